@@ -1,0 +1,27 @@
+# The two commands of the README:
+#   make run   installs what is missing, builds, starts the program
+#   make test  installs what is missing, builds with sanitizers, runs every test
+JOBS ?= $(shell nproc)
+
+.PHONY: setup run test bench build-release build-debug
+
+setup:
+	./scripts/setup.sh
+
+build-release: setup
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS)
+
+build-debug: setup
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DBORV_SANITIZE=ON
+	cmake --build build/debug -j $(JOBS)
+
+run: build-release
+	./build/release/desktop/borvantide
+
+test: build-debug
+	cd build/debug && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/borv_bench
