@@ -1,0 +1,126 @@
+#include "core/date_field_rules.h"
+
+#include "core/date.h"
+
+#include <cctype>
+
+namespace core {
+namespace {
+
+constexpr std::string_view kFilterTitle = "formato data";
+constexpr std::string_view kPeriodDatesTitle = "Date periodi";
+constexpr std::string_view kCancelTitle = "Annullamento periodo";
+constexpr std::string_view kIncompleteText = "inserite la data per intero";
+constexpr std::string_view kIncompleteTitle = "data errata";
+constexpr std::string_view kStartTitle = "Data errata";
+constexpr std::string_view kFromDecree = "AUTORIZZARE dalla data del decreto o successive";
+constexpr std::string_view kFromDetermination = "AUTORIZZARE dalla data della determinazione o successive";
+// A determination up to this many days after the decree still lets overtime start from the decree.
+constexpr int kDecreeGraceDays = 10;
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Texts are UTF-8 in memory; lengths and cuts count characters, as the person sees them.
+bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char byte : text) count += startsCharacter(byte) ? 1 : 0;
+    return count;
+}
+
+std::string firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (startsCharacter(text[i]) && seen++ == count) return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
+// The value of the number a text begins with, blanks skipped, 0 when it begins with none; only
+// compared with 31, so the fraction is read but never matters.
+double leadingNumber(std::string_view text) {
+    std::string digits;
+    bool seenPoint = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') continue;
+        const bool sign = (c == '-' || c == '+') && digits.empty();
+        const bool point = c == '.' && !seenPoint;
+        if (!sign && !point && !std::isdigit(static_cast<unsigned char>(c))) break;
+        seenPoint = seenPoint || point;
+        digits += c;
+    }
+    try {
+        return digits.empty() ? 0.0 : std::stod(digits);
+    } catch (const std::exception&) {  // "-", "." and the like: no number
+        return 0.0;
+    }
+}
+
+std::string ordinal(int period) { return std::to_string(period) + "\u00b0"; }
+
+}  // namespace
+
+std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::string_view text) {
+    const std::string_view trimmed = trimBlanks(text);
+    if (trimmed.empty()) return std::nullopt;
+    const auto culprit = trimmed.find_first_of(kRefusedCharacters);
+    if (culprit == std::string_view::npos) return std::nullopt;
+
+    Refusal refusal;
+    refusal.culprit = trimmed[culprit];
+    refusal.message = {std::string("Il formato ( ") + refusal.culprit +
+                           " ) non \u00e8 esatto. Inserire il simbolo  ( / )  oppure  ( - )  ",
+                       std::string(kFilterTitle), Icon::Question};
+    refusal.shortenedText = firstCharacters(text, characterCount(trimmed) - 1);
+    refusal.caretAfter = characterCount(refusal.shortenedText);
+    return refusal;
+}
+
+std::string DateFieldRules::formatOnLeaving(std::string_view text) { return formatDateText(text); }
+
+DateFieldRules::PeriodBoxChange DateFieldRules::periodBoxChange(std::string_view text, int period) {
+    PeriodBoxChange change;
+    if (leadingNumber(text) > 31) change.valueWarning = Message{"valore non  valido", std::string(kPeriodDatesTitle), Icon::None};
+    if (text.empty()) return change;
+    if (text == "--") {
+        change.cancelHint = Message{"Per annullare il " + ordinal(period) + " periodo inserire ( // )",
+                                    std::string(kCancelTitle), Icon::Question};
+        return change;
+    }
+    change.runFilter = true;
+    return change;
+}
+
+DateFieldRules::PeriodBoxLeave DateFieldRules::periodStartBoxLeave(std::string_view text) {
+    const std::string_view trimmed = trimBlanks(text);
+    if (text.empty() || trimmed == kExcludedMark) return {std::string(text), std::nullopt, false};
+    if (characterCount(trimmed) < 5) {
+        return {std::string(text), Message{std::string(kIncompleteText), std::string(kIncompleteTitle), Icon::None}, false};
+    }
+    return {formatOnLeaving(text), std::nullopt, true};
+}
+
+DateFieldRules::PeriodBoxLeave DateFieldRules::periodEndBoxLeave(std::string_view startText, std::string_view endText) {
+    if (startText.empty() || endText.empty()) return {std::string(endText), std::nullopt, false};
+    return periodStartBoxLeave(endText);
+}
+
+std::optional<DateFieldRules::Message> DateFieldRules::authorisationStartCheck(std::string_view start, std::string_view decree,
+                                                                               std::string_view determination) {
+    const auto startDate = readDate(start);
+    const auto decreeDate = readDate(decree);
+    const auto determinationDate = readDate(determination);
+    if (!startDate || !decreeDate || !determinationDate) return std::nullopt;
+
+    const bool fromDetermination = daysBetween(*decreeDate, *determinationDate) > kDecreeGraceDays;
+    const Date& reference = fromDetermination ? *determinationDate : *decreeDate;
+    if (daysBetween(reference, *startDate) >= 0) return std::nullopt;
+    return Message{std::string(fromDetermination ? kFromDetermination : kFromDecree), std::string(kStartTitle), Icon::None};
+}
+
+}  // namespace core

@@ -1,0 +1,165 @@
+#include "core/date_field_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::DateFieldRules;
+using Icon = DateFieldRules::Icon;
+
+// Runs the filter as a box's Change does: every cut sets the text again, which runs Change
+// again, until the text passes. Returns the culprits named, in order, and leaves the final text.
+std::vector<char> typeIntoDateBox(std::string& text) {
+    std::vector<char> culprits;
+    while (auto refusal = DateFieldRules::characterFilter(text)) {
+        culprits.push_back(refusal->culprit);
+        text = refusal->shortenedText;
+        EXPECT_LT(culprits.size(), 100u) << "the chain must end";
+    }
+    return culprits;
+}
+
+TEST(DateFieldRulesTest, FilterNamesTheCulpritWithTheExactMessage) {
+    const auto refusal = DateFieldRules::characterFilter("12.");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->culprit, '.');
+    EXPECT_EQ(refusal->message.text, "Il formato ( . ) non \u00e8 esatto. Inserire il simbolo  ( / )  oppure  ( - )  ");
+    EXPECT_EQ(refusal->message.title, "formato data");
+    EXPECT_EQ(refusal->message.icon, Icon::Question);
+    EXPECT_EQ(refusal->shortenedText, "12");
+    EXPECT_EQ(refusal->caretAfter, 2u);
+}
+
+TEST(DateFieldRulesTest, EveryRefusedCharacterIsCaughtAndOthersPass) {
+    for (char c : std::string("()[]#.,*:;'_\\")) {
+        const auto refusal = DateFieldRules::characterFilter(std::string("1") + c);
+        ASSERT_TRUE(refusal.has_value()) << c;
+        EXPECT_EQ(refusal->culprit, c);
+        EXPECT_EQ(refusal->shortenedText, "1");
+    }
+    for (const char* text : {"", "   ", "12/05/09", "12-05-09", "1 5 09", "abcde", "//", "--", "+!?\"$%&=@"}) {
+        EXPECT_FALSE(DateFieldRules::characterFilter(text).has_value()) << text;
+    }
+}
+
+TEST(DateFieldRulesTest, CutChainsTakeTheEndOfTheTextNotTheCulprit) {
+    const struct { const char* typed; std::vector<char> culprits; const char* left; } cases[] = {
+        {"12.", {'.'}, "12"},                   // the ordinary case: the character just typed goes
+        {"1.2.3", {'.', '.', '.', '.'}, "1"},   // pasted at once: four messages, each the full stop
+        {" 1.", {'.'}, " "},                    // length counted without the outer blanks
+        {"(12", {'(', '(', '('}, ""},           // culprit at the front: the text is eaten from the end
+        {"12/05/09.", {'.'}, "12/05/09"},
+        {"09.06.24", {'.', '.', '.', '.', '.', '.'}, "09"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.typed;
+        EXPECT_EQ(typeIntoDateBox(text), c.culprits) << c.typed;
+        EXPECT_EQ(text, c.left) << c.typed;
+    }
+}
+
+TEST(DateFieldRulesTest, CutsCountCharactersNotBytes) {
+    const auto refusal = DateFieldRules::characterFilter("\u00e8\u00e8.");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->shortenedText, "\u00e8\u00e8");
+    EXPECT_EQ(refusal->caretAfter, 2u);
+}
+
+TEST(DateFieldRulesTest, TypingADateWithFullStopsEndsFormattedOnLeaving) {
+    std::string text;
+    std::vector<char> culprits;
+    for (char typed : std::string("12./05/09")) {
+        text += typed;
+        for (char c : typeIntoDateBox(text)) culprits.push_back(c);
+    }
+    EXPECT_EQ(culprits, std::vector<char>{'.'});
+    EXPECT_EQ(text, "12/05/09");
+    EXPECT_EQ(DateFieldRules::formatOnLeaving(text), "12-05-09");
+}
+
+TEST(DateFieldRulesTest, CalendarChangeWarnsAboveThirtyOneAndGoesOn) {
+    const struct { const char* text; bool warns; bool filters; } cases[] = {
+        {"3", false, true},   {"31", false, true}, {"32", true, true},  {"150", true, true},
+        {"1503", true, true}, {"15-03", false, true}, {"abc", false, true}, {"", false, false},
+        {"-40", false, true}, {"32-01-09", true, true},
+    };
+    for (const auto& c : cases) {
+        const auto change = DateFieldRules::periodBoxChange(c.text, 1);
+        EXPECT_EQ(change.valueWarning.has_value(), c.warns) << c.text;
+        EXPECT_EQ(change.runFilter, c.filters) << c.text;
+        EXPECT_FALSE(change.cancelHint.has_value()) << c.text;
+    }
+    const auto warning = DateFieldRules::periodBoxChange("32", 2).valueWarning;
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_EQ(*warning, (DateFieldRules::Message{"valore non  valido", "Date periodi", Icon::None}));
+}
+
+TEST(DateFieldRulesTest, DoubleDashAsksForTheExcludedMarkOfItsPeriod) {
+    for (int period : {1, 2, 3}) {
+        const auto change = DateFieldRules::periodBoxChange("--", period);
+        ASSERT_TRUE(change.cancelHint.has_value());
+        EXPECT_EQ(change.cancelHint->text, "Per annullare il " + std::to_string(period) + "\u00b0 periodo inserire ( // )");
+        EXPECT_EQ(change.cancelHint->title, "Annullamento periodo");
+        EXPECT_EQ(change.cancelHint->icon, Icon::Question);
+        EXPECT_FALSE(change.runFilter);
+    }
+}
+
+TEST(DateFieldRulesTest, LeavingACalendarBox) {
+    const struct { const char* typed; const char* left; bool incomplete; bool formatted; } cases[] = {
+        {"", "", false, false},          {"//", "//", false, false},       {" // ", " // ", false, false},
+        {"1-5", "1-5", true, false},     {" 1-5 ", " 1-5 ", true, false},  {"1-5-9", "01-05-09", false, true},
+        {"abcde", "abcde", false, true}, {"5/3/2009", "05-03-09", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto leave = DateFieldRules::periodStartBoxLeave(c.typed);
+        EXPECT_EQ(leave.text, c.left) << c.typed;
+        EXPECT_EQ(leave.incomplete.has_value(), c.incomplete) << c.typed;
+        EXPECT_EQ(leave.formatted, c.formatted) << c.typed;
+        if (leave.incomplete) {
+            EXPECT_EQ(*leave.incomplete, (DateFieldRules::Message{"inserite la data per intero", "data errata", Icon::None}));
+        }
+    }
+}
+
+TEST(DateFieldRulesTest, EndBoxIsLeftAsTypedWhileTheStartIsEmpty) {
+    const auto alone = DateFieldRules::periodEndBoxLeave("", "1-5");
+    EXPECT_EQ(alone.text, "1-5");
+    EXPECT_FALSE(alone.incomplete.has_value());
+    EXPECT_FALSE(alone.formatted);
+
+    EXPECT_TRUE(DateFieldRules::periodEndBoxLeave("01-05-09", "1-5").incomplete.has_value());
+    EXPECT_EQ(DateFieldRules::periodEndBoxLeave("01-05-09", "31-5-9").text, "31-05-09");
+}
+
+TEST(DateFieldRulesTest, PeriodOneStartFromDecreeOrDetermination) {
+    const std::string decreeRule = "AUTORIZZARE dalla data del decreto o successive";
+    const std::string determinationRule = "AUTORIZZARE dalla data della determinazione o successive";
+    const struct { const char* decree; const char* determination; const char* start; std::string refusal; } cases[] = {
+        {"01-03-09", "10-03-09", "28-02-09", decreeRule},         // gap 9: from the decree
+        {"01-03-09", "10-03-09", "01-03-09", ""},
+        {"01-03-09", "20-03-09", "15-03-09", determinationRule},  // gap 19: from the determination
+        {"01-03-09", "20-03-09", "20-03-09", ""},
+        {"01-03-10", "11-03-10", "01-03-10", ""},                 // gap exactly 10 takes the decree
+        {"01-03-10", "11-03-10", "28-02-10", decreeRule},
+        {"01-03-10", "12-03-10", "11-03-10", determinationRule},  // gap 11 takes the determination
+        {"01-03-10", "12-03-10", "12-03-10", ""},
+        {"10-03-10", "01-03-10", "09-03-10", decreeRule},         // determination before the decree
+        {"10-03-10", "01-03-10", "10-03-10", ""},
+        {"", "01-03-10", "09-03-10", ""},                         // nothing to compare with
+        {"01-03-10", "12-03-10", "abcde", ""},
+    };
+    for (const auto& c : cases) {
+        const auto message = DateFieldRules::authorisationStartCheck(c.start, c.decree, c.determination);
+        EXPECT_EQ(message ? message->text : "", c.refusal) << c.decree << " " << c.determination << " " << c.start;
+        if (message) {
+            EXPECT_EQ(message->title, "Data errata");
+            EXPECT_EQ(message->icon, Icon::None);
+        }
+    }
+}
+
+}  // namespace
