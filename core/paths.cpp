@@ -1,6 +1,6 @@
 #include "core/paths.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -13,18 +13,40 @@ std::string trimTrailingBlanks(std::string_view s) {
     return std::string(s);
 }
 
+// Only ASCII letters fold; bytes of other characters compare as they are, whatever the locale.
+unsigned char foldCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x < 0x80 && y < 0x80) {
-            if (std::tolower(x) != std::tolower(y)) return false;
-        } else if (x != y) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldCase(a[i]) != foldCase(b[i])) return false;
+    return true;
+}
+
+// Wildcard match with backtracking to the last '*': linear enough for file names.
+bool wildcardMatch(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0;
+    std::size_t starAt = std::string_view::npos, resumeAt = 0;
+    while (n < name.size()) {
+        const bool literal = p < pattern.size() && pattern[p] != '*';
+        if (literal && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
             return false;
         }
     }
-    return true;
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
 }
 
 }  // namespace
@@ -56,6 +78,33 @@ std::filesystem::path resolvePath(const std::filesystem::path& base, const std::
     std::filesystem::path result = base;
     for (const auto& part : relative) result = resolveName(result, part.string());
     return result;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return sameNameIgnoringCase(trimTrailingBlanks(a), trimTrailingBlanks(b));
+}
+
+bool isSingleName(std::string_view name) {
+    const std::string trimmed = trimTrailingBlanks(name);
+    if (trimmed.empty() || trimmed == "." || trimmed == "..") return false;
+    return trimmed.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+bool nameMatchesPattern(std::string_view name, std::string_view pattern) {
+    return wildcardMatch(trimTrailingBlanks(name), trimTrailingBlanks(pattern));
+}
+
+bool nameLessIgnoringCase(std::string_view a, std::string_view b) {
+    const auto folded = [](char x, char y) { return foldCase(x) < foldCase(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+    return a < b;
 }
 
 }  // namespace core

@@ -18,4 +18,23 @@ std::filesystem::path resolveName(const std::filesystem::path& folder, std::stri
 // Resolves each component of `relative` in turn below `base` ("Elezioni/POLITICHE/01-01-24/x.tvd").
 std::filesystem::path resolvePath(const std::filesystem::path& base, const std::filesystem::path& relative);
 
+// A typed name without the blanks around it, as the pickers' texts are taken.
+std::string_view trimBlanks(std::string_view text);
+
+// True when two names stand for the same entry: without regard to case and trailing blanks.
+bool sameName(std::string_view a, std::string_view b);
+
+// True when `name` can stand for exactly one entry of a folder: not empty, no separator ('/' or
+// '\\') or NUL, and not "." or ".." once trailing blanks are removed. Text typed by a person
+// becomes a path component only after this check.
+bool isSingleName(std::string_view name);
+
+// True when `name` matches `pattern` ('*' any run of characters, '?' one character), compared as
+// the resolver compares names: without regard to case and without trailing blanks.
+bool nameMatchesPattern(std::string_view name, std::string_view pattern);
+
+// Orders names without regard to case, as the election pickers list them; names that differ only
+// in case keep a fixed order.
+bool nameLessIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace core

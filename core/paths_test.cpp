@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +42,32 @@ TEST_F(PathsTest, DataRootComesFromTheEnvironment) {
     ::unsetenv("TOLVARINE_ROOT");
     ::setenv("XDG_DATA_HOME", "/xdg", 1);
     EXPECT_EQ(core::dataRoot(), fs::path("/xdg/Tolvarine"));
+}
+
+TEST(NameMatchesPattern, FollowsWildcardsWithoutRegardToCase) {
+    const struct { const char* name; const char* pattern; bool matches; } cases[] = {
+        {"Seggi.tvd", "*.tvd", true},     {"SEGGI.TVD", "*.tvd", true},   {".tvd", "*.tvd", true},
+        {"Seggi.tvd ", "*.tvd", true},    {"Seggi.tvdx", "*.tvd", false}, {"Seggi.dat", "*.tvd", false},
+        {"Congs1.tvd", "Congs?.tvd", true}, {"Congs.tvd", "Congs?.tvd", false},
+        {"a.b.tvd", "*.*", true},         {"abc", "a*b*c", true},         {"acbxc", "a*b*c", true},
+        {"ab", "a*b*c", false},           {"", "*", true},                {"x", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::nameMatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST(SingleName, RefusesWhatCouldLeaveItsFolder) {
+    for (const char* name : {"Politiche", "01-01-24", "Seggi.tvd", " x", "..."})
+        EXPECT_TRUE(core::isSingleName(name)) << name;
+    for (const char* name : {"", "   ", ".", "..", ".. ", "a/b", "/", "a\\b", "Politiche/.."})
+        EXPECT_FALSE(core::isSingleName(name)) << name;
+    EXPECT_FALSE(core::isSingleName(std::string_view("a\0b", 3)));
+}
+
+TEST(NameLessIgnoringCase, SortsAsThePickersShowNames) {
+    std::vector<std::string> names = {"politiche", "Europee_Comunali", "Comunali", "europee", "Politiche"};
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return core::nameLessIgnoringCase(a, b); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Comunali", "europee", "Europee_Comunali", "Politiche", "politiche"}));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// Removing or inserting records of a record file: the new content is written whole into a fresh
+// temporary file beside it, flushed to disk, and renamed over the original in one step. Until that
+// rename the original is untouched; a failure leaves no temporary file and is returned.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace core {
+
+// A record file to rewrite and the fixed name of the temporary file that takes its place.
+struct SwapTarget {
+    std::filesystem::path folder;
+    std::string name;           // "Seggi.tvd"
+    std::string temporaryName;  // "RevSeggi.tvd"
+    std::size_t recordLength = 0;
+};
+
+using Record = std::vector<std::uint8_t>;
+
+// Several files rewritten in one operation: read the old records, write the new ones in order
+// (record numbers 1, 2, 3... with no gaps), then swap every file in the order the targets were given.
+class RewriteAndSwap {
+public:
+    explicit RewriteAndSwap(std::vector<SwapTarget> targets);
+
+    // The first failure so far (a target that cannot be read, a record of the wrong length...).
+    // Once there is one, swap() only returns it.
+    std::error_code error() const { return error_; }
+
+    // Records of the original target; a part-record at the end counts, its missing bytes reading as zero.
+    std::size_t recordCount(std::size_t target) const;
+    // Record `number` (from 1) of the original target; past the end it is all zeros.
+    Record record(std::size_t target, std::size_t number) const;
+    // Appends a record to the new content of the target.
+    void write(std::size_t target, std::span<const std::uint8_t> record);
+
+    // Writes and flushes every temporary file, then renames each over its target. A failure before
+    // the first rename leaves every original as it was. A rename that fails leaves the targets
+    // before it with their new content and the others with their old; no temporary file remains.
+    std::error_code swap();
+    // The file whose writing or swapping failed, for the message naming what could not be saved.
+    const std::filesystem::path& failedFile() const { return failedFile_; }
+
+private:
+    struct Pending {
+        SwapTarget target;
+        std::vector<std::uint8_t> original;
+        std::vector<std::uint8_t> replacement;
+    };
+
+    std::error_code fail(std::error_code error, const std::filesystem::path& file);
+
+    std::vector<Pending> pending_;
+    std::error_code error_;
+    std::filesystem::path failedFile_;
+    bool swapped_ = false;
+};
+
+// Removes record `number` (from 1); the records behind it move down by one. A number that names no
+// record is refused (invalid_argument) and nothing is written.
+std::error_code removeRecord(const SwapTarget& target, std::size_t number);
+
+// Inserts `record` so that it becomes record `position` (from 1; record count + 1 appends); the
+// records from there on move up by one.
+std::error_code insertRecord(const SwapTarget& target, std::size_t position, std::span<const std::uint8_t> record);
+
+}  // namespace core

@@ -1,0 +1,175 @@
+#include "core/rewrite_and_swap.h"
+
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+core::Record bytes(std::string_view text) { return core::Record(text.begin(), text.end()); }
+
+class RewriteAndSwapTest : public core::testing::RootTest {
+protected:
+    void SetUp() override { fs::create_directories(folder_); }
+
+    core::SwapTarget target(std::string name = "Seggi.tvd", std::string temporary = "Reverse.tvd") const {
+        return {folder_, std::move(name), std::move(temporary), 4};
+    }
+    // What the folder holds, sorted: no temporary file may be left after an operation.
+    std::string folderListing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::string all;
+        for (const auto& name : names) all += name + " ";
+        return all;
+    }
+
+    fs::path folder_ = root_ / "Elezioni" / "Politiche" / "25-09-22";
+};
+
+TEST_F(RewriteAndSwapTest, RemovesOneRecord) {
+    using namespace std::string_literals;
+    const struct { std::string before; std::size_t number; std::string after; } cases[] = {
+        {"AAAABBBBCCCC", 1, "BBBBCCCC"}, {"AAAABBBBCCCC", 2, "AAAACCCC"}, {"AAAABBBBCCCC", 3, "AAAABBBB"},
+        {"AAAA", 1, ""},                    // the file stays, empty
+        {"AAAABBBBCC", 2, "AAAACC\0\0"s},    // a part-record at the end is kept, filled with zeros
+    };
+    for (const auto& c : cases) {
+        root_.put(folder_ / "Seggi.tvd", c.before);
+        EXPECT_FALSE(core::removeRecord(target(), c.number)) << c.before << " - " << c.number;
+        EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), c.after) << c.before << " - " << c.number;
+        EXPECT_EQ(folderListing(), "Seggi.tvd ");
+    }
+}
+
+TEST_F(RewriteAndSwapTest, InsertsOneRecord) {
+    const struct { std::size_t position; const char* after; } cases[] = {
+        {1, "NNNNAAAABBBB"}, {2, "AAAANNNNBBBB"}, {3, "AAAABBBBNNNN"},
+    };
+    for (const auto& c : cases) {
+        root_.put(folder_ / "Seggi.tvd", "AAAABBBB");
+        EXPECT_FALSE(core::insertRecord(target(), c.position, bytes("NNNN"))) << c.position;
+        EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), c.after) << c.position;
+        EXPECT_EQ(folderListing(), "Seggi.tvd ");
+    }
+    // Into a file not yet made.
+    EXPECT_FALSE(core::insertRecord(target("Speciale.tvd", "RevSpec.tvd"), 1, bytes("SSSS")));
+    EXPECT_EQ(contentOf(folder_ / "Speciale.tvd"), "SSSS");
+}
+
+TEST_F(RewriteAndSwapTest, RefusesWhatItCannotDoAndChangesNothing) {
+    root_.put(folder_ / "Seggi.tvd", "AAAABBBB");
+    EXPECT_EQ(core::removeRecord(target(), 0), std::errc::invalid_argument);
+    EXPECT_EQ(core::removeRecord(target(), 3), std::errc::invalid_argument);
+    EXPECT_EQ(core::insertRecord(target(), 4, bytes("NNNN")), std::errc::invalid_argument);
+    EXPECT_EQ(core::insertRecord(target(), 1, bytes("NNN")), std::errc::invalid_argument);
+    // A temporary name that is the target's own would delete what it rewrites.
+    EXPECT_EQ(core::removeRecord(target("Seggi.tvd", "SEGGI.TVD"), 1), std::errc::invalid_argument);
+    EXPECT_EQ(core::removeRecord(target("Seggi.tvd", "../Reverse.tvd"), 1), std::errc::invalid_argument);
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBB");
+    EXPECT_EQ(folderListing(), "Seggi.tvd ");
+}
+
+TEST_F(RewriteAndSwapTest, AStaleTemporaryFileNeverLeaksIntoTheResult) {
+    root_.put(folder_ / "Seggi.tvd", "AAAABBBBCCCC");
+    // Left by an operation that ended early, longer than the new content and spelled otherwise.
+    root_.put(folder_ / "REVERSE.TVD", "XXXXYYYYZZZZWWWW");
+    EXPECT_FALSE(core::removeRecord(target(), 2));
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAACCCC");
+    EXPECT_EQ(folderListing(), "Seggi.tvd ");
+}
+
+TEST_F(RewriteAndSwapTest, AFailedCopyLeavesTheOriginalIntact) {
+    root_.put(folder_ / "Seggi.tvd", "AAAABBBBCCCC");
+
+    // The copy cannot be written: files may grow to 4 bytes only.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const std::error_code error = core::removeRecord(target(), 1);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
+    EXPECT_EQ(folderListing(), "Seggi.tvd ");
+
+    // A folder in the way of the temporary file.
+    fs::create_directories(folder_ / "Reverse.tvd" / "x");
+    EXPECT_EQ(core::removeRecord(target(), 1), std::errc::is_a_directory);
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
+}
+
+TEST_F(RewriteAndSwapTest, AnUnwritableFolderLeavesTheOriginalIntact) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    root_.put(folder_ / "Seggi.tvd", "AAAABBBB");
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::error_code error = core::removeRecord(target(), 1);
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(error, std::errc::permission_denied);
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBB");
+    EXPECT_EQ(folderListing(), "Seggi.tvd ");
+}
+
+TEST_F(RewriteAndSwapTest, RewritesSeveralFilesWithTheCallersChanges) {
+    root_.put(folder_ / "25-09-22.tvd", "1aaa2bbb3ccc");
+    root_.put(folder_ / "Meirin.tvd", "pool");
+    core::RewriteAndSwap rewrite({target("25-09-22.tvd", "Reverse.tvd"), target("Meirin.tvd", "RevMeirin.tvd")});
+    ASSERT_FALSE(rewrite.error());
+    ASSERT_EQ(rewrite.recordCount(0), 3u);
+    // Drop employee 1 and renumber the others.
+    for (std::size_t r = 2; r <= 3; ++r) {
+        core::Record employee = rewrite.record(0, r);
+        employee[0] = static_cast<std::uint8_t>('0' + r - 1);
+        rewrite.write(0, employee);
+    }
+    rewrite.write(1, bytes("POOL"));
+    EXPECT_FALSE(rewrite.swap());
+    EXPECT_EQ(contentOf(folder_ / "25-09-22.tvd"), "1bbb2ccc");
+    EXPECT_EQ(contentOf(folder_ / "Meirin.tvd"), "POOL");
+    EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd ");
+}
+
+TEST_F(RewriteAndSwapTest, AFailureInAnyFileLeavesEveryOriginalIntact) {
+    root_.put(folder_ / "25-09-22.tvd", "1aaa2bbb");
+    const fs::path missingFolder = root_ / "nowhere";
+    core::RewriteAndSwap rewrite({target("25-09-22.tvd", "Reverse.tvd"), {missingFolder, "Meirin.tvd", "RevMeirin.tvd", 4}});
+    rewrite.write(0, rewrite.record(0, 2));
+    rewrite.write(1, bytes("POOL"));
+    EXPECT_EQ(rewrite.swap(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(rewrite.failedFile(), missingFolder / "Meirin.tvd");
+    EXPECT_EQ(contentOf(folder_ / "25-09-22.tvd"), "1aaa2bbb");
+    EXPECT_EQ(folderListing(), "25-09-22.tvd ");
+}
+
+TEST_F(RewriteAndSwapTest, ARecordOfTheWrongLengthStopsTheOperation) {
+    root_.put(folder_ / "Seggi.tvd", "AAAABBBB");
+    core::RewriteAndSwap rewrite({target()});
+    rewrite.write(0, bytes("AAAA"));
+    rewrite.write(0, bytes("BBBBB"));
+    EXPECT_EQ(rewrite.error(), std::errc::invalid_argument);
+    EXPECT_EQ(rewrite.swap(), std::errc::invalid_argument);
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBB");
+    EXPECT_EQ(folderListing(), "Seggi.tvd ");
+}
+
+}  // namespace

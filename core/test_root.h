@@ -1,0 +1,60 @@
+#pragma once
+// For core's own tests: a fresh, empty data root of this test alone, removed afterwards.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <unistd.h>
+
+namespace core::testing {
+
+class TestRoot {
+public:
+    TestRoot() {
+        char pattern[] = "/tmp/borv-core-XXXXXX";
+        root_ = ::mkdtemp(pattern);
+        ::setenv("TOLVARINE_ROOT", root_.c_str(), 1);
+    }
+    ~TestRoot() {
+        ::unsetenv("TOLVARINE_ROOT");
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    TestRoot(const TestRoot&) = delete;
+    TestRoot& operator=(const TestRoot&) = delete;
+
+    const std::filesystem::path& path() const { return root_; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return root_ / relative; }
+
+    // Makes `relative` a file holding `content`, with its folders.
+    void put(const std::filesystem::path& relative, std::string_view content = "") const {
+        std::filesystem::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative, std::ios::binary) << content;
+    }
+
+    // Every entry below the root, sorted, one "Elezioni/Politiche" per line.
+    std::string listing() const {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_))
+            entries.push_back(std::filesystem::relative(entry.path(), root_).string());
+        std::sort(entries.begin(), entries.end());
+        std::string all;
+        for (const auto& entry : entries) all += entry + "\n";
+        return all;
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Base of the fixtures of tests that work in a data root of their own.
+class RootTest : public ::testing::Test {
+protected:
+    TestRoot root_;
+};
+
+}  // namespace core::testing
