@@ -74,17 +74,15 @@ char checkLetter(std::string_view code) {
 
 }  // namespace
 
-std::string CalcoloCodFis(std::string_view Cognome, std::string_view Nome, std::chrono::year_month_day DataNascita,
+std::string CalcoloCodFis(std::string_view Cognome, std::string_view Nome, const Date& DataNascita,
                           std::string_view Sesso, std::string_view Provincia) {
-    if (!DataNascita.ok()) return {};
-    const int year = static_cast<int>(DataNascita.year());
-    const unsigned month = static_cast<unsigned>(DataNascita.month());
+    if (DataNascita.month < 1 || DataNascita.month > 12 || DataNascita.day < 1 || DataNascita.day > 31) return {};
     const bool woman = Sesso.size() == 1 && upper(Sesso[0]) == 'F';
-    const int day = static_cast<int>(static_cast<unsigned>(DataNascita.day())) + (woman ? 40 : 0);
+    const int day = DataNascita.day + (woman ? 40 : 0);
 
     std::string code = surnamePart(Cognome) + namePart(Nome);
-    code += twoDigits(year < 0 ? -year : year);
-    code += kMonthLetters[month - 1];
+    code += twoDigits(DataNascita.year < 0 ? -DataNascita.year : DataNascita.year);
+    code += kMonthLetters[static_cast<std::size_t>(DataNascita.month - 1)];
     code += twoDigits(day);
     code += Provincia;
     code += checkLetter(code);
