@@ -1,0 +1,103 @@
+#pragma once
+// Files of fixed-length records numbered from 1, opened for random access by record number.
+// Several handles may be open on one file at once (the forms keep their own), so nothing is
+// cached: every count asks the file system for the current length.
+#include "core/record_bytes.h"
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace core {
+
+// The ways the program turns a file length into a number of records. They differ only for a
+// file whose length is not a whole number of records; each caller uses the rule its form applies.
+// Loop bounds: only whole records count.
+std::int64_t wholeRecordCount(std::uint64_t length, std::size_t recordLength);
+// Quotient stored as a whole number: nearest, halves to the even neighbour.
+std::int64_t roundedRecordCount(std::uint64_t length, std::size_t recordLength);
+// Quotient kept as a real number, for comparisons with a record number.
+double exactRecordQuotient(std::uint64_t length, std::size_t recordLength);
+// "length / record length is 0" only for an empty file: a torn record still counts as data.
+constexpr bool holdsData(std::uint64_t length) { return length > 0; }
+
+enum class ReadResult {
+    Complete,  // the whole record was in the file
+    PastEnd,   // the record lies wholly or partly past the end: the missing bytes read as zeros
+    Failed,    // the file is not open, the record number or size is wrong, or the read failed
+};
+
+class RecordFile {
+public:
+    // Opens `relative` below `base`, every component matched through the name resolver, for
+    // records of `recordLength` bytes. A missing file in an existing folder is created empty;
+    // in a missing folder the open fails, and error() says why. A file that may only be read
+    // is opened for reading, and writes to it fail.
+    static RecordFile open(const std::filesystem::path& base, const std::filesystem::path& relative,
+                           std::size_t recordLength);
+
+    RecordFile() = default;
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    bool isOpen() const { return fd_ >= 0; }
+    void close();
+    const std::filesystem::path& path() const { return path_; }
+    std::size_t recordLength() const { return recordLength_; }
+    // The last failure of open, read or write, with the file's path, for a message to the person.
+    const std::string& error() const { return error_; }
+
+    // Current length in bytes; 0 for a file that is not open.
+    std::uint64_t length() const;
+    std::int64_t wholeRecordCount() const { return core::wholeRecordCount(length(), recordLength_); }
+    std::int64_t roundedRecordCount() const { return core::roundedRecordCount(length(), recordLength_); }
+    double exactRecordQuotient() const { return core::exactRecordQuotient(length(), recordLength_); }
+    bool holdsData() const { return core::holdsData(length()); }
+
+    // Record n into `record`, whose size must be the record length. On PastEnd the bytes
+    // beyond the end are zeros; on Failed the whole record is zeros.
+    ReadResult read(std::int64_t n, Bytes record);
+    // Writes record n whole; a record beyond the end lengthens the file, records in between
+    // reading as zeros. Returns false, with error() set, when the record was not written.
+    bool write(std::int64_t n, ConstBytes record);
+    // Writes after the last whole record, so a torn last record is overwritten.
+    bool append(ConstBytes record) { return write(wholeRecordCount() + 1, record); }
+
+    template <std::size_t N>
+    ReadResult read(std::int64_t n, FixedRecord<N>& record) { return read(n, record.span()); }
+    template <std::size_t N>
+    bool write(std::int64_t n, const FixedRecord<N>& record) { return write(n, record.span()); }
+    template <std::size_t N>
+    bool append(const FixedRecord<N>& record) { return append(record.span()); }
+
+private:
+    bool checkRecord(std::int64_t n, std::size_t size);
+
+    int fd_ = -1;
+    std::filesystem::path path_;
+    std::size_t recordLength_ = 0;
+    std::string error_;
+};
+
+// A record layout: a struct deriving from FixedRecord<N> with its fields.
+template <typename R>
+concept RecordLayout = std::derived_from<R, FixedRecord<R::kSize>>;
+
+// Read-modify-write of record n: the record as stored (zeros where it lies past the end) is
+// handed to `patch`, which sets the fields its writer owns; every other byte goes back as it
+// was. Returns false when the record could not be read or written back.
+template <RecordLayout R, typename Patch>
+    requires std::invocable<Patch&, R&>
+bool patchRecord(RecordFile& file, std::int64_t n, Patch&& patch) {
+    R record;
+    if (file.read(n, record) == ReadResult::Failed) return false;
+    patch(record);
+    return file.write(n, record);
+}
+
+}  // namespace core

@@ -1,0 +1,207 @@
+#include "core/record_file.h"
+
+#include "core/records/overtime_control_record.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct Pair : core::FixedRecord<4> {
+    static constexpr core::Int16Field first{0};
+    static constexpr core::Int16Field second{2};
+};
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("borv_record_file_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void writeRaw(const fs::path& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string readRaw(const fs::path& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path dir_;
+};
+
+TEST(RecordCountTest, EachRuleForWholeAndTornFiles) {
+    const struct {
+        std::uint64_t length;
+        std::size_t recordLength;
+        std::int64_t whole;
+        std::int64_t rounded;
+        double exact;
+        bool data;
+    } cases[] = {
+        {0, 301, 0, 0, 0.0, false},
+        {301, 301, 1, 1, 1.0, true},
+        {903, 301, 3, 3, 3.0, true},
+        {10, 32, 0, 0, 0.3125, true},     // shorter than a record: still holds data
+        {30, 60, 0, 0, 0.5, true},        // half: to the even neighbour, 0
+        {90, 60, 1, 2, 1.5, true},        // half: to 2
+        {150, 60, 2, 2, 2.5, true},       // half: to 2
+        {451, 301, 1, 1, 451.0 / 301, true},
+        {452, 301, 1, 2, 452.0 / 301, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + "/" + std::to_string(c.recordLength));
+        EXPECT_EQ(core::wholeRecordCount(c.length, c.recordLength), c.whole);
+        EXPECT_EQ(core::roundedRecordCount(c.length, c.recordLength), c.rounded);
+        EXPECT_DOUBLE_EQ(core::exactRecordQuotient(c.length, c.recordLength), c.exact);
+        EXPECT_EQ(core::holdsData(c.length), c.data);
+    }
+}
+
+TEST_F(RecordFileTest, MissingFileInExistingFolderIsCreatedEmpty) {
+    auto file = core::RecordFile::open(dir_, "Meirin.tvd", 86);
+    ASSERT_TRUE(file.isOpen()) << file.error();
+    EXPECT_TRUE(fs::exists(dir_ / "Meirin.tvd"));
+    EXPECT_EQ(file.length(), 0u);
+    EXPECT_FALSE(file.holdsData());
+    EXPECT_EQ(file.wholeRecordCount(), 0);
+}
+
+TEST_F(RecordFileTest, NamesAreResolvedWithoutCaseOrTrailingBlanks) {
+    fs::create_directories(dir_ / "POLITICHE" / "05-06-24");
+    writeRaw("POLITICHE/05-06-24/RENDI.TVD", std::string(152, '\x01'));
+    auto file = core::RecordFile::open(dir_, fs::path("Politiche") / "05-06-24" / "Rendi.tvd ", 152);
+    ASSERT_TRUE(file.isOpen()) << file.error();
+    EXPECT_EQ(file.path(), dir_ / "POLITICHE" / "05-06-24" / "RENDI.TVD");
+    EXPECT_EQ(file.wholeRecordCount(), 1);
+}
+
+TEST_F(RecordFileTest, OpenInMissingFolderFailsAndCreatesNothing) {
+    auto file = core::RecordFile::open(dir_, fs::path("Europee") / "09-06-24" / "Duedate.tvd", 16);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_NE(file.error().find("Duedate.tvd"), std::string::npos) << file.error();
+    EXPECT_FALSE(fs::exists(dir_ / "Europee"));
+
+    // Everything on a file that did not open fails quietly.
+    Pair p;
+    EXPECT_EQ(file.read(1, p), core::ReadResult::Failed);
+    EXPECT_FALSE(file.write(1, p));
+    EXPECT_EQ(file.length(), 0u);
+}
+
+TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndSaysSo) {
+    writeRaw("x.dat", "\x01\x02\x03\x04\x05\x06");  // one record and half of another
+    auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    ASSERT_TRUE(file.isOpen());
+
+    Pair p;
+    p.bytes.fill(0xEE);
+    EXPECT_EQ(file.read(1, p), core::ReadResult::Complete);
+    EXPECT_EQ(p.get(Pair::second), 0x0403);
+
+    p.bytes.fill(0xEE);
+    EXPECT_EQ(file.read(2, p), core::ReadResult::PastEnd);
+    EXPECT_EQ(p.bytes, (std::array<std::uint8_t, 4>{5, 6, 0, 0}));
+
+    p.bytes.fill(0xEE);
+    EXPECT_EQ(file.read(7, p), core::ReadResult::PastEnd);
+    EXPECT_EQ(p.bytes, (std::array<std::uint8_t, 4>{}));
+
+    p.bytes.fill(0xEE);
+    EXPECT_EQ(file.read(0, p), core::ReadResult::Failed);
+    EXPECT_EQ(p.bytes, (std::array<std::uint8_t, 4>{}));
+    EXPECT_EQ(readRaw("x.dat").size(), 6u);  // reading never lengthens the file
+}
+
+TEST_F(RecordFileTest, WritesRejectBadRecordNumbersAndSizes) {
+    auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    Pair p;
+    EXPECT_FALSE(file.write(0, p));
+    EXPECT_FALSE(file.write(-3, p));
+    EXPECT_NE(file.error().find("record number"), std::string::npos);
+    core::FixedRecord<6> wrongSize;
+    EXPECT_FALSE(file.write(1, wrongSize));
+    EXPECT_EQ(file.read(1, wrongSize), core::ReadResult::Failed);
+    EXPECT_EQ(file.length(), 0u);
+}
+
+TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {
+    auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    Pair p;
+    p.set(Pair::first, -1);
+    ASSERT_TRUE(file.write(3, p));
+    EXPECT_EQ(readRaw("x.dat"), std::string(8, '\0') + "\xFF\xFF\0\0"s);
+    EXPECT_EQ(file.read(2, p), core::ReadResult::Complete);
+    EXPECT_EQ(p.get(Pair::first), 0);
+}
+
+TEST_F(RecordFileTest, AppendGoesAfterTheLastWholeRecord) {
+    writeRaw("x.dat", "\x01\x00\x02\x00\x09"s);  // one record and a torn byte
+    auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    Pair p;
+    p.set(Pair::first, 7);
+    ASSERT_TRUE(file.append(p));
+    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x07\x00\x00\x00"s);
+    ASSERT_TRUE(file.append(p));
+    EXPECT_EQ(file.wholeRecordCount(), 3);
+}
+
+TEST_F(RecordFileTest, SecondHandleSeesWritesAtOnce) {
+    auto writer = core::RecordFile::open(dir_, "Dipend.dat", 4);
+    auto reader = core::RecordFile::open(dir_, "DIPEND.DAT", 4);
+    Pair p;
+    p.set(Pair::second, 42);
+    ASSERT_TRUE(writer.append(p));
+    EXPECT_EQ(reader.wholeRecordCount(), 1);
+    Pair back;
+    EXPECT_EQ(reader.read(1, back), core::ReadResult::Complete);
+    EXPECT_EQ(back.get(Pair::second), 42);
+}
+
+// A writer that owns a few fields of a shared record must carry every other byte over, even
+// bytes no layout names.
+TEST_F(RecordFileTest, PatchKeepsEveryByteItDoesNotOwn) {
+    using core::OvertimeControlRecord;
+    std::string stored(2 * OvertimeControlRecord::kSize, '\0');
+    std::iota(stored.begin(), stored.end(), '\x01');
+    writeRaw("Meirin.tvd", stored);
+
+    auto file = core::RecordFile::open(dir_, "Meirin.tvd", OvertimeControlRecord::kSize);
+    ASSERT_TRUE(core::patchRecord<OvertimeControlRecord>(file, 1, [](OvertimeControlRecord& r) {
+        r.set(r.Medio1, 40);
+        r.setPhase(5, core::PhaseFlag::Liquidation);
+    }));
+
+    std::string expected = stored;
+    expected.replace(24, 2, "\x28\x00"s);
+    expected.replace(60, 2, "\x01\x00"s);
+    EXPECT_EQ(readRaw("Meirin.tvd"), expected);
+}
+
+TEST_F(RecordFileTest, PatchOfAMissingRecordStartsFromZeros) {
+    using core::OvertimeControlRecord;
+    auto file = core::RecordFile::open(dir_, "Meirin.tvd", OvertimeControlRecord::kSize);
+    ASSERT_TRUE(core::patchRecord<OvertimeControlRecord>(
+        file, 1, [](OvertimeControlRecord& r) { r.set(r.Mensile2, 240); }));
+    std::string expected(86, '\0');
+    expected.replace(32, 2, "\xF0\x00"s);
+    EXPECT_EQ(readRaw("Meirin.tvd"), expected);
+
+    auto closed = core::RecordFile::open(dir_, "Nope/Meirin.tvd", OvertimeControlRecord::kSize);
+    bool patched = false;
+    EXPECT_FALSE(core::patchRecord<OvertimeControlRecord>(closed, 1, [&](auto&) { patched = true; }));
+    EXPECT_FALSE(patched);
+}
+
+}  // namespace

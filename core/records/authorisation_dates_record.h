@@ -1,0 +1,13 @@
+#pragma once
+// The dates from which an election's overtime may be authorised: record 1 of "Duedate.tvd".
+#include "core/record_bytes.h"
+
+namespace core {
+
+struct AuthorisationDatesRecord : FixedRecord<16> {
+    static constexpr TextField DataDecreto{0, 8};    // decree publication date, "dd-mm-yy"
+    static constexpr TextField DataDetermina{8, 8};  // authorisation determination date
+};
+static_assert(endOf(AuthorisationDatesRecord::DataDetermina) == AuthorisationDatesRecord::kSize);
+
+}  // namespace core

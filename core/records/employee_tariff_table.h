@@ -1,0 +1,82 @@
+#pragma once
+// The hourly overtime tariffs of the 32 staff categories: the only record of "PmDip.dat" (the
+// set in use), "NewPmDip.dat" and "OldPmDip.dat". Rows are packed end to end in a fixed order,
+// with caption and marker widths that differ by row, so readers address rows by position.
+#include "core/record_bytes.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Which tariff set a table holds; every row carries the same marker, row 1's stands for all.
+enum class TariffSetMarker {
+    None,  // blank
+    New,   // "/"
+    Old,   // "\"
+};
+std::string_view tariffSetMarkerText(TariffSetMarker marker);
+// The stored marker without its blanks; anything but "/" or "\" is None.
+TariffSetMarker tariffSetMarkerFrom(std::string_view stored);
+
+// Where one category's fields sit in the table.
+struct TariffRow {
+    TextField caption;   // the category as the page shows it, leading blanks kept
+    TextField marker;    // TariffSetMarker text
+    CurrencyField day;   // weekday daytime
+    CurrencyField fn;    // night or holiday
+    CurrencyField nf;    // night and holiday
+};
+
+// The fixed caption of each row, its field widths, and whether it is one of the five legacy
+// categories that the page hides and the pickers and printouts leave out.
+struct TariffRowSpec {
+    std::string_view caption;
+    std::size_t captionWidth;
+    std::size_t markerWidth;
+    bool legacy;
+};
+
+inline constexpr std::size_t kTariffRows = 32;
+inline constexpr std::array<TariffRowSpec, kTariffRows> kTariffRowSpecs{{
+    {"B8", 15, 15, false}, {"C6", 15, 15, false}, {"D7", 15, 15, false},
+    {"D3", 10, 10, false}, {"D2", 10, 10, false}, {"D1", 10, 10, false},
+    {"C4", 10, 10, false}, {"C3", 10, 10, false}, {"C2", 10, 10, false}, {"C1", 10, 10, false},
+    {"    G    B6", 15, 15, true}, {"    G    B5", 15, 15, true},
+    {"    G    B4", 15, 15, true}, {"    G    B3", 15, 15, true},
+    {"B4", 10, 10, false}, {"B3", 10, 10, false}, {"B2", 10, 10, false}, {"B1", 10, 10, false},
+    {"A4", 10, 10, false}, {"A3", 10, 10, false}, {"A2", 10, 10, false}, {"A1", 10, 10, false},
+    {"A6", 15, 10, false},
+    {"D6", 10, 10, false}, {"D5", 10, 10, false}, {"D4", 10, 10, false}, {"C5", 10, 10, false},
+    {"    G    B7", 15, 10, true},
+    {"B7", 10, 10, false}, {"B6", 10, 10, false}, {"B5", 10, 10, false}, {"A5", 10, 10, false},
+}};
+
+constexpr std::array<TariffRow, kTariffRows> tariffRowsFrom(const std::array<TariffRowSpec, kTariffRows>& specs) {
+    std::array<TariffRow, kTariffRows> rows{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kTariffRows; ++i) {
+        const auto& s = specs[i];
+        const std::size_t tariffsAt = at + s.captionWidth + s.markerWidth;
+        rows[i] = {{at, s.captionWidth}, {at + s.captionWidth, s.markerWidth},
+                   {tariffsAt}, {tariffsAt + 8}, {tariffsAt + 16}};
+        at = tariffsAt + 24;
+    }
+    return rows;
+}
+
+struct EmployeeTariffTable : FixedRecord<1488> {
+    // Index 0 is row 1.
+    static constexpr std::array<TariffRow, kTariffRows> rows = tariffRowsFrom(kTariffRowSpecs);
+
+    // The marker of row 1, which stands for the table's.
+    TariffSetMarker marker() const { return tariffSetMarkerFrom(get(rows[0].marker)); }
+    // The same marker text in every row.
+    void setMarker(std::string_view text);
+    void setMarker(TariffSetMarker marker) { setMarker(tariffSetMarkerText(marker)); }
+};
+static_assert(endOf(EmployeeTariffTable::rows.back().nf) == EmployeeTariffTable::kSize);
+
+}  // namespace core
