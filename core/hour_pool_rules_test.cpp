@@ -40,6 +40,7 @@ TEST(HourPoolRulesTest, EachFormHasItsSettledPoints) {
         {PoolForm::Entry, 3, 20, DayCountRule::FebruaryRule, 60, HoursPerDayRounding::None},
         {PoolForm::Revision, 2, 13, DayCountRule::FebruaryRule, 70, HoursPerDayRounding::None},
         {PoolForm::Revision, 2, 14, DayCountRule::FebruaryRule, 60, HoursPerDayRounding::None},
+        {PoolForm::Revision, 3, 0, DayCountRule::FebruaryRule, 70, HoursPerDayRounding::None},  // empty date picker
         {PoolForm::Revision, 4, 20, DayCountRule::FebruaryRule, 70, HoursPerDayRounding::None},
         {PoolForm::Revision, 5, 20, DayCountRule::FebruaryRule, 70, HoursPerDayRounding::Hundredths},
         {PoolForm::Deletion, 1, 13, DayCountRule::FebruaryRule, 70, HoursPerDayRounding::None},
