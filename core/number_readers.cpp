@@ -1,0 +1,126 @@
+#include "core/number_readers.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace core {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base) {
+    int value = -1;
+    if (isDigit(c)) value = c - '0';
+    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+// "&H1F", "&O17": the digits that follow, as far as they go.
+double leadingRadixNumber(std::string_view text, int base) {
+    double value = 0;
+    for (char c : text) {
+        const int digit = digitValue(c, base);
+        if (digit < 0) break;
+        value = value * base + digit;
+    }
+    return std::isfinite(value) ? value : 0;
+}
+
+template <typename Whole>
+std::optional<Whole> toWhole(const std::optional<DecimalDigits>& value) {
+    if (!value) return std::nullopt;
+    const auto whole = value->roundedTo(0, Rounding::HalfToEven).toScaled(0);
+    if (!whole || *whole < std::numeric_limits<Whole>::min() || *whole > std::numeric_limits<Whole>::max())
+        return std::nullopt;
+    return static_cast<Whole>(*whole);
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') return leadingRadixNumber(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o') return leadingRadixNumber(std::string_view(s).substr(2), 8);
+        return 0;
+    }
+
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && isDigit(s[i]); ++i) ++digits;
+    if (digits == 0) return 0;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) ++j;
+            end = j;
+        }
+    }
+    const auto number = DecimalDigits::parse(std::string_view(s).substr(0, end));
+    const auto value = number ? number->toDouble() : std::nullopt;
+    return value.value_or(0);
+}
+
+std::optional<DecimalDigits> readLocaleDecimal(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+
+    std::string ascii;
+    std::size_t i = 0;
+    if (text[i] == '+' || text[i] == '-') ascii += text[i++];
+    bool digitSeen = false;
+    bool commaSeen = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            ascii += c;
+            digitSeen = true;
+        } else if (c == '.' && digitSeen && !commaSeen) {
+            // thousands grouping: ignored
+        } else if (c == ',' && !commaSeen) {
+            ascii += '.';
+            commaSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (!digitSeen) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ascii += 'e';
+        for (++i; i < text.size(); ++i) ascii += text[i];  // the exponent must be all that is left
+    } else if (i != text.size()) {
+        return std::nullopt;
+    }
+    return DecimalDigits::parse(ascii);
+}
+
+std::optional<double> readLocaleNumber(std::string_view text) {
+    const auto value = readLocaleDecimal(text);
+    return value ? value->toDouble() : std::nullopt;
+}
+
+std::optional<std::int16_t> readWholeNumber16(std::string_view text) { return toWhole<std::int16_t>(readLocaleDecimal(text)); }
+std::optional<std::int32_t> readWholeNumber32(std::string_view text) { return toWhole<std::int32_t>(readLocaleDecimal(text)); }
+
+std::optional<std::int16_t> toWholeNumber16(double value) { return toWhole<std::int16_t>(DecimalDigits::fromDouble(value)); }
+std::optional<std::int32_t> toWholeNumber32(double value) { return toWhole<std::int32_t>(DecimalDigits::fromDouble(value)); }
+
+std::optional<Currency> readCurrency(std::string_view text) {
+    const auto value = readLocaleDecimal(text);
+    if (!value) return std::nullopt;
+    return Currency::fromDecimal(*value, Rounding::HalfToEven);
+}
+
+}  // namespace core

@@ -1,0 +1,44 @@
+#pragma once
+// The ways the forms turn the text of a box or a caption into a number. Each rule has its own
+// reader; a call site uses the one its rule names. Italian separators whatever the host locale.
+#include "core/currency.h"
+#include "core/decimal_digits.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace core {
+
+// The number a text starts with: blanks, tabs and line feeds are ignored anywhere; then an
+// optional sign, digits with "." as the only decimal point and an optional exponent, up to the
+// first character that cannot continue the number ("," ends it: "2,5" is 2); "&H" or "&O" starts
+// a hexadecimal or octal number instead. No number at the start (the empty text included), or one
+// beyond the range of a double, is 0. Used for hour boxes, figure boxes, labels and counters.
+double leadingNumber(std::string_view text);
+// The hour boxes' name for the same rule.
+inline double HourValue(std::string_view text) { return leadingNumber(text); }
+
+// A whole text read as a number the Italian way: blanks around it allowed, optional sign, "."
+// between digits groups thousands and is ignored, "," is the decimal sign, optional exponent.
+// nullopt for the empty text or anything else ("1.234,50" is 1234.5; "1.5" is 15).
+std::optional<DecimalDigits> readLocaleDecimal(std::string_view text);
+std::optional<double> readLocaleNumber(std::string_view text);
+
+// A text converted to a 16-bit (or 32-bit) whole number: read the Italian way and rounded halves
+// to even ("12,5" is 12, "13,5" is 14). Empty, not a number or out of range → nullopt, and the
+// caller leaves its field as it was.
+std::optional<std::int16_t> readWholeNumber16(std::string_view text);
+std::optional<std::int32_t> readWholeNumber32(std::string_view text);
+
+// A figure already read (a leading number, a quotient) converted to a 16-bit (or 32-bit) whole
+// number, halves to even; nullopt when out of range or not finite.
+std::optional<std::int16_t> toWholeNumber16(double value);
+std::optional<std::int32_t> toWholeNumber32(double value);
+
+// The text of an amount box read directly as currency, the Italian way, keeping up to four
+// decimals (a fifth decimal rounds halves to even). Empty or not a number → nullopt, never 0.
+// (Reading back through "##,##0.00", to two decimals, is AmountFormat::readBack.)
+std::optional<Currency> readCurrency(std::string_view text);
+
+}  // namespace core

@@ -1,0 +1,75 @@
+#include "core/number_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using core::Currency;
+
+TEST(LeadingNumberTest, ReadsTheNumberATextStartsWith) {
+    const struct { const char* text; double value; } cases[] = {
+        {"", 0}, {" ", 0}, {"ore", 0}, {"-", 0}, {".", 0}, {",5", 0},
+        {"8", 8}, {"12abc", 12}, {"1 2", 12}, {"\t1\n2 ", 12}, {"2,5", 2}, {"1,5", 1}, {"45,00", 45},
+        {"0,50", 0}, {"1.5", 1.5}, {".5", 0.5}, {"5.", 5}, {"1.2.3", 1.2}, {"-3", -3}, {"+7", 7},
+        {"- 4", -4}, {"--4", 0}, {"1e3", 1000}, {"1E-2x", 0.01}, {"2e", 2}, {"2e+", 2}, {"3E+x", 3},
+        {"&H1F", 31}, {"&h1fz", 31}, {"&O17", 15}, {"&o19", 1}, {"&H", 0}, {"& H10", 16}, {"&X1", 0},
+        {"1e999", 0}, {"-1e999", 0},  // beyond a double: taken as no number
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(core::leadingNumber(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(core::HourValue("7.5 ore"), 7.5);
+}
+
+TEST(LocaleNumberTest, ReadsItalianSeparators) {
+    const struct { const char* text; double value; } cases[] = {
+        {"1.234,50", 1234.5}, {"1.234,5", 1234.5}, {"23,8", 23.8}, {"  9 ", 9}, {"-3,20", -3.2},
+        {"+0,5", 0.5}, {",5", 0.5}, {"5,", 5}, {"1.5", 15},  // a point groups thousands, wherever it stands
+        {"2.500.000", 2500000}, {"1,5E2", 150}, {"1,5e-1", 0.15},
+    };
+    for (const auto& c : cases) {
+        const auto value = core::readLocaleNumber(c.text);
+        ASSERT_TRUE(value) << c.text;
+        EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
+    }
+}
+
+TEST(LocaleNumberTest, RefusesTextThatIsNotANumber) {
+    for (const char* text : {"", "   ", "abc", "12a", "1,2,3", ".5", "-", ",", "- 5", "1 2", "1,5E", "1,5Ex", "5-", "1e999"})
+        EXPECT_FALSE(core::readLocaleNumber(text)) << '"' << text << '"';
+}
+
+TEST(WholeNumberTest, RoundsHalvesToEvenInsideTheSixteenBitRange) {
+    const struct { const char* text; std::int16_t value; } cases[] = {
+        {"12,5", 12}, {"13,5", 14}, {"-2,5", -2}, {"0,5", 0}, {"0,51", 1}, {"7", 7}, {" 8 ", 8},
+        {"1.234", 1234}, {"32767", 32767}, {"32767,4", 32767}, {"-32768", -32768}, {"-32768,5", -32768},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::readWholeNumber16(c.text), c.value) << c.text;
+    for (const char* text : {"", "abc", "12 ore", "32768", "32767,5", "-32769", "1e10"})
+        EXPECT_FALSE(core::readWholeNumber16(text)) << '"' << text << '"';
+    EXPECT_EQ(core::readWholeNumber32("70.000"), 70000);
+    EXPECT_FALSE(core::readWholeNumber32("2.147.483.648"));
+}
+
+TEST(WholeNumberTest, ConvertsAFigureAlreadyRead) {
+    const struct { double value; std::int16_t whole; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-0.5, 0}, {150.5, 150}, {279.3, 279}, {-7.2, -7}, {32767.4, 32767},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::toWholeNumber16(c.value), c.whole) << c.value;
+    EXPECT_FALSE(core::toWholeNumber16(32767.5));
+    EXPECT_FALSE(core::toWholeNumber16(-40000));
+    EXPECT_FALSE(core::toWholeNumber16(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(core::toWholeNumber32(45300.0 / 301), 150);
+}
+
+TEST(CurrencyReaderTest, KeepsUpToFourDecimalsAndNeverInventsZero) {
+    const struct { const char* text; std::int64_t raw; } cases[] = {
+        {"23,8", 238000}, {"1,234", 12340}, {"1.234,5678", 12345678}, {"9", 90000}, {"-0,0001", -1},
+        {"1,23456", 12346}, {"0,00005", 0}, {"0,00015", 2}, {" 12,50 ", 125000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::readCurrency(c.text), Currency::fromRaw(c.raw)) << c.text;
+    for (const char* text : {"", " ", "12a", "abc", "1.000.000.000.000.000"})
+        EXPECT_FALSE(core::readCurrency(text)) << '"' << text << '"';
+}
+
+}  // namespace

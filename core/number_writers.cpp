@@ -1,0 +1,106 @@
+#include "core/number_writers.h"
+
+#include "core/number_readers.h"
+
+namespace core {
+
+namespace {
+
+// How a pattern lays a number out: "##,##0.00" is {grouping, 1, 2}, "#####" is {no, 0, 0}.
+struct Layout {
+    bool grouping;
+    std::size_t minIntegerDigits;
+    int decimals;
+};
+
+constexpr Layout kAmountLayout{true, 1, 2};
+
+Layout layoutOf(NumberPattern pattern) {
+    switch (pattern) {
+    case NumberPattern::WholeOrBlank: return {false, 0, 0};
+    case NumberPattern::Whole: return {false, 1, 0};
+    case NumberPattern::TwoDecimals: return {false, 0, 2};
+    case NumberPattern::TwoDecimalsWithZero: return {false, 1, 2};
+    }
+    return {false, 1, 0};
+}
+
+std::string groupThousands(const std::string& digits) {
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += '.';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string layOut(const DecimalDigits& value, Layout layout) {
+    const DecimalDigits rounded = value.roundedTo(layout.decimals, Rounding::HalfAwayFromZero);
+    std::string integer = rounded.integerDigits();
+    if (integer.size() < layout.minIntegerDigits) integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
+    if (layout.grouping) integer = groupThousands(integer);
+    std::string text = (rounded.negative() ? "-" : "") + integer;
+    if (layout.decimals > 0) {
+        std::string fraction = rounded.fractionDigits();
+        fraction.resize(static_cast<std::size_t>(layout.decimals), '0');
+        text += ',' + fraction;
+    }
+    return text;
+}
+
+std::string layOut(double value, Layout layout) {
+    const auto digits = DecimalDigits::fromDouble(value);
+    return digits ? layOut(*digits, layout) : std::string();
+}
+
+std::string layOutText(std::string_view text, Layout layout) {
+    const auto value = readLocaleDecimal(text);
+    return value ? layOut(*value, layout) : std::string(text);
+}
+
+std::string plainFixed(const DecimalDigits& value) {
+    std::string integer = value.integerDigits();
+    const std::string fraction = value.fractionDigits();
+    if (integer.empty()) integer = "0";
+    return (value.negative() ? "-" : "") + integer + (fraction.empty() ? "" : "," + fraction);
+}
+
+// "1E+15", "1,5E-05": the mantissa's digits, then the power of ten with at least two digits.
+std::string plainScientific(const DecimalDigits& value, int power) {
+    const std::string& digits = value.digits();
+    std::string text = (value.negative() ? "-" : "") + digits.substr(0, 1);
+    if (digits.size() > 1) text += "," + digits.substr(1);
+    const int magnitude = power < 0 ? -power : power;
+    return text + "E" + (power < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+}
+
+}  // namespace
+
+std::string AmountFormat::show(Currency amount) { return layOut(amount.toDecimal(), kAmountLayout); }
+std::string AmountFormat::show(double amount) { return layOut(amount, kAmountLayout); }
+std::string AmountFormat::showText(std::string_view text) { return layOutText(text, kAmountLayout); }
+
+std::optional<Currency> AmountFormat::readBack(std::string_view text) {
+    const auto value = readLocaleDecimal(text);
+    if (!value) return std::nullopt;
+    return Currency::fromDecimal(*value, Rounding::HalfAwayFromZero, kAmountLayout.decimals);
+}
+
+Currency AmountFormat::round(Currency amount) { return amount.roundedTo(kAmountLayout.decimals, Rounding::HalfAwayFromZero); }
+Currency AmountFormat::round(double amount) { return Currency::fromDouble(amount, Rounding::HalfAwayFromZero, kAmountLayout.decimals); }
+
+std::string formatNumber(double value, NumberPattern pattern) { return layOut(value, layoutOf(pattern)); }
+std::string formatNumber(Currency value, NumberPattern pattern) { return layOut(value.toDecimal(), layoutOf(pattern)); }
+std::string formatNumberText(std::string_view text, NumberPattern pattern) { return layOutText(text, layoutOf(pattern)); }
+
+std::string formatPlainNumber(Currency value) { return plainFixed(value.toDecimal()); }
+
+std::string formatPlainNumber(double value) {
+    const auto digits = DecimalDigits::fromDouble(value);
+    if (!digits) return {};
+    if (digits->isZero()) return "0";
+    const int power = digits->exponent() + static_cast<int>(digits->digits().size()) - 1;
+    return power >= 15 || power < -4 ? plainScientific(*digits, power) : plainFixed(*digits);
+}
+
+}  // namespace core
