@@ -13,9 +13,7 @@
 namespace core {
 namespace {
 
-std::string describe(const std::filesystem::path& path, const char* what, int err) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
-}
+std::error_code lastSystemError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 
@@ -43,13 +41,13 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
     file.path_ = resolvePath(base, relative);
     file.recordLength_ = recordLength;
     if (recordLength == 0) {
-        file.error_ = "cannot open " + file.path_.string() + ": record length 0";
+        file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
     int fd = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        file.error_ = describe(file.path_, "cannot open", errno);
+        file.error_ = lastSystemError();
         return file;
     }
     file.fd_ = fd;
@@ -88,16 +86,12 @@ std::uint64_t RecordFile::length() const {
 
 bool RecordFile::checkRecord(std::int64_t n, std::size_t size) {
     if (fd_ < 0) {
-        error_ = error_.empty() ? "file not open: " + path_.string() : error_;
-        return false;
-    }
-    if (size != recordLength_) {
-        error_ = "wrong record size for " + path_.string();
+        if (!error_) error_ = std::make_error_code(std::errc::bad_file_descriptor);
         return false;
     }
     const auto maxRecord = std::numeric_limits<off_t>::max() / static_cast<off_t>(recordLength_);
-    if (n < 1 || n > maxRecord) {
-        error_ = "bad record number " + std::to_string(n) + " in " + path_.string();
+    if (size != recordLength_ || n < 1 || n > maxRecord) {
+        error_ = std::make_error_code(std::errc::invalid_argument);
         return false;
     }
     return true;
@@ -112,7 +106,7 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
         const ssize_t r = ::pread(fd_, record.data() + got, record.size() - got, start + static_cast<off_t>(got));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
-            error_ = describe(path_, "cannot read", errno);
+            error_ = lastSystemError();
             std::memset(record.data(), 0, record.size());
             return ReadResult::Failed;
         }
@@ -130,7 +124,7 @@ bool RecordFile::write(std::int64_t n, ConstBytes record) {
         const ssize_t w = ::pwrite(fd_, record.data() + put, record.size() - put, start + static_cast<off_t>(put));
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
-            error_ = describe(path_, "cannot write", w < 0 ? errno : EIO);
+            error_ = w < 0 ? lastSystemError() : std::make_error_code(std::errc::io_error);
             return false;
         }
         put += static_cast<std::size_t>(w);

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <system_error>
 
 namespace core {
 
@@ -49,8 +49,8 @@ public:
     void close();
     const std::filesystem::path& path() const { return path_; }
     std::size_t recordLength() const { return recordLength_; }
-    // The last failure of open, read or write, with the file's path, for a message to the person.
-    const std::string& error() const { return error_; }
+    // The last failure of open, read or write; with path() it names what could not be done.
+    std::error_code error() const { return error_; }
 
     // Current length in bytes; 0 for a file that is not open.
     std::uint64_t length() const;
@@ -81,7 +81,7 @@ private:
     int fd_ = -1;
     std::filesystem::path path_;
     std::size_t recordLength_ = 0;
-    std::string error_;
+    std::error_code error_;
 };
 
 // A record layout: a struct deriving from FixedRecord<N> with its fields.

@@ -1,13 +1,13 @@
 #include "core/record_file.h"
 
 #include "core/records/overtime_control_record.h"
+#include "core/test_root.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <numeric>
-#include <unistd.h>
 
 namespace {
 
@@ -19,20 +19,10 @@ struct Pair : core::FixedRecord<4> {
     static constexpr core::Int16Field second{2};
 };
 
-class RecordFileTest : public ::testing::Test {
+class RecordFileTest : public core::testing::RootTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("borv_record_file_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void writeRaw(const fs::path& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
+    void SetUp() override { dir_ = root_.path(); }
+    void writeRaw(const fs::path& name, const std::string& bytes) { root_.put(name, bytes); }
     std::string readRaw(const fs::path& name) {
         std::ifstream in(dir_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -71,7 +61,7 @@ TEST(RecordCountTest, EachRuleForWholeAndTornFiles) {
 
 TEST_F(RecordFileTest, MissingFileInExistingFolderIsCreatedEmpty) {
     auto file = core::RecordFile::open(dir_, "Meirin.tvd", 86);
-    ASSERT_TRUE(file.isOpen()) << file.error();
+    ASSERT_TRUE(file.isOpen()) << file.error().message();
     EXPECT_TRUE(fs::exists(dir_ / "Meirin.tvd"));
     EXPECT_EQ(file.length(), 0u);
     EXPECT_FALSE(file.holdsData());
@@ -79,10 +69,9 @@ TEST_F(RecordFileTest, MissingFileInExistingFolderIsCreatedEmpty) {
 }
 
 TEST_F(RecordFileTest, NamesAreResolvedWithoutCaseOrTrailingBlanks) {
-    fs::create_directories(dir_ / "POLITICHE" / "05-06-24");
     writeRaw("POLITICHE/05-06-24/RENDI.TVD", std::string(152, '\x01'));
     auto file = core::RecordFile::open(dir_, fs::path("Politiche") / "05-06-24" / "Rendi.tvd ", 152);
-    ASSERT_TRUE(file.isOpen()) << file.error();
+    ASSERT_TRUE(file.isOpen()) << file.error().message();
     EXPECT_EQ(file.path(), dir_ / "POLITICHE" / "05-06-24" / "RENDI.TVD");
     EXPECT_EQ(file.wholeRecordCount(), 1);
 }
@@ -90,7 +79,8 @@ TEST_F(RecordFileTest, NamesAreResolvedWithoutCaseOrTrailingBlanks) {
 TEST_F(RecordFileTest, OpenInMissingFolderFailsAndCreatesNothing) {
     auto file = core::RecordFile::open(dir_, fs::path("Europee") / "09-06-24" / "Duedate.tvd", 16);
     EXPECT_FALSE(file.isOpen());
-    EXPECT_NE(file.error().find("Duedate.tvd"), std::string::npos) << file.error();
+    EXPECT_EQ(file.error(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(file.path(), dir_ / "Europee" / "09-06-24" / "Duedate.tvd");
     EXPECT_FALSE(fs::exists(dir_ / "Europee"));
 
     // Everything on a file that did not open fails quietly.
@@ -129,11 +119,19 @@ TEST_F(RecordFileTest, WritesRejectBadRecordNumbersAndSizes) {
     Pair p;
     EXPECT_FALSE(file.write(0, p));
     EXPECT_FALSE(file.write(-3, p));
-    EXPECT_NE(file.error().find("record number"), std::string::npos);
+    EXPECT_EQ(file.error(), std::errc::invalid_argument);
     core::FixedRecord<6> wrongSize;
     EXPECT_FALSE(file.write(1, wrongSize));
     EXPECT_EQ(file.read(1, wrongSize), core::ReadResult::Failed);
     EXPECT_EQ(file.length(), 0u);
+}
+
+TEST(RecordFileWriteTest, AWriteTheDiskRefusesIsReportedAsAFailure) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    auto full = core::RecordFile::open("/dev", "full", 4);
+    ASSERT_TRUE(full.isOpen());
+    EXPECT_FALSE(full.write(1, Pair{}));
+    EXPECT_EQ(full.error(), std::errc::no_space_on_device);
 }
 
 TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {

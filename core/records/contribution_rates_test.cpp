@@ -1,8 +1,12 @@
 #include "core/records/contribution_rates.h"
 
+#include "core/records/golden_record_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(ContributionRatesTest, FourPercentagesAtTheirOffsets) {
     core::ContributionRates r;
@@ -10,12 +14,12 @@ TEST(ContributionRatesTest, FourPercentagesAtTheirOffsets) {
     r.set(r.IrapEnte, core::Currency::fromRaw(85000));    // 8,5
     r.set(r.ContrDip, core::Currency::fromRaw(88500));    // 8,85
     r.set(r.foncred, core::Currency::fromRaw(3500));      // 0,35
-    const std::array<std::uint8_t, 32> expected{
-        0xB0, 0xA1, 0x03, 0, 0, 0, 0, 0,  //
-        0x08, 0x4C, 0x01, 0, 0, 0, 0, 0,  //
-        0xB4, 0x59, 0x01, 0, 0, 0, 0, 0,  //
-        0xAC, 0x0D, 0x00, 0, 0, 0, 0, 0};
-    EXPECT_EQ(r.bytes, expected);
+    EXPECT_TRUE(core::holdsExactly(r, {
+        {0, "\xB0\xA1\x03"sv},
+        {8, "\x08\x4C\x01"sv},
+        {16, "\xB4\x59\x01"sv},
+        {24, "\xAC\x0D"sv},
+    }));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "core/records/overtime_control_record.h"
 
+#include "core/records/golden_record_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace std::string_literals;
+using namespace std::string_view_literals;
 using core::OvertimeControlRecord;
 
 // The record as the first saved employee creates it: 30-day periods, six employees.
@@ -16,11 +18,11 @@ TEST(OvertimeControlRecordTest, FirstSaveGoldenBytes) {
     }
     for (int period = 1; period <= 5; ++period) r.setPhase(period, core::PhaseFlag::Liquidation);
 
-    std::string expected(86, '\0');
-    expected.replace(24, 18, "\x28\0\x28\0\x28\0\xF0\0\xF0\0\xF0\0\x01\0\x01\0\x01\0"s);
-    expected.replace(46, 2, "\x01\0"s);  // PhaseFlag4
-    expected.replace(60, 2, "\x01\0"s);  // PhaseFlag5
-    EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), expected);
+    EXPECT_TRUE(core::holdsExactly(r, {
+        {24, "\x28\0\x28\0\x28\0\xF0\0\xF0\0\xF0\0\x01\0\x01\0\x01\0"sv},
+        {46, "\x01"sv},  // PhaseFlag4
+        {60, "\x01"sv},  // PhaseFlag5
+    }));
 }
 
 TEST(OvertimeControlRecordTest, PeriodsFourAndFiveAndTheAmountsSitBetweenTheOthers) {
