@@ -1,10 +1,12 @@
 #include "core/hour_pool_rules.h"
 
 #include "core/date.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/extra_period_record.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 namespace core {
 namespace {
@@ -117,29 +119,27 @@ PeriodFigures HourPoolRules::periodFigures(std::string_view start, std::string_v
 }
 
 AuthorisedHoursLayout HourPoolRules::authorisedHoursLayout(int period) {
-    // A1fer, A2fer, A3fer of the EmployeeOvertimeRecord; A4Fer / A5Fer of the ExtraPeriodRecord.
-    static constexpr std::array<AuthorisedHoursLayout, 5> kLayouts{{
-        {301, 88}, {301, 118}, {301, 148}, {241, 88}, {241, 88},
-    }};
-    return kLayouts.at(static_cast<std::size_t>(period - 1));
+    if (period >= 1 && period <= EmployeeOvertimeRecord::kPeriods) {
+        const PeriodFields& fields = EmployeeOvertimeRecord::periods[static_cast<std::size_t>(period - 1)];
+        return {EmployeeOvertimeRecord::kSize, fields.authorisedDay, fields.authorisedFn, fields.authorisedNf};
+    }
+    const PeriodFields& fields = ExtraPeriodRecord::period;
+    return {ExtraPeriodRecord::kSize, fields.authorisedDay, fields.authorisedFn, fields.authorisedNf};
 }
 
-std::size_t HourPoolRules::recordsToRead(std::size_t fileLength, std::size_t recordLength) {
-    if (recordLength == 0) return 0;
-    return static_cast<std::size_t>(std::nearbyint(static_cast<double>(fileLength) / static_cast<double>(recordLength)));
-}
-
-std::optional<long> HourPoolRules::hoursUsed(ConstBytes file, const AuthorisedHoursLayout& layout,
-                                             std::optional<std::size_t> leaveOut) {
-    const std::size_t count = recordsToRead(file.size(), layout.recordLength);
+std::optional<long> HourPoolRules::hoursUsed(RecordFile& file, const AuthorisedHoursLayout& layout,
+                                             std::optional<std::int64_t> leaveOut) {
     std::optional<long> sum;
-    std::array<std::uint8_t, 6> fields{};
-    for (std::size_t record = 1; record <= count; ++record) {
-        if (leaveOut == record) continue;
-        const std::size_t begin = (record - 1) * layout.recordLength + layout.firstField;
-        fields.fill(0);
-        for (std::size_t i = 0; i < fields.size() && begin + i < file.size(); ++i) fields[i] = file[begin + i];
-        sum = sum.value_or(0) + getInt16(fields, 0) + getInt16(fields, 2) + getInt16(fields, 4);
+    if (file.recordLength() != layout.recordLength) return sum;
+    std::vector<std::uint8_t> record(layout.recordLength);
+    const std::int64_t count = file.roundedRecordCount();
+    for (std::int64_t n = 1; n <= count; ++n) {
+        if (leaveOut == n) continue;
+        const ReadResult read = file.read(n, record);
+        if (read == ReadResult::Failed) continue;
+        sum = sum.value_or(0) + getInt16(record, layout.day.offset) + getInt16(record, layout.fn.offset) +
+              getInt16(record, layout.nf.offset);
+        if (read == ReadResult::PastEnd) break;
     }
     return sum;
 }

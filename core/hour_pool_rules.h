@@ -5,8 +5,10 @@
 // gathered in `PoolOptions`. The figures come back as numbers: each form shows them with its own
 // pattern ("#####", "####0" or plain text) and stores them with its own conversion.
 #include "core/record_bytes.h"
+#include "core/record_file.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -57,10 +59,10 @@ struct PeriodFigures {
     int averageLimit = 0;          // Medio: days x MonteOre / 30, rounded with halves to even
 };
 
-// Where the three authorised-hour fields (Day, Fn, Nf) of a period sit in its file's records.
+// Where a period's three authorised-hour fields (Day, Fn, Nf of HourKind) sit in its file.
 struct AuthorisedHoursLayout {
     std::size_t recordLength = 0;
-    std::size_t firstField = 0;  // the Day field; Fn and Nf follow it
+    Int16Field day{0}, fn{0}, nf{0};
 };
 
 class HourPoolRules {
@@ -90,19 +92,17 @@ public:
     static PeriodFigures periodFigures(std::string_view start, std::string_view end, double monteOre,
                                        double employees, const PoolOptions& options);
 
-    // Layout of the authorised hours of period 1 to 5: periods 1 to 3 in the employee file
-    // (301-byte records), periods 4 and 5 in their own files (241-byte records).
+    // Layout of the authorised hours of period 1 to 5: periods 1 to 3 in the employee file,
+    // periods 4 and 5 in "Quartum.tvd" and "Pentium.tvd".
     static AuthorisedHoursLayout authorisedHoursLayout(int period);
 
-    // The number of records the summing loops read from a file of `fileLength` bytes: the length
-    // over the record length, rounded with halves to even; the last one may be partial.
-    static std::size_t recordsToRead(std::size_t fileLength, std::size_t recordLength);
-
     // HoursUsed: the sum of the period's three authorised-hour fields over the file's records,
-    // leaving out `leaveOut` (a record number from 1) when given. A partial last record reads as
-    // zero-filled past the end. No value when no record was added. The sum is not bounded to 16 bits.
-    static std::optional<long> hoursUsed(ConstBytes file, const AuthorisedHoursLayout& layout,
-                                         std::optional<std::size_t> leaveOut = std::nullopt);
+    // leaving out record `leaveOut` when given. The records read are 1 to the rounded record
+    // count, stopping after a read that reaches the end (a torn last record reads as zeros past
+    // the end); a read that fails adds nothing and the sum goes on. No value when no record was
+    // added. The sum is not bounded to 16 bits.
+    static std::optional<long> hoursUsed(RecordFile& file, const AuthorisedHoursLayout& layout,
+                                         std::optional<std::int64_t> leaveOut = std::nullopt);
 
     // Residue of a period's pool, and the election's remaining hours (globo - MoUtil).
     static double residue(double pool, double hoursUsed) { return pool - hoursUsed; }

@@ -1,9 +1,13 @@
 #include "core/hour_pool_rules.h"
 
+#include "core/test_root.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -171,57 +175,78 @@ TEST(HourPoolRulesTest, GlobalPoolIsTheSumOfThePeriodPools) {
     EXPECT_EQ(globo("//", "//"), 480);
 }
 
-// A file of fixed-length records holding the three authorised-hour fields of one period.
-std::vector<std::uint8_t> periodFile(const core::AuthorisedHoursLayout& layout, const std::vector<std::array<int, 3>>& hours) {
-    std::vector<std::uint8_t> file(hours.size() * layout.recordLength, 0xEE);
-    for (std::size_t r = 0; r < hours.size(); ++r) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            core::putInt16(file, r * layout.recordLength + layout.firstField + 2 * k, static_cast<std::int16_t>(hours[r][k]));
+// A period file in a data root of its own, filled with the three authorised-hour fields of each
+// record (the other bytes are not zero, so a sum that read the wrong bytes shows).
+class HoursUsedTest : public core::testing::RootTest {
+protected:
+    core::RecordFile periodFile(int period, const std::vector<std::array<int, 3>>& hours) {
+        layout_ = HourPoolRules::authorisedHoursLayout(period);
+        std::string bytes(hours.size() * layout_.recordLength, '\xEE');
+        auto* data = reinterpret_cast<std::uint8_t*>(bytes.data());
+        for (std::size_t r = 0; r < hours.size(); ++r) {
+            const core::Bytes record(data + r * layout_.recordLength, layout_.recordLength);
+            core::putInt16(record, layout_.day.offset, static_cast<std::int16_t>(hours[r][0]));
+            core::putInt16(record, layout_.fn.offset, static_cast<std::int16_t>(hours[r][1]));
+            core::putInt16(record, layout_.nf.offset, static_cast<std::int16_t>(hours[r][2]));
         }
+        root_.put("Elezioni/Politiche/12-06-13/period.tvd", bytes);
+        return open();
     }
-    return file;
+    core::RecordFile open() {
+        return core::RecordFile::open(root_.path(), "Elezioni/Politiche/12-06-13/period.tvd", layout_.recordLength);
+    }
+    void cutTo(std::uintmax_t length) { std::filesystem::resize_file(root_ / "Elezioni/Politiche/12-06-13/period.tvd", length); }
+
+    core::AuthorisedHoursLayout layout_;
+};
+
+TEST(HourPoolRulesTest, LayoutsNameTheAuthorisedFieldsOfEachPeriod) {
+    const struct { int period; std::size_t recordLength; std::size_t day; } cases[] = {
+        {1, 301, 88}, {2, 301, 118}, {3, 301, 148}, {4, 241, 88}, {5, 241, 88},
+    };
+    for (const auto& c : cases) {
+        const auto layout = HourPoolRules::authorisedHoursLayout(c.period);
+        EXPECT_EQ(layout.recordLength, c.recordLength) << c.period;
+        EXPECT_EQ(layout.day.offset, c.day) << c.period;
+        EXPECT_EQ(layout.fn.offset, c.day + 2) << c.period;
+        EXPECT_EQ(layout.nf.offset, c.day + 4) << c.period;
+    }
 }
 
-TEST(HourPoolRulesTest, HoursUsedSumsTheThreeAuthorisedFieldsOfEveryRecord) {
-    const auto first = HourPoolRules::authorisedHoursLayout(1);
-    const auto employees = periodFile(first, {{5, 2, 1}, {0, 0, 0}, {10, 0, 4}});
-    EXPECT_EQ(HourPoolRules::hoursUsed(employees, first), 22);
-    EXPECT_EQ(HourPoolRules::hoursUsed(employees, first, 3), 8);
+TEST_F(HoursUsedTest, SumsTheThreeAuthorisedFieldsOfEveryRecord) {
+    auto employees = periodFile(1, {{5, 2, 1}, {0, 0, 0}, {10, 0, 4}});
+    EXPECT_EQ(HourPoolRules::hoursUsed(employees, layout_), 22);
+    EXPECT_EQ(HourPoolRules::hoursUsed(employees, layout_, 3), 8);
     EXPECT_EQ(HourPoolRules::residue(40, 22), 18);
     EXPECT_EQ(HourPoolRules::residue(0, 22), -22);
 
-    const auto fourth = HourPoolRules::authorisedHoursLayout(4);
-    EXPECT_EQ(HourPoolRules::hoursUsed(periodFile(fourth, {{3, 4, 5}, {1, 1, 1}}), fourth), 15);
+    auto quartum = periodFile(4, {{3, 4, 5}, {1, 1, 1}});
+    EXPECT_EQ(HourPoolRules::hoursUsed(quartum, layout_), 15);
 
-    const auto third = HourPoolRules::authorisedHoursLayout(3);
-    EXPECT_EQ(HourPoolRules::hoursUsed(periodFile(third, {{32767, 32767, 32767}, {32767, 0, 0}, {-5, 0, 0}}), third), 131063);
+    auto beyond16Bits = periodFile(3, {{32767, 32767, 32767}, {32767, 0, 0}, {-5, 0, 0}});
+    EXPECT_EQ(HourPoolRules::hoursUsed(beyond16Bits, layout_), 131063);
 }
 
-TEST(HourPoolRulesTest, HoursUsedHasNoValueWhenNoRecordIsAdded) {
-    const auto second = HourPoolRules::authorisedHoursLayout(2);
-    EXPECT_FALSE(HourPoolRules::hoursUsed({}, second).has_value());
-    const auto one = periodFile(second, {{7, 0, 0}});
-    EXPECT_FALSE(HourPoolRules::hoursUsed(one, second, 1).has_value());
-    EXPECT_EQ(HourPoolRules::hoursUsed(one, second, 2), 7);
-    EXPECT_EQ(HourPoolRules::hoursUsed(periodFile(second, {{0, 0, 0}}), second), 0);
+TEST_F(HoursUsedTest, NoValueWhenNoRecordIsAdded) {
+    auto empty = periodFile(2, {});
+    EXPECT_FALSE(HourPoolRules::hoursUsed(empty, layout_).has_value());
+    auto one = periodFile(2, {{7, 0, 0}});
+    EXPECT_FALSE(HourPoolRules::hoursUsed(one, layout_, 1).has_value());
+    EXPECT_EQ(HourPoolRules::hoursUsed(one, layout_, 2), 7);
+    auto zero = periodFile(2, {{0, 0, 0}});
+    EXPECT_EQ(HourPoolRules::hoursUsed(zero, layout_), 0);
+
+    core::RecordFile notOpen;
+    EXPECT_FALSE(HourPoolRules::hoursUsed(notOpen, layout_).has_value());
 }
 
-TEST(HourPoolRulesTest, PartialRecordsCountAsTheReadingLoopSeesThem) {
-    EXPECT_EQ(HourPoolRules::recordsToRead(0, 301), 0u);
-    EXPECT_EQ(HourPoolRules::recordsToRead(602, 301), 2u);
-    EXPECT_EQ(HourPoolRules::recordsToRead(451, 301), 1u);   // 1.498: the tail is left
-    EXPECT_EQ(HourPoolRules::recordsToRead(452, 301), 2u);   // 1.502: the tail is read
-    EXPECT_EQ(HourPoolRules::recordsToRead(602, 241), 2u);   // 2.498
-    EXPECT_EQ(HourPoolRules::recordsToRead(5, 2), 2u);       // exactly 2.5: halves to even
-    EXPECT_EQ(HourPoolRules::recordsToRead(3, 2), 2u);       // exactly 1.5
-
-    // A second record cut inside its period-3 fields (1.502 records): the missing bytes read as zero.
-    const auto third = HourPoolRules::authorisedHoursLayout(3);
-    auto file = periodFile(third, {{3, 4, 5}, {1, 258, 1}});
-    file.resize(301 + 151);  // keeps A3fer and the low byte of A3fes
-    EXPECT_EQ(HourPoolRules::hoursUsed(file, third), 12 + 1 + 2);
-    file.resize(301 + 150);  // 1.498 records: only the first is read
-    EXPECT_EQ(HourPoolRules::hoursUsed(file, third), 12);
+TEST_F(HoursUsedTest, ATornLastRecordCountsAsTheReadingLoopSeesIt) {
+    periodFile(3, {{3, 4, 5}, {1, 258, 1}});
+    cutTo(301 + 151);  // 1.502 records: the second is read, A3fer whole and the low byte of A3fes
+    auto torn = open();
+    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12 + 1 + 2);
+    cutTo(301 + 150);  // 1.498 records: only the first is read
+    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12);
 }
 
 }  // namespace
