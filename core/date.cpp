@@ -1,5 +1,7 @@
 #include "core/date.h"
 
+#include "core/paths.h"
+
 #include <array>
 #include <cstdio>
 
@@ -8,12 +10,6 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == '/' || c == '-' || c == ' '; }
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 // Takes a run of digits from the front of `text`; returns its value and length.
 struct DigitRun { int value = 0; std::size_t length = 0; };

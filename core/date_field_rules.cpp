@@ -1,8 +1,8 @@
 #include "core/date_field_rules.h"
 
 #include "core/date.h"
-
-#include <cctype>
+#include "core/number_readers.h"
+#include "core/paths.h"
 
 namespace core {
 namespace {
@@ -17,12 +17,6 @@ constexpr std::string_view kFromDecree = "AUTORIZZARE dalla data del decreto o s
 constexpr std::string_view kFromDetermination = "AUTORIZZARE dalla data della determinazione o successive";
 // A determination up to this many days after the decree still lets overtime start from the decree.
 constexpr int kDecreeGraceDays = 10;
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 // Texts are UTF-8 in memory; lengths and cuts count characters, as the person sees them.
 bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
@@ -39,26 +33,6 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
         if (startsCharacter(text[i]) && seen++ == count) return std::string(text.substr(0, i));
     }
     return std::string(text);
-}
-
-// The value of the number a text begins with, blanks skipped, 0 when it begins with none; only
-// compared with 31, so the fraction is read but never matters.
-double leadingNumber(std::string_view text) {
-    std::string digits;
-    bool seenPoint = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') continue;
-        const bool sign = (c == '-' || c == '+') && digits.empty();
-        const bool point = c == '.' && !seenPoint;
-        if (!sign && !point && !std::isdigit(static_cast<unsigned char>(c))) break;
-        seenPoint = seenPoint || point;
-        digits += c;
-    }
-    try {
-        return digits.empty() ? 0.0 : std::stod(digits);
-    } catch (const std::exception&) {  // "-", "." and the like: no number
-        return 0.0;
-    }
 }
 
 std::string ordinal(int period) { return std::to_string(period) + "\u00b0"; }

@@ -1,11 +1,11 @@
 #include "core/hour_pool_rules.h"
 
 #include "core/date.h"
+#include "core/decimal_digits.h"
+#include "core/number_readers.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace core {
@@ -15,19 +15,12 @@ constexpr int kMonthDays = 30;         // every period is measured on a 30-day m
 constexpr int kSmallElection = 5;      // up to this many employees an election counts as small
 constexpr int kYearOfTwoHoursADay = 14;  // from this election year the maximum is 60 hours a month
 
-// Rounds as the display patterns do ("###.#0", "####0"): halves away from zero, on the number as
-// it would be shown, so binary noise (1.005 held as 1.00499...) does not move a half down.
+// Monthly hours a day rounded as a display pattern shows them ("###.#0", "####0"): on the
+// number's decimal digits, halves away from zero.
 double roundShown(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double magnitude = std::fabs(value) * scale;
-    const double whole = std::floor(magnitude);
-    const double tolerance = 1e-9 * std::max(1.0, magnitude);
-    const double rounded = magnitude - whole >= 0.5 - tolerance ? whole + 1 : whole;
-    return std::copysign(rounded, value) / scale;
+    const auto digits = DecimalDigits::fromDouble(value);
+    return digits ? digits->roundedTo(decimals, Rounding::HalfAwayFromZero).toDouble().value_or(0) : 0;
 }
-
-// The whole number nearest to `value`, halves to the even one.
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -38,19 +31,8 @@ int HourPoolRules::monteOre(double employees, MonteOreScale scale) {
 }
 
 int HourPoolRules::electionYear(std::string_view electionDate) {
-    std::string_view year = electionDate.size() > 6 ? electionDate.substr(6, 2) : std::string_view{};
-    while (!year.empty() && year.front() == ' ') year.remove_prefix(1);
-    int sign = 1;
-    if (!year.empty() && (year.front() == '-' || year.front() == '+')) {
-        sign = year.front() == '-' ? -1 : 1;
-        year.remove_prefix(1);
-    }
-    int value = 0;
-    for (char c : year) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-    }
-    return sign * value;
+    const std::string_view year = electionDate.size() > 6 ? electionDate.substr(6, 2) : std::string_view{};
+    return static_cast<int>(leadingNumber(year));
 }
 
 PoolOptions HourPoolRules::options(PoolForm form, int period, int electionYear) {
@@ -114,7 +96,7 @@ PeriodFigures HourPoolRules::periodFigures(std::string_view start, std::string_v
     }
     figures.individualMaximum = figures.days * options.maximumHoursPerDay();
     figures.pool = figures.days * employeesShare;
-    figures.averageLimit = roundHalfEven(figures.days * hoursPerDay);
+    figures.averageLimit = toWholeNumber32(figures.days * hoursPerDay).value_or(0);
     return figures;
 }
 
