@@ -1,0 +1,154 @@
+#include "platform/db/database.h"
+
+#include "platform/db/db_error.h"
+
+#include <cctype>
+
+namespace db {
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Open connections by file and access, so that every binding on a file shares one connection.
+std::map<std::string, std::weak_ptr<Database>>& openDatabases() {
+    static std::map<std::string, std::weak_ptr<Database>> registry;
+    return registry;
+}
+
+}  // namespace
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && lower(a) == lower(b); }
+
+std::string quotedName(std::string_view checkedName) { return "\"" + std::string(checkedName) + "\""; }
+
+const Column* TableSchema::findColumn(std::string_view field) const {
+    for (const auto& c : columns)
+        if (sameNameIgnoringCase(c.name, field)) return &c;
+    return nullptr;
+}
+
+const Column& TableSchema::column(std::string_view field) const {
+    if (const Column* c = findColumn(field)) return *c;
+    throw DbError(DbErrorCode::UnknownField, "Campo inesistente: " + name + "." + std::string(field));
+}
+
+const TableIndex& TableSchema::index(std::string_view indexName) const {
+    for (const auto& i : indexes)
+        if (sameNameIgnoringCase(i.name, indexName)) return i;
+    throw DbError(DbErrorCode::UnknownIndex, "Indice inesistente: " + name + "." + std::string(indexName));
+}
+
+std::shared_ptr<Database> Database::open(const std::filesystem::path& file, OpenMode mode) {
+    std::error_code ec;
+    const auto canonical = std::filesystem::weakly_canonical(file, ec);
+    const std::string key = (ec ? file : canonical).string() + (mode == OpenMode::ReadOnly ? "|r" : "|w");
+    auto& registry = openDatabases();
+    if (auto existing = registry[key].lock()) return existing;
+
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    if (mode == OpenMode::ReadOnly) flags |= SQLITE_OPEN_READONLY;
+    else flags |= SQLITE_OPEN_READWRITE;
+    if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int rc = sqlite3_open_v2(file.string().c_str(), &connection, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError error(rc, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
+        sqlite3_close(connection);
+        throw error;
+    }
+    std::shared_ptr<Database> database(new Database(ec ? file : canonical, connection));
+    sqlite3_busy_timeout(connection, 2000);
+    // SQLite only notices a file that is not a database at the first read.
+    database->prepare("SELECT count(*) FROM sqlite_master").step();
+    if (mode != OpenMode::ReadOnly) database->execScript("PRAGMA synchronous = NORMAL");
+    registry[key] = database;
+    return database;
+}
+
+Database::Database(std::filesystem::path path, sqlite3* connection) : path_(std::move(path)), connection_(connection) {}
+
+Database::~Database() {
+    statements_.clear();
+    if (batchDepth_ > 0) sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(connection_);
+}
+
+Statement& Database::prepare(const std::string& sql) {
+    auto& slot = statements_[sql];
+    if (!slot) slot = std::make_unique<Statement>(connection_, sql);
+    return slot->reset();
+}
+
+void Database::execScript(const std::string& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const std::string text = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        throw DbError(rc, text);
+    }
+}
+
+std::vector<std::string> Database::tableNames() {
+    std::vector<std::string> names;
+    auto& st = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    while (st.step()) names.push_back(st.columnText(0));
+    return names;
+}
+
+const TableSchema& Database::table(std::string_view name) {
+    const std::string key = lower(name);
+    if (auto it = schemas_.find(key); it != schemas_.end()) return it->second;
+
+    TableSchema schema;
+    for (const auto& stored : tableNames())
+        if (sameNameIgnoringCase(stored, name)) schema.name = stored;
+    if (schema.name.empty()) throw DbError(DbErrorCode::UnknownTable, "Tabella inesistente: " + std::string(name));
+
+    // The name comes from sqlite_master itself, so it is safe to quote into the pragma.
+    auto& columns = prepare("SELECT name, type FROM pragma_table_info(?1)");
+    columns.bind(1, schema.name);
+    while (columns.step()) schema.columns.push_back({columns.columnText(0), columnTypeFromDeclared(columns.columnText(1))});
+
+    // SQLite's index names are unique per file, ours per table: an index is stored as
+    // "<table>_<name>" and known to the program as <name>.
+    std::vector<std::string> indexNames;
+    auto& indexes = prepare("SELECT name FROM pragma_index_list(?1) WHERE origin = 'c'");
+    indexes.bind(1, schema.name);
+    while (indexes.step()) indexNames.push_back(indexes.columnText(0));
+    for (const auto& stored : indexNames) {
+        auto& info = prepare("SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 AND cid >= 0 ORDER BY seqno");
+        info.bind(1, stored);
+        if (!info.step()) continue;
+        TableIndex index;
+        const std::string prefix = schema.name + "_";
+        index.name = stored.size() > prefix.size() && sameNameIgnoringCase(stored.substr(0, prefix.size()), prefix)
+            ? stored.substr(prefix.size()) : stored;
+        index.column = info.columnText(0);
+        index.collation = info.columnText(1);
+        schema.indexes.push_back(index);
+    }
+    return schemas_.emplace(key, std::move(schema)).first->second;
+}
+
+void Database::schemaChanged() {
+    statements_.clear();
+    schemas_.clear();
+}
+
+void Database::beginBatch() {
+    if (batchDepth_++ == 0) execScript("BEGIN");
+}
+
+void Database::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace db

@@ -1,0 +1,100 @@
+#pragma once
+// One open database file. Every binding and record set on a file shares the same connection, so
+// they never lock one another out and one write batch covers them all; each keeps its own cursor.
+#include "platform/db/statement.h"
+#include "platform/db/value.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+struct Column {
+    std::string name;
+    ColumnType type;
+};
+
+struct TableIndex {
+    std::string name;       // as the program names it, e.g. "COMUNI2L"
+    std::string column;     // the one column it orders by
+    std::string collation;  // "NOCASE", "BINARY", ...
+};
+
+struct TableSchema {
+    std::string name;
+    std::vector<Column> columns;
+    std::vector<TableIndex> indexes;
+
+    // The column with this name (case ignored), or nullptr.
+    const Column* findColumn(std::string_view field) const;
+    // The column with this name; throws DbError UnknownField.
+    const Column& column(std::string_view field) const;
+    const TableIndex& index(std::string_view indexName) const;
+};
+
+enum class OpenMode { ReadWrite, ReadOnly, Create };
+
+class Database {
+public:
+    // Opens the file, or returns the connection already open on it. ReadWrite and ReadOnly need an
+    // existing database file; Create makes an empty one when the file is missing. Throws DbError.
+    static std::shared_ptr<Database> open(const std::filesystem::path& file, OpenMode mode = OpenMode::ReadWrite);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // A statement prepared once per connection and kept for reuse, reset and unbound.
+    Statement& prepare(const std::string& sql);
+    // Runs SQL text of the program's own (schema scripts); never built from input.
+    void execScript(const std::string& sql);
+
+    // Table names as stored; lookups ignore case.
+    std::vector<std::string> tableNames();
+    const TableSchema& table(std::string_view name);
+    // Forget cached schemas and statements after the tables were changed.
+    void schemaChanged();
+
+    // Write batches: nested calls share one transaction, committed when the outermost ends.
+    void beginBatch();
+    void endBatch();
+
+private:
+    Database(std::filesystem::path path, sqlite3* connection);
+
+    std::filesystem::path path_;
+    sqlite3* connection_;
+    std::map<std::string, std::unique_ptr<Statement>> statements_;
+    std::map<std::string, TableSchema> schemas_;  // key: name in lower case
+    int batchDepth_ = 0;
+};
+
+// Groups the writes made while it lives into one transaction, so a printout pays one disk sync
+// for its rows instead of one per row. What was written is kept when it ends, also on an error,
+// just as the single writes would have been.
+class WriteBatch {
+public:
+    explicit WriteBatch(Database& database) : database_(database) { database_.beginBatch(); }
+    ~WriteBatch() { database_.endBatch(); }
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+private:
+    Database& database_;
+};
+
+// Names of tables, fields and indexes are compared without regard to (ASCII) case.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// The name between double quotes, for SQL text. Only for names already checked against the schema.
+std::string quotedName(std::string_view checkedName);
+
+}  // namespace db

@@ -1,0 +1,319 @@
+#include "platform/db/binding.h"
+#include "platform/db/db_error.h"
+#include "platform/db/record_set.h"
+#include "platform/db/report_database.h"
+#include "platform/db/scratch_folder_for_tests.h"
+#include "platform/db/shipped_data.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace db {
+namespace {
+
+class ReportTablesTest : public ::testing::Test {
+protected:
+    ReportTablesTest() {
+        dbFile = folder.path() / "dbStampa.db";
+        ensureReportDatabase(dbFile, readWholeFile(shippedDataDir() / "report_tables.sql"));
+    }
+
+    Binding bind(const std::string& table) { return Binding(dbFile, table); }
+
+    void addStation(Binding& b, std::int64_t station, const std::string& name) {
+        b->addNew();
+        b->setField("SonoSeggio", station);
+        b->setField("Componente", name);
+        b->update();
+    }
+
+    std::vector<std::int64_t> stationsInOrder() {
+        std::vector<std::int64_t> stations;
+        RecordSet rs(Database::open(dbFile), "Tabella7");
+        for (; !rs.isPastLast(); rs.moveNext()) stations.push_back(rs.integer("SonoSeggio"));
+        return stations;
+    }
+
+    ScratchFolder folder;
+    std::filesystem::path dbFile;
+};
+
+bool failsWithNoCurrentRow(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const DbError& e) {
+        return e.is(DbErrorCode::NoCurrentRow);
+    }
+    return false;
+}
+
+TEST_F(ReportTablesTest, OpenedOnAnEmptyTableStandsBeforeFirstAndPastLast) {
+    Binding data = bind("Tabella5");
+    EXPECT_TRUE(data->isBeforeFirst());
+    EXPECT_TRUE(data->isPastLast());
+    EXPECT_EQ(data->rowCount(), 0);
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->deleteCurrent(); }));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->moveFirst(); }));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->moveLast(); }));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->moveNext(); }));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { (void)data->field("Comune"); }));
+}
+
+TEST_F(ReportTablesTest, OpenedOnRowsStandsOnTheFirst) {
+    Binding filler = bind("Tabella7");
+    for (int s : {1, 2, 3}) addStation(filler, s, "X");
+    Binding data = bind("Tabella7");
+    EXPECT_FALSE(data->isBeforeFirst());
+    EXPECT_FALSE(data->isPastLast());
+    EXPECT_EQ(data->integer("SonoSeggio"), 1);
+    data->moveLast();
+    EXPECT_EQ(data->integer("SonoSeggio"), 3);
+    data->movePrevious();
+    EXPECT_EQ(data->integer("SonoSeggio"), 2);
+    data->movePrevious();
+    data->movePrevious();
+    EXPECT_TRUE(data->isBeforeFirst());
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->movePrevious(); }));
+    data->moveNext();
+    EXPECT_EQ(data->integer("SonoSeggio"), 1);
+}
+
+TEST_F(ReportTablesTest, DeleteKeepsThePlaceUntilTheNextMove) {
+    Binding data = bind("Tabella7");
+    for (int s : {1, 2, 3}) addStation(data, s, "X");
+    data->moveFirst();
+    data->deleteCurrent();
+    EXPECT_FALSE(data->isPastLast());
+    EXPECT_FALSE(data->isBeforeFirst());
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { (void)data->field("SonoSeggio"); }));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->deleteCurrent(); }));
+    data->moveNext();
+    EXPECT_EQ(data->integer("SonoSeggio"), 2);
+    EXPECT_EQ(data->rowCount(), 2);
+}
+
+TEST_F(ReportTablesTest, DeletingEveryRowWithDeleteAndMoveNextEndsPastTheLast) {
+    Binding data = bind("Tabella7");
+    for (int s = 1; s <= 10; ++s) addStation(data, s, "X");
+    data->moveFirst();
+    const auto n = data->rowCount();
+    int passes = 0;
+    for (int i = 0; i < n && !data->isPastLast(); ++i, ++passes) {
+        data->deleteCurrent();
+        data->moveNext();
+    }
+    EXPECT_EQ(passes, 10);
+    EXPECT_TRUE(data->isPastLast());
+    EXPECT_EQ(data->rowCount(), 0);
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->moveNext(); }));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { data->deleteCurrent(); }));
+}
+
+TEST_F(ReportTablesTest, CountedDeletionsBeyondTheRowsFailOneByOne) {
+    // The emptying makes 14 passes over a table of 27, then 14 over the 13 left: the last pass
+    // finds no row and fails alone.
+    Binding data = bind("Tabella1");
+    for (int i = 0; i < 27; ++i) {
+        data->addNew();
+        data->setField("Categoria", "C" + std::to_string(i));
+        data->update();
+    }
+    for (int round : {0, 1}) {
+        Binding main = bind("Tabella1");
+        int failures = 0;
+        for (int i = 0; i < 14; ++i) {
+            try {
+                main->deleteCurrent();
+            } catch (const DbError&) {
+                ++failures;
+            }
+            try {
+                main->moveNext();
+            } catch (const DbError&) {
+            }
+        }
+        EXPECT_EQ(failures, round == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(data->rowCount(), 0);
+}
+
+TEST_F(ReportTablesTest, AutonumbersRiseAndAreNeverReusedAfterDeletes) {
+    Binding data = bind("Tabella11");
+    auto addDocument = [&] {
+        data->addNew();
+        data->setField("Mother", "Irpef");
+        data->update();
+    };
+    for (int i = 0; i < 3; ++i) addDocument();
+    data->moveFirst();
+    const auto first = data->longInteger("id");
+    data->moveLast();
+    EXPECT_EQ(data->longInteger("id"), first + 2);
+    data->deleteCurrent();  // the highest id goes; SQLite would hand it out again without AUTOINCREMENT
+    addDocument();
+    data->moveLast();
+    EXPECT_EQ(data->longInteger("id"), first + 3);
+
+    data->moveFirst();
+    while (!data->isPastLast()) {
+        data->deleteCurrent();
+        data->moveNext();
+    }
+    addDocument();
+    data->moveFirst();
+    EXPECT_EQ(data->longInteger("id"), first + 4);
+}
+
+TEST_F(ReportTablesTest, BindingsOfDifferentFormsAreIndependentCursors) {
+    Binding printout = bind("Tabella7");
+    Binding mainWindow = bind("tabella7");  // table names are matched without regard to case
+    EXPECT_TRUE(mainWindow->isBeforeFirst());
+    for (int s : {1, 2, 3}) addStation(printout, s, "X");
+    // The main window's cursor has not moved: it still stands before the first row.
+    EXPECT_TRUE(mainWindow->isBeforeFirst());
+    EXPECT_EQ(mainWindow->rowCount(), 3);
+    mainWindow->moveFirst();
+    printout->moveLast();
+    mainWindow->deleteCurrent();
+    EXPECT_EQ(printout->integer("SonoSeggio"), 3);
+    printout->moveFirst();
+    EXPECT_EQ(printout->integer("SonoSeggio"), 2);
+}
+
+TEST_F(ReportTablesTest, NewRowsGoAfterTheOthersAndLeaveTheCursorWhereItWas) {
+    Binding data = bind("Tabella7");
+    addStation(data, 1, "X");
+    data->moveFirst();
+    addStation(data, 2, "X");
+    EXPECT_EQ(data->integer("SonoSeggio"), 1);
+    data->moveFirst();
+    data->deleteCurrent();
+    addStation(data, 3, "X");
+    EXPECT_EQ(stationsInOrder(), (std::vector<std::int64_t>{2, 3}));
+}
+
+TEST_F(ReportTablesTest, EditChangesOnlyTheCurrentRow) {
+    Binding data = bind("Tabella7");
+    for (int s : {1, 2}) addStation(data, s, "X");
+    data->moveFirst();
+    data->moveNext();
+    data->edit();
+    data->setField("Componente", "ROSSI MARIO");
+    data->update();
+    EXPECT_EQ(data->text("Componente"), "ROSSI MARIO");
+    data->moveFirst();
+    EXPECT_EQ(data->text("Componente"), "X");
+    EXPECT_EQ(data->rowCount(), 2);
+}
+
+TEST_F(ReportTablesTest, FieldsKeepTheirKindsAndUnsetFieldsStayNull) {
+    Binding data = bind("Tabella11");
+    data->addNew();
+    data->setField("comune", std::string("Comune di D'ANGELO  "));  // field names ignore case
+    data->setField("Importo", core::Currency::fromRaw(12345000));
+    data->setField("Numero", std::int64_t{70000});
+    data->update();
+    data->moveFirst();
+    EXPECT_EQ(data->text("Comune"), "Comune di D'ANGELO  ");
+    EXPECT_EQ(data->currency("Importo").raw(), 12345000);
+    EXPECT_EQ(data->longInteger("Numero"), 70000);
+    EXPECT_TRUE(data->isNull("Sonocosi"));
+    try {
+        (void)data->integer("Numero");  // 70000 does not fit a 16-bit integer
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(DbErrorCode::Overflow));
+    }
+    try {
+        (void)data->text("Sonocosi");
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(DbErrorCode::TypeMismatch));
+    }
+}
+
+TEST_F(ReportTablesTest, NamesOutsideTheSchemaAreRefusedBeforeAnySql) {
+    Binding data = bind("Tabella5");
+    data->addNew();
+    for (const char* field : {"Nope", "Comune\"; DROP TABLE Tabella5; --"}) {
+        try {
+            data->setField(field, std::string("x"));
+            ADD_FAILURE() << field;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.is(DbErrorCode::UnknownField));
+        }
+    }
+    Binding missing = bind("Tabella5; DROP TABLE Tabella7");
+    try {
+        missing.refresh();
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(DbErrorCode::UnknownTable));
+    }
+    EXPECT_EQ(bind("Tabella7")->rowCount(), 0);
+}
+
+TEST_F(ReportTablesTest, ValuesWithQuotesAreBoundNotSpliced) {
+    Binding data = bind("Tabella5");
+    const std::string tricky = "x'); DELETE FROM Tabella5; --";
+    data->addNew();
+    data->setField("Comune", tricky);
+    data->update();
+    data->moveFirst();
+    EXPECT_EQ(data->text("Comune"), tricky);
+    EXPECT_EQ(data->rowCount(), 1);
+}
+
+TEST_F(ReportTablesTest, UpdateWithoutAddNewOrEditFails) {
+    Binding data = bind("Tabella5");
+    try {
+        data->update();
+        ADD_FAILURE();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.is(DbErrorCode::NotEditing));
+    }
+    EXPECT_EQ(data->rowCount(), 0);
+}
+
+TEST(RecordSetIndex, SeekFollowsTheNameIndexWithoutRegardToCase) {
+    ScratchFolder folder;
+    auto database = Database::open(folder.path() / "places.db", OpenMode::Create);
+    database->execScript(
+        "CREATE TABLE Comuni (COMU_DESCR TEXT, COMU_PROV TEXT, COMU_COD TEXT);"
+        "CREATE INDEX Comuni_COMUNI2L ON Comuni (COMU_DESCR COLLATE NOCASE);"
+        "INSERT INTO Comuni VALUES ('ROMANO', 'x', '1'), ('Roma', 'x', '2'), ('abano', 'x', '3'), ('ZOLDO', 'x', '4'),"
+        " ('ROMA', 'y', '5');");
+    RecordSet rs(database, "comuni");
+    rs.setIndex("comuni2l");
+    std::vector<std::string> order;
+    for (; !rs.isPastLast(); rs.moveNext()) order.push_back(rs.text("COMU_COD"));
+    EXPECT_EQ(order, (std::vector<std::string>{"3", "2", "5", "1", "4"}));
+
+    struct Case {
+        const char* comparison;
+        const char* key;
+        const char* code;  // nullptr: no match
+    };
+    for (const Case& c : std::vector<Case>{{">=", "rom", "2"}, {">=", "ROMAN", "1"}, {">=", "romb", "4"},
+                                           {">=", "zz", nullptr}, {"=", "roma", "2"}, {"=", "rom", nullptr},
+                                           {">", "roma", "1"}}) {
+        rs.seek(c.comparison, std::string(c.key));
+        if (c.code) {
+            ASSERT_FALSE(rs.noMatch()) << c.comparison << c.key;
+            EXPECT_EQ(rs.text("COMU_COD"), c.code) << c.comparison << c.key;
+        } else {
+            EXPECT_TRUE(rs.noMatch()) << c.comparison << c.key;
+            EXPECT_FALSE(rs.hasCurrentRow());
+        }
+    }
+    rs.seek(">=", std::string("ROMA"));
+    rs.moveNext();
+    EXPECT_EQ(rs.text("COMU_COD"), "5");
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("COMU_COD"), "3");
+}
+
+}  // namespace
+}  // namespace db

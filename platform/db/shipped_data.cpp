@@ -1,0 +1,41 @@
+#include "platform/db/shipped_data.h"
+
+#include "platform/db/db_error.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace db {
+
+std::filesystem::path shippedDataDir() { return BORV_DATA_DIR; }
+
+std::string readWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DbError(DbErrorCode::BadSource, "File non leggibile: " + file.string());
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void writeFileAtomically(const std::filesystem::path& file, const std::string& content) {
+    const auto temporary = std::filesystem::path(file).concat(".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + file.string());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + file.string());
+    }
+}
+
+}  // namespace db

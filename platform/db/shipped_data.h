@@ -1,0 +1,18 @@
+#pragma once
+// What comes with the program: the folder data/ of the source tree, read when the data root is
+// set up.
+#include <filesystem>
+#include <string>
+
+namespace db {
+
+std::filesystem::path shippedDataDir();
+
+// The whole content of a file. Throws DbError BadSource when it cannot be read.
+std::string readWholeFile(const std::filesystem::path& file);
+
+// Writes `content` to a temporary file beside `file` and renames it into place, so that `file`
+// is either absent or complete. Throws DbError BadSource on failure (the temporary is removed).
+void writeFileAtomically(const std::filesystem::path& file, const std::string& content);
+
+}  // namespace db
