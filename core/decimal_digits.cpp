@@ -1,5 +1,6 @@
 #include "core/decimal_digits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -161,7 +162,8 @@ std::optional<std::int64_t> DecimalDigits::toScaled(int scale) const {
 
 std::optional<double> DecimalDigits::toDouble() const {
     if (isZero()) return 0.0;
-    const std::string text = (negative_ ? "-" : "") + digits_ + "e" + std::to_string(exponent_);
+    std::string text(negative_ ? "-" : "");
+    text.append(digits_).append("e").append(std::to_string(exponent_));
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -172,10 +174,12 @@ std::optional<double> DecimalDigits::toDouble() const {
 }
 
 std::string DecimalDigits::toString() const {
-    std::string integer = integerDigits();
+    const std::string integer = integerDigits();
     const std::string fraction = fractionDigits();
-    if (integer.empty()) integer = "0";
-    return (negative_ ? "-" : "") + integer + (fraction.empty() ? "" : "." + fraction);
+    std::string text(negative_ ? "-" : "");
+    text.append(integer.empty() ? "0" : integer);
+    if (!fraction.empty()) text.append(".").append(fraction);
+    return text;
 }
 
 }  // namespace core

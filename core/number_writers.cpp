@@ -39,11 +39,12 @@ std::string layOut(const DecimalDigits& value, Layout layout) {
     std::string integer = rounded.integerDigits();
     if (integer.size() < layout.minIntegerDigits) integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
     if (layout.grouping) integer = groupThousands(integer);
-    std::string text = (rounded.negative() ? "-" : "") + integer;
+    std::string text(rounded.negative() ? "-" : "");
+    text.append(integer);
     if (layout.decimals > 0) {
         std::string fraction = rounded.fractionDigits();
         fraction.resize(static_cast<std::size_t>(layout.decimals), '0');
-        text += ',' + fraction;
+        text.append(",").append(fraction);
     }
     return text;
 }
@@ -59,19 +60,23 @@ std::string layOutText(std::string_view text, Layout layout) {
 }
 
 std::string plainFixed(const DecimalDigits& value) {
-    std::string integer = value.integerDigits();
+    const std::string integer = value.integerDigits();
     const std::string fraction = value.fractionDigits();
-    if (integer.empty()) integer = "0";
-    return (value.negative() ? "-" : "") + integer + (fraction.empty() ? "" : "," + fraction);
+    std::string text(value.negative() ? "-" : "");
+    text.append(integer.empty() ? "0" : integer);
+    if (!fraction.empty()) text.append(",").append(fraction);
+    return text;
 }
 
 // "1E+15", "1,5E-05": the mantissa's digits, then the power of ten with at least two digits.
 std::string plainScientific(const DecimalDigits& value, int power) {
     const std::string& digits = value.digits();
-    std::string text = (value.negative() ? "-" : "") + digits.substr(0, 1);
-    if (digits.size() > 1) text += "," + digits.substr(1);
+    std::string text(value.negative() ? "-" : "");
+    text.append(digits, 0, 1);
+    if (digits.size() > 1) text.append(",").append(digits, 1);
     const int magnitude = power < 0 ? -power : power;
-    return text + "E" + (power < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    text.append(power < 0 ? "E-" : "E+").append(magnitude < 10 ? "0" : "").append(std::to_string(magnitude));
+    return text;
 }
 
 }  // namespace
