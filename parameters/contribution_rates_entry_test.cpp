@@ -1,0 +1,49 @@
+#include "parameters/contribution_rates_entry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ContributionRatesEntryTest, RatesKeepTheirDecimalsAndShowBackAsTyped) {
+    const parameters::RateTexts typed{"23,8", "8,5", "8,8", "0,355"};
+    const auto entry = parameters::ratesFromPage(typed);
+    ASSERT_TRUE(entry.rates);
+    const core::ContributionRates& r = *entry.rates;
+    EXPECT_EQ(r.get(r.ContrPrev).raw(), 238000);
+    EXPECT_EQ(r.get(r.IrapEnte).raw(), 85000);
+    EXPECT_EQ(r.get(r.ContrDip).raw(), 88000);
+    EXPECT_EQ(r.get(r.foncred).raw(), 3550);
+    EXPECT_EQ(parameters::pageFromRates(r), typed);
+
+    core::ContributionRates whole;
+    whole.set(whole.ContrPrev, core::Currency::fromRaw(90000));
+    EXPECT_EQ(parameters::pageFromRates(whole)[0], "9");
+    EXPECT_EQ(parameters::pageFromRates(whole)[1], "0");
+}
+
+TEST(ContributionRatesEntryTest, BoxThatIsNotANumberStopsTheRecord) {
+    const struct {
+        parameters::RateTexts texts;
+        std::size_t bad;
+    } cases[] = {
+        {{"abc", "8,5", "8,8", "0,35"}, 0},
+        {{"23,8", "8,5", "", "0,35"}, 2},
+        {{"23,8", "8,5", "8,8", "0,3x"}, 3},
+    };
+    for (const auto& c : cases) {
+        const auto entry = parameters::ratesFromPage(c.texts);
+        EXPECT_FALSE(entry.rates);
+        EXPECT_EQ(entry.bad, c.bad);
+    }
+    EXPECT_EQ(parameters::badRateMessage(1),
+              "L'aliquota \"IRAP a carico Ente\" non è un numero valido. Correggerla prima di salvare.");
+}
+
+TEST(ContributionRatesEntryTest, PointTypedInARateBoxGroupsThousands) {
+    // The rate boxes have no key filter: "1.5" reads the Italian way, as fifteen.
+    const auto entry = parameters::ratesFromPage({"1.5", "0", "0", "0"});
+    ASSERT_TRUE(entry.rates);
+    EXPECT_EQ(entry.rates->get(core::ContributionRates::ContrPrev).raw(), 150000);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "parameters/tariff_print_rows.h"
+
+namespace parameters {
+
+std::vector<TariffPrintRow> tariffPrintRows(const TariffCaptions& captions, const TariffBoxTexts& boxes) {
+    std::vector<TariffPrintRow> rows;
+    rows.reserve(kPageOrder.size());
+    for (std::size_t row : kPageOrder)
+        rows.push_back({captions[row], "-", boxes[row][0], boxes[row][1], boxes[row][2]});
+    return rows;
+}
+
+}  // namespace parameters

@@ -1,0 +1,52 @@
+#include "parameters/tariff_table_entry.h"
+
+#include "core/number_writers.h"
+#include "core/paths.h"
+
+namespace parameters {
+
+namespace {
+
+core::CurrencyField fieldOf(const core::TariffRow& row, HourKind kind) {
+    switch (kind) {
+        case HourKind::Day: return row.day;
+        case HourKind::Fn: return row.fn;
+        case HourKind::Nf: return row.nf;
+    }
+    return row.day;
+}
+
+}  // namespace
+
+TariffTableEntry tableFromPage(const TariffCaptions& captions, const TariffBoxTexts& boxes, std::string_view marker) {
+    core::EmployeeTariffTable table;
+    const std::string_view trimmedMarker = core::trimBlanks(marker);
+    for (std::size_t i = 0; i < core::kTariffRows; ++i) {
+        const core::TariffRow& row = core::EmployeeTariffTable::rows[i];
+        table.set(row.caption, captions[i]);
+        table.set(row.marker, trimmedMarker);
+        for (std::size_t k = 0; k < kHourKinds.size(); ++k) {
+            const std::string& text = boxes[i][k];
+            std::optional<core::Currency> amount = core::AmountFormat::readBack(text);
+            if (!amount && core::kTariffRowSpecs[i].legacy && text.empty()) amount = core::Currency{};
+            if (!amount) return {std::nullopt, BadTariffBox{i, kHourKinds[k]}};
+            table.set(fieldOf(row, kHourKinds[k]), *amount);
+        }
+    }
+    return {table, std::nullopt};
+}
+
+TariffBoxTexts pageFromTable(const core::EmployeeTariffTable& table) {
+    TariffBoxTexts texts;
+    for (std::size_t i = 0; i < core::kTariffRows; ++i)
+        for (std::size_t k = 0; k < kHourKinds.size(); ++k)
+            texts[i][k] = core::AmountFormat::show(table.get(fieldOf(core::EmployeeTariffTable::rows[i], kHourKinds[k])));
+    return texts;
+}
+
+std::string badTariffMessage(const BadTariffBox& bad, std::string_view caption) {
+    return "Il compenso orario " + std::string(hourKindDescription(bad.kind)) + " della categoria " +
+           std::string(core::trimBlanks(caption)) + " non è un importo valido. Correggerlo prima di salvare.";
+}
+
+}  // namespace parameters
