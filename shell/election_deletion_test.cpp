@@ -1,0 +1,119 @@
+#include "shell/election_deletion.h"
+
+#include "shell/election_file_groups.h"
+
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ElectionDeletionTest : public core::testing::RootTest {
+protected:
+    static constexpr const char* kFolder = "Elezioni/Politiche/05-06-22/";
+
+    core::ElectionFolder election() const { return *core::ElectionFolder::from(" Politiche ", "05-06-22"); }
+    void put(const std::string& name, std::size_t bytes = 10) const {
+        root_.put(kFolder + name, std::string(bytes, 'x'));
+    }
+    bool has(const std::string& name) const { return fs::exists(root_ / (kFolder + name)); }
+    std::uintmax_t size(const std::string& name) const { return fs::file_size(root_ / (kFolder + name)); }
+
+    core::FileNumbers numbers_;
+};
+
+TEST_F(ElectionDeletionTest, SearchOfAnOvertimeElectionFindsOneGroupAndLeavesEmptyProbes) {
+    put("05-06-22.tvd", 301);
+    put("Meirin.tvd", 86);
+    const shell::ElectionSearch search = shell::searchElection(election(), numbers_);
+
+    EXPECT_EQ(search.found, 1);
+    ASSERT_EQ(search.probes.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(search.probes[i].box, shell::kProbeOrder[i]);
+        EXPECT_TRUE(search.probes[i].probed);
+        EXPECT_EQ(search.probes[i].holdsData, search.probes[i].box == 2) << search.probes[i].box;
+    }
+    for (const char* probe : {"SpecSufr.tvd", "SegSuf.tvd", "Congs.tvd", "Seggi.tvd", "Rendi.tvd", "Versum.tvd",
+                              "Speciale.tvd"}) {
+        ASSERT_TRUE(has(probe)) << probe;
+        EXPECT_EQ(size(probe), 0u) << probe;
+    }
+    // The eight probes stay open under the numbers 1 to 8.
+    for (int n = 1; n <= 8; ++n) EXPECT_TRUE(numbers_.isOpen(n)) << n;
+    EXPECT_EQ(numbers_.get(3)->recordLength(), 301u);
+}
+
+TEST_F(ElectionDeletionTest, AFileShorterThanARecordHoldsData) {
+    put("Versum.tvd", 3);
+    const shell::ElectionSearch search = shell::searchElection(election(), numbers_);
+    EXPECT_EQ(search.found, 1);
+}
+
+TEST_F(ElectionDeletionTest, SearchOfAMissingFolderCreatesNothing) {
+    root_.put("Elezioni/Politiche/other.txt");
+    const shell::ElectionSearch search = shell::searchElection(election(), numbers_);
+    EXPECT_EQ(search.found, 0);
+    for (const auto& probe : search.probes) EXPECT_FALSE(probe.probed) << probe.box;
+    EXPECT_EQ(root_.listing(), "Elezioni\nElezioni/Politiche\nElezioni/Politiche/other.txt\n");
+}
+
+TEST_F(ElectionDeletionTest, EachGroupDeletesItsOwnFilesOnly) {
+    const std::vector<std::string> all = {"05-06-22.tvd", "Meirin.tvd", "Duedate.tvd", "Quartum.tvd", "Pentium.tvd",
+                                          "Congs.tvd", "Congs1.tvd", "Seggi.tvd", "SosSeggi.tvd", "SegSuf.tvd",
+                                          "SosSegSuf.tvd", "Speciale.tvd", "SosSpec.tvd", "SpecSufr.tvd",
+                                          "SspecSufr.tvd", "Versum.tvd", "Versumc.tvd", "Meirinc.tvd", "Rendi.tvd",
+                                          "DivSt.tvd", "Tprov.tvd"};
+    const struct {
+        int box;
+        std::vector<std::string> gone;
+    } cases[] = {
+        {2, {"05-06-22.tvd", "Meirin.tvd", "Duedate.tvd", "Quartum.tvd", "Pentium.tvd"}},
+        {3, {"Congs.tvd"}},
+        {4, {"Seggi.tvd", "SosSeggi.tvd"}},
+        {5, {"SegSuf.tvd", "SosSegSuf.tvd"}},
+        {6, {"Speciale.tvd", "SosSpec.tvd"}},
+        {7, {"SpecSufr.tvd", "SspecSufr.tvd"}},
+        {8, {"Versum.tvd"}},
+        {9, {"Rendi.tvd", "DivSt.tvd", "Tprov.tvd"}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& name : all) put(name);
+        const shell::ElectionDeletion result = shell::deleteElectionFiles(election(), {c.box}, false);
+        EXPECT_TRUE(result.complete()) << c.box;
+        for (const auto& name : all) {
+            const bool gone = std::find(c.gone.begin(), c.gone.end(), name) != c.gone.end();
+            EXPECT_EQ(has(name), !gone) << "box " << c.box << ": " << name;
+        }
+    }
+}
+
+TEST_F(ElectionDeletionTest, MissingFilesOfAGroupAreNormal) {
+    put("Seggi.tvd");  // no substitutes
+    EXPECT_TRUE(shell::deleteElectionFiles(election(), {4}, false).complete());
+    EXPECT_FALSE(has("Seggi.tvd"));
+}
+
+TEST_F(ElectionDeletionTest, WholeElectionGoesAndTheTypeFolderStays) {
+    for (const char* name : {"05-06-22.tvd", "Congs1.tvd", "Versumc.tvd", "MEIRINC.TVD"}) put(name);
+    root_.put("Elezioni/Politiche/01-01-20/Seggi.tvd", "x");
+    const shell::ElectionDeletion result = shell::deleteElectionFiles(election(), {2}, true);
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(root_.listing(), "Elezioni\nElezioni/Politiche\nElezioni/Politiche/01-01-20\n"
+                               "Elezioni/Politiche/01-01-20/Seggi.tvd\n");
+}
+
+TEST_F(ElectionDeletionTest, WhatCannotGoIsNamed) {
+    put("Rendi.tvd");
+    put("notes.txt");                                       // keeps the folder
+    fs::create_directories(root_ / kFolder / "Seggi.tvd");  // a folder under a group's file name
+    const shell::ElectionDeletion result = shell::deleteElectionFiles(election(), {4, 9}, true);
+    EXPECT_FALSE(result.complete());
+    EXPECT_EQ(result.notDeleted, (std::vector<std::string>{"Seggi.tvd", "Politiche/05-06-22"}));
+    EXPECT_FALSE(has("Rendi.tvd"));
+    EXPECT_TRUE(has("notes.txt"));
+}
+
+}  // namespace

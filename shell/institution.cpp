@@ -1,0 +1,42 @@
+#include "shell/institution.h"
+
+#include "core/paths.h"
+#include "core/records/name_record.h"
+
+namespace shell {
+
+core::RecordFile& openNameFile(core::FileNumbers& numbers, int number, std::string_view fileName) {
+    return numbers.open(number, core::paramsDir(), std::string(fileName), core::NameRecord::kSize);
+}
+
+std::optional<std::string> readInstitutionName(core::RecordFile& file) {
+    if (!file.holdsData()) return std::nullopt;
+    core::NameRecord record;
+    file.read(1, record);  // a torn record reads its missing bytes as zeros
+    return record.get(core::NameRecord::name);
+}
+
+bool writeInstitutionName(core::RecordFile& file, std::string_view name) {
+    core::NameRecord record;
+    record.set(core::NameRecord::name, name);
+    return file.write(1, record);
+}
+
+bool isBlankName(std::string_view name) { return name.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string institutionLine(std::string_view storedName) {
+    return std::string(kInstitutionPrefix) + std::string(storedName);
+}
+
+std::vector<std::string> readNames(core::RecordFile& file) {
+    std::vector<std::string> names;
+    const std::int64_t count = file.wholeRecordCount();
+    core::NameRecord record;
+    for (std::int64_t n = 1; n <= count; ++n) {
+        if (file.read(n, record) != core::ReadResult::Complete) break;
+        names.push_back(record.get(core::NameRecord::name));
+    }
+    return names;
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#include "shell/institution.h"
+
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InstitutionTest : public core::testing::RootTest {
+protected:
+    void SetUp() override { std::filesystem::create_directories(root_ / "Params"); }
+    std::string raw(const char* name) const {
+        std::ifstream in(root_ / "Params" / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    core::FileNumbers numbers_;
+};
+
+TEST_F(InstitutionTest, AnEmptyFileHoldsNoNameUntilOneIsWritten) {
+    core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(shell::readInstitutionName(file), std::nullopt);
+
+    ASSERT_TRUE(shell::writeInstitutionName(file, "FORL\u00cc"));
+    const std::string stored = "FORL\xcc" + std::string(55, ' ');
+    EXPECT_EQ(raw("Ente.dat"), stored);  // one 60-byte record in Windows-1252
+    EXPECT_EQ(shell::readInstitutionName(file), "FORL\u00cc" + std::string(55, ' '));
+    EXPECT_EQ(shell::institutionLine(*shell::readInstitutionName(file)), "Comune di FORL\u00cc" + std::string(55, ' '));
+}
+
+TEST_F(InstitutionTest, ALongNameIsCutAndTheFileFoundWhateverItsCase) {
+    root_.put("Params/ENTE.DAT");
+    core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
+    ASSERT_TRUE(shell::writeInstitutionName(file, std::string(70, 'A')));
+    EXPECT_EQ(raw("ENTE.DAT"), std::string(60, 'A'));
+}
+
+TEST_F(InstitutionTest, AMissingParamsFolderFailsTheOpen) {
+    std::filesystem::remove(root_ / "Params");
+    EXPECT_FALSE(shell::openNameFile(numbers_, 1, "Ente.dat").isOpen());
+    EXPECT_FALSE(std::filesystem::exists(root_ / "Params"));
+}
+
+TEST_F(InstitutionTest, NameListHoldsOneItemPerWholeRecordInFileOrder) {
+    root_.put("Params/Comuni.dat", std::string("ZOLA") + std::string(56, ' ') + "ABANO" + std::string(55, ' ') + "TORN");
+    core::RecordFile& file = shell::openNameFile(numbers_, 2, "Comuni.dat");
+    const std::vector<std::string> names = shell::readNames(file);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "ZOLA" + std::string(56, ' '));
+    EXPECT_EQ(names[1], "ABANO" + std::string(55, ' '));
+}
+
+TEST(InstitutionNameTest, BlankNames) {
+    EXPECT_TRUE(shell::isBlankName(""));
+    EXPECT_TRUE(shell::isBlankName(std::string(60, ' ')));
+    EXPECT_FALSE(shell::isBlankName("  X "));
+}
+
+}  // namespace
