@@ -1,0 +1,220 @@
+#include "platform/ui/application.h"
+
+#include "platform/print/printer.h"
+#include "platform/report/report_engine.h"
+#include "platform/ui/control.h"
+#include "platform/ui/timer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+// Stand-ins for services nobody installed: a report does not run, printing goes nowhere.
+class NoReportEngine : public report::ReportEngine {
+public:
+    bool run() override { return false; }
+    std::string lastError() const override { return "no report engine installed"; }
+};
+
+class NoPrinter : public print::Printer {
+public:
+    void setFont(const std::string&, double) override {}
+    void printLine(const std::string&) override {}
+    void endDoc() override {}
+};
+
+}  // namespace
+
+Application::Application(const FormRegistry* registry) : registry_(registry) {}
+
+Application::~Application() {
+    // The program is going: no form is asked, no handler runs.
+    for (auto& f : forms_) f->hideWithoutEvents();
+    active_ = nullptr;
+    zOrder_.clear();
+    forms_.clear();
+    unloaded_.clear();
+}
+
+Form* Application::form(std::string_view className) {
+    if (Form* f = findLoaded(className)) return f;
+    if (!registry_) return nullptr;
+    const auto* factory = registry_->find(className);
+    if (!factory) return nullptr;
+    auto owned = (*factory)(*this);
+    if (!owned) return nullptr;
+    Form* f = owned.get();
+    adopt(std::move(owned));
+    return f;
+}
+
+Form* Application::findLoaded(std::string_view className) const {
+    for (const auto& f : forms_)
+        if (f->loaded() && sameName(f->className(), className)) return f.get();
+    return nullptr;
+}
+
+std::vector<Form*> Application::loadedForms() const {
+    std::vector<Form*> out;
+    for (const auto& f : forms_)
+        if (f->loaded()) out.push_back(f.get());
+    return out;
+}
+
+bool Application::start() {
+    if (!registry_ || registry_->mainForm().empty()) return false;
+    HandlerScope scope(*this);
+    Form* main = form(registry_->mainForm());
+    if (!main) return false;
+    main->show();
+    return true;
+}
+
+void Application::end() {
+    if (ended_) return;
+    ended_ = true;
+    active_ = nullptr;
+    zOrder_.clear();
+    for (auto& f : forms_) f->hideWithoutEvents();
+    notify({AppEventKind::Ended});
+    if (depth_ == 0) {
+        forms_.clear();
+        unloaded_.clear();
+    } else {
+        for (auto& f : forms_) unloaded_.push_back(std::move(f));
+        forms_.clear();
+    }
+}
+
+MsgAnswer Application::msgBox(MessageBoxRequest request) {
+    if (!request.owner) request.owner = active_;
+    if (!messageBoxes_) return request.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    return messageBoxes_->show(request);
+}
+
+report::ReportEngine& Application::reportEngine() {
+    static NoReportEngine none;
+    return reportEngine_ ? *reportEngine_ : none;
+}
+
+print::Printer& Application::printer() {
+    static NoPrinter none;
+    return printer_ ? *printer_ : none;
+}
+
+void Application::advanceClock(long long ms) {
+    if (ms <= 0 || ended_) return;
+    HandlerScope scope(*this);
+    const long long target = clockMs_ + ms;
+    // A runaway timer (a tiny interval over a long advance) cannot hang the program.
+    constexpr int kMaxFirings = 1'000'000;
+    for (int fired = 0; fired < kMaxFirings && !ended_; ++fired) {
+        Timer* next = nullptr;
+        for (const auto& f : forms_) {
+            if (!f->loaded()) continue;
+            for (Control* c : f->controls()) {
+                if (c->kind() != ControlKind::Timer) continue;
+                auto* t = static_cast<Timer*>(c);
+                if (t->running() && t->dueAt() <= target && (!next || t->dueAt() < next->dueAt())) next = t;
+            }
+        }
+        if (!next) break;
+        clockMs_ = std::max(clockMs_, next->dueAt());
+        next->elapse();
+    }
+    clockMs_ = target;
+    for (const auto& f : forms_) {
+        if (!f->loaded()) continue;
+        for (Control* c : f->controls()) {
+            if (c->kind() != ControlKind::Timer) continue;
+            auto* t = static_cast<Timer*>(c);
+            if (t->running() && t->dueAt() <= target) t->postpone(target);
+        }
+    }
+}
+
+void Application::adopt(std::unique_ptr<Form> form) {
+    Form& f = *form;
+    forms_.push_back(std::move(form));
+    HandlerScope scope(*this);
+    f.runLoad();
+    notify({AppEventKind::FormLoaded, &f});
+}
+
+void Application::raise(Form& form) {
+    std::erase(zOrder_, &form);
+    zOrder_.insert(zOrder_.begin(), &form);
+}
+
+void Application::activate(Form& form, Control* preferred) {
+    if (ended_ || !form.loaded() || !form.visible()) return;
+    raise(form);
+    if (active_ == &form) {
+        if (preferred) form.moveFocus(preferred);
+        return;
+    }
+    if (Form* old = active_) {
+        old->dropFocusForDeactivation();
+        if (active_ != old) return;   // a LostFocus handler activated another form itself
+        active_ = nullptr;
+        old->Form_Deactivate();
+        if (active_) return;
+    }
+    if (!form.loaded() || !form.visible()) {
+        activateTopmost();
+        return;
+    }
+    active_ = &form;
+    notify({AppEventKind::FormActivated, &form});
+    form.Form_Activate();
+    if (active_ == &form) form.restoreFocus(preferred);
+}
+
+void Application::formShown(Form& form) {
+    raise(form);
+    notify({AppEventKind::FormShown, &form});
+}
+
+void Application::formHidden(Form& form) {
+    std::erase(zOrder_, &form);
+    notify({AppEventKind::FormHidden, &form});
+    if (active_ != &form) return;
+    form.dropFocusForDeactivation();
+    if (active_ != &form) return;
+    active_ = nullptr;
+    form.Form_Deactivate();
+    if (!active_) activateTopmost();
+}
+
+void Application::formUnloaded(Form& form) {
+    std::erase(zOrder_, &form);
+    const bool wasActive = active_ == &form;
+    if (wasActive) active_ = nullptr;
+    for (auto it = forms_.begin(); it != forms_.end(); ++it) {
+        if (it->get() == &form) {
+            unloaded_.push_back(std::move(*it));
+            forms_.erase(it);
+            break;
+        }
+    }
+    notify({AppEventKind::FormUnloaded, &form});
+    if (wasActive) activateTopmost();
+}
+
+void Application::activateTopmost() {
+    for (Form* f : zOrder_) {
+        if (f->loaded() && f->visible() && f->enabled()) {
+            activate(*f);
+            return;
+        }
+    }
+}
+
+void Application::leaveHandler() {
+    if (--depth_ == 0) unloaded_.clear();
+}
+
+}  // namespace ui

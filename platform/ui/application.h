@@ -1,0 +1,122 @@
+#pragma once
+// The running program as its forms see it: the one instance of each form class, the active
+// form, the clock that drives the timers, and the services behind interfaces (message boxes,
+// report engine, printer). Tests, the scenario runner and the desktop each make one.
+#include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/observers.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace report { class ReportEngine; }
+namespace print { class Printer; }
+
+namespace ui {
+
+class Control;
+
+enum class AppEventKind { FormLoaded, FormShown, FormHidden, FormActivated, FormUnloaded, FocusChanged, Ended };
+
+struct AppEvent {
+    AppEventKind kind;
+    Form* form = nullptr;        // the form concerned
+    Control* control = nullptr;  // FocusChanged: the control that has the focus now, or nullptr
+};
+
+class Application {
+public:
+    explicit Application(const FormRegistry* registry = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one instance of form class F; referring to a form that is not loaded loads it
+    // (Form_Load runs) and leaves it hidden.
+    template <class F>
+    F& form() {
+        for (auto& f : forms_)
+            if (auto* p = dynamic_cast<F*>(f.get()); p && p->loaded()) return *p;
+        auto owned = std::make_unique<F>(*this);
+        F& ref = *owned;
+        adopt(std::move(owned));
+        return ref;
+    }
+    // The same by class name through the registry; nullptr for a name nobody registered.
+    Form* form(std::string_view className);
+    // A loaded form by class name, without loading it.
+    Form* findLoaded(std::string_view className) const;
+    std::vector<Form*> loadedForms() const;
+    Form* activeForm() const { return active_; }
+    const FormRegistry* registry() const { return registry_; }
+
+    // Loads and shows the registered main window. False when there is none.
+    bool start();
+    // Ends the program at once: no form is asked, every form goes.
+    void end();
+    bool ended() const { return ended_; }
+
+    // Services. Each may be left unset: message boxes then answer OK (and No to a question),
+    // reports do not run and printing goes nowhere.
+    void setMessageBoxes(MessageBoxService* service) { messageBoxes_ = service; }
+    MsgAnswer msgBox(MessageBoxRequest request);
+    void setReportEngine(report::ReportEngine* engine) { reportEngine_ = engine; }
+    report::ReportEngine& reportEngine();
+    void setPrinter(print::Printer* printer) { printer_ = printer; }
+    print::Printer& printer();
+
+    // Milliseconds since the application started; timers fire only when the clock advances.
+    long long clockMs() const { return clockMs_; }
+    void advanceClock(long long ms);
+
+    [[nodiscard]] Subscription subscribe(Observers<AppEvent>::Listener listener) {
+        return observers_.subscribe(std::move(listener));
+    }
+
+    // --- used by the runtime; forms do not call these ---
+    void adopt(std::unique_ptr<Form> form);
+    void activate(Form& form, Control* preferred = nullptr);
+    void formShown(Form& form);
+    void formHidden(Form& form);
+    void formUnloaded(Form& form);
+    int focusSerial() const { return focusSerial_; }
+    int bumpFocusSerial() { return ++focusSerial_; }
+    void notify(const AppEvent& event) { observers_.notify(event); }
+    // Unloaded forms live on until no handler runs any more; then they are destroyed.
+    void enterHandler() { ++depth_; }
+    void leaveHandler();
+
+private:
+    void activateTopmost();
+    void raise(Form& form);
+
+    const FormRegistry* registry_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    std::vector<Form*> zOrder_;   // visible forms, the front one first
+    Form* active_ = nullptr;
+    bool ended_ = false;
+    int depth_ = 0;
+    int focusSerial_ = 0;
+    long long clockMs_ = 0;
+    MessageBoxService* messageBoxes_ = nullptr;
+    report::ReportEngine* reportEngine_ = nullptr;
+    print::Printer* printer_ = nullptr;
+    Observers<AppEvent> observers_;
+};
+
+// Keeps the unloaded forms alive while a user action or a timer runs handlers.
+class HandlerScope {
+public:
+    explicit HandlerScope(Application& app) : app_(app) { app_.enterHandler(); }
+    ~HandlerScope() { app_.leaveHandler(); }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    Application& app_;
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "platform/ui/combo_box.h"
+
+#include "platform/ui/utf8.h"
+
+#include <cwctype>
+
+namespace ui {
+
+std::string ComboBox::text() const { return editable() ? edit_.text : list(listIndex()); }
+
+void ComboBox::setText(std::string text) {
+    if (!editable()) {
+        const int index = findItem(text);
+        if (index >= 0) setListIndex(index);
+        return;
+    }
+    const int end = static_cast<int>(utf8::length(text));
+    applyEdit({std::move(text), end, 0});
+}
+
+void ComboBox::applyEdit(EditState next) {
+    next = clampSelection(std::move(next));
+    const bool changed = next.text != edit_.text;
+    edit_ = std::move(next);
+    if (!changed) {
+        notify(Property::Selection);
+        return;
+    }
+    const int match = findItem(edit_.text);
+    if (match != listIndex()) setSelectionQuietly(match);
+    notify(Property::Text);
+    fire(onChange);
+}
+
+void ComboBox::selectionMoved() {
+    if (!editable()) {
+        notify(Property::Text);
+        return;
+    }
+    // Choosing an item shows it as the text; this is no edit, so Change does not run.
+    std::string shown = listIndex() >= 0 ? list(listIndex()) : std::string();
+    const int end = static_cast<int>(utf8::length(shown));
+    edit_ = {std::move(shown), end, 0};
+    notify(Property::Text);
+}
+
+void ComboBox::clear() {
+    ListControl::clear();
+    edit_ = {};
+    notify(Property::Text);
+}
+
+void ComboBox::paste(const std::string& text) {
+    if (!editable() || locked_) return;
+    std::u32string chars = utf8::decode(text);
+    const auto eol = chars.find_first_of(U"\r\n");
+    if (eol != std::u32string::npos) chars.resize(eol);
+    applyEdit(replaceSelection(edit_, chars, maxLength_));
+}
+
+void ComboBox::keyDownDefault(const Key& key) {
+    if (key.code == keys::Up || key.code == keys::Down) {
+        ListControl::keyDownDefault(key);
+        return;
+    }
+    if (!editable() || (locked_ && key.code == keys::Delete)) return;
+    if (auto next = pressEditKey(edit_, key.code)) applyEdit(std::move(*next));
+}
+
+void ComboBox::keyPressDefault(char32_t c) {
+    if (editable()) {
+        if (locked_) return;
+        if (auto next = typeCharacter(edit_, c, maxLength_, false)) applyEdit(std::move(*next));
+        return;
+    }
+    // A list-only combo goes to the next item that starts with the typed letter.
+    if (c < 32 || listCount() == 0) return;
+    const auto lowerOf = [](char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); };
+    for (int k = 1; k <= listCount(); ++k) {
+        const int i = (listIndex() + k) % listCount();
+        const std::u32string item = utf8::decode(list(i));
+        if (!item.empty() && lowerOf(item[0]) == lowerOf(c)) {
+            setListIndex(i);
+            return;
+        }
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+// A combo box: an editable text with a list (styles 0 and 1) or a list only (style 2).
+// Picking an item or setting ListIndex runs Click; a change of the editable text, typed or set
+// from code, runs Change. The editable text selects the item equal to it, without a Click.
+// Clear empties the list and the text and runs neither event.
+#include "platform/ui/list_control.h"
+#include "platform/ui/text_edit.h"
+
+namespace ui {
+
+class ComboBox : public ListControl {
+public:
+    enum class Style { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
+
+    ComboBox(Form& form, std::string name) : ListControl(form, std::move(name), ControlKind::ComboBox) {}
+
+    Style style() const { return style_; }
+    void setStyle(Style s) { style_ = s; }
+    bool editable() const { return style_ != Style::DropdownList; }
+
+    // The editable text, or the selected item of a list-only combo.
+    std::string text() const;
+    // In a list-only combo, selects the item of that text (Click when the selection changes);
+    // a text that no item has is ignored.
+    void setText(std::string text);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
+    bool locked() const { return locked_; }
+    void setLocked(bool v) { locked_ = v; }
+
+    int selStart() const { return edit_.selStart; }
+    int selLength() const { return edit_.selLength; }
+    void setSelStart(int v) { edit_ = clampSelection({edit_.text, v, 0}); notify(Property::Selection); }
+    void setSelLength(int v) { edit_ = clampSelection({edit_.text, edit_.selStart, v}); notify(Property::Selection); }
+
+    void clear() override;
+
+    std::function<void()> onChange;
+
+    // --- user actions ---
+    void paste(const std::string& text);
+    void keyDownDefault(const Key& key) override;
+    void keyPressDefault(char32_t c) override;
+
+protected:
+    void selectionMoved() override;
+
+private:
+    void applyEdit(EditState next);
+
+    Style style_ = Style::DropdownCombo;
+    EditState edit_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+// The base of every control on a form. A control is a member of its form class, built with the
+// form and its name; it may sit in a container (a frame, or a page of a tab strip).
+//
+// Events are plain function slots that the form wires to its handlers in its constructor:
+//     cmdSalva.onClick = [this] { cmdSalva_Click(); };
+// A slot left empty means the form has no handler for that event.
+#include "platform/ui/keys.h"
+#include "platform/ui/widget.h"
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+class Form;
+class Frame;
+class TabStrip;
+
+enum class ControlKind {
+    Label, TextBox, CommandButton, CheckBox, OptionButton, ComboBox, ListBox, Frame, Grid,
+    TabStrip, Menu, Timer, Shape, Image
+};
+
+class Control : public Widget {
+public:
+    Control(Form& form, std::string name, ControlKind kind);
+
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+
+    // Containers. A control outside any container sits on the form itself.
+    void placeIn(Frame& frame);
+    void placeIn(TabStrip& strip, int page);
+    Control* container() const { return container_; }
+    int page() const { return page_; }
+
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int v) { tabIndex_ = v; }
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool v) { tabStop_ = v; }
+
+    // Visible and enabled as a person finds it: the control and every container around it
+    // (on the current page of a tab strip). The form itself is not looked at.
+    bool shownOnForm() const;
+    bool usableOnForm() const;
+
+    // Whether a focus move to this control would be done now: a kind that takes the focus,
+    // shown and usable on a loaded, visible, enabled form.
+    bool canTakeFocus() const;
+    bool hasFocus() const;
+    // Moves the focus here (LostFocus of the old control, then GotFocus of this one) and makes
+    // the form active if it is not. A move that cannot be done is not done; returns whether
+    // this control has the focus afterwards.
+    bool setFocus();
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;   // set keyAscii to 0 to cancel the key
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+    std::function<void(int button, int shift, int x, int y)> onMouseMove;
+
+    // Runs the Click handler as the program's code would call it (no focus move).
+    void click() { fire(onClick); }
+
+    // What the control does itself with a key, after its handlers let the key through.
+    // Used by the user actions; forms do not call these.
+    virtual void keyDownDefault(const Key&) {}
+    virtual void keyPressDefault(char32_t) {}
+    // What a mouse click does after the focus came: by default, Click.
+    virtual void clickDefault() { fire(onClick); }
+
+    // Whether this kind ever takes the focus (frames, labels, menus, timers, shapes and images
+    // never do).
+    virtual bool takesFocusKind() const { return true; }
+    // Whether the children on `page` are shown (a tab strip shows one page at a time).
+    virtual bool showsPage(int) const { return true; }
+    // Whether the Tab key stops here now (an option group stops only at its selected button).
+    virtual bool stopsTab() const { return tabStop_; }
+
+protected:
+    template <class Slot, class... Args>
+    static void fire(const Slot& slot, Args&&... args) {
+        if (slot) slot(std::forward<Args>(args)...);
+    }
+    void stateChanged() override;
+    // Menus hang below their parent menu as other controls sit in a container.
+    void setContainer(Control* container) { container_ = container; page_ = -1; }
+
+private:
+    Form& form_;
+    ControlKind kind_;
+    Control* container_ = nullptr;
+    int page_ = -1;
+    int tabIndex_ = 0;
+    bool tabStop_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,173 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/control.h"
+
+#include <algorithm>
+
+namespace ui {
+
+Form::Form(Application& app, std::string className) : Widget(std::move(className)), app_(app) {
+    visible_ = false;
+    move(0, 0, 9600, 7200);
+}
+
+Form::~Form() = default;
+
+void Form::setCaption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    notify(Property::Caption);
+}
+
+bool Form::isActive() const { return app_.activeForm() == this; }
+
+void Form::show() {
+    if (!loaded_ || app_.ended()) return;
+    if (!visible_) {
+        visible_ = true;
+        notify(Property::Visible);
+        app_.formShown(*this);
+    }
+    app_.activate(*this);
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    notify(Property::Visible);
+    if (loaded_) app_.formHidden(*this);
+}
+
+void Form::setVisible(bool v) {
+    if (v) show();
+    else hide();
+}
+
+MsgAnswer Form::msgBox(std::string text, MsgButtons buttons, MsgIcon icon, std::string title) {
+    return app_.msgBox(MessageBoxRequest{std::move(text), std::move(title), buttons, icon, nullptr});
+}
+
+Control* Form::findControl(std::string_view name) const {
+    for (Control* c : controls_)
+        if (sameName(c->name(), name)) return c;
+    return nullptr;
+}
+
+Control* Form::focusedControl() const { return isActive() && focusLive_ ? focus_ : nullptr; }
+
+int Form::addControl(Control& control) {
+    controls_.push_back(&control);
+    return static_cast<int>(controls_.size()) - 1;
+}
+
+void Form::runLoad() {
+    loaded_ = true;
+    Form_Load();
+}
+
+bool Form::unloadAs(int unloadMode) {
+    if (!loaded_ || unloading_) return !loaded_;
+    HandlerScope scope(app_);
+    unloading_ = true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel == 0 && loaded_) Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel != 0 || !loaded_) return !loaded_;
+    loaded_ = false;
+    visible_ = false;
+    focusLive_ = false;
+    notify(Property::Visible);
+    app_.formUnloaded(*this);
+    return true;   // nothing of this form may be touched from here on
+}
+
+bool Form::acceptsFocus() const { return loaded_ && visible_ && enabled_ && !app_.ended(); }
+
+bool Form::moveFocus(Control* target) {
+    if (!target || &target->form() != this || !target->canTakeFocus()) return false;
+    if (!isActive()) {
+        app_.activate(*this, target);
+        return target->hasFocus();
+    }
+    if (focusLive_ && focus_ == target) return true;
+    const int serial = app_.bumpFocusSerial();
+    Control* old = focusLive_ ? focus_ : nullptr;
+    focus_ = target;
+    focusLive_ = false;
+    if (old) {
+        old->notify(Property::Focus);
+        if (old->onLostFocus) old->onLostFocus();
+    }
+    // A LostFocus handler that moved the focus itself has the last word.
+    if (app_.focusSerial() != serial) return target->hasFocus();
+    if (!isActive() || !target->canTakeFocus()) return false;
+    focusLive_ = true;
+    target->notify(Property::Focus);
+    app_.notify({AppEventKind::FocusChanged, this, target});
+    if (target->onGotFocus) target->onGotFocus();
+    return target->hasFocus();
+}
+
+void Form::checkFocus() {
+    if (!loaded_ || !focus_) return;
+    if (!focusLive_ || !isActive()) {
+        return;   // restoreFocus looks again when the form is active
+    }
+    if (focus_->canTakeFocus()) return;
+    if (Control* next = nextInTabOrder(focus_, false)) {
+        moveFocus(next);
+        return;
+    }
+    Control* old = focus_;
+    focus_ = nullptr;
+    focusLive_ = false;
+    app_.bumpFocusSerial();
+    old->notify(Property::Focus);
+    app_.notify({AppEventKind::FocusChanged, this, nullptr});
+    if (old->onLostFocus) old->onLostFocus();
+}
+
+void Form::dropFocusForDeactivation() {
+    if (!focusLive_ || !focus_) return;
+    focusLive_ = false;
+    app_.bumpFocusSerial();
+    focus_->notify(Property::Focus);
+    if (focus_->onLostFocus) focus_->onLostFocus();
+}
+
+void Form::restoreFocus(Control* preferred) {
+    if (focusLive_ || !isActive()) return;
+    Control* target = nullptr;
+    if (preferred && preferred->canTakeFocus()) target = preferred;
+    else if (focus_ && focus_->canTakeFocus()) target = focus_;
+    else target = nextInTabOrder(nullptr, false);
+    if (target) moveFocus(target);
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order(controls_.begin(), controls_.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return order;
+}
+
+Control* Form::nextInTabOrder(const Control* from, bool backwards) const {
+    auto order = tabOrder();
+    if (backwards) std::reverse(order.begin(), order.end());
+    const auto n = order.size();
+    if (n == 0) return nullptr;
+    std::size_t start = 0;
+    if (from) {
+        const auto it = std::find(order.begin(), order.end(), from);
+        start = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin()) + 1;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        Control* c = order[(start + k) % n];
+        if (c != from && c->stopsTab() && c->canTakeFocus()) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,412 @@
+// The event rules every form relies on, checked on a form that logs each event it receives.
+#include "platform/ui/ui.h"
+#include "platform/ui/user_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A form whose controls log every event; N makes distinct form classes.
+template <int N>
+class LogForm : public Form {
+public:
+    explicit LogForm(Application& app) : Form(app, "frmLog" + std::to_string(N)) {
+        Frame1.move(0, 0, 3000, 2000);
+        opt3.placeIn(Frame1);
+        opt4.placeIn(Frame1);
+        txtInFrame.placeIn(Frame1);
+        txtOnPage1.placeIn(SSTab1, 1);
+        for (Control* c : controls()) {
+            const std::string n = c->name();
+            c->onClick = [this, n] { log.push_back(n + "_Click"); };
+            c->onDblClick = [this, n] { log.push_back(n + "_DblClick"); };
+            c->onGotFocus = [this, n] { log.push_back(n + "_GotFocus"); };
+            c->onLostFocus = [this, n] { log.push_back(n + "_LostFocus"); };
+            c->onKeyDown = [this, n](int& k, int) { log.push_back(n + "_KeyDown " + std::to_string(k)); };
+            c->onKeyPress = [this, n](int& k) {
+                log.push_back(n + "_KeyPress " + std::to_string(k));
+                if (k == cancelKey) k = 0;
+                if (k == '.') k = ',';
+            };
+            c->onKeyUp = [this, n](int& k, int) { log.push_back(n + "_KeyUp " + std::to_string(k)); };
+        }
+        txtA.onChange = [this] { log.push_back("txtA_Change " + txtA.text()); };
+        txtB.onChange = [this] { log.push_back("txtB_Change " + txtB.text()); };
+        lbl.onChange = [this] { log.push_back("lbl_Change " + lbl.caption()); };
+        Combo1.onChange = [this] { log.push_back("Combo1_Change " + Combo1.text()); };
+        SSTab1.onTabClick = [this](int previous) { log.push_back("SSTab1_Click " + std::to_string(previous)); };
+        Timer1.onTimer = [this] { log.push_back("Timer1_Timer"); };
+    }
+
+    TextBox txtA{*this, "txtA"};
+    TextBox txtB{*this, "txtB"};
+    CommandButton cmdOk{*this, "cmdOk"};
+    CheckBox Check1{*this, "Check1"};
+    OptionButton opt1{*this, "opt1"};
+    OptionButton opt2{*this, "opt2"};
+    Frame Frame1{*this, "Frame1"};
+    OptionButton opt3{*this, "opt3"};
+    OptionButton opt4{*this, "opt4"};
+    TextBox txtInFrame{*this, "txtInFrame"};
+    Label lbl{*this, "lbl"};
+    ComboBox Combo1{*this, "Combo1"};
+    Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    TabStrip SSTab1{*this, "SSTab1"};
+    TextBox txtOnPage1{*this, "txtOnPage1"};
+    Menu mnuFile{*this, "mnuFile"};
+    Menu mnuEsci{*this, "mnuEsci", &mnuFile};
+    Timer Timer1{*this, "Timer1"};
+
+    Log log;
+    int cancelKey = 0;
+    int loads = 0;
+
+protected:
+    void Form_Load() override { ++loads; log.push_back("Form_Load"); }
+    void Form_Activate() override { log.push_back("Form_Activate"); }
+    void Form_Deactivate() override { log.push_back("Form_Deactivate"); }
+    void Form_KeyDown(int& k, int) override { log.push_back("Form_KeyDown " + std::to_string(k)); }
+    void Form_KeyPress(int& k) override { log.push_back("Form_KeyPress " + std::to_string(k)); }
+    void Form_QueryUnload(int& cancel, int mode) override {
+        log.push_back("Form_QueryUnload " + std::to_string(mode));
+        cancel = refuseUnload ? 1 : 0;
+    }
+
+public:
+    bool refuseUnload = false;
+};
+
+using FormA = LogForm<1>;
+using FormB = LogForm<2>;
+
+// Answers every box with OK or No and remembers them.
+class CountingBoxes : public MessageBoxService {
+public:
+    MsgAnswer show(const MessageBoxRequest& r) override {
+        texts.push_back(r.text);
+        return r.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    std::vector<std::string> texts;
+};
+
+class FormEvents : public ::testing::Test {
+protected:
+    FormEvents() { app.setMessageBoxes(&boxes); }
+
+    FormA& shownA() {
+        FormA& f = app.form<FormA>();
+        f.show();
+        f.log.clear();
+        return f;
+    }
+
+    CountingBoxes boxes;
+    Application app;
+    UserActions user{app};
+};
+
+TEST_F(FormEvents, SettingAValueRunsItsEventNestedOnlyWhenItChanges) {
+    FormA& f = shownA();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"text", [&] { f.txtA.setText("12"); }, {"txtA_Change 12"}},
+        {"same text", [&] { f.txtA.setText("12"); }, {}},
+        {"caption", [&] { f.lbl.setCaption("x"); }, {"lbl_Change x"}},
+        {"same caption", [&] { f.lbl.setCaption("x"); }, {}},
+        {"tick", [&] { f.Check1.setValue(1); }, {"Check1_Click"}},
+        {"tick again", [&] { f.Check1.setValue(1); }, {}},
+        {"option", [&] { f.opt1.setValue(true); }, {"opt1_Click"}},
+        {"option again", [&] { f.opt1.setValue(true); }, {}},
+        {"combo index", [&] { f.Combo1.addItem("a"); f.Combo1.setListIndex(0); }, {"Combo1_Click"}},
+        {"same combo index", [&] { f.Combo1.setListIndex(0); }, {}},
+        {"tab", [&] { f.SSTab1.setTab(2); }, {"SSTab1_Click 0"}},
+        {"same tab", [&] { f.SSTab1.setTab(2); }, {}},
+    };
+    for (const auto& c : cases) {
+        f.log.clear();
+        c.set();
+        EXPECT_EQ(f.log, c.expected) << c.what;
+    }
+}
+
+TEST_F(FormEvents, HandlersReEnterAndFinishBeforeTheAssignmentReturns) {
+    FormA& f = shownA();
+    // A filter that shortens its own text: each assignment raises Change again, nested.
+    f.txtA.onChange = [&] {
+        f.log.push_back("change " + f.txtA.text());
+        if (f.txtA.text().size() > 1) f.txtA.setText(f.txtA.text().substr(0, f.txtA.text().size() - 1));
+        f.log.push_back("end " + f.txtA.text());
+    };
+    f.txtA.setText("abc");
+    f.log.push_back("returned");
+    EXPECT_EQ(f.log, (Log{"change abc", "change ab", "change a", "end a", "end a", "end a", "returned"}));
+}
+
+TEST_F(FormEvents, AClickMovesTheFocusFirstSoLostFocusRunsBeforeClick) {
+    FormA& f = shownA();
+    ASSERT_TRUE(f.txtA.setFocus());
+    f.log.clear();
+    user.click(f.cmdOk);
+    EXPECT_EQ(f.log, (Log{"txtA_LostFocus", "cmdOk_GotFocus", "cmdOk_Click"}));
+}
+
+TEST_F(FormEvents, AClickGoesNoFurtherWhenLostFocusSendsTheFocusBack) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    f.txtA.onLostFocus = [&] { f.log.push_back("txtA_LostFocus"); f.txtA.setFocus(); };
+    f.log.clear();
+    user.click(f.cmdOk);
+    EXPECT_EQ(f.log, (Log{"txtA_LostFocus", "txtA_GotFocus"}));
+    EXPECT_TRUE(f.txtA.hasFocus());
+}
+
+TEST_F(FormEvents, FocusMovesThatCannotBeDoneAreNotDone) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        Control* target;
+    };
+    const std::vector<Case> cases = {
+        {"disabled", [&] { f.txtB.setEnabled(false); }, &f.txtB},
+        {"invisible", [&] { f.txtB.setVisible(false); }, &f.txtB},
+        {"in a hidden frame", [&] { f.Frame1.setVisible(false); }, &f.txtInFrame},
+        {"in a disabled frame", [&] { f.Frame1.setEnabled(false); }, &f.txtInFrame},
+        {"on another tab page", [&] { f.SSTab1.setTab(0); }, &f.txtOnPage1},
+        {"a frame", [] {}, &f.Frame1},
+        {"a label", [] {}, &f.lbl},
+    };
+    for (const auto& c : cases) {
+        f.txtB.setEnabled(true);
+        f.txtB.setVisible(true);
+        f.Frame1.setVisible(true);
+        f.Frame1.setEnabled(true);
+        c.prepare();
+        f.log.clear();
+        EXPECT_FALSE(c.target->setFocus()) << c.what;
+        EXPECT_TRUE(f.txtA.hasFocus()) << c.what;
+        EXPECT_TRUE(f.log.empty()) << c.what;
+    }
+}
+
+TEST_F(FormEvents, DisablingOrHidingTheFocusedControlMovesTheFocusOn) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    f.log.clear();
+    f.txtA.setEnabled(false);
+    EXPECT_EQ(f.log, (Log{"txtA_LostFocus", "txtB_GotFocus"}));
+    f.log.clear();
+    f.txtB.setVisible(false);
+    EXPECT_EQ(f.log, (Log{"txtB_LostFocus", "cmdOk_GotFocus"}));
+}
+
+TEST_F(FormEvents, FocusOnAHiddenFormIsNotDone) {
+    FormA& f = app.form<FormA>();
+    EXPECT_FALSE(f.txtA.setFocus());
+    EXPECT_EQ(f.log, (Log{"Form_Load"}));
+}
+
+TEST_F(FormEvents, TypingRunsKeyEventsInOrderAndAKeyPressHandlerMayChangeOrCancelTheKey) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    f.log.clear();
+    user.typeText(f.txtA, "1");
+    EXPECT_EQ(f.log, (Log{"txtA_KeyDown 49", "txtA_KeyPress 49", "txtA_Change 1", "txtA_KeyUp 49"}));
+
+    f.cancelKey = 'x';
+    f.log.clear();
+    user.typeText(f.txtA, "x.");
+    EXPECT_EQ(f.txtA.text(), "1,");
+    EXPECT_EQ(f.log, (Log{"txtA_KeyDown 88", "txtA_KeyPress 120", "txtA_KeyUp 88", "txtA_KeyDown 190",
+                          "txtA_KeyPress 46", "txtA_Change 1,", "txtA_KeyUp 190"}));
+}
+
+TEST_F(FormEvents, KeyPreviewFormSeesKeysFirstAndFunctionKeysReachIt) {
+    FormA& f = shownA();
+    f.setKeyPreview(true);
+    f.txtA.setFocus();
+    f.log.clear();
+    user.pressKey(f, Key::forCode(keys::F1 + 4));
+    user.pressKey(f, Key::forCode(keys::Escape));
+    EXPECT_EQ(f.log, (Log{"Form_KeyDown 116", "txtA_KeyDown 116", "txtA_KeyUp 116", "Form_KeyDown 27",
+                          "txtA_KeyDown 27", "Form_KeyPress 27", "txtA_KeyPress 27", "txtA_KeyUp 27"}));
+}
+
+TEST_F(FormEvents, TabMovesAlongTheTabOrderWithoutKeyEvents) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    f.log.clear();
+    user.pressKey(f, Key::forCode(keys::Tab));
+    user.pressKey(f, Key::forCode(keys::Tab, shift::Shift));
+    EXPECT_EQ(f.log, (Log{"txtA_LostFocus", "txtB_GotFocus", "txtB_LostFocus", "txtA_GotFocus"}));
+}
+
+TEST_F(FormEvents, AMessageBoxActivatesNothing) {
+    FormA& a = shownA();
+    a.txtA.setFocus();
+    a.log.clear();
+    EXPECT_EQ(a.msgBox("Salvare?", MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_TRUE(a.log.empty());
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Salvare?"}));
+}
+
+TEST_F(FormEvents, ActivationFollowsShowCloseAndClick) {
+    FormA& a = shownA();
+    FormB& b = app.form<FormB>();
+    a.txtB.setFocus();
+    a.log.clear();
+    b.show();
+    EXPECT_EQ(a.log, (Log{"txtB_LostFocus", "Form_Deactivate"}));
+    EXPECT_EQ(b.log, (Log{"Form_Load", "Form_Activate", "txtA_GotFocus"}));
+
+    a.log.clear();
+    user.closeForm(b);   // hands back to a, which gets its focus back
+    EXPECT_EQ(a.log, (Log{"Form_Activate", "txtB_GotFocus"}));
+    EXPECT_EQ(app.findLoaded("frmLog2"), nullptr);
+
+    FormB& b2 = app.form<FormB>();
+    b2.show();
+    a.log.clear();
+    user.click(a.cmdOk);   // clicking a control of the inactive form activates it
+    EXPECT_EQ(a.log, (Log{"Form_Activate", "cmdOk_GotFocus", "cmdOk_Click"}));
+}
+
+TEST_F(FormEvents, EachFormClassHasOneInstanceUntilItIsUnloaded) {
+    FormA& first = app.form<FormA>();
+    EXPECT_EQ(&app.form<FormA>(), &first);
+    EXPECT_EQ(first.loads, 1);
+    EXPECT_FALSE(first.visible());
+    first.txtA.setText("kept");
+    EXPECT_TRUE(first.unload());
+    FormA& second = app.form<FormA>();
+    EXPECT_EQ(second.txtA.text(), "");
+    EXPECT_EQ(app.loadedForms().size(), 1u);
+}
+
+TEST_F(FormEvents, QueryUnloadMayCancelTheCloseBox) {
+    FormA& f = shownA();
+    f.refuseUnload = true;
+    user.closeForm(f);
+    EXPECT_EQ(f.log, (Log{"Form_QueryUnload 0"}));
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(app.findLoaded("frmLog1"), &f);
+}
+
+TEST_F(FormEvents, OptionButtonsFormOneGroupPerContainer) {
+    FormA& f = shownA();
+    user.click(f.opt1);
+    user.click(f.opt3);
+    EXPECT_TRUE(f.opt1.value());
+    EXPECT_TRUE(f.opt3.value());
+    user.click(f.opt2);
+    EXPECT_FALSE(f.opt1.value());
+    EXPECT_TRUE(f.opt2.value());
+    EXPECT_TRUE(f.opt3.value());
+    f.txtA.setFocus();
+    f.log.clear();
+    user.click(f.opt2);   // already selected: no Click
+    EXPECT_EQ(f.log, (Log{"txtA_LostFocus", "opt2_GotFocus"}));
+}
+
+TEST_F(FormEvents, ClickingAGridCellMakesItCurrentThenRunsClick) {
+    FormA& f = shownA();
+    f.MSFlexGrid1.setRows(4);
+    f.MSFlexGrid1.setCols(3);
+    f.MSFlexGrid1.setTextMatrix(2, 1, "C4");
+    user.clickCell(f.MSFlexGrid1, 2, 1);
+    EXPECT_EQ(f.MSFlexGrid1.row(), 2);
+    EXPECT_EQ(f.MSFlexGrid1.col(), 1);
+    EXPECT_EQ(f.MSFlexGrid1.text(), "C4");
+    EXPECT_EQ(f.log.back(), "MSFlexGrid1_Click");
+    user.clickCell(f.MSFlexGrid1, 0, 2);   // a heading is not a current cell
+    EXPECT_EQ(f.MSFlexGrid1.row(), 2);
+    EXPECT_EQ(f.MSFlexGrid1.mouseRow(), 0);
+    EXPECT_FALSE(user.clickCell(f.MSFlexGrid1, 9, 0));
+}
+
+TEST_F(FormEvents, FrameClicksNeverMoveTheFocusAndDoubleClickIsClickThenDblClick) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    f.log.clear();
+    user.doubleClick(f.Frame1);
+    EXPECT_EQ(f.log, (Log{"Frame1_Click", "Frame1_DblClick"}));
+    EXPECT_TRUE(f.txtA.hasFocus());
+}
+
+TEST_F(FormEvents, ActionsOnWhatAPersonCannotReachAreRefused) {
+    FormA& f = app.form<FormA>();
+    EXPECT_FALSE(user.click(f.cmdOk));   // form not shown
+    f.show();
+    f.cmdOk.setEnabled(false);
+    f.log.clear();
+    const auto r = user.click(f.cmdOk);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.why, "cmdOk is disabled");
+    EXPECT_TRUE(f.log.empty());
+    f.mnuFile.setEnabled(false);
+    EXPECT_FALSE(user.chooseMenu(f.mnuEsci));
+}
+
+TEST_F(FormEvents, ChoosingAMenuOpensItsParentsFirst) {
+    FormA& f = shownA();
+    user.chooseMenu(f.mnuEsci);
+    EXPECT_EQ(f.log, (Log{"mnuFile_Click", "mnuEsci_Click"}));
+}
+
+TEST_F(FormEvents, TimersFireOnlyWhenTheClockAdvances) {
+    FormA& f = shownA();
+    f.Timer1.setInterval(5000);
+    user.advanceClock(4999);
+    EXPECT_TRUE(f.log.empty());
+    user.advanceClock(11000);
+    EXPECT_EQ(f.log, (Log{"Timer1_Timer", "Timer1_Timer", "Timer1_Timer"}));
+    f.Timer1.setEnabled(false);
+    user.advanceClock(60000);
+    EXPECT_EQ(f.log.size(), 3u);
+}
+
+TEST_F(FormEvents, ATimerThatUnloadsItsFormStopsWithIt) {
+    FormA& f = shownA();
+    f.Timer1.setInterval(100);
+    f.Timer1.onTimer = [&] { f.unload(); };
+    user.advanceClock(1000);
+    EXPECT_EQ(app.findLoaded("frmLog1"), nullptr);
+}
+
+TEST_F(FormEvents, SwitchingTabHidesTheOtherPagesControls) {
+    FormA& f = shownA();
+    user.switchTab(f.SSTab1, 1);
+    EXPECT_TRUE(f.txtOnPage1.setFocus());
+    f.log.clear();
+    f.SSTab1.setTab(0);   // the focused control's page goes: the focus moves on, then Click
+    ASSERT_GE(f.log.size(), 3u);
+    EXPECT_EQ(f.log[0], "txtOnPage1_LostFocus");
+    EXPECT_EQ(f.log.back(), "SSTab1_Click 1");
+}
+
+TEST_F(FormEvents, ARendererIsToldWhatChanged) {
+    FormA& f = shownA();
+    std::vector<Property> seen;
+    {
+        auto sub = f.txtA.subscribe([&](const Change& c) { seen.push_back(c.property); });
+        f.txtA.setText("a");
+        f.txtA.setEnabled(false);
+    }
+    f.txtA.setText("b");   // unsubscribed
+    // Disabling the focused box also moved the focus away from it.
+    EXPECT_EQ(seen, (std::vector<Property>{Property::Text, Property::Enabled, Property::Focus}));
+}
+
+}  // namespace
+}  // namespace ui

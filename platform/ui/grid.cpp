@@ -1,0 +1,191 @@
+#include "platform/ui/grid.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace ui {
+
+namespace {
+// A grid holds what a form shows; more cells than this is a mistake, not a list.
+constexpr long kMaxCells = 2'000'000;
+constexpr int kDefaultColWidth = 960;
+constexpr int kDefaultRowHeight = 240;
+}  // namespace
+
+Grid::Grid(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Grid) {
+    setBackColor(colors::white);
+    resize(rows_, cols_);
+}
+
+void Grid::resize(int rows, int cols) {
+    std::vector<Cell> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    for (int r = 0; r < std::min(rows, rows_); ++r)
+        for (int c = 0; c < std::min(cols, cols_); ++c)
+            if (static_cast<std::size_t>(r * cols_ + c) < cells_.size())
+                cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+    cells_ = std::move(cells);
+    rows_ = rows;
+    cols_ = cols;
+    colWidths_.resize(static_cast<std::size_t>(cols), -1);
+    colAligns_.resize(static_cast<std::size_t>(cols), General);
+    rowHeights_.resize(static_cast<std::size_t>(rows), -1);
+    if (row_ >= rows_) row_ = std::max(rows_ - 1, 0);
+    if (col_ >= cols_) col_ = std::max(cols_ - 1, 0);
+    notify(Property::Cells);
+}
+
+void Grid::setRows(int n) {
+    if (n < fixedRows_ || n < 1 || static_cast<long>(n) * cols_ > kMaxCells) return;
+    resize(n, cols_);
+}
+
+void Grid::setCols(int n) {
+    if (n < fixedCols_ || n < 1 || static_cast<long>(n) * rows_ > kMaxCells) return;
+    resize(rows_, n);
+}
+
+void Grid::setFixedRows(int n) {
+    if (n < 0 || n > rows_) return;
+    fixedRows_ = n;
+    notify(Property::Cells);
+}
+
+void Grid::setFixedCols(int n) {
+    if (n < 0 || n > cols_) return;
+    fixedCols_ = n;
+    notify(Property::Cells);
+}
+
+Grid::Cell* Grid::cell(int row, int col) {
+    return inside(row, col) ? &cells_[static_cast<std::size_t>(row * cols_ + col)] : nullptr;
+}
+
+const Grid::Cell* Grid::cell(int row, int col) const {
+    return inside(row, col) ? &cells_[static_cast<std::size_t>(row * cols_ + col)] : nullptr;
+}
+
+std::string Grid::textMatrix(int row, int col) const {
+    const Cell* c = cell(row, col);
+    return c ? c->text : std::string();
+}
+
+void Grid::setTextMatrix(int row, int col, std::string text) {
+    if (Cell* c = cell(row, col); c && c->text != text) {
+        c->text = std::move(text);
+        notify(Property::Cells);
+    }
+}
+
+void Grid::clear() {
+    for (auto& c : cells_) c.text.clear();
+    notify(Property::Cells);
+}
+
+void Grid::addItem(const std::string& tabbedText, int index) {
+    if (index == -1) index = rows_;
+    if (index < 0 || index > rows_ || static_cast<long>(rows_ + 1) * cols_ > kMaxCells) return;
+    resize(rows_ + 1, cols_);
+    for (int r = rows_ - 1; r > index; --r)
+        for (int c = 0; c < cols_; ++c) *cell(r, c) = std::move(*cell(r - 1, c));
+    std::istringstream parts(tabbedText);
+    std::string part;
+    for (int c = 0; c < cols_; ++c) {
+        *cell(index, c) = Cell{};
+        if (std::getline(parts, part, '\t')) cell(index, c)->text = part;
+    }
+    notify(Property::Cells);
+}
+
+void Grid::removeItem(int row) {
+    if (row < fixedRows_ || row >= rows_ || rows_ - 1 < std::max(fixedRows_, 1)) return;
+    for (int r = row; r + 1 < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) *cell(r, c) = std::move(*cell(r + 1, c));
+    rowHeights_.erase(rowHeights_.begin() + row);
+    rowHeights_.push_back(-1);
+    resize(rows_ - 1, cols_);
+}
+
+void Grid::setRow(int r) {
+    if (r < 0 || r >= rows_ || r == row_) return;
+    row_ = r;
+    notify(Property::Selection);
+}
+
+void Grid::setCol(int c) {
+    if (c < 0 || c >= cols_ || c == col_) return;
+    col_ = c;
+    notify(Property::Selection);
+}
+
+int Grid::colWidth(int col) const {
+    if (col < 0 || col >= cols_) return 0;
+    const int w = colWidths_[static_cast<std::size_t>(col)];
+    return w < 0 ? kDefaultColWidth : w;
+}
+
+void Grid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols_ || twips < 0) return;
+    colWidths_[static_cast<std::size_t>(col)] = twips;
+    notify(Property::Cells);
+}
+
+int Grid::rowHeight(int row) const {
+    if (row < 0 || row >= rows_) return 0;
+    const int h = rowHeights_[static_cast<std::size_t>(row)];
+    return h < 0 ? kDefaultRowHeight : h;
+}
+
+void Grid::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= rows_ || twips < 0) return;
+    rowHeights_[static_cast<std::size_t>(row)] = twips;
+    notify(Property::Cells);
+}
+
+int Grid::colAlignment(int col) const {
+    return col >= 0 && col < cols_ ? colAligns_[static_cast<std::size_t>(col)] : General;
+}
+
+void Grid::setColAlignment(int col, int align) {
+    if (col < 0 || col >= cols_ || align < LeftTop || align > General) return;
+    colAligns_[static_cast<std::size_t>(col)] = align;
+    notify(Property::Cells);
+}
+
+void Grid::setCellBackColor(Color c) {
+    if (Cell* cl = cell(row_, col_)) {
+        cl->back = c;
+        notify(Property::Cells);
+    }
+}
+
+void Grid::setCellForeColor(Color c) {
+    if (Cell* cl = cell(row_, col_)) {
+        cl->fore = c;
+        notify(Property::Cells);
+    }
+}
+
+Color Grid::cellBackColorAt(int row, int col) const {
+    const Cell* c = cell(row, col);
+    return c && c->back ? *c->back : backColor();
+}
+
+Color Grid::cellForeColorAt(int row, int col) const {
+    const Cell* c = cell(row, col);
+    return c && c->fore ? *c->fore : foreColor();
+}
+
+bool Grid::clickCell(int row, int col) {
+    if (!inside(row, col)) return false;
+    mouseRow_ = row;
+    mouseCol_ = col;
+    if (row >= fixedRows_ && col >= fixedCols_) {
+        row_ = row;
+        col_ = col;
+        notify(Property::Selection);
+    }
+    fire(onClick);
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#pragma once
+// A grid of text cells: Rows by Cols, the first FixedRows rows and FixedCols columns fixed
+// (headings). It keeps the cell texts, column widths, row heights, column alignments, cell
+// colours and the current cell (Row, Col). A person's click on a cell that is not fixed makes
+// it the current cell, then Click runs. Out-of-range indexes are ignored; reads give "".
+#include "platform/ui/control.h"
+
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+class Grid : public Control {
+public:
+    // Column alignments, as the grid numbers them.
+    enum Align { LeftTop = 0, LeftCenter = 1, LeftBottom = 2, CenterTop = 3, CenterCenter = 4,
+                 CenterBottom = 5, RightTop = 6, RightCenter = 7, RightBottom = 8, General = 9 };
+
+    Grid(Form& form, std::string name);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    void setRows(int n);   // keeps the cells that remain
+    void setCols(int n);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    std::string textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, std::string text);
+    // The current cell's text.
+    std::string text() const { return textMatrix(row_, col_); }
+    void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
+    void clear();   // every cell's text
+
+    // Adds a row with the cells' texts separated by tab characters, at the end or at `index`.
+    void addItem(const std::string& tabbedText, int index = -1);
+    void removeItem(int row);
+
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void setRow(int r);
+    void setCol(int c);
+    // The cell under the pointer at the last click.
+    int mouseRow() const { return mouseRow_; }
+    int mouseCol() const { return mouseCol_; }
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int colAlignment(int col) const;
+    void setColAlignment(int col, int align);
+
+    // Colours of the current cell, as the program sets them; and of any cell, for a renderer.
+    Color cellBackColor() const { return cellBackColorAt(row_, col_); }
+    void setCellBackColor(Color c);
+    Color cellForeColor() const { return cellForeColorAt(row_, col_); }
+    void setCellForeColor(Color c);
+    Color cellBackColorAt(int row, int col) const;
+    Color cellForeColorAt(int row, int col) const;
+
+    // --- user actions ---
+    // Returns false for a cell outside the grid.
+    bool clickCell(int row, int col);
+
+private:
+    struct Cell {
+        std::string text;
+        std::optional<Color> back;
+        std::optional<Color> fore;
+    };
+    bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+    Cell* cell(int row, int col);
+    const Cell* cell(int row, int col) const;
+    void resize(int rows, int cols);
+
+    int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
+    int row_ = 1, col_ = 1;
+    int mouseRow_ = 0, mouseCol_ = 0;
+    std::vector<Cell> cells_;   // row by row
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    std::vector<int> colAligns_;
+};
+
+}  // namespace ui

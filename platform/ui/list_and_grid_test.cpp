@@ -1,0 +1,133 @@
+// Lists and grids keep their contents consistent whatever indexes the program gives them.
+#include "platform/ui/application.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/list_control.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+class Holder : public Form {
+public:
+    explicit Holder(Application& app) : Form(app, "frmHolder") {
+        Combo1.onClick = [this] { ++clicks; };
+        Combo1.onChange = [this] { ++changes; };
+    }
+    ComboBox Combo1{*this, "Combo1"};
+    ListBox List1{*this, "List1"};
+    Grid grid{*this, "grid"};
+    int clicks = 0;
+    int changes = 0;
+};
+
+TEST(Lists, SelectionFollowsInsertionsAndRemovals) {
+    Application app;
+    auto& f = app.form<Holder>();
+    auto& l = f.List1;
+    l.addItem("b");
+    l.addItem("c");
+    l.setListIndex(1);
+    l.addItem("a", 0);
+    EXPECT_EQ(l.listIndex(), 2);
+    EXPECT_EQ(l.text(), "c");
+    l.removeItem(0);
+    EXPECT_EQ(l.listIndex(), 1);
+    l.removeItem(1);
+    EXPECT_EQ(l.listIndex(), -1);
+    for (int bad : {-5, 7}) {
+        l.setListIndex(bad);
+        l.removeItem(bad);
+        l.setList(bad, "x");
+        EXPECT_EQ(l.list(bad), "");
+        EXPECT_EQ(l.itemData(bad), 0);
+    }
+    EXPECT_EQ(l.listCount(), 1);
+}
+
+TEST(Lists, SortedListsPlaceItemsByNameWithoutCase) {
+    Application app;
+    auto& l = app.form<Holder>().List1;
+    l.setSorted(true);
+    for (const char* s : {"Politiche", "comunali", "Europee", "Comunali"}) l.addItem(s);
+    EXPECT_EQ(l.list(0), "comunali");
+    EXPECT_EQ(l.list(1), "Comunali");
+    EXPECT_EQ(l.list(3), "Politiche");
+    EXPECT_EQ(l.newIndex(), 1);
+}
+
+TEST(Lists, AnEditableComboShowsThePickedItemWithoutChangeAndMatchesTypedText) {
+    Application app;
+    auto& f = app.form<Holder>();
+    auto& c = f.Combo1;
+    c.addItem("Europee");
+    c.addItem("Politiche");
+    c.setListIndex(1);
+    EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.changes, 0);
+    c.setText("Europee");
+    EXPECT_EQ(c.listIndex(), 0);
+    EXPECT_EQ(f.changes, 1);
+    EXPECT_EQ(f.clicks, 1);
+    c.setText("Altro");
+    EXPECT_EQ(c.listIndex(), -1);
+    c.clear();
+    EXPECT_EQ(c.text(), "");
+    EXPECT_EQ(f.changes, 2);
+}
+
+TEST(Lists, AListOnlyComboTakesOnlyItsItems) {
+    Application app;
+    auto& f = app.form<Holder>();
+    auto& c = f.Combo1;
+    c.setStyle(ComboBox::Style::DropdownList);
+    c.addItem("Europee");
+    c.addItem("Politiche");
+    c.setText("Nessuna");
+    EXPECT_EQ(c.listIndex(), -1);
+    c.keyPressDefault(U'p');
+    EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(f.clicks, 1);
+}
+
+TEST(Grids, ResizingKeepsTheCellsThatRemainAndIgnoresNonsense) {
+    Application app;
+    auto& g = app.form<Holder>().grid;
+    g.setRows(3);
+    g.setCols(3);
+    g.setTextMatrix(2, 2, "x");
+    g.setTextMatrix(1, 1, "y");
+    g.setRows(5);
+    EXPECT_EQ(g.textMatrix(2, 2), "x");
+    g.setCols(2);
+    EXPECT_EQ(g.textMatrix(2, 2), "");
+    EXPECT_EQ(g.textMatrix(1, 1), "y");
+    for (int bad : {-1, 0, 2'000'000'000}) g.setRows(bad);
+    EXPECT_EQ(g.rows(), 5);
+    g.setTextMatrix(99, 0, "lost");
+    EXPECT_EQ(g.textMatrix(99, 0), "");
+    g.setRow(4);
+    g.setRows(3);
+    EXPECT_EQ(g.row(), 2);
+}
+
+TEST(Grids, CellColoursAndRowsAddedByText) {
+    Application app;
+    auto& g = app.form<Holder>().grid;
+    g.setCols(3);
+    g.addItem("a\tb\tc");
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.textMatrix(2, 1), "b");
+    g.setRow(2);
+    g.setCol(1);
+    g.setCellBackColor(rgb(255, 255, 0));
+    EXPECT_EQ(g.cellBackColorAt(2, 1), rgb(255, 255, 0));
+    EXPECT_EQ(g.cellBackColorAt(2, 2), g.backColor());
+    g.removeItem(1);
+    EXPECT_EQ(g.textMatrix(1, 2), "c");
+}
+
+}  // namespace
+}  // namespace ui

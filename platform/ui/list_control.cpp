@@ -1,0 +1,117 @@
+#include "platform/ui/list_control.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ui {
+
+namespace {
+
+bool lessNoCase(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string_view withoutTrailingBlanks(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::string ListControl::list(int index) const {
+    if (index < 0 || index >= listCount()) return {};
+    return items_[static_cast<std::size_t>(index)].text;
+}
+
+void ListControl::setList(int index, std::string text) {
+    if (index < 0 || index >= listCount()) return;
+    items_[static_cast<std::size_t>(index)].text = std::move(text);
+    notify(Property::Items);
+    if (index == listIndex_) selectionMoved();
+}
+
+long ListControl::itemData(int index) const {
+    if (index < 0 || index >= listCount()) return 0;
+    return items_[static_cast<std::size_t>(index)].data;
+}
+
+void ListControl::setItemData(int index, long value) {
+    if (index < 0 || index >= listCount()) return;
+    items_[static_cast<std::size_t>(index)].data = value;
+}
+
+void ListControl::addItem(std::string text, int index) {
+    int at = listCount();
+    if (sorted_) {
+        const auto it = std::upper_bound(items_.begin(), items_.end(), text,
+                                         [](const std::string& t, const Item& i) { return lessNoCase(t, i.text); });
+        at = static_cast<int>(it - items_.begin());
+    } else if (index >= 0 && index <= listCount()) {
+        at = index;
+    } else if (index != -1) {
+        return;
+    }
+    items_.insert(items_.begin() + at, Item{std::move(text), 0});
+    newIndex_ = at;
+    if (listIndex_ >= at) ++listIndex_;
+    notify(Property::Items);
+}
+
+void ListControl::removeItem(int index) {
+    if (index < 0 || index >= listCount()) return;
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index) {
+        listIndex_ = -1;
+        selectionMoved();
+    } else if (listIndex_ > index) {
+        --listIndex_;
+    }
+    notify(Property::Items);
+}
+
+void ListControl::clear() {
+    items_.clear();
+    newIndex_ = -1;
+    if (listIndex_ != -1) {
+        listIndex_ = -1;
+        selectionMoved();
+    }
+    notify(Property::Items);
+}
+
+void ListControl::setListIndex(int index) {
+    if (index < -1 || index >= listCount() || index == listIndex_) return;
+    setSelectionQuietly(index);
+    fire(onClick);
+}
+
+void ListControl::setSelectionQuietly(int index) {
+    listIndex_ = index;
+    selectionMoved();
+    notify(Property::Selection);
+}
+
+int ListControl::findItem(std::string_view text, bool ignoreTrailingBlanks) const {
+    for (int i = 0; i < listCount(); ++i) {
+        std::string_view item = items_[static_cast<std::size_t>(i)].text;
+        if (ignoreTrailingBlanks) item = withoutTrailingBlanks(item);
+        if (item == text) return i;
+    }
+    return -1;
+}
+
+void ListControl::pick(int index) {
+    if (index < 0 || index >= listCount()) return;
+    if (index != listIndex_) setSelectionQuietly(index);
+    fire(onClick);
+}
+
+void ListControl::keyDownDefault(const Key& key) {
+    if (listCount() == 0) return;
+    if (key.code == keys::Down) setListIndex(std::min(listIndex_ + 1, listCount() - 1));
+    else if (key.code == keys::Up) setListIndex(std::max(listIndex_ - 1, 0));
+}
+
+}  // namespace ui

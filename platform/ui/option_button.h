@@ -1,0 +1,30 @@
+#pragma once
+// An option button. The option buttons of one container (the form, a frame or a tab strip)
+// form a group: selecting one clears the others. Selecting it from code runs its Click at once
+// when it was not selected; clearing runs nothing.
+#include "platform/ui/control.h"
+
+namespace ui {
+
+class OptionButton : public Control {
+public:
+    OptionButton(Form& form, std::string name) : Control(form, std::move(name), ControlKind::OptionButton) {}
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) { caption_ = std::move(caption); notify(Property::Caption); }
+
+    bool value() const { return value_; }
+    void setValue(bool v);
+
+    void clickDefault() override { setValue(true); }
+    void keyPressDefault(char32_t c) override {
+        if (c == U' ') setValue(true);
+    }
+    bool stopsTab() const override;
+
+private:
+    std::string caption_;
+    bool value_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "platform/ui/text_box.h"
+
+#include "platform/ui/utf8.h"
+
+namespace ui {
+
+TextBox::TextBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::TextBox) {
+    setBackColor(colors::white);
+}
+
+void TextBox::apply(EditState next) {
+    next = clampSelection(std::move(next));
+    const bool changed = next.text != edit_.text;
+    edit_ = std::move(next);
+    notify(changed ? Property::Text : Property::Selection);
+    if (changed) fire(onChange);
+}
+
+void TextBox::setText(std::string text) {
+    const int end = static_cast<int>(utf8::length(text));
+    apply(EditState{std::move(text), end, 0});
+}
+
+void TextBox::setSelStart(int v) { apply({edit_.text, v, 0}); }
+
+void TextBox::setSelLength(int v) { apply({edit_.text, edit_.selStart, v}); }
+
+void TextBox::setSelText(const std::string& text) { apply(replaceSelection(edit_, utf8::decode(text), 0)); }
+
+void TextBox::paste(const std::string& text) {
+    if (locked_) return;
+    std::u32string chars = utf8::decode(text);
+    if (!multiLine_) {
+        // A single-line box keeps the first line of what is pasted.
+        const auto eol = chars.find_first_of(U"\r\n");
+        if (eol != std::u32string::npos) chars.resize(eol);
+    }
+    apply(replaceSelection(edit_, chars, maxLength_));
+}
+
+void TextBox::keyDownDefault(const Key& key) {
+    if (locked_ && key.code == keys::Delete) return;
+    if (auto next = pressEditKey(edit_, key.code)) apply(std::move(*next));
+}
+
+void TextBox::keyPressDefault(char32_t c) {
+    if (locked_) return;
+    if (auto next = typeCharacter(edit_, c, maxLength_, multiLine_)) apply(std::move(*next));
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+// A text box. Setting a different text from code runs Change at once, nested, and leaves the
+// caret after the text. Typing goes through the key events: KeyDown, KeyPress (which may change
+// or cancel the character), the text changes and Change runs, then KeyUp. Locked boxes take the
+// focus and the key events but no edit; MaxLength limits what a person types or pastes.
+#include "platform/ui/control.h"
+#include "platform/ui/text_edit.h"
+
+namespace ui {
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name);
+
+    const std::string& text() const { return edit_.text; }
+    void setText(std::string text);
+
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
+    bool locked() const { return locked_; }
+    void setLocked(bool v) { locked_ = v; notify(Property::Other); }
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool v) { multiLine_ = v; }
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment a) { alignment_ = a; notify(Property::Other); }
+
+    // Selection in characters.
+    int selStart() const { return edit_.selStart; }
+    int selLength() const { return edit_.selLength; }
+    void setSelStart(int v);
+    void setSelLength(int v);
+    std::string selText() const { return selectedText(edit_); }
+    void setSelText(const std::string& text);   // replaces the selection, as code does
+
+    std::function<void()> onChange;
+
+    // --- user actions ---
+    void paste(const std::string& text);
+    void keyDownDefault(const Key& key) override;
+    void keyPressDefault(char32_t c) override;
+
+private:
+    // Takes the edited state; Change runs when the text differs.
+    void apply(EditState next);
+
+    EditState edit_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+    bool multiLine_ = false;
+    Alignment alignment_ = Alignment::Left;
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "platform/ui/text_edit.h"
+
+#include "platform/ui/keys.h"
+#include "platform/ui/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+TEST(TextEdit, TypingReplacesTheSelectionInCharactersWithinMaxLength) {
+    struct Case {
+        EditState before;
+        char32_t typed;
+        int maxLength;
+        EditState after;
+    };
+    const Case cases[] = {
+        {{"abc", 3, 0}, U'd', 0, {"abcd", 4, 0}},
+        {{"abc", 0, 3}, U'x', 0, {"x", 1, 0}},            // whole text selected
+        {{"città", 5, 0}, U'!', 0, {"città!", 6, 0}},    // positions count characters
+        {{"città", 4, 1}, U'à', 0, {"città", 5, 0}},
+        {{"12", 2, 0}, U'3', 2, {"12", 2, 0}},            // full: the key is dropped
+        {{"12", 0, 1}, U'9', 2, {"92", 1, 0}},            // replacing within the limit
+        {{"ab", 9, 9}, U'c', 0, {"abc", 3, 0}},           // a selection past the end is clamped
+        {{"ab", 2, 0}, 8, 0, {"a", 1, 0}},                // backspace
+        {{"ab", 0, 0}, 8, 0, {"ab", 0, 0}},
+        {{"abc", 1, 1}, 8, 0, {"ac", 1, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto got = typeCharacter(c.before, c.typed, c.maxLength, false);
+        ASSERT_TRUE(got) << c.before.text;
+        EXPECT_EQ(got->text, c.after.text) << c.before.text;
+        EXPECT_EQ(got->selStart, c.after.selStart) << c.before.text;
+    }
+    EXPECT_FALSE(typeCharacter({"a", 1, 0}, U'\r', 0, false));
+    EXPECT_EQ(typeCharacter({"a", 1, 0}, U'\r', 0, true)->text, "a\r\n");
+    EXPECT_FALSE(typeCharacter({"a", 1, 0}, 27, 0, false));
+}
+
+TEST(TextEdit, MalformedTextNeverBreaksEditing) {
+    const std::string bad = "a\xff\xc3";
+    EXPECT_EQ(utf8::length(bad), 3u);
+    const auto got = typeCharacter({bad, 99, 0}, U'z', 0, false);
+    EXPECT_EQ(got->text, "a\xEF\xBF\xBD\xEF\xBF\xBDz");
+    EXPECT_EQ(utf8::decode("\xe0\x80\x80").size(), 1u);   // overlong form: one replacement
+}
+
+TEST(TextEdit, EditKeysMoveTheCaretAndDelete) {
+    const EditState s{"abc", 1, 0};
+    EXPECT_EQ(pressEditKey(s, keys::Delete)->text, "ac");
+    EXPECT_EQ(pressEditKey(s, keys::Left)->selStart, 0);
+    EXPECT_EQ(pressEditKey(s, keys::Right)->selStart, 2);
+    EXPECT_EQ(pressEditKey(s, keys::End)->selStart, 3);
+    EXPECT_EQ(pressEditKey({"abc", 0, 0}, keys::Left)->selStart, 0);
+    EXPECT_FALSE(pressEditKey(s, keys::F1));
+}
+
+TEST(Keys, NamesParseAsTheKeyboardSendsThem) {
+    struct Case {
+        const char* name;
+        int code;
+        int shiftState;
+        char32_t character;
+    };
+    const Case cases[] = {
+        {"Tab", keys::Tab, 0, U'\t'},         {"enter", keys::Return, 0, U'\r'},
+        {"Esc", keys::Escape, 0, 27},          {"F1", keys::F1, 0, 0},
+        {"F10", keys::F10, 0, 0},              {"Ctrl+F5", keys::F1 + 4, shift::Ctrl, 0},
+        {"Backspace", keys::Back, 0, 8},       {"a", 'A', 0, U'a'},
+        {"A", 'A', shift::Shift, U'A'},        {".", 190, 0, U'.'},
+        {"+", 0, 0, U'+'},                     {"è", 0, 0, U'è'},
+        {"Shift+Tab", keys::Tab, shift::Shift, U'\t'},
+    };
+    for (const auto& c : cases) {
+        Key k;
+        ASSERT_TRUE(Key::parse(c.name, k)) << c.name;
+        EXPECT_EQ(k.code, c.code) << c.name;
+        EXPECT_EQ(k.shiftState, c.shiftState) << c.name;
+        EXPECT_EQ(k.character, c.character) << c.name;
+    }
+    for (const char* bad : {"", "F13", "F0", "Enterr", "ab", "Ctrl+"}) {
+        Key k;
+        EXPECT_FALSE(Key::parse(bad, k)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,235 @@
+#include "platform/ui/user_actions.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/utf8.h"
+
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+bool takesText(const Control& c) {
+    if (c.kind() == ControlKind::TextBox) return true;
+    return c.kind() == ControlKind::ComboBox && static_cast<const ComboBox&>(c).editable();
+}
+
+}  // namespace
+
+ActionResult UserActions::reach(Form& form) {
+    if (app_.ended()) return ActionResult::refused("the program has ended");
+    if (!form.loaded()) return ActionResult::refused(form.className() + " is not loaded");
+    if (!form.visible()) return ActionResult::refused(form.className() + " is not shown");
+    if (!form.enabled()) return ActionResult::refused(form.className() + " is disabled");
+    return {};
+}
+
+ActionResult UserActions::reach(Control& control) {
+    if (auto r = reach(control.form()); !r) return r;
+    if (!control.shownOnForm()) return ActionResult::refused(control.name() + " is hidden");
+    if (!control.usableOnForm()) return ActionResult::refused(control.name() + " is disabled");
+    return {};
+}
+
+bool UserActions::focus(Control& control) {
+    if (!control.takesFocusKind()) {
+        if (!control.form().isActive()) app_.activate(control.form());
+        return control.form().isActive();
+    }
+    return control.hasFocus() || control.setFocus();
+}
+
+ActionResult UserActions::click(Control& control) {
+    if (control.kind() == ControlKind::Menu) return chooseMenu(static_cast<Menu&>(control));
+    HandlerScope scope(app_);
+    if (auto r = reach(control); !r) return r;
+    if (focus(control)) control.clickDefault();
+    return {};
+}
+
+ActionResult UserActions::doubleClick(Control& control) {
+    HandlerScope scope(app_);
+    if (auto r = click(control); !r) return r;
+    if (reach(control)) {
+        if (control.onDblClick) control.onDblClick();
+    }
+    return {};
+}
+
+ActionResult UserActions::clickForm(Form& form) {
+    HandlerScope scope(app_);
+    if (auto r = reach(form); !r) return r;
+    app_.activate(form);
+    if (form.loaded()) form.Form_Click();
+    return {};
+}
+
+ActionResult UserActions::activate(Form& form) {
+    HandlerScope scope(app_);
+    if (auto r = reach(form); !r) return r;
+    app_.activate(form);
+    return {};
+}
+
+ActionResult UserActions::typeText(Control& control, std::string_view text) {
+    HandlerScope scope(app_);
+    if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
+    if (auto r = reach(control); !r) return r;
+    if (!control.hasFocus()) {
+        if (auto r = click(control); !r) return r;
+        if (!control.hasFocus()) return ActionResult::refused(control.name() + " did not take the focus");
+    }
+    Form& form = control.form();
+    for (char32_t c : utf8::decode(text)) {
+        if (!form.loaded() || !form.visible() || app_.ended()) break;
+        pressKey(form, Key::forCharacter(c));
+    }
+    return {};
+}
+
+ActionResult UserActions::replaceText(Control& control, std::string_view text) {
+    HandlerScope scope(app_);
+    if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
+    if (auto r = click(control); !r) return r;
+    if (!control.hasFocus()) return ActionResult::refused(control.name() + " did not take the focus");
+    if (control.kind() == ControlKind::TextBox) {
+        auto& box = static_cast<TextBox&>(control);
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(utf8::length(box.text())));
+    } else {
+        auto& combo = static_cast<ComboBox&>(control);
+        combo.setSelStart(0);
+        combo.setSelLength(static_cast<int>(utf8::length(combo.text())));
+    }
+    return typeText(control, text);
+}
+
+ActionResult UserActions::paste(Control& control, std::string_view text) {
+    HandlerScope scope(app_);
+    if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
+    if (auto r = reach(control); !r) return r;
+    if (!focus(control)) return ActionResult::refused(control.name() + " did not take the focus");
+    if (control.kind() == ControlKind::TextBox) static_cast<TextBox&>(control).paste(std::string(text));
+    else static_cast<ComboBox&>(control).paste(std::string(text));
+    return {};
+}
+
+ActionResult UserActions::pressKey(Form& form, const Key& key) {
+    HandlerScope scope(app_);
+    if (auto r = reach(form); !r) return r;
+    if (!form.isActive()) app_.activate(form);
+    if (!form.isActive()) return ActionResult::refused(form.className() + " did not become active");
+    Control* target = form.focusedControl();
+
+    if (key.code == keys::Tab && !(key.shiftState & (shift::Ctrl | shift::Alt))) {
+        if (Control* next = form.nextInTabOrder(target, (key.shiftState & shift::Shift) != 0)) next->setFocus();
+        return {};
+    }
+    // The form sees the keys first with KeyPreview, and always when no control has the focus.
+    const bool formSees = form.keyPreview() || !target;
+    const auto alive = [&] { return form.loaded() && !app_.ended(); };
+
+    int code = key.code;
+    if (formSees) form.Form_KeyDown(code, key.shiftState);
+    if (code != 0 && target && alive()) {
+        if (target->onKeyDown) target->onKeyDown(code, key.shiftState);
+        if (code != 0 && alive()) target->keyDownDefault(Key{code, key.shiftState, key.character});
+    }
+    if (key.character != 0 && alive()) {
+        int ascii = static_cast<int>(key.character);
+        if (formSees) form.Form_KeyPress(ascii);
+        if (ascii != 0 && target && alive()) {
+            if (target->onKeyPress) target->onKeyPress(ascii);
+            if (ascii > 0 && alive()) target->keyPressDefault(static_cast<char32_t>(ascii));
+        }
+    }
+    if (alive()) {
+        int up = key.code;
+        if (formSees) form.Form_KeyUp(up, key.shiftState);
+        if (up != 0 && target && alive() && target->onKeyUp) target->onKeyUp(up, key.shiftState);
+    }
+    return {};
+}
+
+ActionResult UserActions::pick(Control& control, int index) {
+    HandlerScope scope(app_);
+    if (control.kind() != ControlKind::ListBox && control.kind() != ControlKind::ComboBox)
+        return ActionResult::refused(control.name() + " has no items");
+    auto& list = static_cast<ListControl&>(control);
+    if (index < 0 || index >= list.listCount())
+        return ActionResult::refused(control.name() + " has no item #" + std::to_string(index));
+    if (auto r = reach(control); !r) return r;
+    if (focus(control)) list.pick(index);
+    return {};
+}
+
+ActionResult UserActions::clickCell(Grid& grid, int row, int col) {
+    HandlerScope scope(app_);
+    if (row < 0 || row >= grid.rows() || col < 0 || col >= grid.cols())
+        return ActionResult::refused(grid.name() + " has no cell " + std::to_string(row) + " " + std::to_string(col));
+    if (auto r = reach(grid); !r) return r;
+    if (focus(grid)) grid.clickCell(row, col);
+    return {};
+}
+
+ActionResult UserActions::doubleClickCell(Grid& grid, int row, int col) {
+    HandlerScope scope(app_);
+    if (auto r = clickCell(grid, row, col); !r) return r;
+    if (reach(grid) && grid.onDblClick) grid.onDblClick();
+    return {};
+}
+
+ActionResult UserActions::chooseMenu(Menu& menu) {
+    HandlerScope scope(app_);
+    if (auto r = reach(menu); !r) return r;
+    Form& form = menu.form();
+    if (!form.isActive()) app_.activate(form);
+    std::vector<Menu*> path;
+    for (Menu* m = &menu; m; m = m->parentMenu()) path.insert(path.begin(), m);
+    for (Menu* m : path) {
+        // Each menu opens only while it can still be used (a parent's Click may change that).
+        if (!form.loaded() || !m->shownOnForm() || !m->usableOnForm()) break;
+        m->click();
+    }
+    return {};
+}
+
+ActionResult UserActions::switchTab(TabStrip& strip, int tab) {
+    HandlerScope scope(app_);
+    if (tab < 0 || tab >= strip.tabs())
+        return ActionResult::refused(strip.name() + " has no tab " + std::to_string(tab));
+    if (auto r = reach(strip); !r) return r;
+    if (focus(strip)) strip.setTab(tab);
+    return {};
+}
+
+ActionResult UserActions::closeForm(Form& form) {
+    HandlerScope scope(app_);
+    if (auto r = reach(form); !r) return r;
+    form.unloadAs(unload_mode::FormControlMenu);
+    return {};
+}
+
+ActionResult UserActions::moveMouse(Control& control) {
+    HandlerScope scope(app_);
+    if (auto r = reach(control); !r) return r;
+    if (control.onMouseMove) control.onMouseMove(0, 0, 0, 0);
+    return {};
+}
+
+ActionResult UserActions::moveMouse(Form& form) {
+    HandlerScope scope(app_);
+    if (auto r = reach(form); !r) return r;
+    form.Form_MouseMove(0, 0, 0, 0);
+    return {};
+}
+
+void UserActions::advanceClock(long long ms) { app_.advanceClock(ms); }
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+// What a person can do to the program's forms. Tests, the scenario runner and the desktop
+// front-end all go through these calls, so the program behaves the same in each.
+//
+// An action on a control first makes its form active (as a click on the window would), and
+// on a control that takes the focus first moves the focus there: the previous control's
+// LostFocus runs before anything else. When a handler keeps the focus from arriving (a
+// LostFocus that sends it back), the click goes no further.
+//
+// An action a person could not do (the form not shown, the control hidden or disabled, an item
+// that is not in the list) is not done: the result says why.
+#include "platform/ui/keys.h"
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class Application;
+class Control;
+class Form;
+class Grid;
+class Menu;
+class TabStrip;
+
+struct ActionResult {
+    bool done = true;
+    std::string why;   // when not done: what stopped it
+    explicit operator bool() const { return done; }
+    static ActionResult refused(std::string why) { return {false, std::move(why)}; }
+};
+
+class UserActions {
+public:
+    explicit UserActions(Application& app) : app_(app) {}
+
+    ActionResult click(Control& control);
+    // A click, then DblClick.
+    ActionResult doubleClick(Control& control);
+    // A click on the form's own surface: activates it, then Form_Click.
+    ActionResult clickForm(Form& form);
+    // Brings the form to the front and makes it active (a click on its title bar).
+    ActionResult activate(Form& form);
+
+    // Types each character as a key into whatever has the focus, after a click into the control
+    // when it does not have the focus.
+    ActionResult typeText(Control& control, std::string_view text);
+    // A click into the control, its whole text selected, then typeText: the text is replaced
+    // through the key events.
+    ActionResult replaceText(Control& control, std::string_view text);
+    // Pastes over the selection at once: one Change, no key events.
+    ActionResult paste(Control& control, std::string_view text);
+    // A key to the form: to its focused control, seen first by a KeyPreview form. Tab and
+    // Shift+Tab move the focus along the tab order and raise no key events.
+    ActionResult pressKey(Form& form, const Key& key);
+
+    // Picks item `index` of a list or combo box (Click runs, even for the selected item).
+    ActionResult pick(Control& listOrCombo, int index);
+    ActionResult clickCell(Grid& grid, int row, int col);
+    ActionResult doubleClickCell(Grid& grid, int row, int col);
+    // Opens the menus above the entry (their Click runs) and chooses it.
+    ActionResult chooseMenu(Menu& menu);
+    ActionResult switchTab(TabStrip& strip, int tab);
+    // The window's close box: QueryUnload (which may cancel), then Unload.
+    ActionResult closeForm(Form& form);
+    // The pointer passes over a control or the form's surface.
+    ActionResult moveMouse(Control& control);
+    ActionResult moveMouse(Form& form);
+
+    void advanceClock(long long ms);
+
+private:
+    ActionResult reach(Form& form);
+    ActionResult reach(Control& control);
+    // Moves the focus to a control that takes it; false when a handler kept it away.
+    bool focus(Control& control);
+
+    Application& app_;
+};
+
+}  // namespace ui
