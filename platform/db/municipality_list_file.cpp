@@ -1,19 +1,11 @@
 #include "platform/db/municipality_list_file.h"
 
-#include "core/record_bytes.h"
+#include "core/records/name_record.h"
 #include "platform/db/shipped_data.h"
 
 #include <algorithm>
 
 namespace db {
-namespace {
-
-struct NameRecordBytes : core::FixedRecord<60> {
-    static constexpr core::TextField kName{0, 60};
-};
-
-}  // namespace
-
 std::vector<std::string> municipalityListNames(const std::vector<MunicipalityRow>& rows) {
     std::vector<std::string> names;
     for (const auto& row : rows)
@@ -24,9 +16,9 @@ std::vector<std::string> municipalityListNames(const std::vector<MunicipalityRow
 
 void writeMunicipalityListFile(const std::filesystem::path& file, const std::vector<MunicipalityRow>& rows) {
     std::string content;
-    NameRecordBytes record;
+    core::NameRecord record;
     for (const auto& name : municipalityListNames(rows)) {
-        record.set(NameRecordBytes::kName, name);
+        record.set(core::NameRecord::name, name);
         content.append(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
     }
     writeFileAtomically(file, content);

@@ -28,13 +28,8 @@ ColumnType columnTypeFromDeclared(std::string_view declaredType);
 // the error.
 Value convertForColumn(ColumnType type, const Value& value, std::string_view field);
 
-// Reads a text as an amount in Italian notation: optional sign, digits with "." between thousands,
-// "," before the decimals; more than four decimals are rounded half away from zero.
-// Returns false when the text is not such a number (blanks around it are allowed).
-bool parseItalianAmount(std::string_view text, core::Currency& out);
-
-// The value as a plain text: whole numbers in decimal, amounts with a decimal comma and at least
-// two decimals ("1234,50"), null as an empty text.
+// The value as a plain text: whole numbers in decimal, amounts and doubles with a decimal comma
+// and no grouping ("1234,5"), null as an empty text.
 std::string valueText(const Value& value);
 
 }  // namespace db

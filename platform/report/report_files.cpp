@@ -1,0 +1,64 @@
+#include "platform/report/report_files.h"
+
+#include "core/paths.h"
+#include "platform/db/db_error.h"
+#include "platform/db/municipality_database.h"
+#include "platform/db/municipality_list_file.h"
+#include "platform/db/report_database.h"
+#include "platform/db/shipped_data.h"
+
+#include <optional>
+
+namespace report {
+namespace {
+
+std::filesystem::path folderIn(const std::filesystem::path& root, std::string_view name) {
+    const auto folder = core::resolveName(root, name);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw db::DbError(db::DbErrorCode::BadSource, "Impossibile creare la cartella " + folder.string());
+    return folder;
+}
+
+// A file the program opened while it was missing is there but empty: it holds nothing of the person's.
+bool missingOrEmpty(const std::filesystem::path& file) {
+    std::error_code ec;
+    return !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+}
+
+void copyIfMissing(const std::filesystem::path& source, const std::filesystem::path& folder) {
+    const auto target = core::resolveName(folder, source.filename().string());
+    if (!missingOrEmpty(target)) return;
+    db::writeFileAtomically(target, db::readWholeFile(source));
+}
+
+}  // namespace
+
+std::filesystem::path reportDefinitionPath(const std::filesystem::path& stampeDir, std::string_view reportFileName) {
+    const std::size_t slash = reportFileName.find_last_of("\\/");
+    const std::string_view name = slash == std::string_view::npos ? reportFileName : reportFileName.substr(slash + 1);
+    return core::resolveName(stampeDir, name);
+}
+
+void installShippedData(const std::filesystem::path& dataRoot) {
+    const auto source = db::shippedDataDir();
+    const auto params = folderIn(dataRoot, "Params");
+    const auto stampe = folderIn(dataRoot, "Stampe");
+
+    db::ensureReportDatabase(db::reportDatabasePath(stampe), db::readWholeFile(source / "report_tables.sql"));
+
+    std::optional<std::vector<db::MunicipalityRow>> municipalities;
+    auto rows = [&]() -> const std::vector<db::MunicipalityRow>& {
+        if (!municipalities) municipalities = db::parseMunicipalityCsv(db::readWholeFile(source / "comuni.csv"));
+        return *municipalities;
+    };
+    if (const auto file = db::municipalityDatabasePath(stampe); missingOrEmpty(file))
+        db::createMunicipalityDatabase(file, db::readWholeFile(source / "municipality_tables.sql"), rows());
+    if (const auto file = core::resolveName(params, db::kMunicipalityListFile); missingOrEmpty(file))
+        db::writeMunicipalityListFile(file, rows());
+
+    for (const auto& entry : std::filesystem::directory_iterator(source / "reports"))
+        if (entry.is_regular_file() && entry.path().extension() == ".rpt") copyIfMissing(entry.path(), stampe);
+}
+
+}  // namespace report

@@ -1,0 +1,65 @@
+#include "platform/report/report_files.h"
+
+#include "platform/db/binding.h"
+#include "platform/db/municipality_database.h"
+#include "platform/db/report_database.h"
+#include "platform/db/scratch_folder_for_tests.h"
+#include "platform/db/shipped_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace report {
+namespace {
+
+TEST(ShippedData, AFreshRootGetsBothDatabasesTheDefinitionsAndTheMunicipalityList) {
+    db::ScratchFolder root;
+    installShippedData(root.path());
+    const auto stampe = root.path() / "Stampe";
+    EXPECT_EQ(db::Binding(db::reportDatabasePath(stampe), "tabella12")->rowCount(), 0);
+    EXPECT_EQ(db::prefixSearch(db::municipalityDatabasePath(stampe), db::PlaceTable::Comuni, "rom").place.code, "H501");
+    EXPECT_EQ(db::readWholeFile(stampe / "tariffe.rpt"), db::readWholeFile(db::shippedDataDir() / "reports" / "tariffe.rpt"));
+    EXPECT_EQ(std::filesystem::file_size(root.path() / "Params" / "Comuni.dat"), 7899u * 60u);
+}
+
+TEST(ShippedData, WhatIsThereIsNeverOverwritten) {
+    db::ScratchFolder root;
+    std::filesystem::create_directories(root.path() / "STAMPE");  // names are matched without regard to case
+    std::filesystem::create_directories(root.path() / "Params");
+    std::ofstream(root.path() / "STAMPE" / "Tariffe.RPT") << "title: my own\n";
+    std::ofstream(root.path() / "Params" / "comuni.dat") << std::string(60, 'X');
+    installShippedData(root.path());
+    installShippedData(root.path());
+
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "Stampe"));
+    EXPECT_EQ(db::readWholeFile(root.path() / "STAMPE" / "Tariffe.RPT"), "title: my own\n");
+    EXPECT_EQ(db::readWholeFile(root.path() / "Params" / "comuni.dat"), std::string(60, 'X'));
+
+    // Rows in the report database survive a second set-up with the same schema.
+    db::Binding header(db::reportDatabasePath(root.path() / "STAMPE"), "Tabella5");
+    header->addNew();
+    header->setField("Comune", std::string("ROMA"));
+    header->update();
+    installShippedData(root.path());
+    EXPECT_EQ(header->rowCount(), 1);
+}
+
+TEST(ShippedData, AnEmptyMunicipalityListLeftByAnOpenIsFilled) {
+    db::ScratchFolder root;
+    std::filesystem::create_directories(root.path() / "Params");
+    std::ofstream(root.path() / "Params" / "Comuni.dat").flush();
+    installShippedData(root.path());
+    EXPECT_EQ(std::filesystem::file_size(root.path() / "Params" / "Comuni.dat"), 7899u * 60u);
+}
+
+TEST(ReportFiles, TheDefinitionIsFoundByTheLastComponentWithoutRegardToCase) {
+    db::ScratchFolder stampe;
+    std::ofstream(stampe.path() / "tariffe.rpt") << "x";
+    for (const char* name : {"tariffe.rpt", "TARIFFE.RPT", "C:\\Program Files\\Tolvarine\\Stampe\\Tariffe.rpt"})
+        EXPECT_EQ(reportDefinitionPath(stampe.path(), name), stampe.path() / "tariffe.rpt") << name;
+    EXPECT_EQ(reportDefinitionPath(stampe.path(), "seggi.rpt"), stampe.path() / "seggi.rpt");
+}
+
+}  // namespace
+}  // namespace report
