@@ -1,0 +1,62 @@
+#include "testing/capturing_report_engine.h"
+
+#include "core/paths.h"
+#include "platform/db/db_error.h"
+#include "platform/report/report_files.h"
+
+#include <stdexcept>
+
+namespace harness {
+
+std::vector<std::vector<std::string>> CapturedRun::shownRows(std::string_view table) const {
+    std::vector<std::vector<std::string>> shown;
+    if (!definition) return shown;
+    for (const auto& view : definition->tables) {
+        if (!db::sameNameIgnoringCase(view.table, table)) continue;
+        const TableSnapshot& rows = tables.table(view.table);
+        for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+            std::vector<std::string> cells;
+            for (const auto& column : view.columns) cells.push_back(report::formatCell(column.format, rows.value(r, column.field)));
+            shown.push_back(std::move(cells));
+        }
+    }
+    return shown;
+}
+
+bool CapturingReportEngine::run() {
+    const auto root = dataRoot_ ? *dataRoot_ : core::dataRoot();
+    const auto stampe = core::resolveName(root, "Stampe");
+    CapturedRun captured;
+    captured.reportFileName = reportFileName();
+    captured.windowTitle = windowTitle();
+    captured.destination = destination();
+    try {
+        const auto definitionFile = report::reportDefinitionPath(stampe, reportFileName());
+        if (reportFileName().empty() || !std::filesystem::is_regular_file(definitionFile))
+            throw std::runtime_error("Report inesistente: " + reportFileName());
+        captured.definition = report::loadReportDefinition(definitionFile);
+        captured.tables = snapshotReportTables(root);
+        auto database = db::Database::open(reportDatabaseOf(root));
+        if (const auto missing = report::missingNames(*captured.definition, *database); !missing.empty())
+            throw std::runtime_error("Il report " + reportFileName() + " usa campi inesistenti: " + missing.front());
+        if (pendingFailure_) {
+            const std::string failure = *pendingFailure_;
+            pendingFailure_.reset();
+            throw std::runtime_error(failure);
+        }
+        captured.ran = true;
+    } catch (const std::exception& e) {
+        captured.error = e.what();
+    }
+    lastError_ = captured.error;
+    const bool ran = captured.ran;
+    runs_.push_back(std::move(captured));
+    return ran;
+}
+
+const CapturedRun& CapturingReportEngine::lastRun() const {
+    if (runs_.empty()) throw std::out_of_range("no report has run");
+    return runs_.back();
+}
+
+}  // namespace harness
