@@ -1,0 +1,104 @@
+#include "overtime/employee_entry.h"
+
+#include "core/date.h"
+#include "core/number_readers.h"
+#include "core/number_writers.h"
+#include "core/paths.h"
+#include "overtime/hour_box.h"
+
+namespace overtime {
+namespace {
+
+using Record = core::EmployeeOvertimeRecord;
+
+// A whole-number box into its field; a text that does not convert leaves the field as it is.
+void setWhole(Record& record, core::Int16Field field, std::string_view text) {
+    if (const auto value = core::readWholeNumber16(text)) record.set(field, *value);
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string tariffShown(std::string_view text) { return core::AmountFormat::showText(text); }
+
+std::string rateShown(std::string_view caption) {
+    return core::formatNumberText(caption, core::NumberPattern::TwoDecimals);
+}
+
+std::string creditFundRateShown(std::string_view caption) {
+    return core::formatNumberText(caption, core::NumberPattern::TwoDecimalsWithZero);
+}
+
+std::optional<std::array<core::Currency, 4>> ratesStored(const std::array<std::string, 4>& captions) {
+    std::array<core::Currency, 4> rates;
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        // The credit fund is shown with its own pattern, then rounded once more like the others.
+        const std::string shown = i == 3 ? rateShown(creditFundRateShown(captions[i])) : rateShown(captions[i]);
+        const auto rate = core::readCurrency(shown);
+        if (!rate) return std::nullopt;
+        rates[i] = *rate;
+    }
+    return rates;
+}
+
+std::optional<Message> checkEmployeeEntry(const EmployeeEntry& entry) {
+    if (core::trimBlanks(entry.name).empty()) return Message{"Inserire il nominativo", "Errore"};
+    for (const PeriodEntry& period : entry.periods)
+        for (const std::string* box : {&period.day, &period.fn, &period.nf})
+            if (!readHourBox(*box)) return hourBoxRefusal(*box);
+    const bool tariffsRead = core::AmountFormat::readBack(entry.tariffs[0]) &&
+                             core::AmountFormat::readBack(entry.tariffs[1]) &&
+                             core::AmountFormat::readBack(entry.tariffs[2]);
+    if (core::trimBlanks(entry.category).empty() || !tariffsRead)
+        return Message{"Scegliere la categoria del dipendente con il pulsante Tariffe.", "Errore"};
+    if (!ratesStored(entry.rates))
+        return Message{"Mancano i parametri per le ritenute previdenziali ed assistenziali per il calcolo",
+                       "Attenzione!"};
+    return std::nullopt;
+}
+
+core::EmployeeOvertimeRecord buildEmployeeRecord(const EmployeeEntry& entry, std::int16_t hoursUsed) {
+    Record record;
+    setWhole(record, Record::NDip, entry.employeeNumber);
+    setWhole(record, Record::Dipendenti, entry.declaredCount);
+    record.set(Record::Nome, entry.name);
+    setWhole(record, Record::MonteOre, entry.monteOre);
+    setWhole(record, Record::MoGlob, entry.moGlob);
+    setWhole(record, Record::globo, entry.globo);
+    record.set(Record::MoUtil, hoursUsed);
+    for (std::size_t i = 0; i < entry.periods.size(); ++i) {
+        const PeriodEntry& period = entry.periods[i];
+        const core::PeriodFields& fields = Record::periods[i];
+        record.set(fields.start, core::formatDateText(period.start));
+        record.set(fields.end, core::formatDateText(period.end));
+        record.set(fields.authorisedDay, readHourBox(period.day).value_or(0));
+        record.set(fields.authorisedFn, readHourBox(period.fn).value_or(0));
+        record.set(fields.authorisedNf, readHourBox(period.nf).value_or(0));
+    }
+    if (const auto total = core::toWholeNumber16(core::leadingNumber(entry.totalAuthorised)))
+        record.set(Record::TotAut, *total);
+    record.set(Record::Categoria, withoutLeadingBlanks(entry.category));
+    record.set(Record::Livello, entry.level);
+    const core::CurrencyField tariffFields[] = {Record::CompDf, Record::CompNof, Record::CompNef};
+    for (std::size_t i = 0; i < 3; ++i)
+        record.set(tariffFields[i], core::AmountFormat::readBack(entry.tariffs[i]).value_or(core::Currency{}));
+    if (const auto rates = ratesStored(entry.rates)) {
+        record.set(Record::AliCpStato, (*rates)[0]);
+        record.set(Record::AliIrap, (*rates)[1]);
+        record.set(Record::AliCpDip, (*rates)[2]);
+        record.set(Record::AliFonCre, (*rates)[3]);
+    }
+    return record;
+}
+
+std::int16_t hoursUsedForNewRecord(const core::EmployeeOvertimeRecord* last) {
+    if (!last) return 0;
+    const std::int16_t used = last->get(Record::MoUtil);
+    return used > 0 ? used : 0;
+}
+
+}  // namespace overtime

@@ -1,0 +1,19 @@
+#pragma once
+// The authorised-hour boxes take whole hours: the one reading of a box that the totals, the checks
+// and the save all use, so that what is checked is what is stored.
+#include "overtime/message.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace overtime {
+
+// A whole number from 0 to 32767, blanks around it allowed; the empty box counts 0. Anything else
+// ("12abc", "-60", "7,5") has no value.
+std::optional<std::int16_t> readHourBox(std::string_view text);
+
+// Shown when a box that does not read is left; the box keeps the focus.
+Message hourBoxRefusal(std::string_view text);
+
+}  // namespace overtime
