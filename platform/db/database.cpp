@@ -24,7 +24,12 @@ std::map<std::string, std::weak_ptr<Database>>& openDatabases() {
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && lower(a) == lower(b); }
 
-std::string quotedName(std::string_view checkedName) { return "\"" + std::string(checkedName) + "\""; }
+std::string quotedName(std::string_view checkedName) {
+    std::string out;
+    out.reserve(checkedName.size() + 2);
+    out.append(1, '"').append(checkedName).append(1, '"');
+    return out;
+}
 
 const Column* TableSchema::findColumn(std::string_view field) const {
     for (const auto& c : columns)
