@@ -1,0 +1,521 @@
+#include "parameters/forms/frm_parametri.h"
+
+#include "core/decimal_comma_filter.h"
+#include "core/election_folder_browser.h"
+#include "core/file_numbers.h"
+#include "core/paths.h"
+#include "parameters/contribution_rates_entry.h"
+#include "parameters/tariff_printout.h"
+#include "platform/db/db_error.h"
+#include "platform/db/report_database.h"
+#include "platform/ui/utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace parameters {
+
+namespace {
+
+constexpr int kParameterFile = 1;
+constexpr std::size_t kTariffRecordLength = core::EmployeeTariffTable::kSize;
+constexpr std::size_t kRatesRecordLength = core::ContributionRates::kSize;
+constexpr std::string_view kTariffFile = "PmDip.dat";
+constexpr std::string_view kNewTariffFile = "NewPmDip.dat";
+constexpr std::string_view kOldTariffFile = "OldPmDip.dat";
+constexpr std::string_view kRatesFile = "Conprev.dat";
+constexpr const char* kTitle = "Parametri di riferimento";
+
+constexpr int kTariffTab = 0;
+constexpr int kSecretariesTab = 1;
+constexpr int kRatesTab = 2;
+
+constexpr ui::Color kOldSetColour = ui::colors::blue;
+constexpr ui::Color kNewSetColour = ui::rgb(192, 0, 0);
+
+// Page geometry, in twips.
+constexpr int kRowTop = 1080;
+constexpr int kRowHeight = 285;
+constexpr int kCaptionLeft = 360;
+constexpr int kBoxLeft = 1440;
+constexpr int kBoxWidth = 1215;
+constexpr int kBoxGap = 1335;
+constexpr int kCheckLeft = kBoxLeft + 3 * kBoxGap + 120;
+constexpr int kSideLeft = 6600;
+
+int checkNumber(std::string_view name) {
+    int number = 0;
+    const std::string_view digits = name.substr(std::string_view("Check").size());
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+// Rows in the order of their check boxes' numbers, as "all" sets them.
+std::vector<std::size_t> rowsByCheckNumber(bool shownOnly) {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        if (!shownOnly || !core::kTariffRowSpecs[row].legacy) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](std::size_t a, std::size_t b) {
+        return checkNumber(kTariffGridRows[a].checkBox) < checkNumber(kTariffGridRows[b].checkBox);
+    });
+    return rows;
+}
+
+}  // namespace
+
+frmParametri::frmParametri(ui::Application& app)
+    : ui::Form(app, "frmParametri"), Data1(db::reportDatabasePath(core::stampeDir()), "Tabella1") {
+    setCaption("Borvantide - Parametri di riferimento");
+    move(0, 0, 9900, 10500);
+
+    SSTab1.setTabs(3);
+    SSTab1.setTabCaption(kTariffTab, "Compensi orari Dipendenti");
+    SSTab1.setTabCaption(kSecretariesTab, "Compensi orari Segretari Comunali");
+    SSTab1.setTabCaption(kRatesTab, "Contributi Previdenziali");
+    SSTab1.move(120, 120, 9600, 9720);
+    SSTab1.onTabClick = [this](int previousTab) { SSTab1_Click(previousTab); };
+
+    buildTariffPage();
+    buildPanels();
+    buildRatesPage();
+
+    mnuEsci.setCaption("Esci");
+    mnuEsci.onClick = [this] { mnuEsci_Click(); };
+}
+
+void frmParametri::buildTariffPage() {
+    auto onPage = [this](ui::Control& control, int left, int top, int width, int height) {
+        control.placeIn(SSTab1, kTariffTab);
+        control.move(left, top, width, height);
+    };
+    onPage(lblColCategoria, kCaptionLeft, kRowTop - 360, 1000, 285);
+    lblColCategoria.setCaption("Categoria");
+    const char* kindHeads[] = {"Feriale diurno", "Notturno o festivo", "Notturno festivo"};
+    for (std::size_t k = 0; k < lblColKind.size(); ++k) {
+        onPage(lblColKind[k], kBoxLeft + static_cast<int>(k) * kBoxGap, kRowTop - 360, kBoxWidth, 285);
+        lblColKind[k].setCaption(kindHeads[k]);
+    }
+
+    for (std::size_t row = 0; row < core::kTariffRows; ++row) {
+        const TariffGridRow& grid = kTariffGridRows[row];
+        rowLabels_[row] = std::make_unique<ui::Label>(*this, std::string(grid.captionLabel));
+        for (HourKind kind : kHourKinds)
+            tariffBoxes_[row][static_cast<int>(kind)] = std::make_unique<ui::TextBox>(*this, tariffBoxName(row, kind));
+        rowChecks_[row] = std::make_unique<ui::CheckBox>(*this, std::string(grid.checkBox));
+    }
+
+    // Lines from the top of the page down; the legacy rows sit hidden below the last line.
+    std::array<int, core::kTariffRows> line{};
+    std::fill(line.begin(), line.end(), static_cast<int>(kShownRows));
+    for (std::size_t i = 0; i < kPageOrder.size(); ++i) line[kPageOrder[i]] = static_cast<int>(i);
+
+    for (std::size_t row = 0; row < core::kTariffRows; ++row) {
+        const bool legacy = core::kTariffRowSpecs[row].legacy;
+        const int top = kRowTop + line[row] * kRowHeight;
+        ui::Label& caption = rowLabel(row);
+        onPage(caption, kCaptionLeft, top, 1000, 255);
+        caption.setCaption(std::string(core::kTariffRowSpecs[row].caption));
+        caption.setVisible(!legacy);
+        for (HourKind kind : kHourKinds) {
+            ui::TextBox& box = tariffBox(row, kind);
+            onPage(box, kBoxLeft + static_cast<int>(kind) * kBoxGap, top, kBoxWidth, 255);
+            box.setAlignment(ui::Alignment::Right);
+            box.setVisible(!legacy);
+            box.setTabIndex(-1000 + line[row] * 4 + static_cast<int>(kind));
+            box.onGotFocus = [this, &box] { tariffBox_GotFocus(box); };
+            box.onKeyPress = [](int& keyAscii) {
+                keyAscii = static_cast<int>(core::DecimalCommaFilter(static_cast<char32_t>(keyAscii)));
+            };
+        }
+        ui::CheckBox& check = rowCheck(row);
+        onPage(check, kCheckLeft, top, 800, 255);
+        check.setCaption(std::string(kTariffGridRows[row].checkCaption));
+        check.setVisible(!legacy);
+        check.setTabIndex(-1000 + line[row] * 4 + 3);
+        // The legacy rows' check boxes do nothing when their value changes.
+        if (!legacy) check.onClick = [this, row] { rowCheck_Click(row); };
+    }
+
+    onPage(Check20, kSideLeft, kRowTop, 2900, 495);
+    Check20.setCaption("Attiva modifiche di tutti i parametri");
+    Check20.onClick = [this] { Check20_Click(); };
+    onPage(cmdSalva, kSideLeft, kRowTop + 720, 1815, 495);
+    cmdSalva.setCaption("Salva modifiche");
+    cmdSalva.onClick = [this] { cmdSalva_Click(); };
+    onPage(cmdStampa, kSideLeft, kRowTop + 1320, 1815, 495);
+    cmdStampa.setCaption("Stampa");
+    cmdStampa.onClick = [this] { cmdStampa_Click(); };
+    onPage(Label26, kSideLeft, kRowTop + 2040, 2900, 735);
+    Label26.setAlignment(ui::Alignment::Center);
+    onPage(Label31, kSideLeft, kRowTop + 2880, 1215, 255);
+    Label31.setVisible(false);
+    Label31.onChange = [this] { Label31_Change(); };
+    onPage(Label30, kSideLeft + 1335, kRowTop + 2880, 1215, 255);
+    Label30.setVisible(false);
+}
+
+void frmParametri::buildPanels() {
+    auto hiddenOnPage = [this](ui::Control& control, int left, int top, int width) {
+        control.placeIn(SSTab1, kTariffTab);
+        control.move(left, top, width, 315);
+        control.setVisible(false);
+    };
+    const int top = kRowTop + 3360;
+    hiddenOnPage(Check45, kSideLeft, top, 2900);
+    Check45.setCaption("Aggiorna tariffe");
+    Check45.onClick = [this] { Check45_Click(); };
+    hiddenOnPage(cmdTarNuove, kSideLeft, top + 360, 1400);
+    cmdTarNuove.setCaption("Nuove tariffe");
+    cmdTarNuove.onClick = [this] { cmdTarNuove_Click(); };
+    hiddenOnPage(cmdTarVecchie, kSideLeft + 1500, top + 360, 1400);
+    cmdTarVecchie.setCaption("Vecchie tariffe");
+    cmdTarVecchie.onClick = [this] { cmdTarVecchie_Click(); };
+    hiddenOnPage(cmdAggTar, kSideLeft, top + 720, 2900);
+    cmdAggTar.setCaption("Aggiorna tariffe");
+    hiddenOnPage(Combo1, kSideLeft, top + 1080, 2900);
+    Combo1.setEnabled(false);
+    hiddenOnPage(Combo2, kSideLeft, top + 1440, 2900);
+    Combo2.setEnabled(false);
+    hiddenOnPage(txtDataEle, kSideLeft, top + 1800, 1215);
+
+    hiddenOnPage(Check46, kSideLeft, top + 2160, 2900);
+    Check46.setCaption("Conguaglio");
+    hiddenOnPage(cboDeco, kSideLeft, top + 2520, 2900);
+    cboDeco.addItem("01/04/2008");
+    cboDeco.addItem("01/01/2009");
+    hiddenOnPage(cmdCrea, kSideLeft, top + 2880, 2900);
+    cmdCrea.setCaption("Elabora conguaglio");
+    hiddenOnPage(lblDeco, kSideLeft, top + 3240, 1400);
+    lblDeco.onChange = [this] { lblDeco_Change(); };
+}
+
+void frmParametri::buildRatesPage() {
+    const std::array<ui::TextBox*, 4> boxes = rateBoxes();
+    const std::array<ui::CheckBox*, 4> checks{&Check22, &Check23, &Check24, &Check25};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const int top = 1200 + static_cast<int>(i) * 600;
+        lblRate[i].placeIn(SSTab1, kRatesTab);
+        lblRate[i].move(kCaptionLeft, top, 4800, 315);
+        lblRate[i].setCaption(std::string(kRateBoxes[i].caption));
+        boxes[i]->placeIn(SSTab1, kRatesTab);
+        boxes[i]->move(5400, top, 1215, 315);
+        boxes[i]->setAlignment(ui::Alignment::Right);
+        checks[i]->placeIn(SSTab1, kRatesTab);
+        checks[i]->move(6720, top, 315, 315);
+        checks[i]->onClick = [this, check = checks[i], box = boxes[i]] { rateCheck_Click(*check, *box); };
+    }
+    Check26.placeIn(SSTab1, kRatesTab);
+    Check26.move(kCaptionLeft, 3840, 4800, 375);
+    Check26.setCaption("Attivazione modifica di tutti i contributi");
+    Check26.onClick = [this] { Check26_Click(); };
+    cmdSalva2.placeIn(SSTab1, kRatesTab);
+    cmdSalva2.move(5400, 3840, 1815, 495);
+    cmdSalva2.setCaption("Salva modifiche");
+    cmdSalva2.onClick = [this] { cmdSalva2_Click(); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading, activation, tabs
+
+void frmParametri::Form_Load() {
+    TipoElezioni();
+    if (Check20.value() == 1) return;
+    SSTab1.setTab(kTariffTab);
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        for (HourKind kind : kHourKinds) tariffBox(row, kind).setEnabled(false);
+    cmdSalva.setEnabled(false);
+    for (ui::TextBox* box : rateBoxes()) box->setEnabled(false);
+    cmdSalva2.setEnabled(false);
+}
+
+void frmParametri::TipoElezioni() {
+    Combo1.clear();
+    for (const std::string& type : core::ElectionFolderBrowser::types()) Combo1.addItem(type);
+}
+
+void frmParametri::Form_Activate() { SSTab1_Click(kTariffTab); }
+
+void frmParametri::SSTab1_Click(int /*previousTab*/) {
+    if (SSTab1.tab() == kSecretariesTab) {
+        // The secretaries' tab never stays selected. Going back to the first tab reports its
+        // own Click, which loads that tab; loading it here again would only repeat the load.
+        tabLoaded_ = false;
+        SSTab1.setTab(kTariffTab);
+        if (tabLoaded_) return;
+    }
+    tabLoaded_ = true;
+    if (SSTab1.tab() == kTariffTab) loadTariffPage();
+    else if (SSTab1.tab() == kRatesTab) loadRatesPage();
+}
+
+bool frmParametri::openParameterFile(std::string_view fileName, std::size_t recordLength) {
+    const core::RecordFile& file = core::fileNumbers().open(kParameterFile, core::paramsDir(), fileName, recordLength);
+    if (file.isOpen()) return true;
+    msgBox("Impossibile aprire il file dei parametri \"" + std::string(fileName) + "\".\n" + file.error().message(),
+           ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+    return false;
+}
+
+void frmParametri::loadTariffPage() {
+    core::fileNumbers().close(kParameterFile);
+    Check20.setEnabled(true);
+    if (!openParameterFile(kTariffFile, kTariffRecordLength)) return;
+    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
+    if (!file.holdsData()) {
+        msgBox("Bisogna inserire i dati dei compensi orari dei dipendenti", ui::MsgButtons::Ok, ui::MsgIcon::None, kTitle);
+        cmdSalva.setEnabled(true);
+        Check20.setValue(1);
+        tariffBox(0, HourKind::Day).setFocus();
+        return;
+    }
+    cmdSalva.setEnabled(false);
+    Check20.setValue(0);
+    core::EmployeeTariffTable table;
+    file.read(1, table);
+    Label31.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
+    showTariffs(table);
+}
+
+void frmParametri::showTariffs(const core::EmployeeTariffTable& table) {
+    const TariffBoxTexts texts = pageFromTable(table);
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        for (HourKind kind : kHourKinds) tariffBox(row, kind).setText(texts[row][static_cast<int>(kind)]);
+}
+
+void frmParametri::loadRatesPage() {
+    core::fileNumbers().close(kParameterFile);
+    if (!openParameterFile(kRatesFile, kRatesRecordLength)) return;
+    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
+    if (!file.holdsData()) {
+        msgBox("Bisogna inserire i dati dei Contributi Previdenziali", ui::MsgButtons::Ok, ui::MsgIcon::None, kTitle);
+        cmdSalva2.setEnabled(true);
+        Check26.setValue(1);
+        return;
+    }
+    core::ContributionRates rates;
+    file.read(1, rates);
+    const RateTexts texts = pageFromRates(rates);
+    const std::array<ui::TextBox*, 4> boxes = rateBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+}
+
+void frmParametri::Label31_Change() {
+    const std::string_view marker = core::trimBlanks(Label31.caption());
+    if (marker == "\\") {
+        Label26.setCaption("\rSONO APPLICATE LE VECCHIE TARIFFE");
+        Label26.setForeColor(kOldSetColour);
+    } else if (marker == "/" || marker == "-") {
+        Label26.setCaption("\rSONO APPLICATE LE    NUOVE TARIFFE");
+        Label26.setForeColor(kNewSetColour);
+    }
+}
+
+void frmParametri::lblDeco_Change() {
+    const std::string& deco = lblDeco.caption();
+    if (deco.empty()) return;
+    Label26.setCaption("SONO APPLICATE LE TARIFFE ANNO " + deco.substr(deco.size() < 4 ? 0 : deco.size() - 4));
+}
+
+void frmParametri::mnuEsci_Click() {
+    Check45.setValue(0);
+    Check46.setValue(0);
+    core::fileNumbers().close(kParameterFile);
+    ui::Application& application = app();
+    if (!unload()) return;
+    if (ui::Form* main = application.form(application.registry() ? application.registry()->mainForm() : "")) {
+        main->show();
+        main->setEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saves and printout
+
+TariffCaptions frmParametri::rowCaptions() const {
+    TariffCaptions captions;
+    for (std::size_t row = 0; row < core::kTariffRows; ++row) captions[row] = rowLabels_[row]->caption();
+    return captions;
+}
+
+TariffBoxTexts frmParametri::tariffTexts() const {
+    TariffBoxTexts texts;
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        for (std::size_t k = 0; k < kHourKinds.size(); ++k) texts[row][k] = tariffBoxes_[row][k]->text();
+    return texts;
+}
+
+bool frmParametri::storeTariffPage(std::string_view fileName, std::string_view marker) {
+    core::fileNumbers().close(kParameterFile);
+    if (!openParameterFile(fileName, kTariffRecordLength)) return false;
+    const TariffTableEntry entry = tableFromPage(rowCaptions(), tariffTexts(), marker);
+    if (!entry.table) {
+        msgBox(badTariffMessage(*entry.bad, rowLabel(entry.bad->row).caption()), ui::MsgButtons::Ok,
+               ui::MsgIcon::Exclamation, kTitle);
+        tariffBox(entry.bad->row, entry.bad->kind).setFocus();
+        return false;
+    }
+    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
+    if (!file.write(1, *entry.table)) {
+        msgBox("Le tariffe non sono state salvate in \"" + std::string(fileName) + "\".\n" + file.error().message(),
+               ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+        return false;
+    }
+    return true;
+}
+
+void frmParametri::cmdSalva_Click() {
+    if (Check46.value() == 1) {
+        Conguagli();
+        return;
+    }
+    if (!storeTariffPage(kTariffFile, Label31.caption())) return;
+    Check20.setValue(1);
+    Check20.setValue(0);
+    const std::string_view marker = core::trimBlanks(Label31.caption());
+    if (marker == "/") salvanuove();
+    else if (marker == "\\") salvavecchie();
+}
+
+void frmParametri::salvanuove() { storeTariffPage(kNewTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::New)); }
+
+void frmParametri::salvavecchie() { storeTariffPage(kOldTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::Old)); }
+
+void frmParametri::Conguagli() {
+    // The dated tariff sets belong to the adjustment panel, which nothing can open yet.
+}
+
+void frmParametri::cmdSalva2_Click() {
+    const std::array<ui::TextBox*, 4> boxes = rateBoxes();
+    RateTexts texts;
+    for (std::size_t i = 0; i < boxes.size(); ++i) texts[i] = boxes[i]->text();
+    const RatesEntry entry = ratesFromPage(texts);
+    if (!entry.rates) {
+        msgBox(badRateMessage(*entry.bad), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kTitle);
+        boxes[*entry.bad]->setFocus();
+        return;
+    }
+    core::RecordFile* file = core::fileNumbers().get(kParameterFile);
+    if (!file || !file->write(1, *entry.rates)) {
+        msgBox("Le aliquote non sono state salvate in \"" + std::string(kRatesFile) + "\".\n" +
+                   (file ? file->error().message() : std::string("Il file non è aperto.")),
+               ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+    }
+}
+
+void frmParametri::cmdStampa_Click() {
+    std::string failure;
+    try {
+        failure = printTariffTable(Data1.recordset(), app().reportEngine(), tariffPrintRows(rowCaptions(), tariffTexts()));
+    } catch (const db::DbError& error) {
+        failure = error.description();
+    }
+    if (!failure.empty())
+        msgBox("La stampa delle tariffe non è riuscita.\n" + failure, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kTitle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tariff-set panel
+
+void frmParametri::Check45_Click() {
+    const bool ticked = Check45.value() == 1;
+    if (ticked) Check46.setValue(0);
+    Combo1.setEnabled(ticked);
+    Combo2.setEnabled(ticked);
+    cmdCrea.setVisible(false);
+    cmdAggTar.setVisible(ticked);
+    cmdTarVecchie.setEnabled(!ticked);
+    cmdTarNuove.setEnabled(!ticked);
+    Check20.setEnabled(!ticked);
+    cmdStampa.setEnabled(!ticked);
+}
+
+void frmParametri::cmdTarNuove_Click() {
+    core::fileNumbers().close(kParameterFile);
+    if (!openParameterFile(kNewTariffFile, kTariffRecordLength)) return;
+    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
+    if (file.holdsData()) {
+        Label31.setCaption(std::string(core::tariffSetMarkerText(core::TariffSetMarker::New)));
+        Check20.setValue(0);
+        core::EmployeeTariffTable table;
+        file.read(1, table);
+        Label30.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
+        showTariffs(table);
+    }
+    if (core::trimBlanks(Combo1.text()).empty()) {
+        storeTariffPage(kTariffFile, Label30.caption());
+    } else if (txtDataEle.text().empty()) {
+        msgBox("Dati insufficienti", ui::MsgButtons::Ok, ui::MsgIcon::None, "Tipo di elezioni");
+    }
+    // Re-rating an election already entered at the new tariffs is not part of this form yet.
+}
+
+void frmParametri::cmdTarVecchie_Click() {
+    core::fileNumbers().close(kParameterFile);
+    if (!openParameterFile(kOldTariffFile, kTariffRecordLength)) return;
+    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
+    if (!file.holdsData()) return;
+    core::EmployeeTariffTable table;
+    file.read(1, table);
+    showTariffs(table);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unlocking rows and rates
+
+void frmParametri::rowCheck_Click(std::size_t row) {
+    if (rowCheck(row).value() == 1) {
+        cmdStampa.setEnabled(false);
+        for (HourKind kind : kHourKinds) tariffBox(row, kind).setEnabled(true);
+        tariffBox(row, HourKind::Day).setFocus();
+        cmdSalva.setEnabled(true);
+    } else {
+        for (HourKind kind : kHourKinds) tariffBox(row, kind).setEnabled(false);
+        cmdSalva.setEnabled(false);
+        cmdStampa.setEnabled(true);
+    }
+}
+
+void frmParametri::Check20_Click() {
+    if (Check20.value() == 1) {
+        cmdStampa.setEnabled(false);
+        for (std::size_t row : rowsByCheckNumber(true)) rowCheck(row).setValue(1);
+        tariffBox(kPageOrder[0], HourKind::Day).setFocus();
+        cmdSalva.setEnabled(true);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdTarNuove, &cmdTarVecchie, &Combo1, &txtDataEle})
+            c->setEnabled(false);
+    } else {
+        for (std::size_t row : rowsByCheckNumber(false)) rowCheck(row).setValue(0);
+        cmdStampa.setEnabled(true);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdTarNuove, &cmdTarVecchie, &Combo1, &txtDataEle})
+            c->setEnabled(true);
+    }
+}
+
+void frmParametri::rateCheck_Click(ui::CheckBox& check, ui::TextBox& box) {
+    if (check.value() == 1) {
+        box.setEnabled(true);
+        box.setFocus();
+        cmdSalva2.setEnabled(true);
+    } else {
+        box.setEnabled(false);
+        cmdSalva2.setEnabled(false);
+    }
+}
+
+void frmParametri::Check26_Click() {
+    const int value = Check26.value() == 1 ? 1 : 0;
+    for (ui::CheckBox* check : {&Check22, &Check23, &Check24, &Check25}) check->setValue(value);
+    if (value == 1) {
+        txtContrPrev.setFocus();
+        cmdSalva2.setEnabled(true);
+    } else {
+        cmdSalva2.setEnabled(false);
+    }
+}
+
+void frmParametri::tariffBox_GotFocus(ui::TextBox& box) {
+    box.setSelLength(static_cast<int>(ui::utf8::length(box.text())));
+}
+
+}  // namespace parameters
