@@ -21,9 +21,7 @@ bool isPlainIdentifier(std::string_view s) {
 
 RecordSet::RecordSet(std::shared_ptr<Database> database, std::string_view table)
     : database_(std::move(database)), schema_(database_->table(table)) {
-    const auto first = fetchOne("", false, {});
-    if (first) standOn(first);
-    else beforeFirst_ = pastLast_ = true;
+    standOnEnd(false);
 }
 
 bool RecordSet::hasCurrentRow() const { return onRow_ && !deleted_ && !noMatch_; }
@@ -65,24 +63,23 @@ void RecordSet::requireCurrentRow() const {
     if (!hasCurrentRow()) noCurrentRow();
 }
 
-void RecordSet::moveFirst() {
-    const auto row = fetchOne("", false, {});
-    if (!row) {
+bool RecordSet::standOnEnd(bool last) {
+    const auto row = fetchOne("", last, {});
+    if (row) {
+        standOn(row);
+    } else {
         onRow_ = deleted_ = noMatch_ = false;
         beforeFirst_ = pastLast_ = true;
-        noCurrentRow();
     }
-    standOn(row);
+    return row.has_value();
+}
+
+void RecordSet::moveFirst() {
+    if (!standOnEnd(false)) noCurrentRow();
 }
 
 void RecordSet::moveLast() {
-    const auto row = fetchOne("", true, {});
-    if (!row) {
-        onRow_ = deleted_ = noMatch_ = false;
-        beforeFirst_ = pastLast_ = true;
-        noCurrentRow();
-    }
-    standOn(row);
+    if (!standOnEnd(true)) noCurrentRow();
 }
 
 void RecordSet::moveNext() {
@@ -259,13 +256,7 @@ void RecordSet::setIndex(std::string_view indexName) {
         index_ = index;
         indexColumn_ = schema_.column(index.column);
     }
-    const auto first = fetchOne("", false, {});
-    if (first) {
-        standOn(first);
-    } else {
-        onRow_ = deleted_ = noMatch_ = false;
-        beforeFirst_ = pastLast_ = true;
-    }
+    standOnEnd(false);
 }
 
 void RecordSet::seek(std::string_view comparison, const Value& key) {

@@ -85,6 +85,9 @@ private:
     std::string sortExpr() const;
     std::optional<Position> fetchOne(const std::string& where, bool descending, const std::vector<Value>& args);
     void standOn(const std::optional<Position>& row);
+    // Stands on the first (or last) row; false, standing before the first and past the last, when
+    // the table is empty.
+    bool standOnEnd(bool last);
     void requireCurrentRow() const;
     Value readField(const Column& column);
 
