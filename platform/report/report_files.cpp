@@ -8,6 +8,9 @@
 #include "platform/db/shipped_data.h"
 
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace report {
 namespace {
@@ -32,6 +35,37 @@ void copyIfMissing(const std::filesystem::path& source, const std::filesystem::p
     db::writeFileAtomically(target, db::readWholeFile(source));
 }
 
+struct MunicipalityFiles {
+    std::string database;
+    std::string list;
+};
+
+// The municipality database and list are the same for every data root: built once per process
+// from the shipped data, then copied (the tests set up many fresh roots).
+const MunicipalityFiles& builtMunicipalityFiles(const std::filesystem::path& source) {
+    static std::optional<MunicipalityFiles> built;
+    if (built) return *built;
+    const auto rows = db::parseMunicipalityCsv(db::readWholeFile(source / "comuni.csv"));
+    const auto workFolder = std::filesystem::temp_directory_path() / ("borv-municipality-" + std::to_string(::getpid()));
+    std::error_code ec;
+    std::filesystem::remove_all(workFolder, ec);
+    std::filesystem::create_directories(workFolder, ec);
+    MunicipalityFiles files;
+    try {
+        db::createMunicipalityDatabase(workFolder / db::kMunicipalityDatabaseFile,
+                                       db::readWholeFile(source / "municipality_tables.sql"), rows);
+        db::writeMunicipalityListFile(workFolder / db::kMunicipalityListFile, rows);
+        files.database = db::readWholeFile(workFolder / db::kMunicipalityDatabaseFile);
+        files.list = db::readWholeFile(workFolder / db::kMunicipalityListFile);
+    } catch (...) {
+        std::filesystem::remove_all(workFolder, ec);
+        throw;
+    }
+    std::filesystem::remove_all(workFolder, ec);
+    built = std::move(files);
+    return *built;
+}
+
 }  // namespace
 
 std::filesystem::path reportDefinitionPath(const std::filesystem::path& stampeDir, std::string_view reportFileName) {
@@ -47,15 +81,10 @@ void installShippedData(const std::filesystem::path& dataRoot) {
 
     db::ensureReportDatabase(db::reportDatabasePath(stampe), db::readWholeFile(source / "report_tables.sql"));
 
-    std::optional<std::vector<db::MunicipalityRow>> municipalities;
-    auto rows = [&]() -> const std::vector<db::MunicipalityRow>& {
-        if (!municipalities) municipalities = db::parseMunicipalityCsv(db::readWholeFile(source / "comuni.csv"));
-        return *municipalities;
-    };
     if (const auto file = db::municipalityDatabasePath(stampe); missingOrEmpty(file))
-        db::createMunicipalityDatabase(file, db::readWholeFile(source / "municipality_tables.sql"), rows());
+        db::writeFileAtomically(file, builtMunicipalityFiles(source).database);
     if (const auto file = core::resolveName(params, db::kMunicipalityListFile); missingOrEmpty(file))
-        db::writeMunicipalityListFile(file, rows());
+        db::writeFileAtomically(file, builtMunicipalityFiles(source).list);
 
     for (const auto& entry : std::filesystem::directory_iterator(source / "reports"))
         if (entry.is_regular_file() && entry.path().extension() == ".rpt") copyIfMissing(entry.path(), stampe);
