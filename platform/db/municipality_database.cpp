@@ -49,7 +49,7 @@ void createMunicipalityDatabase(const std::filesystem::path& file, const std::st
         auto database = Database::open(temporary, OpenMode::Create);
         database->execScript(schemaSql);
         WriteBatch batch(*database);
-        for (const auto& row : rows) {
+        for (const auto& row : searchableRows(rows)) {
             const TableNames n = namesOf(row.isForeign() ? PlaceTable::Stati : PlaceTable::Comuni);
             auto& insert = database->prepare(std::string("INSERT INTO ") + n.table + " (" + n.name + ", " + n.province +
                                              ", " + n.code + ") VALUES (?1, ?2, ?3)");

@@ -42,8 +42,8 @@ TEST_F(MunicipalityDatabaseTest, PrefixSearchFindsTheFirstNameInIndexOrder) {
     for (const Case& c : std::vector<Case>{
              {PlaceTable::Comuni, "rom", Prefix::Found, "ROMA", "RM", "H501"},
              {PlaceTable::Comuni, "ROMA", Prefix::Found, "ROMA", "RM", "H501"},
-             // FORLI' is listed twice, suppressed in CB before active in FC: the index keeps file order.
-             {PlaceTable::Comuni, "forl", Prefix::Found, "FORLI'", "CB", "D703"},
+             // FORLI' is listed twice in the data, suppressed in CB before active in FC.
+             {PlaceTable::Comuni, "forl", Prefix::Found, "FORLI'", "FC", "D704"},
              {PlaceTable::Comuni, "aglie'", Prefix::Found, "AGLIE'", "TO", "A074"},
              {PlaceTable::Stati, "germ", Prefix::Found, "GERMANIA", "EE", "Z112"},
              {PlaceTable::Comuni, "romx", Prefix::Mismatch, nullptr, nullptr, nullptr},
@@ -73,6 +73,9 @@ TEST_F(MunicipalityDatabaseTest, ExactSearchIsCaseSensitiveAndKeepsTheLastMatch)
     EXPECT_EQ(found.place.province, "TO");
     EXPECT_EQ(found.place.code, "A003");
 
+    found = exactSearch(file, PlaceTable::Comuni, "FORLI'");
+    EXPECT_EQ(found.place.code, "D704");
+
     const auto lower = exactSearch(file, PlaceTable::Comuni, "Roma");
     EXPECT_EQ(lower.outcome, Exact::NotFound);
     EXPECT_EQ(lower.message, "Comune non in elenco");
@@ -83,6 +86,10 @@ TEST_F(MunicipalityDatabaseTest, PeopleBornAbroadAreFoundAmongTheStates) {
     EXPECT_EQ(abroad.outcome, Exact::Found);
     EXPECT_EQ(abroad.place.province, "EE");
     EXPECT_EQ(abroad.place.code, "Z110");
+
+    // ARMENIA is listed twice, the active one last: both searches reach it.
+    EXPECT_EQ(exactSearch(file, PlaceTable::Stati, "ARMENIA").place.code,
+              prefixSearch(file, PlaceTable::Stati, "ARMENIA").place.code);
 
     const auto notAState = exactSearch(file, PlaceTable::Stati, "ROMA");
     EXPECT_EQ(notAState.outcome, Exact::NotFound);
@@ -120,6 +127,19 @@ TEST(MunicipalityList, ActiveItalianMunicipalitiesInNameOrderAsBlankPaddedRecord
         previous = name;
     }
     EXPECT_TRUE(sawRoma);
+}
+
+TEST(MunicipalitySource, SuppressedTwinsOfActiveNamesAreLeftOut) {
+    const auto kept = searchableRows({{"A002", "CO", "ABBADIA", false},
+                                      {"A003", "TO", "ABBADIA", false},
+                                      {"D703", "CB", "FORLI'", false},
+                                      {"D704", "FC", "FORLI'", true},
+                                      {"Z000", "EE", "FORLI'", false},
+                                      {"B001", "BG", "CASTRO", true},
+                                      {"B002", "LE", "CASTRO", true}});
+    std::vector<std::string> codes;
+    for (const auto& row : kept) codes.push_back(row.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"A002", "A003", "D704", "Z000", "B001", "B002"}));
 }
 
 TEST(MunicipalitySource, MalformedLinesAreReportedWithTheirNumber) {

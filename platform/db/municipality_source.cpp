@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <utility>
 
 namespace db {
 namespace {
@@ -47,6 +49,16 @@ std::vector<MunicipalityRow> parseMunicipalityCsv(std::string_view csv) {
         rows.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), fields[3] == "1"});
     }
     return rows;
+}
+
+std::vector<MunicipalityRow> searchableRows(const std::vector<MunicipalityRow>& rows) {
+    std::set<std::pair<bool, std::string>> activeNames;
+    for (const auto& row : rows)
+        if (row.active) activeNames.emplace(row.isForeign(), row.name);
+    std::vector<MunicipalityRow> kept;
+    for (const auto& row : rows)
+        if (row.active || !activeNames.contains({row.isForeign(), row.name})) kept.push_back(row);
+    return kept;
 }
 
 bool nameLessIgnoringCase(std::string_view a, std::string_view b) {

@@ -20,6 +20,12 @@ struct MunicipalityRow {
 // naming the line of the first malformed one.
 std::vector<MunicipalityRow> parseMunicipalityCsv(std::string_view csv);
 
+// The rows the birthplace searches can tell apart: every row except a suppressed one whose name
+// an active row of the same kind (Italian or foreign) also bears. Of rows with one name the prefix
+// search reaches only the first and the exact search only the last, so the suppressed twin would
+// hand out an outdated code for the place people mean ("FORLI'" of CB before the one of FC).
+std::vector<MunicipalityRow> searchableRows(const std::vector<MunicipalityRow>& rows);
+
 // Names compared as the name index orders them: without regard to (ASCII) case.
 bool nameLessIgnoringCase(std::string_view a, std::string_view b);
 
