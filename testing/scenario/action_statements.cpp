@@ -1,0 +1,167 @@
+// Statements that act as a person would: through the user actions, as the desktop does.
+#include "platform/ui/ui.h"
+#include "testing/scenario/builtin_statements.h"
+#include "testing/scenario/statement_support.h"
+
+namespace harness {
+
+namespace {
+
+template <class ControlType>
+ControlType* controlAs(Step& step, const Token& token, ui::ControlKind kind, const char* kindName) {
+    ui::Control* c = controlOf(step, token);
+    if (!c) return nullptr;
+    if (c->kind() != kind) {
+        step.fail(c->name() + " is not a " + kindName);
+        return nullptr;
+    }
+    return static_cast<ControlType*>(c);
+}
+
+void start(Step& step) {
+    if (!step.expectArgs(0, "start")) return;
+    const auto* registry = step.session.app.registry();
+    if (!registry || registry->mainForm().empty()) return step.fail("no main window is registered");
+    if (!step.session.app.start()) step.fail("the main window " + registry->mainForm() + " cannot be loaded");
+}
+
+void show(Step& step) {
+    if (!step.expectArgs(1, "show FORM")) return;
+    ui::Form* form = step.session.app.form(step.args[0].text);
+    if (!form) return step.fail("no form is registered as " + step.args[0].text);
+    form->show();
+}
+
+void type(Step& step) {
+    if (!step.expectArgs(2, "type FORM.CONTROL \"text\"")) return;
+    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.replaceText(*c, step.args[1].text));
+}
+
+void paste(Step& step) {
+    if (!step.expectArgs(2, "paste FORM.CONTROL \"text\"")) return;
+    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.paste(*c, step.args[1].text));
+}
+
+void key(Step& step) {
+    if (!step.expectArgs(2, "key FORM KEY")) return;
+    ui::Form* form = loadedForm(step, step.args[0].text);
+    if (!form) return;
+    ui::Key k;
+    if (!ui::Key::parse(step.args[1].text, k)) return step.fail("unknown key " + quote(step.args[1].text));
+    check(step, step.session.user.pressKey(*form, k));
+}
+
+// click FORM.CONTROL, or click FORM for the form's own surface.
+void click(Step& step) {
+    if (!step.expectArgs(1, "click FORM.CONTROL")) return;
+    if (step.args[0].text.find('.') == std::string::npos) {
+        if (ui::Form* form = loadedForm(step, step.args[0].text)) check(step, step.session.user.clickForm(*form));
+        return;
+    }
+    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.click(*c));
+}
+
+void dblclick(Step& step) {
+    if (!step.expectArgs(1, "dblclick FORM.CONTROL")) return;
+    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.doubleClick(*c));
+}
+
+// The pointer over a control or over the form's surface.
+void hover(Step& step) {
+    if (!step.expectArgs(1, "hover FORM.CONTROL | hover FORM")) return;
+    if (step.args[0].text.find('.') == std::string::npos) {
+        if (ui::Form* form = loadedForm(step, step.args[0].text)) check(step, step.session.user.moveMouse(*form));
+        return;
+    }
+    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.moveMouse(*c));
+}
+
+// pick FORM.CONTROL "item" (the first item equal to it, trailing blanks aside) | #index
+void pick(Step& step) {
+    if (!step.expectArgs(2, "pick FORM.CONTROL \"item\" | pick FORM.CONTROL #index")) return;
+    ui::Control* c = controlOf(step, step.args[0]);
+    if (!c) return;
+    if (c->kind() != ui::ControlKind::ListBox && c->kind() != ui::ControlKind::ComboBox)
+        return step.fail(c->name() + " is not a list or combo box");
+    auto& list = static_cast<ui::ListControl&>(*c);
+    const Token& which = step.args[1];
+    int index = -1;
+    if (!which.quoted && !which.text.empty() && which.text[0] == '#') {
+        const auto n = wholeArg(step, Token{which.text.substr(1), false}, "the index");
+        if (!n) return;
+        index = static_cast<int>(*n);
+    } else {
+        index = list.findItem(which.text, true);
+        if (index < 0) return step.fail(c->name() + " has no item " + quote(which.text));
+    }
+    check(step, step.session.user.pick(*c, index));
+}
+
+void clickCell(Step& step, bool twice) {
+    if (!step.expectArgs(3, twice ? "dblcell FORM.GRID ROW COL" : "cell FORM.GRID ROW COL")) return;
+    auto* grid = controlAs<ui::Grid>(step, step.args[0], ui::ControlKind::Grid, "grid");
+    const auto row = grid ? wholeArg(step, step.args[1], "the row") : std::nullopt;
+    const auto col = row ? wholeArg(step, step.args[2], "the column") : std::nullopt;
+    if (!col) return;
+    auto& user = step.session.user;
+    const int r = static_cast<int>(*row), k = static_cast<int>(*col);
+    check(step, twice ? user.doubleClickCell(*grid, r, k) : user.clickCell(*grid, r, k));
+}
+
+void menu(Step& step) {
+    if (!step.expectArgs(1, "menu FORM.MENU")) return;
+    if (auto* m = controlAs<ui::Menu>(step, step.args[0], ui::ControlKind::Menu, "menu"))
+        check(step, step.session.user.chooseMenu(*m));
+}
+
+void tab(Step& step) {
+    if (!step.expectArgs(2, "tab FORM.TABSTRIP N")) return;
+    auto* strip = controlAs<ui::TabStrip>(step, step.args[0], ui::ControlKind::TabStrip, "tab strip");
+    const auto n = strip ? wholeArg(step, step.args[1], "the tab") : std::nullopt;
+    if (n) check(step, step.session.user.switchTab(*strip, static_cast<int>(*n)));
+}
+
+void close(Step& step) {
+    if (!step.expectArgs(1, "close FORM")) return;
+    if (ui::Form* form = loadedForm(step, step.args[0].text)) check(step, step.session.user.closeForm(*form));
+}
+
+void clock(Step& step) {
+    if (!step.expectArgs(1, "clock MS")) return;
+    const auto ms = wholeArg(step, step.args[0], "the time");
+    if (!ms) return;
+    if (*ms < 0) return step.fail("the clock does not go back");
+    step.session.user.advanceClock(*ms);
+}
+
+void answer(Step& step) {
+    if (!step.expectArgs(1, "answer ok|yes|no")) return;
+    const std::string& a = step.args[0].text;
+    if (a == "ok") step.session.messageBoxes.answer(ui::MsgAnswer::Ok);
+    else if (a == "yes") step.session.messageBoxes.answer(ui::MsgAnswer::Yes);
+    else if (a == "no") step.session.messageBoxes.answer(ui::MsgAnswer::No);
+    else step.fail("usage: answer ok|yes|no");
+}
+
+}  // namespace
+
+void addActionStatements(ScenarioRunner& runner) {
+    runner.add("start", start);
+    runner.add("show", show);
+    runner.add("type", type);
+    runner.add("paste", paste);
+    runner.add("key", key);
+    runner.add("click", click);
+    runner.add("dblclick", dblclick);
+    runner.add("hover", hover);
+    runner.add("pick", pick);
+    runner.add("cell", [](Step& s) { clickCell(s, false); });
+    runner.add("dblcell", [](Step& s) { clickCell(s, true); });
+    runner.add("menu", menu);
+    runner.add("tab", tab);
+    runner.add("close", close);
+    runner.add("clock", clock);
+    runner.add("answer", answer);
+}
+
+}  // namespace harness

@@ -1,0 +1,121 @@
+// Statements on files under the data root: set-up with plain bytes, and checks of sizes and
+// single fields.
+#include "core/cp1252.h"
+#include "testing/scenario/builtin_statements.h"
+#include "testing/scenario/field_spec.h"
+#include "testing/scenario/statement_support.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace harness {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeWhole(const fs::path& path, const std::vector<char>& bytes, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) error = "cannot write " + path.string();
+    return static_cast<bool>(out);
+}
+
+std::optional<std::vector<char>> readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// file PATH size N | file PATH text "..."
+void fileStatement(Step& step) {
+    if (!step.expectArgs(3, "file PATH size N | file PATH text \"...\"")) return;
+    const auto path = dataPath(step, step.args[0]);
+    if (!path) return;
+    std::vector<char> bytes;
+    if (step.args[1].text == "size") {
+        const auto n = wholeArg(step, step.args[2], "the size");
+        if (!n) return;
+        if (*n < 0 || *n > (1LL << 30)) return step.fail("the size must be 0 to 1073741824");
+        bytes.assign(static_cast<std::size_t>(*n), '\0');
+    } else if (step.args[1].text == "text") {
+        const std::string text = core::toCp1252(step.args[2].text);
+        bytes.assign(text.begin(), text.end());
+    } else {
+        return step.fail("usage: file PATH size N | file PATH text \"...\"");
+    }
+    std::string error;
+    if (!writeWhole(*path, bytes, error)) step.fail(error);
+}
+
+// poke PATH OFFSET FIELD VALUE: writes one field, making the file (zero-filled) as long as needed.
+void pokeStatement(Step& step) {
+    if (!step.expectArgs(4, "poke PATH OFFSET i16|i32|cur|text:W|bytes:W VALUE")) return;
+    const auto path = dataPath(step, step.args[0]);
+    const auto offset = path ? wholeArg(step, step.args[1], "the offset") : std::nullopt;
+    if (!offset) return;
+    if (*offset < 0 || *offset > (1LL << 30)) return step.fail("the offset must be 0 to 1073741824");
+    const auto spec = parseFieldSpec(step.args[2].text);
+    if (!spec) return step.fail("unknown field " + quote(step.args[2].text));
+    std::string error;
+    const auto field = encodeField(*spec, step.args[3].text, error);
+    if (!field) return step.fail(error);
+    std::vector<char> bytes = readWhole(*path).value_or(std::vector<char>{});
+    const auto end = static_cast<std::size_t>(*offset) + field->size();
+    if (bytes.size() < end) bytes.resize(end, '\0');
+    std::copy(field->begin(), field->end(), bytes.begin() + *offset);
+    if (!writeWhole(*path, bytes, error)) step.fail(error);
+}
+
+// expect file PATH size N | expect file PATH missing
+void expectFile(Step& step) {
+    if (!step.expectArgsBetween(2, 3, "expect file PATH size N | expect file PATH missing")) return;
+    const auto path = dataPath(step, step.args[0]);
+    if (!path) return;
+    std::error_code ec;
+    const bool exists = fs::is_regular_file(*path, ec);
+    if (step.args[1].text == "missing" && step.args.size() == 2) {
+        if (!exists) step.pass();
+        else step.fail("the file exists, " + std::to_string(fs::file_size(*path, ec)) + " bytes");
+        return;
+    }
+    if (step.args[1].text != "size" || step.args.size() != 3)
+        return step.fail("usage: expect file PATH size N | expect file PATH missing");
+    const auto n = wholeArg(step, step.args[2], "the size");
+    if (!n) return;
+    if (!exists) return step.fail("the file is missing");
+    const auto size = fs::file_size(*path, ec);
+    if (static_cast<long long>(size) == *n) step.pass();
+    else step.fail("the file has " + std::to_string(size) + " bytes");
+}
+
+}  // namespace
+
+void expectFileField(Step& step) {
+    if (!step.expectArgs(4, "expect PATH OFFSET i16|i32|cur|text:W|bytes:W VALUE")) return;
+    const auto path = dataPath(step, step.args[0]);
+    const auto offset = path ? wholeArg(step, step.args[1], "the offset") : std::nullopt;
+    if (!offset) return;
+    const auto spec = parseFieldSpec(step.args[2].text);
+    if (!spec) return step.fail("unknown field " + quote(step.args[2].text));
+    const auto bytes = readWhole(*path);
+    if (!bytes) return step.fail("the file is missing");
+    if (*offset < 0 || static_cast<std::size_t>(*offset) + spec->width > bytes->size())
+        return step.fail("the file ends at byte " + std::to_string(bytes->size()));
+    const core::ConstBytes stored(reinterpret_cast<const std::uint8_t*>(bytes->data()) + *offset, spec->width);
+    std::string error;
+    if (fieldHolds(*spec, stored, step.args[3].text, error)) step.pass();
+    else if (!error.empty()) step.fail(error);
+    else step.fail("found " + quote(describeField(*spec, stored)));
+}
+
+void addFileStatements(ScenarioRunner& runner) {
+    runner.add("file", fileStatement);
+    runner.add("poke", pokeStatement);
+    runner.add("expect file", expectFile);
+}
+
+}  // namespace harness
