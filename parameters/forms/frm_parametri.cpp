@@ -249,20 +249,20 @@ void frmParametri::SSTab1_Click(int /*previousTab*/) {
     else if (SSTab1.tab() == kRatesTab) loadRatesPage();
 }
 
-bool frmParametri::openParameterFile(std::string_view fileName, std::size_t recordLength) {
-    const core::RecordFile& file = core::fileNumbers().open(kParameterFile, core::paramsDir(), fileName, recordLength);
-    if (file.isOpen()) return true;
+core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std::size_t recordLength) {
+    core::RecordFile& file = core::fileNumbers().open(kParameterFile, core::paramsDir(), fileName, recordLength);
+    if (file.isOpen()) return &file;
     msgBox("Impossibile aprire il file dei parametri \"" + std::string(fileName) + "\".\n" + file.error().message(),
            ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
-    return false;
+    return nullptr;
 }
 
 void frmParametri::loadTariffPage() {
     core::fileNumbers().close(kParameterFile);
     Check20.setEnabled(true);
-    if (!openParameterFile(kTariffFile, kTariffRecordLength)) return;
-    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
-    if (!file.holdsData()) {
+    core::RecordFile* file = openParameterFile(kTariffFile, kTariffRecordLength);
+    if (!file) return;
+    if (!file->holdsData()) {
         msgBox("Bisogna inserire i dati dei compensi orari dei dipendenti", ui::MsgButtons::Ok, ui::MsgIcon::None, kTitle);
         cmdSalva.setEnabled(true);
         Check20.setValue(1);
@@ -272,7 +272,7 @@ void frmParametri::loadTariffPage() {
     cmdSalva.setEnabled(false);
     Check20.setValue(0);
     core::EmployeeTariffTable table;
-    file.read(1, table);
+    file->read(1, table);
     Label31.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
     showTariffs(table);
 }
@@ -285,16 +285,16 @@ void frmParametri::showTariffs(const core::EmployeeTariffTable& table) {
 
 void frmParametri::loadRatesPage() {
     core::fileNumbers().close(kParameterFile);
-    if (!openParameterFile(kRatesFile, kRatesRecordLength)) return;
-    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
-    if (!file.holdsData()) {
+    core::RecordFile* file = openParameterFile(kRatesFile, kRatesRecordLength);
+    if (!file) return;
+    if (!file->holdsData()) {
         msgBox("Bisogna inserire i dati dei Contributi Previdenziali", ui::MsgButtons::Ok, ui::MsgIcon::None, kTitle);
         cmdSalva2.setEnabled(true);
         Check26.setValue(1);
         return;
     }
     core::ContributionRates rates;
-    file.read(1, rates);
+    file->read(1, rates);
     const RateTexts texts = pageFromRates(rates);
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
@@ -347,7 +347,8 @@ TariffBoxTexts frmParametri::tariffTexts() const {
 
 bool frmParametri::storeTariffPage(std::string_view fileName, std::string_view marker) {
     core::fileNumbers().close(kParameterFile);
-    if (!openParameterFile(fileName, kTariffRecordLength)) return false;
+    core::RecordFile* file = openParameterFile(fileName, kTariffRecordLength);
+    if (!file) return false;
     const TariffTableEntry entry = tableFromPage(rowCaptions(), tariffTexts(), marker);
     if (!entry.table) {
         msgBox(badTariffMessage(*entry.bad, rowLabel(entry.bad->row).caption()), ui::MsgButtons::Ok,
@@ -355,9 +356,8 @@ bool frmParametri::storeTariffPage(std::string_view fileName, std::string_view m
         tariffBox(entry.bad->row, entry.bad->kind).setFocus();
         return false;
     }
-    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
-    if (!file.write(1, *entry.table)) {
-        msgBox("Le tariffe non sono state salvate in \"" + std::string(fileName) + "\".\n" + file.error().message(),
+    if (!file->write(1, *entry.table)) {
+        msgBox("Le tariffe non sono state salvate in \"" + std::string(fileName) + "\".\n" + file->error().message(),
                ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
         return false;
     }
@@ -395,7 +395,9 @@ void frmParametri::cmdSalva2_Click() {
         boxes[*entry.bad]->setFocus();
         return;
     }
+    // The tab keeps "Conprev.dat" open as file 1; never write the rates over another file.
     core::RecordFile* file = core::fileNumbers().get(kParameterFile);
+    if (file && file->recordLength() != kRatesRecordLength) file = nullptr;
     if (!file || !file->write(1, *entry.rates)) {
         msgBox("Le aliquote non sono state salvate in \"" + std::string(kRatesFile) + "\".\n" +
                    (file ? file->error().message() : std::string("Il file non è aperto.")),
@@ -432,13 +434,13 @@ void frmParametri::Check45_Click() {
 
 void frmParametri::cmdTarNuove_Click() {
     core::fileNumbers().close(kParameterFile);
-    if (!openParameterFile(kNewTariffFile, kTariffRecordLength)) return;
-    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
-    if (file.holdsData()) {
+    core::RecordFile* file = openParameterFile(kNewTariffFile, kTariffRecordLength);
+    if (!file) return;
+    if (file->holdsData()) {
         Label31.setCaption(std::string(core::tariffSetMarkerText(core::TariffSetMarker::New)));
         Check20.setValue(0);
         core::EmployeeTariffTable table;
-        file.read(1, table);
+        file->read(1, table);
         Label30.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
         showTariffs(table);
     }
@@ -452,11 +454,10 @@ void frmParametri::cmdTarNuove_Click() {
 
 void frmParametri::cmdTarVecchie_Click() {
     core::fileNumbers().close(kParameterFile);
-    if (!openParameterFile(kOldTariffFile, kTariffRecordLength)) return;
-    core::RecordFile& file = *core::fileNumbers().get(kParameterFile);
-    if (!file.holdsData()) return;
+    core::RecordFile* file = openParameterFile(kOldTariffFile, kTariffRecordLength);
+    if (!file || !file->holdsData()) return;
     core::EmployeeTariffTable table;
-    file.read(1, table);
+    file->read(1, table);
     showTariffs(table);
 }
 

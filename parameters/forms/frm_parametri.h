@@ -4,6 +4,7 @@
 // Each tab keeps its own parameter file open as file number 1 and reloads it whenever the form
 // becomes active again. The form also carries the controls of the tariff-set panel and of the
 // adjustment panel; both are hidden, and the adjustment's own procedures are not part of it yet.
+#include "core/record_file.h"
 #include "parameters/tariff_grid.h"
 #include "parameters/tariff_table_entry.h"
 #include "platform/db/binding.h"
@@ -107,8 +108,8 @@ private:
     void Check26_Click();
     void tariffBox_GotFocus(ui::TextBox& box);
 
-    // Opens `fileName` of "Params" as file 1; false, after telling the person, when it cannot.
-    bool openParameterFile(std::string_view fileName, std::size_t recordLength);
+    // Opens `fileName` of "Params" as file 1; nullptr, after telling the person, when it cannot.
+    core::RecordFile* openParameterFile(std::string_view fileName, std::size_t recordLength);
     void showTariffs(const core::EmployeeTariffTable& table);
     TariffCaptions rowCaptions() const;
     TariffBoxTexts tariffTexts() const;
