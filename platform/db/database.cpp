@@ -150,10 +150,18 @@ void Database::beginBatch() {
     if (batchDepth_++ == 0) execScript("BEGIN");
 }
 
-void Database::endBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-    if (sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+bool Database::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
+    if (sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void WriteBatch::commit() {
+    if (ended_) return;
+    ended_ = true;
+    if (!database_.endBatch())
+        throw DbError(SQLITE_IOERR, "Le righe non sono state registrate nel database " + database_.path().string());
 }
 
 }  // namespace db

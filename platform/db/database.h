@@ -64,8 +64,9 @@ public:
     void schemaChanged();
 
     // Write batches: nested calls share one transaction, committed when the outermost ends.
+    // endBatch returns false when that commit failed (the batch's writes are then rolled back).
     void beginBatch();
-    void endBatch();
+    bool endBatch();
 
 private:
     Database(std::filesystem::path path, sqlite3* connection);
@@ -79,16 +80,23 @@ private:
 
 // Groups the writes made while it lives into one transaction, so a printout pays one disk sync
 // for its rows instead of one per row. What was written is kept when it ends, also on an error,
-// just as the single writes would have been.
+// just as the single writes would have been. commit() ends it early and says when the writes
+// could not be stored; the destructor commits quietly.
 class WriteBatch {
 public:
     explicit WriteBatch(Database& database) : database_(database) { database_.beginBatch(); }
-    ~WriteBatch() { database_.endBatch(); }
+    ~WriteBatch() {
+        if (!ended_) database_.endBatch();
+    }
     WriteBatch(const WriteBatch&) = delete;
     WriteBatch& operator=(const WriteBatch&) = delete;
 
+    // Throws DbError when the writes of the batch could not be stored.
+    void commit();
+
 private:
     Database& database_;
+    bool ended_ = false;
 };
 
 // Names of tables, fields and indexes are compared without regard to (ASCII) case.

@@ -317,3 +317,43 @@ TEST(RecordSetIndex, SeekFollowsTheNameIndexWithoutRegardToCase) {
 
 }  // namespace
 }  // namespace db
+
+namespace db {
+namespace {
+
+// Rows as another process would count them: through a connection of its own.
+std::int64_t committedRows(const std::filesystem::path& file, const char* table) {
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(file.string().c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(other, (std::string("SELECT count(*) FROM ") + table).c_str(), -1, &st, nullptr);
+    sqlite3_step(st);
+    const std::int64_t n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(other);
+    return n;
+}
+
+TEST_F(ReportTablesTest, AWriteBatchStoresItsRowsInOneTransaction) {
+    Binding data = bind("Tabella7");
+    {
+        WriteBatch fill(data->database());
+        for (int s = 1; s <= 3; ++s) {
+            WriteBatch row(data->database());  // nested batches join the outer one
+            addStation(data, s, "X");
+        }
+        EXPECT_EQ(data->rowCount(), 3);            // the same connection sees them at once
+        EXPECT_EQ(committedRows(dbFile, "Tabella7"), 0);  // nothing reached the file yet
+        fill.commit();
+        EXPECT_EQ(committedRows(dbFile, "Tabella7"), 3);
+    }
+    {
+        WriteBatch removal(data->database());
+        data->moveFirst();
+        data->deleteCurrent();
+    }
+    EXPECT_EQ(committedRows(dbFile, "Tabella7"), 2);
+}
+
+}  // namespace
+}  // namespace db
