@@ -7,7 +7,6 @@ Session::Session(const ui::FormRegistry* forms) : app(forms) {
     app.setPrinter(&printer);
 }
 
-// The forms go before the services they hold pointers to.
 Session::~Session() = default;
 
 }  // namespace harness

@@ -15,6 +15,10 @@
 namespace harness {
 
 class Session {
+    // First member: the data root exists before anything else is built, and goes last.
+    core::testing::TestRoot root_;
+    std::unique_ptr<report::ReportEngine> reportEngine_;
+
 public:
     // The data root exists (empty) before any form loads.
     explicit Session(const ui::FormRegistry* forms = nullptr);
@@ -36,18 +40,9 @@ public:
     }
     report::ReportEngine* reportEngine() const { return reportEngine_.get(); }
 
-private:
-    core::testing::TestRoot root_;
-
-public:
     ScriptedMessageBoxes messageBoxes;
     CapturingPrinter printer;
-
-private:
-    std::unique_ptr<report::ReportEngine> reportEngine_;
-
-public:
-    ui::Application app;
+    ui::Application app;   // after the services it points to, so the forms go first
     ui::UserActions user{app};
 };
 

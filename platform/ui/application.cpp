@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "core/paths.h"
+
 #include "platform/print/printer.h"
 #include "platform/report/report_engine.h"
 #include "platform/ui/control.h"
@@ -53,7 +55,7 @@ Form* Application::form(std::string_view className) {
 
 Form* Application::findLoaded(std::string_view className) const {
     for (const auto& f : forms_)
-        if (f->loaded() && sameName(f->className(), className)) return f.get();
+        if (f->loaded() && core::sameName(f->className(), className)) return f.get();
     return nullptr;
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // A check box: Value 0 unticked, 1 ticked, 2 greyed. Setting a different value from code runs
 // Click at once, exactly as a person's click; setting the value it has runs nothing.
-#include "platform/ui/control.h"
+#include "platform/ui/captioned_control.h"
 
 namespace ui {
 
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
 public:
-    CheckBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::CheckBox) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); notify(Property::Caption); }
+    CheckBox(Form& form, std::string name) : CaptionedControl(form, std::move(name), ControlKind::CheckBox) {}
 
     int value() const { return value_; }
     void setValue(int v);   // values other than 0, 1, 2 are ignored
@@ -22,7 +19,6 @@ public:
     }
 
 private:
-    std::string caption_;
     int value_ = 0;
 };
 

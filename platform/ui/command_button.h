@@ -1,22 +1,17 @@
 #pragma once
 // A push button: Click on a mouse click (after the focus came to it), on Enter or the space bar.
-#include "platform/ui/control.h"
+#include "platform/ui/captioned_control.h"
 
 namespace ui {
 
-class CommandButton : public Control {
+class CommandButton : public CaptionedControl {
 public:
-    CommandButton(Form& form, std::string name) : Control(form, std::move(name), ControlKind::CommandButton) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); notify(Property::Caption); }
+    CommandButton(Form& form, std::string name) : CaptionedControl(form, std::move(name), ControlKind::CommandButton) {}
 
     void keyPressDefault(char32_t c) override {
         if (c == U'\r' || c == U' ') fire(onClick);
     }
 
-private:
-    std::string caption_;
 };
 
 }  // namespace ui

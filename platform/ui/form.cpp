@@ -1,5 +1,7 @@
 #include "platform/ui/form.h"
 
+#include "core/paths.h"
+
 #include "platform/ui/application.h"
 #include "platform/ui/control.h"
 
@@ -50,7 +52,7 @@ MsgAnswer Form::msgBox(std::string text, MsgButtons buttons, MsgIcon icon, std::
 
 Control* Form::findControl(std::string_view name) const {
     for (Control* c : controls_)
-        if (sameName(c->name(), name)) return c;
+        if (core::sameName(c->name(), name)) return c;
     return nullptr;
 }
 

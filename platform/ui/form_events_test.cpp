@@ -1,6 +1,7 @@
 // The event rules every form relies on, checked on a form that logs each event it receives.
 #include "platform/ui/ui.h"
 #include "platform/ui/user_actions.h"
+#include "platform/ui/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,43 @@ TEST_F(FormEvents, ARendererIsToldWhatChanged) {
     f.txtA.setText("b");   // unsubscribed
     // Disabling the focused box also moved the focus away from it.
     EXPECT_EQ(seen, (std::vector<Property>{Property::Text, Property::Enabled, Property::Focus}));
+}
+
+TEST_F(FormEvents, WhateverAPersonTypesOrPastesABoxTakesWithoutFailing) {
+    FormA& f = shownA();
+    f.txtA.setMaxLength(5);
+    std::string noise;   // printable ASCII, then bytes that are no UTF-8 at all
+    for (int i = 32; i < 256; ++i) noise += static_cast<char>(i);
+    user.typeText(f.txtA, noise);
+    EXPECT_EQ(utf8::length(f.txtA.text()), 5u);
+    std::string controls;   // control characters too: Tab moves on, Backspace erases
+    for (int i = 0; i < 32; ++i) controls += static_cast<char>(i);
+    user.typeText(f.txtA, controls);
+    user.paste(f.txtB, noise + "\xF0\x9F\x98\x80\xF0\x9F");
+    user.pressKey(f, Key::forCode(keys::Back));
+    user.pressKey(f, Key::forCode(keys::Delete));
+    f.txtB.setSelStart(-4);
+    f.txtB.setSelLength(1 << 30);
+    EXPECT_EQ(f.txtB.selStart(), 0);
+    EXPECT_EQ(f.txtB.selLength(), static_cast<int>(utf8::length(f.txtB.text())));
+}
+
+TEST_F(FormEvents, EndingTheProgramAsksNoFormAndStopsEverything) {
+    FormA& a = shownA();
+    a.Timer1.setInterval(10);
+    bool ended = false;
+    auto sub = app.subscribe([&](const AppEvent& e) { ended |= e.kind == AppEventKind::Ended; });
+    {
+        HandlerScope scope(app);   // as from a menu handler
+        a.mnuEsci.onClick = [&] { app.end(); };
+        user.chooseMenu(a.mnuEsci);
+        EXPECT_FALSE(a.log.empty());
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(app.loadedForms().empty());
+    EXPECT_EQ(app.activeForm(), nullptr);
+    app.advanceClock(1000);
+    EXPECT_FALSE(user.pressKey(app.form<FormB>(), Key::forCode(keys::F1)));
 }
 
 }  // namespace

@@ -1,17 +1,10 @@
 #include "platform/ui/form_registry.h"
 
-#include <cctype>
+#include "core/paths.h"
 
 namespace ui {
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
+using core::sameName;   // names of forms match as file names do: without regard to case
 
 void FormRegistry::add(std::string className, Factory factory) {
     for (auto& entry : entries_) {

@@ -36,7 +36,4 @@ private:
     std::string mainForm_;
 };
 
-// Names of forms and controls match without regard to case, as in the program.
-bool sameName(std::string_view a, std::string_view b);
-
 }  // namespace ui

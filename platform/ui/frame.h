@@ -1,20 +1,14 @@
 #pragma once
 // A frame: a container with a caption. It has Click and DblClick and never takes the focus.
-#include "platform/ui/control.h"
+#include "platform/ui/captioned_control.h"
 
 namespace ui {
 
-class Frame : public Control {
+class Frame : public CaptionedControl {
 public:
-    Frame(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Frame) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); notify(Property::Caption); }
+    Frame(Form& form, std::string name) : CaptionedControl(form, std::move(name), ControlKind::Frame) {}
 
     bool takesFocusKind() const override { return false; }
-
-private:
-    std::string caption_;
 };
 
 }  // namespace ui

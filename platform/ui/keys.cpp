@@ -1,5 +1,6 @@
 #include "platform/ui/keys.h"
 
+#include "core/paths.h"
 #include "platform/ui/utf8.h"
 
 #include <array>
@@ -10,12 +11,6 @@
 namespace ui {
 
 namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Key codes of the punctuation keys of the usual keyboard; other characters report code 0.
 int punctuationCode(char32_t c) {
@@ -79,10 +74,10 @@ bool Key::parse(const std::string& name, Key& key) {
     for (;;) {
         const auto plus = rest.find('+');
         if (plus == std::string_view::npos || plus == 0 || rest.size() == 1) break;
-        const std::string prefix = lower(rest.substr(0, plus));
-        if (prefix == "shift") state |= shift::Shift;
-        else if (prefix == "ctrl") state |= shift::Ctrl;
-        else if (prefix == "alt") state |= shift::Alt;
+        const std::string_view prefix = rest.substr(0, plus);
+        if (core::sameName(prefix, "shift")) state |= shift::Shift;
+        else if (core::sameName(prefix, "ctrl")) state |= shift::Ctrl;
+        else if (core::sameName(prefix, "alt")) state |= shift::Alt;
         else break;
         rest.remove_prefix(plus + 1);
     }
@@ -94,20 +89,21 @@ bool Key::parse(const std::string& name, Key& key) {
         {"left", keys::Left}, {"right", keys::Right}, {"up", keys::Up}, {"down", keys::Down},
         {"home", keys::Home}, {"end", keys::End}, {"escape", keys::Escape},
     }};
-    const std::string word = lower(rest);
     for (auto [n, code] : named) {
-        if (word == n) {
+        if (core::sameName(rest, n)) {
             key = forCode(code, state);
             return true;
         }
     }
-    if (word.size() >= 2 && word.size() <= 3 && word[0] == 'f' && std::isdigit(static_cast<unsigned char>(word[1]))) {
-        const int n = std::stoi(word.substr(1));
-        if (n >= 1 && n <= 12 && std::to_string(n) == word.substr(1)) {
-            key = forCode(keys::F1 + n - 1, state);
-            return true;
+    if (rest.size() >= 2 && rest.size() <= 3 && (rest[0] == 'f' || rest[0] == 'F')) {
+        const std::string digits(rest.substr(1));
+        for (int n = 1; n <= 12; ++n) {
+            if (digits == std::to_string(n)) {
+                key = forCode(keys::F1 + n - 1, state);
+                return true;
+            }
         }
-        if (word.size() > 1) return false;
+        if (std::isdigit(static_cast<unsigned char>(digits[0]))) return false;
     }
     const std::u32string chars = utf8::decode(rest);
     if (chars.size() != 1) return false;

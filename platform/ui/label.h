@@ -1,15 +1,13 @@
 #pragma once
 // A label: a caption, never the focus. Setting a different caption runs Change at once.
-#include "platform/ui/control.h"
+#include "platform/ui/captioned_control.h"
 
 namespace ui {
 
-class Label : public Control {
+class Label : public CaptionedControl {
 public:
-    Label(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Label) {}
+    Label(Form& form, std::string name) : CaptionedControl(form, std::move(name), ControlKind::Label) {}
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a) { alignment_ = a; notify(Property::Other); }
 
@@ -17,8 +15,10 @@ public:
 
     bool takesFocusKind() const override { return false; }
 
+protected:
+    void captionChanged() override { fire(onChange); }
+
 private:
-    std::string caption_;
     Alignment alignment_ = Alignment::Left;
 };
 

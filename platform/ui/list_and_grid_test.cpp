@@ -51,10 +51,10 @@ TEST(Lists, SortedListsPlaceItemsByNameWithoutCase) {
     auto& l = app.form<Holder>().List1;
     l.setSorted(true);
     for (const char* s : {"Politiche", "comunali", "Europee", "Comunali"}) l.addItem(s);
-    EXPECT_EQ(l.list(0), "comunali");
-    EXPECT_EQ(l.list(1), "Comunali");
+    EXPECT_EQ(l.list(0), "Comunali");
+    EXPECT_EQ(l.list(1), "comunali");
     EXPECT_EQ(l.list(3), "Politiche");
-    EXPECT_EQ(l.newIndex(), 1);
+    EXPECT_EQ(l.newIndex(), 0);
 }
 
 TEST(Lists, AnEditableComboShowsThePickedItemWithoutChangeAndMatchesTypedText) {

@@ -1,17 +1,12 @@
 #include "platform/ui/list_control.h"
 
+#include "core/paths.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace ui {
 
 namespace {
-
-bool lessNoCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::string_view withoutTrailingBlanks(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -46,7 +41,7 @@ void ListControl::addItem(std::string text, int index) {
     int at = listCount();
     if (sorted_) {
         const auto it = std::upper_bound(items_.begin(), items_.end(), text,
-                                         [](const std::string& t, const Item& i) { return lessNoCase(t, i.text); });
+                                         [](const std::string& t, const Item& i) { return core::nameLessIgnoringCase(t, i.text); });
         at = static_cast<int>(it - items_.begin());
     } else if (index >= 0 && index <= listCount()) {
         at = index;

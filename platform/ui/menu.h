@@ -1,18 +1,16 @@
 #pragma once
 // A menu entry: a caption ("&" marks the access key), Enabled, Visible, Checked, and Click.
 // Entries form a tree under the form's menu bar: top menus have no parent.
-#include "platform/ui/control.h"
+#include "platform/ui/captioned_control.h"
 
 #include <vector>
 
 namespace ui {
 
-class Menu : public Control {
+class Menu : public CaptionedControl {
 public:
     Menu(Form& form, std::string name, Menu* parent = nullptr);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); notify(Property::Caption); }
     // The caption as shown, without the access-key marks ("&&" shows one "&").
     std::string shownCaption() const;
     bool checked() const { return checked_; }
@@ -24,7 +22,6 @@ public:
     bool takesFocusKind() const override { return false; }
 
 private:
-    std::string caption_;
     bool checked_ = false;
     Menu* parent_;
     std::vector<Menu*> children_;

@@ -2,16 +2,13 @@
 // An option button. The option buttons of one container (the form, a frame or a tab strip)
 // form a group: selecting one clears the others. Selecting it from code runs its Click at once
 // when it was not selected; clearing runs nothing.
-#include "platform/ui/control.h"
+#include "platform/ui/captioned_control.h"
 
 namespace ui {
 
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
 public:
-    OptionButton(Form& form, std::string name) : Control(form, std::move(name), ControlKind::OptionButton) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); notify(Property::Caption); }
+    OptionButton(Form& form, std::string name) : CaptionedControl(form, std::move(name), ControlKind::OptionButton) {}
 
     bool value() const { return value_; }
     void setValue(bool v);
@@ -23,7 +20,6 @@ public:
     bool stopsTab() const override;
 
 private:
-    std::string caption_;
     bool value_ = false;
 };
 

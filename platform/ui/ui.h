@@ -1,6 +1,7 @@
 #pragma once
 // Everything a form class needs from the forms runtime.
 #include "platform/ui/application.h"
+#include "platform/ui/captioned_control.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"

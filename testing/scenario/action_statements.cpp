@@ -51,14 +51,21 @@ void key(Step& step) {
     check(step, step.session.user.pressKey(*form, k));
 }
 
-// click FORM.CONTROL, or click FORM for the form's own surface.
-void click(Step& step) {
-    if (!step.expectArgs(1, "click FORM.CONTROL")) return;
+// An action on FORM.CONTROL, or on the form's own surface when the argument names a form.
+template <class OnForm, class OnControl>
+void onFormOrControl(Step& step, const char* usage, OnForm onForm, OnControl onControl) {
+    if (!step.expectArgs(1, usage)) return;
     if (step.args[0].text.find('.') == std::string::npos) {
-        if (ui::Form* form = loadedForm(step, step.args[0].text)) check(step, step.session.user.clickForm(*form));
+        if (ui::Form* form = loadedForm(step, step.args[0].text)) check(step, onForm(*form));
         return;
     }
-    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.click(*c));
+    if (ui::Control* c = controlOf(step, step.args[0])) check(step, onControl(*c));
+}
+
+void click(Step& step) {
+    auto& user = step.session.user;
+    onFormOrControl(step, "click FORM.CONTROL | click FORM", [&](ui::Form& f) { return user.clickForm(f); },
+                    [&](ui::Control& c) { return user.click(c); });
 }
 
 void dblclick(Step& step) {
@@ -68,12 +75,9 @@ void dblclick(Step& step) {
 
 // The pointer over a control or over the form's surface.
 void hover(Step& step) {
-    if (!step.expectArgs(1, "hover FORM.CONTROL | hover FORM")) return;
-    if (step.args[0].text.find('.') == std::string::npos) {
-        if (ui::Form* form = loadedForm(step, step.args[0].text)) check(step, step.session.user.moveMouse(*form));
-        return;
-    }
-    if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.moveMouse(*c));
+    auto& user = step.session.user;
+    onFormOrControl(step, "hover FORM.CONTROL | hover FORM", [&](ui::Form& f) { return user.moveMouse(f); },
+                    [&](ui::Control& c) { return user.moveMouse(c); });
 }
 
 // pick FORM.CONTROL "item" (the first item equal to it, trailing blanks aside) | #index

@@ -1,6 +1,6 @@
 // Statements on the report database and the report runs. The syntax is read here; the work is
 // done by the data hooks that the database side installs.
-#include "platform/ui/form_registry.h"
+#include "core/paths.h"
 #include "testing/scenario/scenario_runner.h"
 #include "testing/scenario/statement_support.h"
 
@@ -49,7 +49,7 @@ void expectTable(Step& step) {
 
 const ReportTableView* tableOf(const ReportRunView& run, const std::string& name) {
     for (const auto& t : run.tables)
-        if (ui::sameName(t.name, name)) return &t;
+        if (core::sameName(t.name, name)) return &t;
     return nullptr;
 }
 
@@ -57,7 +57,7 @@ const ReportTableView* tableOf(const ReportRunView& run, const std::string& name
 void expectRunSettings(Step& step, const ReportRunView& run) {
     if (step.args.size() % 2 != 0) return step.fail("usage: expect report N \"file.rpt\" [title \"...\"] [dest 0|1]");
     std::string wrong;
-    if (!ui::sameName(run.file, step.args[1].text)) wrong = "the report was " + quote(run.file);
+    if (!core::sameName(run.file, step.args[1].text)) wrong = "the report was " + quote(run.file);
     for (std::size_t i = 2; i + 1 < step.args.size(); i += 2) {
         const std::string& what = step.args[i].text;
         const std::string& value = step.args[i + 1].text;
@@ -88,7 +88,7 @@ void expectRunTable(Step& step, const ReportRunView& run) {
     if (*row < 1 || *row > static_cast<long long>(rowCount))
         return step.fail("the table had " + std::to_string(rowCount) + " rows at that run");
     for (const auto& f : table->rows[static_cast<std::size_t>(*row - 1)])
-        if (ui::sameName(f.field, step.args[3].text)) return expectEqual(step, f.value, step.args[4].text);
+        if (core::sameName(f.field, step.args[3].text)) return expectEqual(step, f.value, step.args[4].text);
     step.fail("no field " + step.args[3].text + " in " + table->name);
 }
 

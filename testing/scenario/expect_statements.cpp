@@ -18,18 +18,13 @@ bool isNumber(const Token& t) {
 
 // The one text a control shows: its text, or its caption for captioned controls.
 std::optional<std::string> shownText(const ui::Control& c) {
+    if (const auto* captioned = dynamic_cast<const ui::CaptionedControl*>(&c)) return captioned->caption();
     using K = ui::ControlKind;
     switch (c.kind()) {
     case K::TextBox: return static_cast<const ui::TextBox&>(c).text();
     case K::ComboBox: return static_cast<const ui::ComboBox&>(c).text();
     case K::ListBox: return static_cast<const ui::ListBox&>(c).text();
     case K::Grid: return static_cast<const ui::Grid&>(c).text();
-    case K::Label: return static_cast<const ui::Label&>(c).caption();
-    case K::CommandButton: return static_cast<const ui::CommandButton&>(c).caption();
-    case K::CheckBox: return static_cast<const ui::CheckBox&>(c).caption();
-    case K::OptionButton: return static_cast<const ui::OptionButton&>(c).caption();
-    case K::Frame: return static_cast<const ui::Frame&>(c).caption();
-    case K::Menu: return static_cast<const ui::Menu&>(c).caption();
     case K::TabStrip: {
         const auto& strip = static_cast<const ui::TabStrip&>(c);
         return strip.tabCaption(strip.tab());

@@ -1,6 +1,5 @@
 #include "testing/scenario/scenario_runner.h"
 
-#include <cctype>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -8,11 +7,6 @@
 namespace harness {
 
 namespace {
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -42,18 +36,18 @@ ScenarioRunner::ScenarioRunner(Session& session, const DataHooks& data) : sessio
 }
 
 void ScenarioRunner::add(const std::string& keyword, StatementHandler handler) {
-    handlers_[lower(keyword)] = std::move(handler);
+    handlers_[keyword] = std::move(handler);
 }
 
 const StatementHandler* ScenarioRunner::handlerFor(const std::vector<Token>& tokens, std::size_t& used) const {
     if (tokens.size() >= 2 && !tokens[1].quoted) {
-        const auto two = handlers_.find(lower(tokens[0].text + " " + tokens[1].text));
+        const auto two = handlers_.find(tokens[0].text + " " + tokens[1].text);
         if (two != handlers_.end()) {
             used = 2;
             return &two->second;
         }
     }
-    const auto one = handlers_.find(lower(tokens[0].text));
+    const auto one = handlers_.find(tokens[0].text);
     if (one == handlers_.end()) return nullptr;
     used = 1;
     return &one->second;

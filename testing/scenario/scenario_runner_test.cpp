@@ -149,7 +149,7 @@ TEST(ScenarioRunner, AnotherFileMayAddStatements) {
     ScenarioRunner runner(session, data);
     addBuiltInStatements(runner);
     int seen = 0;
-    runner.add("expect Widgets", [&](Step& s) { seen = static_cast<int>(s.args.size()); s.pass(); });
+    runner.add("expect widgets", [&](Step& s) { seen = static_cast<int>(s.args.size()); s.pass(); });
     std::istringstream in("expect widgets 1 2\n");
     std::ostringstream out;
     EXPECT_EQ(runner.run(in, "t.scn", out).passed, 1);
