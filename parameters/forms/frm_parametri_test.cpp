@@ -1,0 +1,145 @@
+#include "parameters/forms/frm_parametri.h"
+
+#include "core/file_numbers.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/contribution_rates.h"
+#include "platform/report/report_files.h"
+#include "testing/capturing_report_engine.h"
+#include "testing/form_test.h"
+#include "testing/report_snapshot.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using parameters::frmParametri;
+using parameters::HourKind;
+using parameters::kPageOrder;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ParametriTest : public harness::FormTest {
+protected:
+    // The main window makes the folder at start; file numbers are the program's, so no test
+    // may leave one open for the next.
+    ParametriTest() {
+        std::filesystem::create_directories(core::paramsDir());
+        core::fileNumbers().closeAll();
+    }
+    ~ParametriTest() override { core::fileNumbers().closeAll(); }
+
+    std::filesystem::path params(const char* name) const { return core::paramsDir() / name; }
+
+    // A stored table with the fixed captions, `marker` in every row and tariffs that differ by row.
+    void storeTable(const char* name, core::TariffSetMarker marker) {
+        core::EmployeeTariffTable t;
+        for (std::size_t i = 0; i < core::kTariffRows; ++i) {
+            const auto& row = t.rows[i];
+            t.set(row.caption, core::kTariffRowSpecs[i].caption);
+            t.set(row.day, core::Currency::fromRaw(100000 + static_cast<std::int64_t>(i) * 1000));
+            t.set(row.fn, core::Currency::fromRaw(200000 + static_cast<std::int64_t>(i) * 1000));
+            t.set(row.nf, core::Currency::fromRaw(12345000));
+        }
+        t.setMarker(marker);
+        auto file = core::RecordFile::open(core::paramsDir(), name, t.kSize);
+        ASSERT_TRUE(file.write(1, t));
+    }
+
+    frmParametri& open() {
+        auto& f = app.form<frmParametri>();
+        f.show();
+        return f;
+    }
+
+    // Takes the next box shown, which must say `text`.
+    void expectBox(const std::string& text, const std::string& title = "Parametri di riferimento") {
+        const harness::ShownBox* box = session.messageBoxes.takeUnchecked();
+        ASSERT_NE(box, nullptr) << "no message box: expected " << text;
+        EXPECT_EQ(box->request.text, text);
+        EXPECT_EQ(box->request.title, title);
+    }
+};
+
+// (The scenario first_use.scn types and stores a whole first table.)
+TEST_F(ParametriTest, FirstUseOpensEveryShownRowAndNoLegacyRow) {
+    frmParametri& f = open();
+    expectBox("Bisogna inserire i dati dei compensi orari dei dipendenti");
+    EXPECT_TRUE(std::filesystem::exists(params("PmDip.dat")));
+    EXPECT_EQ(app.activeForm()->focusedControl(), &f.tariffBox(0, HourKind::Day));
+    for (std::size_t row = 0; row < core::kTariffRows; ++row) {
+        const bool legacy = core::kTariffRowSpecs[row].legacy;
+        EXPECT_EQ(f.rowCheck(row).value(), legacy ? 0 : 1) << "row " << row + 1;
+        EXPECT_EQ(f.rowLabel(row).shownOnForm(), !legacy) << "row " << row + 1;
+        for (HourKind kind : parameters::kHourKinds) {
+            EXPECT_EQ(f.tariffBox(row, kind).enabled(), !legacy) << "row " << row + 1;
+            EXPECT_EQ(f.tariffBox(row, kind).shownOnForm(), !legacy) << "row " << row + 1;
+        }
+    }
+}
+
+TEST_F(ParametriTest, TariffThatIsNotAnAmountStopsTheSaveAndNamesTheBox) {
+    storeTable("PmDip.dat", core::TariffSetMarker::New);
+    const std::string before = fileBytes(params("PmDip.dat"));
+    frmParametri& f = open();
+    ASSERT_TRUE(user.click(f.rowCheck(7)));  // C3
+    ASSERT_TRUE(user.replaceText(f.tariffBox(7, HourKind::Fn), "12a"));
+    ASSERT_TRUE(user.click(f.cmdSalva));
+    expectBox("Il compenso orario notturno o festivo della categoria C3 non è un importo valido. "
+              "Correggerlo prima di salvare.");
+    EXPECT_EQ(app.activeForm()->focusedControl(), &f.tariffBox(7, HourKind::Fn));
+    EXPECT_EQ(fileBytes(params("PmDip.dat")), before);
+    EXPECT_EQ(f.rowCheck(7).value(), 1) << "the row stays open for the correction";
+    EXPECT_FALSE(std::filesystem::exists(params("NewPmDip.dat")));
+}
+
+TEST_F(ParametriTest, FailedPrintoutSaysSoAndLeavesNoRows) {
+    report::installShippedData(session.dataRoot());
+    auto& engine = session.installReportEngine<harness::CapturingReportEngine>();
+    storeTable("PmDip.dat", core::TariffSetMarker::None);
+    frmParametri& f = open();
+    engine.failNextRun("Stampante non disponibile");
+    ASSERT_TRUE(user.click(f.cmdStampa));
+    expectBox("La stampa delle tariffe non è riuscita.\nStampante non disponibile");
+    EXPECT_EQ(engine.lastRun().tables.rowCount("Tabella1"), 27u);
+    EXPECT_EQ(harness::countReportRows(session.dataRoot(), "Tabella1"), 0);
+}
+
+TEST_F(ParametriTest, SetInUseKeepsItsStoredSetInStep) {
+    const struct {
+        core::TariffSetMarker marker;
+        const char* setFile;
+        const char* otherFile;
+        const char* status;
+        ui::Color colour;
+    } cases[] = {
+        {core::TariffSetMarker::New, "NewPmDip.dat", "OldPmDip.dat", "\rSONO APPLICATE LE    NUOVE TARIFFE", ui::rgb(192, 0, 0)},
+        {core::TariffSetMarker::Old, "OldPmDip.dat", "NewPmDip.dat", "\rSONO APPLICATE LE VECCHIE TARIFFE", ui::rgb(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setFile);
+        storeTable("PmDip.dat", c.marker);
+        std::filesystem::remove(params(c.setFile));
+        std::filesystem::remove(params(c.otherFile));
+        frmParametri& f = open();
+        EXPECT_EQ(f.Label26.caption(), c.status);
+        EXPECT_EQ(f.Label26.foreColor(), c.colour);
+        ASSERT_TRUE(user.click(f.rowCheck(0)));
+        ASSERT_TRUE(user.replaceText(f.tariffBox(0, HourKind::Day), "1234,5"));
+        ASSERT_TRUE(user.click(f.cmdSalva));
+
+        const std::string inUse = fileBytes(params("PmDip.dat"));
+        EXPECT_EQ(inUse.size(), 1488u);
+        EXPECT_EQ(fileBytes(params(c.setFile)), inUse);
+        EXPECT_FALSE(std::filesystem::exists(params(c.otherFile)));
+        EXPECT_EQ(core::getCurrency({reinterpret_cast<const std::uint8_t*>(inUse.data()), inUse.size()}, 30).raw(),
+                  12345000);
+        f.unload();
+    }
+}
+
+}  // namespace
