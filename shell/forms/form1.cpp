@@ -1,0 +1,287 @@
+#include "shell/forms/form1.h"
+
+#include "core/file_numbers.h"
+#include "core/folders.h"
+#include "core/paths.h"
+#include "platform/db/report_database.h"
+#include "platform/report/report_files.h"
+#include "shell/institution.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace shell {
+namespace {
+
+constexpr int kInstitutionNumber = 1;
+constexpr int kMunicipalityNumber = 2;
+constexpr const char* kFrameTitle = "Inserimento Ente";
+
+// The banner animation: the rectangle grows from the middle and the version slides into it.
+constexpr int kBannerSteps = 12;
+constexpr int kBannerStepMs = 60;
+constexpr int kBannerLeft = 3000, kBannerTop = 4900, kBannerWidth = 3600, kBannerHeight = 500;
+
+}  // namespace
+
+Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
+    setCaption("Borvantide 3.9.6 - versione 2024  ");
+    move(0, 0, 9600, 6300);
+
+    Label1.setCaption("Gestione dei Rendiconti Elettorali ");
+    Label1.move(600, 500, 8400, 600);
+    Label1.setAlignment(ui::Alignment::Center);
+    Label1.setForeColor(ui::rgb(0, 0, 128));
+    lblEnte.move(600, 1200, 8400, 450);
+    lblEnte.setAlignment(ui::Alignment::Center);
+    Shape3.setShape(ui::Shape::Kind::RoundedRectangle);
+    Shape3.setFilled(true);
+    Shape3.setFillColor(ui::rgb(0, 0, 128));
+    Shape3.move(kBannerLeft, kBannerTop, kBannerWidth, kBannerHeight);
+    Label2.setCaption("Versione 2024");
+    Label2.setAlignment(ui::Alignment::Center);
+    Label2.setForeColor(ui::colors::yellow);
+    Label2.setBackColor(ui::rgb(0, 0, 128));
+    Label2.move(kBannerLeft + 300, kBannerTop + 100, kBannerWidth - 600, 300);
+    // Not for the person's eyes: written in the window's own colour at the bottom.
+    for (ui::Label* published : {&Label3, &Label4}) published->setForeColor(backColor());
+    Label3.move(60, 5600, 4000, 250);
+    Label4.move(4200, 5600, 5200, 250);
+    Label3.setCaption((core::elezioniDir() / "").string());
+
+    Frame1.setCaption(kFrameTitle);
+    Frame1.move(1800, 1900, 6000, 2300);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cboComune, &txtEnte, &Check1, &cmdSalva, &Command1})
+        c->placeIn(Frame1);
+    cboComune.setStyle(ui::ComboBox::Style::DropdownList);
+    cboComune.move(240, 400, 4800, 315);
+    Check1.move(5200, 400, 300, 300);
+    txtEnte.move(240, 900, 5500, 315);
+    cmdSalva.setCaption("Salva modifica");
+    cmdSalva.move(240, 1550, 1800, 450);
+    Command1.setCaption("Esci");
+    Command1.move(3950, 1550, 1800, 450);
+    cmdApplica.setCaption("Applica modifiche");
+    cmdApplica.move(3600, 4300, 2400, 450);
+    cboComune.setEnabled(false);
+    txtEnte.setEnabled(false);
+
+    mnuFile.setCaption("&File");
+    mnuTariffe.setCaption("Tariffe");
+    mnuStrao.setCaption("Compenso Straordinario");
+    mnuTarseg.setCaption("Componenti Seggi");
+    Ente.setCaption("Inserimento Ente");
+    mnuInfo.setCaption("Versione");
+    mnuCancella.setCaption("Cancella Elezione");
+    mnuDipendenti.setCaption("Cancella dipendenti");
+    mnuDate.setCaption("Modifica date periodi");
+    mnuVersa.setCaption("Contributi e Ritenute");
+    mnuTuttoStampe.setCaption("Stampe");
+    mnuFileEsci.setCaption("Esci");
+    mnuCompensoStraordinario.setCaption("&Straordinario");
+    mnuInsert.setCaption("Autorizzazione");
+    mnuModifica.setCaption("Liquidazione");
+    mnuSeggi1.setCaption("S&eggi");
+    mnunormali.setCaption("Normali");
+    mnuSpeciali.setCaption("Speciali");
+    for (ui::Menu* m : {&mnuInserimento, &mnuInsert2}) m->setCaption("Inserimento");
+    for (ui::Menu* m : {&mnuModificare, &mnuModifica2}) m->setCaption("Modifica");
+    for (ui::Menu* m : {&mnu1TurnoN, &mnu1TurnoNmod, &mnu1TurnoS, &mnu1TurnoSm}) m->setCaption("1\u00b0Turno");
+    mnuRendicont.setCaption("&Rendiconto");
+    mnuInserto.setCaption("Inserimento");
+    mnuModif.setCaption("Modifica");
+
+    // Entries that show a task form, and the form each shows.
+    const std::pair<ui::Menu*, std::string_view> taskForms[] = {
+        {&mnuStrao, "frmParametri"},    {&mnuTarseg, "frmTariffeSeggi"},   {&mnuInfo, "frmSplash"},
+        {&mnuCancella, "frmCancella"},  {&mnuDipendenti, "frmElimina"},    {&mnuDate, "frmModDate"},
+        {&mnuVersa, "frmVersamenti"},   {&mnuTuttoStampe, "frmTutteStampe"}, {&mnuInsert, "frmCompStraord"},
+        {&mnuModifica, "frmModStraord"}, {&mnu1TurnoN, "frmSeggi"},        {&mnu1TurnoNmod, "frmModSeggi"},
+        {&mnu1TurnoS, "frmSeggiSpeciali"}, {&mnu1TurnoSm, "frmModSpeciale"}, {&mnuInserto, "frmInsRend"},
+        {&mnuModif, "frmModRend"},
+    };
+    for (const auto& [menu, className] : taskForms) {
+        menu->onClick = [this, className = className] { showTaskForm(className); };
+        // A form that is not part of the program yet cannot be opened: its entry stays disabled.
+        menu->setEnabled(app.registry() && app.registry()->find(className));
+    }
+    Ente.onClick = [this] { Ente_Click(); };
+    mnuFileEsci.onClick = [this] { mnuFileEsci_Click(); };
+
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    tmrBanner.onTimer = [this] { tmrBanner_Timer(); };
+    Frame1.onClick = [this] { Frame1_Click(); };
+    Check1.onClick = [this] { Check1_Click(); };
+    cboComune.onClick = [this] { cboComune_Click(); };
+    cmdSalva.onClick = [this] { cmdSalva_Click(); };
+    cmdApplica.onClick = [this] { cmdApplica_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+ReportBindings Form1::bindings() {
+    return {&Data1, &Data2, &Data3, &Data4, &Data5, &Data6, &Data7, &Data8, &Data9, &Data10, &Data11, &Data12};
+}
+
+void Form1::Percorso() { Label4.setCaption(db::reportDatabasePath(core::stampeDir()).string()); }
+
+void Form1::Form_Load() {
+    Percorso();
+    if (!bindReportTables(bindings(), Label4.caption())) {
+        // What comes with the program is made again where it is missing; the person hears only
+        // when even that does not give a usable database.
+        try {
+            report::installShippedData(core::dataRoot());
+        } catch (const std::exception&) {
+        }
+        if (!bindReportTables(bindings(), Label4.caption()))
+            msgBox("Impossibile aprire il database delle stampe\r" + Label4.caption() +
+                       "\rIl programma funziona senza stampe.",
+                   ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Borvantide");
+    }
+    if (ui::Form* splash = app().form("frmSplash")) splash->show();
+
+    // From here on failures are passed over: a folder that exists is no error.
+    std::error_code ignored;
+    std::filesystem::create_directories(core::dataRoot(), ignored);
+    core::createFolders(core::dataRoot(), "Params", ignored);
+    Timer1.setInterval(10000);
+}
+
+void Form1::Form_Activate() {
+    core::fileNumbers().closeRange(1, 6);
+    Frame1.setVisible(false);
+    cmdApplica.setVisible(false);
+    Label2.setVisible(false);
+    Shape3.setVisible(false);
+    tmrBanner.setInterval(0);
+    // The frame is hidden now, so nothing it guards is left: the menus come back.
+    setTopMenusEnabled(true);
+
+    core::RecordFile& file = openNameFile(core::fileNumbers(), kInstitutionNumber, kInstitutionFile);
+    const std::optional<std::string> name = file.isOpen() ? readInstitutionName(file) : std::nullopt;
+    if (!name) {
+        msgBox("Inserire denominazione Ente", ui::MsgButtons::Ok, ui::MsgIcon::None, "Borvantide");
+        Frame1.setVisible(true);  // file 1 stays open for the frame's save
+    } else {
+        lblEnte.setCaption(institutionLine(*name));
+        core::fileNumbers().close(kInstitutionNumber);
+        emptyReportTables(bindings());
+    }
+    bringSplashToFront();
+}
+
+void Form1::bringSplashToFront() {
+    if (ui::Form* splash = app().findLoaded("frmSplash"); splash && splash->visible()) splash->show();
+}
+
+void Form1::showTaskForm(std::string_view className) {
+    if (ui::Form* form = app().form(className)) form->show();
+}
+
+void Form1::setTopMenusEnabled(bool enabled) {
+    for (ui::Menu* m : {&mnuFile, &mnuCompensoStraordinario, &mnuSeggi1, &mnuRendicont}) m->setEnabled(enabled);
+}
+
+void Form1::Timer1_Timer() {
+    bannerStep_ = 0;
+    Shape3.move(kBannerLeft + kBannerWidth / 2, kBannerTop, 0, kBannerHeight);
+    Label2.setLeft(-Label2.width());
+    Shape3.setVisible(true);
+    Label2.setVisible(true);
+    tmrBanner.setInterval(kBannerStepMs);
+}
+
+void Form1::tmrBanner_Timer() {
+    ++bannerStep_;
+    const int width = kBannerWidth * bannerStep_ / kBannerSteps;
+    Shape3.move(kBannerLeft + (kBannerWidth - width) / 2, kBannerTop, width, kBannerHeight);
+    const int labelLeft = kBannerLeft + 300;
+    Label2.setLeft(-Label2.width() + (labelLeft + Label2.width()) * bannerStep_ / kBannerSteps);
+    if (bannerStep_ >= kBannerSteps) tmrBanner.setInterval(0);
+}
+
+void Form1::mnuFileEsci_Click() { app().end(); }
+
+// --- the institution frame ---
+
+core::RecordFile& Form1::institutionFile() {
+    if (core::RecordFile* open = core::fileNumbers().get(kInstitutionNumber)) return *open;
+    return openNameFile(core::fileNumbers(), kInstitutionNumber, kInstitutionFile);
+}
+
+void Form1::lista() {
+    core::RecordFile& file = openNameFile(core::fileNumbers(), kMunicipalityNumber, kMunicipalityListFile);
+    cboComune.clear();
+    if (!file.isOpen()) return;
+    for (std::string& name : readNames(file)) cboComune.addItem(std::move(name));
+}
+
+void Form1::Ente_Click() {
+    setTopMenusEnabled(false);
+    core::fileNumbers().close(kInstitutionNumber);
+    Frame1.setVisible(true);
+    txtEnte.setEnabled(false);
+    cmdSalva.setEnabled(false);
+    Frame1_Click();
+}
+
+void Form1::Frame1_Click() {
+    lista();
+    core::fileNumbers().close(kInstitutionNumber);
+    Check1.setValue(0);
+    core::RecordFile& file = openNameFile(core::fileNumbers(), kInstitutionNumber, kInstitutionFile);
+    const std::optional<std::string> name = file.isOpen() ? readInstitutionName(file) : std::nullopt;
+    if (!name) {
+        msgBox("Nome Ente non ancora inserito", ui::MsgButtons::Ok, ui::MsgIcon::None, kFrameTitle);
+        Check1.setValue(1);
+    } else {
+        txtEnte.setText(*name);
+    }
+}
+
+void Form1::Check1_Click() {
+    if (Check1.value() == 1) {
+        cmdSalva.setEnabled(true);
+        cboComune.setEnabled(true);
+        cboComune.setFocus();
+        lista();
+    } else {
+        cboComune.setEnabled(false);
+        cmdSalva.setEnabled(false);
+    }
+}
+
+void Form1::cboComune_Click() { txtEnte.setText(std::string(core::trimBlanks(cboComune.text()))); }
+
+void Form1::cmdSalva_Click() {
+    if (isBlankName(txtEnte.text())) {
+        msgBox("Inserire denominazione Ente", ui::MsgButtons::Ok, ui::MsgIcon::None, kFrameTitle);
+        return;
+    }
+    core::RecordFile& file = institutionFile();
+    if (!file.isOpen() || !writeInstitutionName(file, txtEnte.text())) {
+        msgBox("Impossibile salvare la denominazione dell'Ente in\r" + file.path().string(), ui::MsgButtons::Ok,
+               ui::MsgIcon::Critical, kFrameTitle);
+        return;
+    }
+    msgBox("Operazione terminata", ui::MsgButtons::Ok, ui::MsgIcon::None, kFrameTitle);
+    Frame1.setVisible(false);
+    cmdApplica.setVisible(true);
+}
+
+void Form1::cmdApplica_Click() {
+    core::RecordFile& file = institutionFile();
+    const std::optional<std::string> name = file.isOpen() ? readInstitutionName(file) : std::nullopt;
+    lblEnte.setCaption(institutionLine(name.value_or("")));
+    core::fileNumbers().close(kInstitutionNumber);
+    cmdApplica.setVisible(false);
+    setTopMenusEnabled(true);
+}
+
+void Form1::Command1_Click() {
+    core::fileNumbers().close(kInstitutionNumber);
+    Frame1.setVisible(false);
+    setTopMenusEnabled(true);
+}
+
+}  // namespace shell

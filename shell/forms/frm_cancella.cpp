@@ -1,0 +1,193 @@
+#include "shell/forms/frm_cancella.h"
+
+#include "core/file_numbers.h"
+#include "core/number_readers.h"
+#include "core/paths.h"
+#include "shell/election_deletion.h"
+#include "shell/election_file_groups.h"
+#include "shell/forms/election_pickers.h"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+constexpr ui::Color kCaptionBlue = ui::rgb(0, 0, 128);
+constexpr ui::Color kCaptionRed = ui::rgb(255, 0, 0);
+constexpr const char* kNoDate = "Inserire la data dell'elezione";
+
+}  // namespace
+
+frmCancella::frmCancella(ui::Application& app) : ui::Form(app, "frmCancella") {
+    setCaption("Borvantide - Cancellazione elezioni");
+    move(0, 0, 7800, 6900);
+
+    lblTipo.setCaption("Tipo di elezione");
+    lblTipo.move(240, 240, 2400, 285);
+    Combo1.move(240, 540, 3600, 315);
+    lblDel.setCaption("Del");
+    lblDel.move(4080, 240, 1200, 285);
+    Combo2.move(4080, 540, 1800, 315);
+    cmdRicerca.setCaption("Ricerca");
+    cmdRicerca.move(240, 1080, 2000, 450);
+    cmdAnnulla.setCaption("Annulla Ricerca");
+    cmdAnnulla.move(2520, 1080, 2000, 450);
+    cmdEsegui.setCaption("Esegui cancellazione");
+    cmdEsegui.move(4800, 1080, 2500, 450);
+
+    Check1.setCaption("Spunta tutte le opzioni");
+    Check1.setToolTipText("Selezionando questa opzione vengono elininati tutti i file dell'elezione ricercata");
+    Check1.move(240, 1800, 5000, 315);
+    int top = 2280;
+    for (const ElectionFileGroup& group : electionFileGroups()) {
+        ui::CheckBox& box = groupBox(group.box);
+        box.setCaption(std::string(group.caption));
+        box.move(600, top, 5400, 315);
+        top += 420;
+    }
+    Label1.move(6240, 1800, 900, 315);
+    Label2.move(6240, 2280, 900, 315);
+    mnuEsci.setCaption("Esci");
+
+    cmdEsegui.setEnabled(false);
+    Check1.setEnabled(false);
+    Check1.setForeColor(kCaptionBlue);
+    for (ui::CheckBox* box : groupBoxes()) {
+        box->setEnabled(false);
+        box->setForeColor(kCaptionBlue);
+        box->onClick = [this, box] { groupBox_Click(*box); };
+    }
+    for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8, &Check9})
+        box->onMouseMove = [box](int, int, int, int) { box->setForeColor(kCaptionRed); };
+
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Combo2.onClick = [this] { Combo2_Change(); };
+    Combo2.onChange = [this] { Combo2_Change(); };
+    cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
+    cmdAnnulla.onClick = [this] { cmdAnnulla_Click(); };
+    cmdEsegui.onClick = [this] { cmdEsegui_Click(); };
+    Check1.onClick = [this] { Check1_Click(); };
+    Label2.onChange = [this] { Label2_Change(); };
+    mnuEsci.onClick = [this] { unload(); };
+}
+
+std::array<ui::CheckBox*, 8> frmCancella::groupBoxes() {
+    return {&Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8, &Check9};
+}
+
+ui::CheckBox& frmCancella::groupBox(int box) { return *groupBoxes()[static_cast<std::size_t>(box - 2)]; }
+
+void frmCancella::Form_Load() {
+    TipoElezioni(Combo1);
+    Label1.setCaption("0");
+}
+
+void frmCancella::Form_MouseMove(int, int, int, int) {
+    for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8, &Check9})
+        box->setForeColor(kCaptionBlue);
+}
+
+void frmCancella::Elezioni() {
+    Combo2.clear();
+    DataEle(Combo1.text(), {&Combo2});
+}
+
+void frmCancella::Combo1_Click() {
+    Elezioni();
+    // The search told about another election: its boxes must not stand for this one.
+    if (searched_) cmdAnnulla_Click();
+}
+
+void frmCancella::Combo2_Change() {
+    if (searched_) cmdAnnulla_Click();
+}
+
+void frmCancella::cmdRicerca_Click() {
+    if (Combo2.text().empty()) {
+        msgBox(kNoDate, ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
+        return;
+    }
+    // Type and date become folder names only when they name an election; anything else is
+    // refused before the disk is touched.
+    const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(Combo1.text(), Combo2.text());
+    if (!election) {
+        msgBox(kNoDate, ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
+        return;
+    }
+    Check1.setEnabled(true);
+    const ElectionSearch search = searchElection(*election, core::fileNumbers());
+    for (const GroupProbe& probe : search.probes)
+        if (probe.probed) groupBox(probe.box).setEnabled(probe.holdsData);
+    Label1.setCaption(std::to_string(search.found));
+    searched_ = election;
+}
+
+void frmCancella::cmdAnnulla_Click() {
+    Check1.setEnabled(false);
+    for (ui::CheckBox* box : groupBoxes()) box->setEnabled(false);
+    Label1.setCaption("0");
+    searched_.reset();
+}
+
+void frmCancella::Check1_Click() {
+    for (ui::CheckBox* box : groupBoxes()) box->setValue(Check1.value() == 1 && box->enabled() ? 1 : 0);
+}
+
+void frmCancella::groupBox_Click(ui::CheckBox& box) {
+    const int count = static_cast<int>(core::leadingNumber(Label2.caption()));
+    Label2.setCaption(std::to_string(box.value() == 1 ? count + 1 : count - 1));
+}
+
+void frmCancella::Label2_Change() {
+    const int count = static_cast<int>(core::leadingNumber(Label2.caption()));
+    if (count > 0) {
+        cmdEsegui.setEnabled(true);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdAnnulla, &cmdRicerca, &Combo1, &Combo2})
+            c->setEnabled(false);
+    } else if (count == 0) {
+        cmdEsegui.setEnabled(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdAnnulla, &cmdRicerca, &Combo1, &Combo2})
+            c->setEnabled(true);
+        Combo2.clear();
+        cmdAnnulla_Click();
+        Combo1_Click();
+    }
+}
+
+std::string frmCancella::confirmationText(bool wholeFolder) const {
+    std::string text = "ATTENZIONE!\rSTATE PER CANCELLARE IN MODO DEFINITIVO\r";
+    if (wholeFolder)
+        text += "TUTTI I FILE DELL'ELEZIONE " + searched_->type() + " DEL " + searched_->date() +
+                "\rE LA SUA CARTELLA\r";
+    else
+        text += "I FILE RELATIVI ALLE OPZIONI SELEZIONATE\r";
+    return text + "CONTINUARE?";
+}
+
+void frmCancella::cmdEsegui_Click() {
+    core::fileNumbers().closeRange(1, 10);
+    if (!searched_) return;
+    // One group found and chosen, or every group: the election goes as a whole.
+    const bool wholeFolder = Check1.value() == 1 || Label1.caption() == "1";
+    if (msgBox(confirmationText(wholeFolder), ui::MsgButtons::YesNo, ui::MsgIcon::None, "CANCELLAZIONE FILE") !=
+        ui::MsgAnswer::Yes)
+        return;
+
+    std::vector<int> ticked;
+    for (const ElectionFileGroup& group : electionFileGroups())
+        if (groupBox(group.box).value() == 1) ticked.push_back(group.box);
+    const ElectionDeletion result = deleteElectionFiles(*searched_, ticked, wholeFolder);
+    if (result.complete()) {
+        msgBox("Eseguita con successo!", ui::MsgButtons::Ok, ui::MsgIcon::None, "Cancellazione");
+    } else {
+        std::string names;
+        for (const std::string& name : result.notDeleted) names += "\r" + name;
+        msgBox("Cancellazione non completata. Non \u00e8 stato possibile eliminare:" + names, ui::MsgButtons::Ok,
+               ui::MsgIcon::Exclamation, "Cancellazione");
+    }
+    Check1.setValue(1);
+    Check1.setValue(0);
+}
+
+}  // namespace shell
