@@ -29,6 +29,8 @@ public:
 
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
+    // Whether the item at `index` is the selected one.
+    bool selected(int index) const { return index >= 0 && index == listIndex_; }
 
     // The first item equal to `text`; with ignoreTrailingBlanks the items' trailing blanks do
     // not count. -1 when there is none.
@@ -37,6 +39,7 @@ public:
     // --- user actions ---
     // A person picks an item: Click runs even when it was selected already.
     void pick(int index);
+    // Up and Down move the selection, and Click runs as for a pick.
     void keyDownDefault(const Key& key) override;
     // A click on the list itself selects nothing: items are picked.
     void clickDefault() override {}
