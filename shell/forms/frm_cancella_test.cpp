@@ -260,6 +260,21 @@ TEST_F(CancellaTest, WhatCouldNotBeDeletedIsNamedInsteadOfSuccess) {
     EXPECT_TRUE(has("notes.txt"));
 }
 
+TEST_F(CancellaTest, CaptionsTurnRedUnderThePointer) {
+    putElectionFile("Seggi.tvd", 216);
+    frmCancella& f = openForm();
+    pickElection(f, "Politiche", "05-06-22");
+    user.click(f.cmdRicerca);
+    EXPECT_EQ(f.Check4.foreColor(), ui::rgb(0, 0, 128));
+    user.moveMouse(f.Check4);
+    user.moveMouse(f.Check1);
+    EXPECT_EQ(f.Check4.foreColor(), ui::rgb(255, 0, 0));
+    EXPECT_EQ(f.Check1.foreColor(), ui::rgb(255, 0, 0));
+    user.moveMouse(f);
+    EXPECT_EQ(f.Check4.foreColor(), ui::rgb(0, 0, 128));
+    EXPECT_EQ(f.Check1.foreColor(), ui::rgb(0, 0, 128));
+}
+
 TEST_F(CancellaTest, EsciClosesTheFormOnly) {
     frmCancella& f = openForm();
     user.chooseMenu(f.mnuEsci);

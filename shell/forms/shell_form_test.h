@@ -6,9 +6,7 @@
 #include "platform/db/report_database.h"
 #include "platform/db/shipped_data.h"
 #include "shell/forms/register_forms.h"
-#include "testing/session.h"
-
-#include <gtest/gtest.h>
+#include "testing/form_test.h"
 
 #include <fstream>
 #include <iterator>
@@ -16,27 +14,14 @@
 
 namespace shell::testing {
 
-// (harness::FormTest's own definitions do not reach other test programs yet, so the two checks it
-// makes are made here.)
-class ShellFormTest : public ::testing::Test {
+class ShellFormTest : public harness::FormTest {
 protected:
+    // File numbers belong to the whole program, so a test starts and ends with none open.
     ShellFormTest() {
         registerShellForms(forms);
         core::fileNumbers().closeAll();
-        session.messageBoxes.onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; };
     }
     ~ShellFormTest() override { core::fileNumbers().closeAll(); }
-    void TearDown() override {
-        for (ui::MsgAnswer unused : session.messageBoxes.unusedAnswers())
-            ADD_FAILURE() << "answer " << harness::answerName(unused) << " was queued but no box took it";
-    }
-
-    void answer(ui::MsgAnswer a) { session.messageBoxes.answer(a); }
-
-    ui::FormRegistry forms;
-    harness::Session session{&forms};
-    ui::Application& app = session.app;
-    ui::UserActions& user = session.user;
 
     std::filesystem::path root() const { return session.dataRoot(); }
     void put(const std::filesystem::path& relative, std::string_view content = "") const {
