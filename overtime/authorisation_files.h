@@ -39,6 +39,7 @@ public:
 
     // The file under `number`, if open.
     core::RecordFile* get(int number) { return numbers_.get(number); }
+    void close(int number) { numbers_.close(number); }
     // "Esci" and "Stampe": files 1 to 6 and 8.
     void closeAll();
 

@@ -54,4 +54,17 @@ NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
     return names.write(count + 1, stored) ? NameStored::Appended : NameStored::Failed;
 }
 
+bool renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName) {
+    oldName = core::trimBlanks(oldName);
+    const std::int64_t count = names.wholeRecordCount();
+    core::NameRecord record;
+    for (std::int64_t n = 1; n <= count; ++n) {
+        if (names.read(n, record) == core::ReadResult::Failed) return false;
+        if (core::trimBlanks(record.get(core::NameRecord::name)) != oldName) continue;
+        record.set(core::NameRecord::name, newName);
+        return names.write(n, record);
+    }
+    return false;
+}
+
 }  // namespace overtime

@@ -33,4 +33,8 @@ enum class NameStored { AlreadyKnown, Corrected, Appended, Failed };
 NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
                              std::optional<std::int64_t> pickedRecord);
 
+// The name correction: the first record holding `oldName` (blanks around the names do not count)
+// takes `newName`. False when no record holds it or the write failed.
+bool renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName);
+
 }  // namespace overtime
