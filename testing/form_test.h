@@ -15,15 +15,24 @@
 
 namespace harness {
 
+// Header only: a file named *_test.cpp would be taken for a test program of its own.
 class FormTest : public ::testing::Test {
 protected:
-    FormTest();
-    void TearDown() override;
+    FormTest() {
+        session.messageBoxes.onProblem = [](const std::string& problem) { ADD_FAILURE() << problem; };
+    }
+    void TearDown() override {
+        for (ui::MsgAnswer unused : session.messageBoxes.unusedAnswers())
+            ADD_FAILURE() << "answer " << answerName(unused) << " was queued but no box took it";
+    }
 
     // Queues the answer of the next Yes/No box (or an OK box, to be explicit).
     void answer(ui::MsgAnswer a) { session.messageBoxes.answer(a); }
     // The text of the latest box shown, "" when none was.
-    std::string lastMessage() const;
+    std::string lastMessage() const {
+        const auto& shown = session.messageBoxes.shown();
+        return shown.empty() ? std::string() : shown.back().request.text;
+    }
     const std::vector<ShownBox>& messages() const { return session.messageBoxes.shown(); }
 
     ui::FormRegistry forms;   // register the forms a test reaches by name
