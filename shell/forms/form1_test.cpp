@@ -161,6 +161,24 @@ TEST_F(Form1Test, MenusOpenEachFormOnceAndEsciEndsTheProgram) {
     EXPECT_EQ(takeMessages(), "");
 }
 
+// A form of another part of the program, for the menus to open.
+class frmVersamenti : public ui::Form {
+public:
+    explicit frmVersamenti(ui::Application& app) : ui::Form(app, "frmVersamenti") {}
+};
+
+TEST_F(Form1Test, AnEntryComesToLifeWhenItsFormIsPartOfTheProgram) {
+    forms.add<frmVersamenti>("frmVersamenti");
+    makeReportDatabase();
+    storeInstitution("ROMA");
+    Form1& main = startPastSplash();
+    EXPECT_TRUE(main.mnuVersa.enabled());
+    EXPECT_FALSE(main.mnuInsert.enabled());
+    user.chooseMenu(main.mnuVersa);
+    EXPECT_EQ(app.activeForm()->className(), "frmVersamenti");
+    EXPECT_TRUE(main.visible());  // shown beside the main window
+}
+
 TEST_F(Form1Test, InstitutionFrameFromTheMenuWithANameStored) {
     makeReportDatabase();
     storeInstitution("ROMA");

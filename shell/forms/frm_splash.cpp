@@ -10,7 +10,7 @@ frmSplash::frmSplash(ui::Application& app) : ui::Form(app, "frmSplash") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&imgLogo, &lblProductName, &lblVersion, &lblCompanyProduct})
         c->placeIn(Frame1);
     imgLogo.move(240, 360, 1800, 1800);
-    imgLogo.setPicture("logo");
+    imgLogo.setPicture("logo.png");
     imgLogo.setStretch(true);
     lblProductName.move(2280, 600, 3800, 700);
     lblProductName.setForeColor(ui::rgb(0, 0, 128));
