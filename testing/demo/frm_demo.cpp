@@ -2,7 +2,7 @@
 
 #include "core/paths.h"
 #include "core/record_bytes.h"
-#include "testing/demo/frm_demo_splash.h"
+#include "testing/demo/frm_demo_note.h"
 
 #include <array>
 #include <cctype>
@@ -41,7 +41,7 @@ frmDemo::frmDemo(ui::Application& app) : ui::Form(app, "frmDemo") {
     grdElenco.onClick = [this] { grdElenco_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     Timer1.onTimer = [this] { lblSecondi.setCaption(std::to_string(++seconds_)); };
-    mnuInfo.onClick = [this] { this->app().form<frmDemoSplash>().show(); };
+    mnuInfo.onClick = [this] { this->app().form<frmDemoNote>().show(); };
     mnuEsci.onClick = [this] { unload(); };
 }
 

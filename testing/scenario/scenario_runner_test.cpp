@@ -41,7 +41,7 @@ TEST(ScenarioRunner, EachFailedStatementGivesOneLineNamingWhatWasFound) {
         {"expect frmDemo.cboTipo value 1", "expect frmDemo.cboTipo value 1: found -1"},
         {"expect frmDemo.grdElenco cell 9 0 \"x\"", "expect frmDemo.grdElenco cell 9 0 \"x\": the grid has 4 rows and 2 columns"},
         {"expect frmDemo.nothing text \"x\"", "expect frmDemo.nothing text \"x\": frmDemo has no control nothing"},
-        {"expect frmDemoSplash visible", "expect frmDemoSplash visible: frmDemoSplash is not loaded"},
+        {"expect frmDemoNote visible", "expect frmDemoNote visible: frmDemoNote is not loaded"},
         {"click frmDemo.txtImporto", "click frmDemo.txtImporto: txtImporto is disabled"},
         {"pick frmDemo.cboTipo \"Regionali\"", "pick frmDemo.cboTipo \"Regionali\": cboTipo has no item \"Regionali\""},
         {"pick frmDemo.cboTipo #7", "pick frmDemo.cboTipo #7: cboTipo has no item #7"},
