@@ -31,6 +31,7 @@ void emptyTable(db::Binding& binding) {
             rows.deleteCurrent();
             rows.moveNext();
         }
+        batch.commit();
     } catch (const db::DbError&) {
         // A table that cannot be read or changed keeps its rows; the next activation tries again.
     }
