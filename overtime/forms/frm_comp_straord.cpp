@@ -233,7 +233,10 @@ void frmCompStraord::Addata() {
         periods_[p].start->setText(dates[2 * p]);
         periods_[p].end->setText(dates[2 * p + 1]);
     }
-    if (!employees || !rewritePeriodDates(*employees, dates, record_))
+    // With no employee saved yet the election has no folder, and nothing to rewrite.
+    const auto election = electionOf(type(), txtDataEle.text());
+    const bool nothingStored = !employees && !(election && election->exists());
+    if (!nothingStored && (!employees || !rewritePeriodDates(*employees, dates, record_)))
         show({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
 }
 
