@@ -233,6 +233,27 @@ TEST_F(FormEvents, TypingRunsKeyEventsInOrderAndAKeyPressHandlerMayChangeOrCance
                           "txtA_KeyPress 46", "txtA_Change 1,", "txtA_KeyUp 190"}));
 }
 
+TEST_F(FormEvents, ACaretPlacedInTheFocusedTextIsWhereTypingGoesAndRunsNoEvent) {
+    FormA& f = shownA();
+    f.txtB.setText("1234");
+    user.click(f.txtA);
+    EXPECT_FALSE(user.placeCaret(f.txtB, 1, 0));   // not focused: a click comes first
+    user.click(f.txtB);
+    f.log.clear();
+    ASSERT_TRUE(user.placeCaret(f.txtB, 1, 2));
+    EXPECT_EQ(f.log, Log{});
+    EXPECT_EQ(f.txtB.selText(), "23");
+    user.typeText(f.txtB, "x");
+    EXPECT_EQ(f.txtB.text(), "1x4");
+
+    // A caret beyond the text stays at its end; a control without a text refuses.
+    ASSERT_TRUE(user.placeCaret(f.txtB, 99, 5));
+    EXPECT_EQ(f.txtB.selStart(), 3);
+    EXPECT_EQ(f.txtB.selLength(), 0);
+    user.click(f.cmdOk);
+    EXPECT_FALSE(user.placeCaret(f.cmdOk, 0, 0));
+}
+
 TEST_F(FormEvents, KeyPreviewFormSeesKeysFirstAndFunctionKeysReachIt) {
     FormA& f = shownA();
     f.setKeyPreview(true);

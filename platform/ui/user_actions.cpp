@@ -120,6 +120,23 @@ ActionResult UserActions::paste(Control& control, std::string_view text) {
     return {};
 }
 
+ActionResult UserActions::placeCaret(Control& control, int selStart, int selLength) {
+    HandlerScope scope(app_);
+    if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
+    if (auto r = reach(control); !r) return r;
+    if (!control.hasFocus()) return ActionResult::refused(control.name() + " does not have the focus");
+    if (control.kind() == ControlKind::TextBox) {
+        auto& box = static_cast<TextBox&>(control);
+        box.setSelStart(selStart);
+        box.setSelLength(selLength);
+    } else {
+        auto& combo = static_cast<ComboBox&>(control);
+        combo.setSelStart(selStart);
+        combo.setSelLength(selLength);
+    }
+    return {};
+}
+
 ActionResult UserActions::pressKey(Form& form, const Key& key) {
     HandlerScope scope(app_);
     if (auto r = reach(form); !r) return r;

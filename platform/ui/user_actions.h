@@ -50,6 +50,9 @@ public:
     ActionResult replaceText(Control& control, std::string_view text);
     // Pastes over the selection at once: one Change, no key events.
     ActionResult paste(Control& control, std::string_view text);
+    // Places the caret (and a selection of `selLength` characters) where the person clicked or
+    // dragged in the text of the focused control. No event runs: the text stays as it is.
+    ActionResult placeCaret(Control& control, int selStart, int selLength);
     // A key to the form: to its focused control, seen first by a KeyPreview form. Tab and
     // Shift+Tab move the focus along the tab order and raise no key events.
     ActionResult pressKey(Form& form, const Key& key);
