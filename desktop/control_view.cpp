@@ -1,0 +1,344 @@
+#include "desktop/control_view.h"
+
+#include "desktop/grid_model.h"
+#include "desktop/picture_files.h"
+#include "desktop/qt_values.h"
+#include "desktop/shape_widget.h"
+#include "platform/ui/ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace desktop {
+
+namespace {
+
+using ui::ControlKind;
+
+Qt::Alignment textAlignment(ui::Alignment a) {
+    switch (a) {
+    case ui::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridModel) {
+    switch (control.kind()) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::TextBox:
+        if (static_cast<ui::TextBox&>(control).multiLine()) return new QPlainTextEdit(parent);
+        return new QLineEdit(parent);
+    case ControlKind::CommandButton: return new QPushButton(parent);
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(parent);
+        box->setTristate(true);
+        box->setAutoFillBackground(true);
+        return box;
+    }
+    case ControlKind::OptionButton: {
+        // The runtime clears the other buttons of a group; Qt must not do it on its own.
+        auto* button = new QRadioButton(parent);
+        button->setAutoExclusive(false);
+        button->setAutoFillBackground(true);
+        return button;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(static_cast<ui::ComboBox&>(control).editable());
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(parent);
+        frame->setAutoFillBackground(true);
+        return frame;
+    }
+    case ControlKind::Grid: {
+        auto* view = new QTableView(parent);
+        gridModel = new GridModel(static_cast<ui::Grid&>(control), view);
+        view->setModel(gridModel);
+        // Headings are the grid's own fixed cells, drawn as cells.
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setWordWrap(false);
+        return view;
+    }
+    case ControlKind::TabStrip: return new QTabWidget(parent);
+    case ControlKind::Shape: return new ShapeWidget(static_cast<ui::Shape&>(control), parent);
+    case ControlKind::Image: return new QLabel(parent);
+    case ControlKind::Menu:
+    case ControlKind::Timer: break;
+    }
+    return nullptr;
+}
+
+void setListItems(QListWidget& list, const ui::ListControl& items) {
+    QStringList texts;
+    for (int i = 0; i < items.listCount(); ++i) texts << toQString(items.list(i));
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i) shown << list.item(i)->text();
+    if (shown != texts) {
+        list.clear();
+        list.addItems(texts);
+    }
+}
+
+void setComboItems(QComboBox& combo, const ui::ListControl& items) {
+    QStringList texts;
+    for (int i = 0; i < items.listCount(); ++i) texts << toQString(items.list(i));
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
+    if (shown != texts) {
+        combo.clear();
+        combo.addItems(texts);
+    }
+}
+
+void setLineText(QLineEdit& edit, const std::string& text) {
+    const QString wanted = toQString(text);
+    if (edit.text() != wanted) edit.setText(wanted);
+}
+
+// The runtime's selection in characters, shown in a line edit.
+void setLineSelection(QLineEdit& edit, int selStart, int selLength) {
+    if (selLength > 0) edit.setSelection(selStart, selLength);
+    else edit.setCursorPosition(selStart);
+}
+
+void setCaptionOfTabs(QTabWidget& tabs, const ui::TabStrip& strip) {
+    while (tabs.count() < strip.tabs()) tabs.addTab(new QWidget(), QString());
+    while (tabs.count() > strip.tabs()) {
+        QWidget* page = tabs.widget(tabs.count() - 1);
+        tabs.removeTab(tabs.count() - 1);
+        delete page;
+    }
+    for (int i = 0; i < strip.tabs(); ++i) tabs.setTabText(i, toQString(strip.tabCaption(i)));
+}
+
+}  // namespace
+
+ControlView::ControlView(ui::Control& control, QWidget* parent) : control_(control) {
+    widget_ = createWidget(control, parent, gridModel_);
+    if (!widget_) return;
+    widget_->setObjectName(toQString(control.name()));
+    refreshAll();
+}
+
+void ControlView::refreshAll() {
+    if (!widget_) return;
+    refreshGeometry();
+    refreshColors();
+    refreshContent();
+    widget_->setEnabled(control_.enabled());
+    widget_->setToolTip(toQString(control_.toolTipText()));
+    refreshVisibility();
+}
+
+void ControlView::refresh(ui::Property property) {
+    if (!widget_) return;
+    switch (property) {
+    case ui::Property::Geometry: refreshGeometry(); break;
+    case ui::Property::Visible: refreshVisibility(); break;
+    case ui::Property::Enabled: widget_->setEnabled(control_.enabled()); break;
+    case ui::Property::Colors:
+        refreshColors();
+        if (gridModel_) gridModel_->cellsChanged();
+        widget_->update();
+        break;
+    case ui::Property::ToolTip: widget_->setToolTip(toQString(control_.toolTipText())); break;
+    case ui::Property::Focus: break;   // the form window follows the focus
+    case ui::Property::Selection: refreshSelection(); break;
+    case ui::Property::Other: refreshAll(); break;
+    default: refreshContent(); break;
+    }
+}
+
+void ControlView::refreshVisibility() {
+    if (!widget_) return;
+    bool shown = control_.visible();
+    if (const ui::Control* box = control_.container()) shown = shown && box->showsPage(control_.page());
+    widget_->setVisible(shown);
+}
+
+void ControlView::refreshGeometry() {
+    widget_->setGeometry(pixels(control_.left()), pixels(control_.top()), pixels(control_.width()),
+                         pixels(control_.height()));
+}
+
+void ControlView::refreshColors() {
+    QPalette palette = widget_->palette();
+    const QColor back = toQColor(control_.backColor());
+    const QColor fore = toQColor(control_.foreColor());
+    switch (control_.kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::Grid:
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Text, fore);
+        break;
+    case ControlKind::CommandButton:
+        palette.setColor(QPalette::Button, back);
+        palette.setColor(QPalette::ButtonText, fore);
+        break;
+    default:
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, fore);
+        break;
+    }
+    widget_->setPalette(palette);
+}
+
+void ControlView::refreshContent() {
+    switch (control_.kind()) {
+    case ControlKind::Label: {
+        auto& label = static_cast<ui::Label&>(control_);
+        auto* w = static_cast<QLabel*>(widget_);
+        w->setText(withoutAccessMarks(label.caption()));
+        w->setAlignment((textAlignment(label.alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto& box = static_cast<ui::TextBox&>(control_);
+        if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            setLineText(*line, box.text());
+            line->setReadOnly(box.locked());
+            line->setAlignment(textAlignment(box.alignment()));
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+            const QString wanted = toQString(box.text());
+            if (edit->toPlainText() != wanted) edit->setPlainText(wanted);
+            edit->setReadOnly(box.locked());
+        }
+        refreshSelection();
+        break;
+    }
+    case ControlKind::CommandButton:
+        static_cast<QPushButton*>(widget_)->setText(toQString(static_cast<ui::CommandButton&>(control_).caption()));
+        break;
+    case ControlKind::CheckBox: {
+        auto& check = static_cast<ui::CheckBox&>(control_);
+        auto* w = static_cast<QCheckBox*>(widget_);
+        w->setText(toQString(check.caption()));
+        w->setCheckState(check.value() == 1 ? Qt::Checked : check.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto& option = static_cast<ui::OptionButton&>(control_);
+        auto* w = static_cast<QRadioButton*>(widget_);
+        w->setText(toQString(option.caption()));
+        w->setChecked(option.value());
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto& combo = static_cast<ui::ComboBox&>(control_);
+        auto* w = static_cast<QComboBox*>(widget_);
+        const QSignalBlocker quiet(w);
+        setComboItems(*w, combo);
+        refreshSelection();
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* w = static_cast<QListWidget*>(widget_);
+        const QSignalBlocker quiet(w);
+        setListItems(*w, static_cast<ui::ListBox&>(control_));
+        refreshSelection();
+        break;
+    }
+    case ControlKind::Frame:
+        static_cast<QGroupBox*>(widget_)->setTitle(toQString(static_cast<ui::Frame&>(control_).caption()));
+        break;
+    case ControlKind::Grid: {
+        auto& grid = static_cast<ui::Grid&>(control_);
+        auto* view = static_cast<QTableView*>(widget_);
+        gridModel_->cellsChanged();
+        for (int c = 0; c < grid.cols(); ++c) view->setColumnWidth(c, pixels(grid.colWidth(c)));
+        for (int r = 0; r < grid.rows(); ++r) view->setRowHeight(r, pixels(grid.rowHeight(r)));
+        refreshSelection();
+        break;
+    }
+    case ControlKind::TabStrip: {
+        auto& strip = static_cast<ui::TabStrip&>(control_);
+        auto* tabs = static_cast<QTabWidget*>(widget_);
+        const QSignalBlocker quiet(tabs);
+        setCaptionOfTabs(*tabs, strip);
+        tabs->setCurrentIndex(strip.tab());
+        break;
+    }
+    case ControlKind::Shape: widget_->update(); break;
+    case ControlKind::Image: {
+        auto& image = static_cast<ui::Image&>(control_);
+        auto* w = static_cast<QLabel*>(widget_);
+        w->setScaledContents(image.stretch());
+        w->setPixmap(loadPicture(image.picture()));
+        break;
+    }
+    case ControlKind::Menu:
+    case ControlKind::Timer: break;
+    }
+}
+
+void ControlView::refreshSelection() {
+    switch (control_.kind()) {
+    case ControlKind::TextBox: {
+        auto& box = static_cast<ui::TextBox&>(control_);
+        if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            setLineSelection(*line, box.selStart(), box.selLength());
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(box.selStart());
+            cursor.setPosition(box.selStart() + box.selLength(), QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+        }
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto& combo = static_cast<ui::ComboBox&>(control_);
+        auto* w = static_cast<QComboBox*>(widget_);
+        const QSignalBlocker quiet(w);
+        w->setCurrentIndex(combo.listIndex());
+        if (QLineEdit* line = w->lineEdit()) {
+            setLineText(*line, combo.text());
+            setLineSelection(*line, combo.selStart(), combo.selLength());
+        }
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* w = static_cast<QListWidget*>(widget_);
+        const QSignalBlocker quiet(w);
+        const int index = static_cast<ui::ListBox&>(control_).listIndex();
+        w->setCurrentRow(index);
+        if (index < 0) w->clearSelection();
+        break;
+    }
+    case ControlKind::Grid: {
+        auto& grid = static_cast<ui::Grid&>(control_);
+        auto* view = static_cast<QTableView*>(widget_);
+        view->setCurrentIndex(gridModel_->index(grid.row(), grid.col()));
+        break;
+    }
+    default: refreshContent(); break;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,73 @@
+#include "desktop/desktop_program.h"
+
+#include "desktop/form_window.h"
+#include "desktop/qt_values.h"
+#include "platform/report/report_files.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace desktop {
+
+void applyProgramLook(QApplication& qt) {
+    QApplication::setApplicationName(QStringLiteral("Borvantide"));
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(8);
+    QApplication::setFont(font);
+    // The program ends when its last form goes, not when Qt sees no window.
+    qt.setQuitOnLastWindowClosed(false);
+}
+
+QString prepareDataRoot(const std::filesystem::path& dataRoot) {
+    try {
+        std::filesystem::create_directories(dataRoot);
+        report::installShippedData(dataRoot);
+    } catch (const std::exception& e) {
+        return toQString(e.what());
+    }
+    return {};
+}
+
+DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
+    : messageBoxes_([this](const ui::Form* owner) -> QWidget* { return owner ? windows_->windowOf(*owner) : nullptr; }),
+      reportEngine_([this](const QString& text) { tell(text); }),
+      printer_([this](const QString& text) { tell(text); }),
+      app_(&registry) {
+    app_.setMessageBoxes(&messageBoxes_);
+    app_.setReportEngine(&reportEngine_);
+    app_.setPrinter(&printer_);
+    FormWindows::Hooks hooks;
+    hooks.closeRequested = [this](ui::Form& form) {
+        actions_.closeForm(form);
+        windows_->syncFocus();
+    };
+    hooks.menuChosen = [this](ui::Menu& menu) {
+        actions_.chooseMenu(menu);
+        windows_->syncFocus();
+    };
+    hooks.windowCreated = [this](FormWindow& window) {
+        if (router_) router_->wire(window);
+    };
+    windows_ = std::make_unique<FormWindows>(app_, std::move(hooks));
+    router_ = std::make_unique<InputRouter>(*windows_, actions_);
+    clock_ = std::make_unique<ClockDriver>(actions_);
+}
+
+DesktopProgram::~DesktopProgram() {
+    clock_.reset();
+    router_.reset();
+    windows_.reset();
+}
+
+void DesktopProgram::tell(const QString& text) {
+    ui::MessageBoxRequest request;
+    request.text = toUtf8(text);
+    request.title = "Stampa";
+    request.icon = ui::MsgIcon::Information;
+    request.owner = app_.activeForm();
+    messageBoxes_.show(request);
+}
+
+}  // namespace desktop

@@ -1,0 +1,249 @@
+// The program on the desktop driven as a person drives it: real Qt key and mouse events on the
+// rendered widgets, checked against the forms runtime's state; and a report rendered to PDF.
+#include "desktop/control_view.h"
+#include "desktop/desktop_program.h"
+#include "desktop/desktop_report_engine.h"
+#include "desktop/form_window.h"
+#include "desktop/report_preview.h"
+#include "platform/db/record_set.h"
+#include "platform/db/report_database.h"
+#include "platform/ui/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small form with what a task form has: boxes that react when they are left, a list, a check
+// box, a button that asks a question, and function keys seen by the form.
+class frmProva : public ui::Form {
+public:
+    explicit frmProva(ui::Application& app) : ui::Form(app, "frmProva") {
+        setCaption("Prova");
+        setKeyPreview(true);
+        move(0, 0, 6000, 4500);
+        txtNome.move(240, 240, 2400, 315);
+        txtNome.setTabIndex(0);
+        txtImporto.move(240, 720, 2400, 315);
+        txtImporto.setTabIndex(1);
+        lstTipo.move(3000, 240, 2400, 1200);
+        chkStampa.move(3000, 1560, 2400, 315);
+        chkStampa.setCaption("Stampa");
+        cmdSalva.move(240, 1560, 1215, 375);
+        cmdSalva.setCaption("&Salva");
+        cmdSalva.setTabIndex(2);
+        lblEsito.move(240, 2160, 5000, 315);
+        for (const char* tipo : {"Politiche", "Europee", "Comunali"}) lstTipo.addItem(tipo);
+
+        txtNome.onLostFocus = [this] {
+            // Leaving the box puts the name in capitals, as the forms do.
+            std::string upper = txtNome.text();
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            txtNome.setText(upper);
+        };
+        txtImporto.onKeyPress = [](int& key) {
+            if (key == '.') key = ',';
+        };
+        cmdSalva.onClick = [this] {
+            const auto answer = msgBox("Salvare " + txtNome.text() + "?", ui::MsgButtons::YesNo, ui::MsgIcon::Question, "Conferma");
+            lblEsito.setCaption(answer == ui::MsgAnswer::Yes ? "Salvato" : "Non salvato");
+        };
+    }
+
+    ui::TextBox txtNome{*this, "txtNome"};
+    ui::TextBox txtImporto{*this, "txtImporto"};
+    ui::ListBox lstTipo{*this, "lstTipo"};
+    ui::CheckBox chkStampa{*this, "chkStampa"};
+    ui::CommandButton cmdSalva{*this, "cmdSalva"};
+    ui::Label lblEsito{*this, "lblEsito"};
+    std::vector<int> formKeys;
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override { formKeys.push_back(keyCode); }
+};
+
+// A fresh data root for each test, set up as main() sets it up.
+class DesktopSmoke : public ::testing::Test {
+protected:
+    DesktopSmoke() {
+        std::random_device random;
+        root_ = fs::temp_directory_path() / ("borv-desktop-" + std::to_string(random()));
+        setenv("TOLVARINE_ROOT", root_.c_str(), 1);
+        registry_.add<frmProva>("frmProva");
+        registry_.setMainForm("frmProva");
+    }
+    ~DesktopSmoke() override {
+        unsetenv("TOLVARINE_ROOT");
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    template <class W>
+    W* widgetOf(DesktopProgram& program, const ui::Control& control) {
+        FormWindow* window = program.windows().windowOf(control.form());
+        ControlView* view = window ? window->viewOf(control) : nullptr;
+        return view ? qobject_cast<W*>(view->widget()) : nullptr;
+    }
+
+    fs::path root_;
+    ui::FormRegistry registry_;
+};
+
+// Clicks the button of that text on the message box as soon as one is up.
+void answerNextMessageBox(const QString& buttonText, QString* seenText) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seenText] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        if (seenText) *seenText = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == buttonText) QTest::mouseClick(button, Qt::LeftButton);
+    });
+    poll->start(10);
+}
+
+TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    EXPECT_TRUE(fs::is_directory(root_ / "Params"));
+    EXPECT_TRUE(fs::is_regular_file(db::reportDatabasePath(root_ / "Stampe")));
+
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmProva*>(program.app().findLoaded("frmProva"));
+    FormWindow* window = program.windows().windowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Prova"));
+
+    auto* nome = widgetOf<QLineEdit>(program, form.txtNome);
+    auto* importo = widgetOf<QLineEdit>(program, form.txtImporto);
+    auto* salva = widgetOf<QPushButton>(program, form.cmdSalva);
+    auto* esito = widgetOf<QLabel>(program, form.lblEsito);
+    ASSERT_TRUE(nome && importo && salva && esito);
+    EXPECT_EQ(salva->geometry(), QRect(16, 104, 81, 25));   // twips at 15 to the pixel
+
+    // Typing goes through the runtime's key events; Tab leaves the box and its LostFocus runs.
+    QTest::mouseClick(nome, Qt::LeftButton);
+    EXPECT_EQ(form.focusedControl(), &form.txtNome);
+    QTest::keyClicks(nome, QStringLiteral("rossi"));
+    EXPECT_EQ(form.txtNome.text(), "rossi");
+    QTest::keyClick(nome, Qt::Key_Tab);
+    EXPECT_EQ(form.txtNome.text(), "ROSSI");
+    EXPECT_EQ(nome->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(form.focusedControl(), &form.txtImporto);
+    EXPECT_EQ(QApplication::focusWidget(), importo);
+
+    // A KeyPress handler changes the key: the box shows what the runtime decided, not what Qt would.
+    QTest::keyClicks(importo, QStringLiteral("12.5"));
+    EXPECT_EQ(form.txtImporto.text(), "12,5");
+    EXPECT_EQ(importo->text(), QStringLiteral("12,5"));
+
+    // Function keys and Esc reach the form.
+    form.formKeys.clear();
+    QTest::keyClick(importo, Qt::Key_F2);
+    QTest::keyClick(importo, Qt::Key_Escape);
+    EXPECT_EQ(form.formKeys, (std::vector<int>{ui::keys::F1 + 1, ui::keys::Escape}));
+
+    // A pick in the list and a click on the check box.
+    auto* tipi = widgetOf<QListWidget>(program, form.lstTipo);
+    ASSERT_NE(tipi, nullptr);
+    QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, tipi->visualItemRect(tipi->item(1)).center());
+    EXPECT_EQ(form.lstTipo.listIndex(), 1);
+    EXPECT_EQ(tipi->currentRow(), 1);
+    auto* stampa = widgetOf<QCheckBox>(program, form.chkStampa);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    EXPECT_EQ(form.chkStampa.value(), 1);
+    EXPECT_EQ(stampa->checkState(), Qt::Checked);
+
+    // The button asks; the answer clicked on the real dialog goes back to the handler.
+    QString asked;
+    answerNextMessageBox(QStringLiteral("S\u00ec"), &asked);
+    QTest::mouseClick(salva, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringLiteral("Salvare ROSSI?"));
+    EXPECT_EQ(form.lblEsito.caption(), "Salvato");
+    EXPECT_EQ(esito->text(), QStringLiteral("Salvato"));
+
+    answerNextMessageBox(QStringLiteral("No"), nullptr);
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);   // the button's access key
+    EXPECT_EQ(form.lblEsito.caption(), "Non salvato");
+
+    // The close box goes to the form: it unloads and its window goes.
+    window->close();
+    EXPECT_EQ(program.app().findLoaded("frmProva"), nullptr);
+    EXPECT_EQ(program.windows().windowOf(form), nullptr);
+}
+
+// Adds a row of the tariff report's table.
+void addTariffRow(const fs::path& root, const std::string& categoria, const std::string& diurno) {
+    db::RecordSet rows(db::Database::open(db::reportDatabasePath(root / "Stampe")), "Tabella1");
+    rows.addNew();
+    rows.setField("Categoria", categoria);
+    rows.setField("Diurno", diurno);
+    rows.update();
+}
+
+bool isNonEmptyPdf(const QString& file) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) return false;
+    return pdf.size() > 100 && pdf.read(5) == "%PDF-";
+}
+
+TEST_F(DesktopSmoke, AReportRendersItsRowsToAPdfAndToAPreview) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    addTariffRow(root_, "Categoria A", "12,34");
+
+    const QString pdf = QString::fromStdString((root_ / "Stampe" / "out.pdf").string());
+    QString told;
+    DesktopReportEngine engine([&](const QString& text) { told = text; },
+                               [&](const fs::path&, const QString&) { return PrintOutput{pdfPrinter(pdf), pdf}; });
+    engine.setReportFileName("C:\\Programmi\\Stampe\\TARIFFE.rpt");
+    engine.setWindowTitle("Tariffe");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    EXPECT_TRUE(isNonEmptyPdf(pdf));
+    EXPECT_TRUE(told.contains(pdf));
+
+    // The preview holds the rows as they were at the run, also once the printout removed them.
+    engine.setDestination(report::Destination::Window);
+    ASSERT_TRUE(engine.run());
+    fs::remove(db::reportDatabasePath(root_ / "Stampe"));
+    ASSERT_EQ(engine.openPreviews().size(), 1u);
+    ReportPreview& preview = *engine.openPreviews().back();
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Tariffe"));
+    const QString shown = preview.document().toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Compensi orari per lavoro straordinario dei dipendenti")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Categoria A")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("12,34")));
+    const QString saved = QString::fromStdString((root_ / "anteprima.pdf").string());
+    EXPECT_TRUE(preview.saveAsPdf(saved));
+    EXPECT_TRUE(isNonEmptyPdf(saved));
+    preview.close();
+
+    engine.setReportFileName("nessuno.rpt");
+    EXPECT_FALSE(engine.run());
+    EXPECT_EQ(engine.lastError(), "Report inesistente: nessuno.rpt");
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,111 @@
+#include "desktop/form_windows.h"
+
+#include "desktop/form_window.h"
+#include "desktop/menu_bar_view.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace desktop {
+
+FormWindows::FormWindows(ui::Application& app, Hooks hooks) : app_(app), hooks_(std::move(hooks)) {
+    subscription_ = app_.subscribe([this](const ui::AppEvent& event) { onEvent(event); });
+    // Forms shown before the windows were there.
+    for (ui::Form* form : app_.loadedForms())
+        if (form->visible()) ensureWindow(*form).show();
+    syncFocus();
+}
+
+FormWindows::~FormWindows() {
+    subscription_.reset();
+    for (auto& [form, window] : windows_) {
+        window->detach();
+        delete window;
+    }
+}
+
+FormWindow* FormWindows::windowOf(const ui::Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+FormWindow& FormWindows::ensureWindow(ui::Form& form) {
+    if (FormWindow* existing = windowOf(form)) return *existing;
+    auto* window = new FormWindow(form, {hooks_.closeRequested, hooks_.menuChosen});
+    windows_[&form] = window;
+    if (hooks_.windowCreated) hooks_.windowCreated(*window);
+    return *window;
+}
+
+void FormWindows::dropWindow(const ui::Form& form) {
+    const auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    FormWindow* window = it->second;
+    windows_.erase(it);
+    window->detach();
+    window->hide();
+    // The window may be the one whose event is being handled: it goes when that is over.
+    window->deleteLater();
+}
+
+void FormWindows::onEvent(const ui::AppEvent& event) {
+    switch (event.kind) {
+    case ui::AppEventKind::FormShown: {
+        FormWindow& window = ensureWindow(*event.form);
+        window.show();
+        window.showFocus(event.form->focusedControl());
+        break;
+    }
+    case ui::AppEventKind::FormHidden:
+        if (FormWindow* window = windowOf(*event.form)) window->hide();
+        break;
+    case ui::AppEventKind::FormUnloaded:
+        dropWindow(*event.form);
+        // The program ends when its last form has gone.
+        if (app_.loadedForms().empty()) QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        break;
+    case ui::AppEventKind::Ended:
+        for (const auto& [form, window] : std::map<const ui::Form*, FormWindow*>(windows_)) dropWindow(*form);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        break;
+    case ui::AppEventKind::FormActivated:
+    case ui::AppEventKind::FocusChanged: syncFocus(); break;
+    case ui::AppEventKind::FormLoaded: break;
+    }
+}
+
+void FormWindows::syncFocus() {
+    ui::Form* active = app_.activeForm();
+    if (!active) return;
+    FormWindow* window = windowOf(*active);
+    if (!window || !window->isVisible()) return;
+    if (!window->isActiveWindow()) {
+        window->raise();
+        window->activateWindow();
+    }
+    window->showFocus(active->focusedControl());
+}
+
+FormWindows::Target FormWindows::targetOf(const QObject* receiver) const {
+    if (!receiver || !receiver->isWidgetType()) return {};
+    const auto* widget = static_cast<const QWidget*>(receiver);
+    const QWidget* top = widget->window();
+    FormWindow* window = nullptr;
+    for (const auto& [form, w] : windows_)
+        if (w == top) window = w;
+    if (!window || !window->form()) return {};
+    Target target{window, nullptr};
+    for (const QWidget* w = widget; w && w != top; w = w->parentWidget()) {
+        if (MenuBarView* menus = window->menuBar(); menus && w == menus->bar()) return {};
+        if (ControlView* view = window->viewOf(w)) {
+            target.view = view;
+            break;
+        }
+    }
+    return target;
+}
+
+}  // namespace desktop

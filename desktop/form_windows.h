@@ -1,0 +1,62 @@
+#pragma once
+// Every shown form of the application as its window. The set follows the application's events:
+// a form shown gets its window, hidden hides it, unloaded drops it; the active form's window is
+// brought to the front and the runtime's focus becomes the Qt focus.
+#include "platform/ui/application.h"
+#include "platform/ui/observers.h"
+
+#include <functional>
+#include <map>
+
+class QObject;
+
+namespace ui {
+class Control;
+class Form;
+class Menu;
+}  // namespace ui
+
+namespace desktop {
+
+class ControlView;
+class FormWindow;
+
+class FormWindows {
+public:
+    struct Hooks {
+        std::function<void(ui::Form&)> closeRequested;
+        std::function<void(ui::Menu&)> menuChosen;
+        std::function<void(FormWindow&)> windowCreated;   // to wire input that Qt reports by signal
+    };
+
+    FormWindows(ui::Application& app, Hooks hooks);
+    ~FormWindows();
+    FormWindows(const FormWindows&) = delete;
+    FormWindows& operator=(const FormWindows&) = delete;
+
+    ui::Application& app() const { return app_; }
+    FormWindow* windowOf(const ui::Form& form) const;
+
+    // Where a Qt event lands: the form window whose content holds `receiver`, and the control view
+    // it belongs to (nullptr for the form's own surface). Menus and other windows are not ours.
+    struct Target {
+        FormWindow* window = nullptr;
+        ControlView* view = nullptr;
+    };
+    Target targetOf(const QObject* receiver) const;
+
+    // Brings the Qt focus and the front window in line with the runtime.
+    void syncFocus();
+
+private:
+    void onEvent(const ui::AppEvent& event);
+    FormWindow& ensureWindow(ui::Form& form);
+    void dropWindow(const ui::Form& form);
+
+    ui::Application& app_;
+    Hooks hooks_;
+    std::map<const ui::Form*, FormWindow*> windows_;
+    ui::Subscription subscription_;
+};
+
+}  // namespace desktop

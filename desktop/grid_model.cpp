@@ -1,0 +1,64 @@
+#include "desktop/grid_model.h"
+
+#include "desktop/qt_values.h"
+#include "platform/ui/grid.h"
+
+namespace desktop {
+
+namespace {
+
+Qt::Alignment alignmentOf(int gridAlign) {
+    switch (gridAlign) {
+    case ui::Grid::LeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case ui::Grid::LeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case ui::Grid::LeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case ui::Grid::CenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case ui::Grid::CenterCenter: return Qt::AlignCenter;
+    case ui::Grid::CenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case ui::Grid::RightTop: return Qt::AlignRight | Qt::AlignTop;
+    case ui::Grid::RightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::Grid::RightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
+
+GridModel::GridModel(const ui::Grid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), rows_(grid.rows()), cols_(grid.cols()) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row();
+    const int col = index.column();
+    const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
+    switch (role) {
+    case Qt::DisplayRole: return toQString(grid_.textMatrix(row, col));
+    case Qt::BackgroundRole: {
+        const ui::Color back = grid_.cellBackColorAt(row, col);
+        // Heading cells without a colour of their own keep the grey of headings.
+        if (fixed && back == grid_.backColor()) return toQColor(ui::colors::face);
+        return toQColor(back);
+    }
+    case Qt::ForegroundRole: return toQColor(grid_.cellForeColorAt(row, col));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(fixed ? Qt::Alignment(Qt::AlignCenter) : alignmentOf(grid_.colAlignment(col)));
+    default: return {};
+    }
+}
+
+void GridModel::cellsChanged() {
+    if (rows_ != grid_.rows() || cols_ != grid_.cols()) {
+        beginResetModel();
+        rows_ = grid_.rows();
+        cols_ = grid_.cols();
+        endResetModel();
+        return;
+    }
+    if (rows_ > 0 && cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+}  // namespace desktop

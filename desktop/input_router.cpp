@@ -1,0 +1,280 @@
+#include "desktop/input_router.h"
+
+#include "desktop/control_view.h"
+#include "desktop/form_window.h"
+#include "desktop/form_windows.h"
+#include "desktop/key_translation.h"
+#include "desktop/menu_bar_view.h"
+#include "desktop/qt_values.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/user_actions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace desktop {
+
+namespace {
+
+using ui::ControlKind;
+
+// Controls that a click runs when the button is released over them, as push buttons do.
+bool clickedOnRelease(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::Image: return true;
+    default: return false;
+    }
+}
+
+// The caption whose "&" letter clicks the control with Alt.
+const std::string* accessCaption(const ui::Control& c) {
+    switch (c.kind()) {
+    case ControlKind::CommandButton: return &static_cast<const ui::CommandButton&>(c).caption();
+    case ControlKind::CheckBox: return &static_cast<const ui::CheckBox&>(c).caption();
+    case ControlKind::OptionButton: return &static_cast<const ui::OptionButton&>(c).caption();
+    default: return nullptr;
+    }
+}
+
+QPoint positionIn(const QWidget* target, const QObject* receiver, const QMouseEvent& event) {
+    const QPoint local = event.position().toPoint();
+    if (receiver == target || !receiver->isWidgetType()) return local;
+    return static_cast<const QWidget*>(receiver)->mapTo(target->window(), local) - target->mapTo(target->window(), QPoint());
+}
+
+template <class View>
+QModelIndex itemIndexAt(View* view, const QObject* receiver, const QMouseEvent& event) {
+    return view->indexAt(positionIn(view->viewport(), receiver, event));
+}
+
+}  // namespace
+
+InputRouter::InputRouter(FormWindows& windows, ui::UserActions& actions) : windows_(windows), actions_(actions) {
+    qApp->installEventFilter(this);
+}
+
+InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
+
+void InputRouter::wire(FormWindow& window) {
+    QPointer<FormWindow> guarded(&window);
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        ControlView* view = window.viewOf(combo);
+        if (!view) continue;
+        QObject::connect(combo, &QComboBox::activated, combo, [this, guarded, view](int index) {
+            if (!guarded || !guarded->form()) return;
+            actions_.pick(view->control(), index);
+            if (settle(*guarded)) view->refreshAll();
+        });
+    }
+}
+
+bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::WindowActivate: break;
+    default: return false;
+    }
+    const FormWindows::Target target = windows_.targetOf(receiver);
+    if (!target.window) return false;
+    FormWindow& window = *target.window;
+
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Keys go to the form, not to Qt's shortcuts (a button's "&" letter, a line edit's own).
+        event->accept();
+        return true;
+    case QEvent::KeyPress: return keyPressed(window, static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: return true;
+    case QEvent::MouseButtonPress:
+        return mousePressed(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        return mouseReleased(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonDblClick:
+        return mouseDoubleClicked(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
+    case QEvent::Wheel:
+        // The wheel scrolls lists and grids; it never changes a combo box or a tab on its own.
+        return target.view && (target.view->control().kind() == ControlKind::ComboBox ||
+                                target.view->control().kind() == ControlKind::TabStrip);
+    case QEvent::WindowActivate:
+        if (receiver == &window) windowActivated(window);
+        return false;
+    default: return false;
+    }
+}
+
+bool InputRouter::keyPressed(FormWindow& window, QKeyEvent& event) {
+    if ((event.modifiers() & Qt::AltModifier) && !(event.modifiers() & Qt::ControlModifier) &&
+        accessKeyPressed(window, event))
+        return true;
+    ui::Key key;
+    if (!translateKey(event, key)) return true;
+    actions_.pressKey(*window.form(), key);
+    settle(window);
+    return true;
+}
+
+bool InputRouter::accessKeyPressed(FormWindow& window, QKeyEvent& event) {
+    const int qtKey = event.key();
+    if (!((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))) return false;
+    const QChar letter(qtKey);
+    if (MenuBarView* menus = window.menuBar(); menus && menus->openByAccessKey(letter)) return true;
+    for (ui::Control* c : window.form()->controls()) {
+        const std::string* caption = accessCaption(*c);
+        if (!caption || accessKey(*caption) != letter || !c->shownOnForm() || !c->usableOnForm()) continue;
+        actions_.click(*c);
+        settle(window);
+        return true;
+    }
+    return false;
+}
+
+bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event) {
+    if (qobject_cast<QScrollBar*>(receiver)) return false;   // scrolling is the widget's own business
+    if (event.button() != Qt::LeftButton) return true;
+    if (!view) {
+        actions_.clickForm(*window.form());
+        settle(window);
+        return true;
+    }
+    ui::Control& control = view->control();
+    const ControlKind kind = control.kind();
+    if (clickedOnRelease(kind)) {
+        pressed_ = view->widget();
+        return true;
+    }
+    switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+        // The click (and the focus move it makes) first; where the caret lands is Qt's to show,
+        // and only when the control really took the focus.
+        actions_.click(control);
+        return !(settle(window) && control.hasFocus());
+    case ControlKind::ListBox: {
+        const QModelIndex index = itemIndexAt(static_cast<QListWidget*>(view->widget()), receiver, event);
+        if (index.isValid()) actions_.pick(control, index.row());
+        else actions_.click(control);
+        if (settle(window)) view->refresh(ui::Property::Selection);
+        return true;
+    }
+    case ControlKind::Grid: {
+        const QModelIndex index = itemIndexAt(static_cast<QTableView*>(view->widget()), receiver, event);
+        if (index.isValid()) actions_.clickCell(static_cast<ui::Grid&>(control), index.row(), index.column());
+        else actions_.click(control);
+        settle(window);
+        return true;
+    }
+    case ControlKind::TabStrip: {
+        if (auto* bar = qobject_cast<QTabBar*>(receiver)) {
+            const int tab = bar->tabAt(event.position().toPoint());
+            if (tab >= 0) actions_.switchTab(static_cast<ui::TabStrip&>(control), tab);
+        } else {
+            actions_.click(control);
+        }
+        if (settle(window)) view->refresh(ui::Property::Tab);
+        return true;
+    }
+    default: return true;
+    }
+}
+
+bool InputRouter::mouseReleased(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event) {
+    if (qobject_cast<QScrollBar*>(receiver)) return false;
+    const QObject* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!view || event.button() != Qt::LeftButton) return true;
+    const ControlKind kind = view->control().kind();
+    if (kind == ControlKind::TextBox || kind == ControlKind::ComboBox) {
+        if (view->control().hasFocus()) takeCaret(*view);
+        return false;
+    }
+    if (pressed == view->widget() && view->widget()->rect().contains(positionIn(view->widget(), receiver, event))) {
+        actions_.click(view->control());
+        if (settle(window)) view->refresh(ui::Property::Other);
+    }
+    return true;
+}
+
+bool InputRouter::mouseDoubleClicked(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event) {
+    if (qobject_cast<QScrollBar*>(receiver)) return false;
+    if (!view || event.button() != Qt::LeftButton) return true;
+    ui::Control& control = view->control();
+    switch (control.kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        // These have no DblClick: the second click is a click.
+        pressed_ = view->widget();
+        return true;
+    case ControlKind::Grid: {
+        const QModelIndex index = itemIndexAt(static_cast<QTableView*>(view->widget()), receiver, event);
+        if (index.isValid()) actions_.doubleClickCell(static_cast<ui::Grid&>(control), index.row(), index.column());
+        settle(window);
+        return true;
+    }
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+        actions_.doubleClick(control);
+        return !(settle(window) && control.hasFocus());
+    default:
+        actions_.doubleClick(control);
+        settle(window);
+        return true;
+    }
+}
+
+void InputRouter::windowActivated(FormWindow& window) {
+    // Qt also activates windows on its own (when a dialog closes, when a window is shown); only
+    // an activation that still holds once things settle is the person's, and it goes to the form.
+    QPointer<FormWindow> guarded(&window);
+    QTimer::singleShot(0, &window, [this, guarded] {
+        if (!guarded || !guarded->form() || QApplication::activeModalWidget()) return;
+        if (QApplication::activeWindow() != guarded.data()) return;
+        ui::Form& form = *guarded->form();
+        if (windows_.app().activeForm() == &form) return;
+        actions_.activate(form);
+        settle(*guarded);
+    });
+}
+
+bool InputRouter::settle(const FormWindow& window) {
+    if (!window.form()) return false;
+    windows_.syncFocus();
+    return window.form() != nullptr;
+}
+
+void InputRouter::takeCaret(ControlView& view) {
+    const QLineEdit* line = qobject_cast<const QLineEdit*>(view.widget());
+    if (!line) {
+        if (const auto* combo = qobject_cast<const QComboBox*>(view.widget())) line = combo->lineEdit();
+    }
+    if (!line) return;
+    int start = line->cursorPosition();
+    int length = 0;
+    if (line->hasSelectedText()) {
+        start = line->selectionStart();
+        length = static_cast<int>(line->selectedText().size());
+    }
+    actions_.placeCaret(view.control(), start, length);
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+// What the person does to the forms' windows, turned into the runtime's user actions. Every key,
+// click, pick, menu choice and close of a form window is caught here before Qt's widgets act on
+// it and forwarded as the same action the tests use; the widgets then show what the runtime did.
+#include <QObject>
+
+namespace ui {
+class Control;
+class UserActions;
+}  // namespace ui
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace desktop {
+
+class ControlView;
+class FormWindow;
+class FormWindows;
+
+class InputRouter : public QObject {
+public:
+    InputRouter(FormWindows& windows, ui::UserActions& actions);
+    ~InputRouter() override;
+
+    // Connects what Qt reports by signal only (a pick in a combo box's drop-down list).
+    void wire(FormWindow& window);
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    bool keyPressed(FormWindow& window, QKeyEvent& event);
+    bool accessKeyPressed(FormWindow& window, QKeyEvent& event);
+    bool mousePressed(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
+    bool mouseReleased(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
+    bool mouseDoubleClicked(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
+    void windowActivated(FormWindow& window);
+    // After an action: the Qt focus follows the runtime's, unless the form went meanwhile.
+    bool settle(const FormWindow& window);
+    // A caret placed or a selection made with the mouse in a text becomes the control's.
+    void takeCaret(ControlView& view);
+
+    FormWindows& windows_;
+    ui::UserActions& actions_;
+    const QObject* pressed_ = nullptr;   // the control widget a button press went to
+};
+
+}  // namespace desktop

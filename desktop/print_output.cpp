@@ -1,0 +1,54 @@
+#include "desktop/print_output.h"
+
+#include "desktop/qt_values.h"
+
+#include <QDateTime>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace desktop {
+
+namespace {
+
+// A document name as a file name: letters, digits and a few marks; anything else becomes "_".
+QString fileStem(const QString& documentName) {
+    QString stem;
+    for (const QChar c : documentName) stem += (c.isLetterOrNumber() || c == u'-' || c == u'.') ? c : QChar(u'_');
+    stem = stem.left(60);
+    return stem.isEmpty() ? QStringLiteral("stampa") : stem;
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName) {
+    PrintOutput output;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        output.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        output.printer->setDocName(documentName);
+        return output;
+    }
+    const QString base = toQString((stampeDir / "").string()) + fileStem(documentName) + QLatin1Char(' ') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    QString file = base + QStringLiteral(".pdf");
+    for (int n = 2; std::filesystem::exists(std::filesystem::path(toUtf8(file))); ++n)
+        file = base + QStringLiteral(" (%1).pdf").arg(n);
+    output.pdfFile = file;
+    output.printer = pdfPrinter(file);
+    output.printer->setDocName(documentName);
+    return output;
+}
+
+QString savedAsPdfMessage(const QString& pdfFile) {
+    return QStringLiteral("Nessuna stampante predefinita: la stampa \u00e8 stata salvata nel file\n%1").arg(pdfFile);
+}
+
+}  // namespace desktop

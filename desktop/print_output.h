@@ -1,0 +1,28 @@
+#pragma once
+// Where printed matter goes: the default printer, or, on a machine without one, a PDF file in
+// Stampe so that nothing printed is lost. The caller tells the person where the file went.
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+
+#include <QPrinter>
+
+namespace desktop {
+
+struct PrintOutput {
+    std::unique_ptr<QPrinter> printer;
+    QString pdfFile;   // set when the output is a PDF file instead of a printer
+};
+
+// A printer writing a PDF file.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
+
+// The default printer; with none configured, a new PDF file in `stampeDir` named after
+// `documentName` and the time, never overwriting an earlier one.
+PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName);
+
+// "Nessuna stampante predefinita: ..." telling where the PDF file is.
+QString savedAsPdfMessage(const QString& pdfFile);
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+#pragma once
+// The runtime's values as Qt takes them: UTF-8 texts, RGB colours, twips, captions with access keys.
+#include "platform/ui/color.h"
+
+#include <QColor>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+// A form is designed in twips; the screen shows 15 twips to a pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+inline QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+inline QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
+
+// A caption as a label shows it: "&" marks the access key and is not shown, "&&" shows one "&".
+QString withoutAccessMarks(std::string_view caption);
+// The access key of a caption, upper-cased ("&Salva" → 'S'); 0 when it has none.
+QChar accessKey(std::string_view caption);
+
+}  // namespace desktop
