@@ -43,7 +43,7 @@ TEST_F(FileNumbersTest, FailedOpenLeavesTheNumberFreeAndSaysWhy) {
 
 TEST_F(FileNumbersTest, CloseRangeLeavesTheOthersOpen) {
     core::FileNumbers numbers;
-    for (int n = 1; n <= 8; ++n) numbers.open(n, root_.path(), "F" + std::to_string(n) + ".dat", 10);
+    for (int n = 1; n <= 8; ++n) numbers.open(n, root_.path(), std::to_string(n).append(".dat"), 10);
     numbers.closeRange(1, 6);
     for (int n = 1; n <= 6; ++n) EXPECT_FALSE(numbers.isOpen(n)) << n;
     EXPECT_TRUE(numbers.isOpen(7));

@@ -107,7 +107,7 @@ TEST_F(Form1Test, ActivationClosesFilesOneToSix) {
     makeReportDatabase();
     storeInstitution("ROMA");
     Form1& main = startPastSplash();
-    for (int n = 1; n <= 8; ++n) core::fileNumbers().open(n, root() / "Params", "F" + std::to_string(n) + ".dat", 10);
+    for (int n = 1; n <= 8; ++n) core::fileNumbers().open(n, root() / "Params", std::to_string(n).append(".dat"), 10);
     user.click(main.mnuCancella);
     user.activate(main);
     for (int n = 1; n <= 6; ++n) EXPECT_FALSE(core::fileNumbers().isOpen(n)) << n;
