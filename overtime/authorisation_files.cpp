@@ -14,6 +14,14 @@ std::optional<core::ElectionFolder> electionOf(std::string_view type, std::strin
     return core::ElectionFolder::from(type, date);
 }
 
+std::string describeFailure(const std::filesystem::path& path, const std::error_code& error) {
+    std::error_code ignored;
+    const std::filesystem::path shown = std::filesystem::relative(path, core::dataRoot(), ignored);
+    return (shown.empty() ? path : shown).generic_string() + " (" + error.message() + ")";
+}
+
+std::string describeFailure(const core::RecordFile& file) { return describeFailure(file.path(), file.error()); }
+
 std::string employeeFileName(std::string_view date) { return std::string(core::trimBlanks(date)) + ".tvd"; }
 
 core::RecordFile* AuthorisationFiles::On1() {
@@ -48,7 +56,7 @@ void AuthorisationFiles::closeAll() {
 core::RecordFile* AuthorisationFiles::openParams(int number, std::string_view name, std::size_t recordLength) {
     core::RecordFile& file = numbers_.open(number, core::paramsDir(), std::string(name), recordLength);
     if (file.isOpen()) return &file;
-    lastFailure_ = file.path().string() + " (" + file.error().message() + ")";
+    lastFailure_ = describeFailure(file);
     return nullptr;
 }
 
@@ -62,7 +70,7 @@ core::RecordFile* AuthorisationFiles::openElection(int number, std::string_view 
     }
     core::RecordFile& file = numbers_.open(number, election->path(), std::string(name), recordLength);
     if (file.isOpen()) return &file;
-    lastFailure_ = file.path().string() + " (" + file.error().message() + ")";
+    lastFailure_ = describeFailure(file);
     return nullptr;
 }
 

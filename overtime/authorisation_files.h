@@ -7,7 +7,9 @@
 #include "core/file_numbers.h"
 #include "core/record_file.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,11 @@ private:
     core::FileNumbers& numbers_;
     std::string lastFailure_;
 };
+
+// What could not be opened, read or written and why, for a message: the path below the data root
+// and the system's reason.
+std::string describeFailure(const std::filesystem::path& path, const std::error_code& error);
+std::string describeFailure(const core::RecordFile& file);
 
 // The employee file's name: the election date as typed, then ".tvd".
 std::string employeeFileName(std::string_view date);

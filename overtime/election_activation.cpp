@@ -1,6 +1,7 @@
 #include "overtime/election_activation.h"
 
 #include "core/number_readers.h"
+#include "overtime/authorisation_files.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ StoredElection readStoredElection(core::RecordFile* file, bool folderExists, con
     stored.count = file->roundedRecordCount();
     if (stored.count == 0) return stored;
     if (file->read(stored.count, stored.last) == core::ReadResult::Failed)
-        return unreadable(file->path().string() + " (" + file->error().message() + ")");
+        return unreadable(describeFailure(*file));
     stored.state = StoredElection::State::Stored;
     return stored;
 }

@@ -9,10 +9,6 @@ Message notStored(const std::string& employeeNumber, const std::string& what) {
     return {"Il dipendente n. " + employeeNumber + " non è stato memorizzato: " + what, "Errore"};
 }
 
-std::string describe(const core::RecordFile& file) {
-    return file.path().string() + " (" + file.error().message() + ")";
-}
-
 }  // namespace
 
 SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) {
@@ -26,7 +22,7 @@ SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) 
         return outcome;
     }
     if (const std::error_code error = election->create()) {
-        outcome.message = notStored(number, election->path().string() + " (" + error.message() + ")");
+        outcome.message = notStored(number, describeFailure(election->path(), error));
         return outcome;
     }
     core::RecordFile* employees = files.On3(request.type, request.date);
@@ -39,13 +35,13 @@ SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) 
     if (count > 0) {
         last.emplace();
         if (employees->read(count, *last) == core::ReadResult::Failed) {
-            outcome.message = notStored(number, describe(*employees));
+            outcome.message = notStored(number, describeFailure(*employees));
             return outcome;
         }
     }
     const auto record = buildEmployeeRecord(request.entry, hoursUsedForNewRecord(last ? &*last : nullptr));
     if (!employees->write(count + 1, record)) {
-        outcome.message = notStored(number, describe(*employees));
+        outcome.message = notStored(number, describeFailure(*employees));
         return outcome;
     }
     outcome.stored = true;

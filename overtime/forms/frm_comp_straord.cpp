@@ -207,7 +207,7 @@ void frmCompStraord::adding() {
     if (!overtime::adding(*employees, {txtNumDip.text(), txtMonteOre.text(), txtMoUtil.text(), txtMoGlob.text(),
                                        txtGlobo.text()},
                           record_))
-        show({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " + employees->path().string(),
+        show({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " + describeFailure(*employees),
               "Errore"});
 }
 
