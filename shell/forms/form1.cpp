@@ -32,8 +32,8 @@ Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
     Label1.move(600, 500, 8400, 600);
     Label1.setAlignment(ui::Alignment::Center);
     Label1.setForeColor(ui::rgb(0, 0, 128));
-    lblEnte.move(600, 1200, 8400, 450);
-    lblEnte.setAlignment(ui::Alignment::Center);
+    // The name comes with its padding blanks, so the line starts at a fixed place.
+    lblEnte.move(2400, 1200, 6600, 450);
     Shape3.setShape(ui::Shape::Kind::RoundedRectangle);
     Shape3.setFilled(true);
     Shape3.setFillColor(ui::rgb(0, 0, 128));
