@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+#include <QTimer>
 
 namespace desktop {
 
@@ -31,7 +32,12 @@ QString prepareDataRoot(const std::filesystem::path& dataRoot) {
 }
 
 DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
-    : messageBoxes_([this](const ui::Form* owner) -> QWidget* { return owner ? windows_->windowOf(*owner) : nullptr; }),
+    : messageBoxes_([this](const ui::Form* owner) -> QWidget* { return owner ? windows_->windowOf(*owner) : nullptr; },
+                    [this] {
+                        QTimer::singleShot(0, qApp, [this] {
+                            if (windows_) windows_->syncFocus();
+                        });
+                    }),
       reportEngine_([this](const QString& text) { tell(text); }),
       printer_([this](const QString& text) { tell(text); }),
       app_(&registry) {

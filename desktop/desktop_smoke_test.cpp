@@ -4,6 +4,8 @@
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/form_window.h"
+#include "desktop/menu_bar_view.h"
+#include "desktop/program_forms.h"
 #include "desktop/report_preview.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -81,7 +86,8 @@ protected:
     void Form_KeyDown(int& keyCode, int) override { formKeys.push_back(keyCode); }
 };
 
-// A fresh data root for each test, set up as main() sets it up.
+// A fresh data root for each test, set up as main() sets it up. Message boxes are answered by
+// clicking the button a test named beforehand; a box nobody expected is closed and fails the test.
 class DesktopSmoke : public ::testing::Test {
 protected:
     DesktopSmoke() {
@@ -90,11 +96,34 @@ protected:
         setenv("TOLVARINE_ROOT", root_.c_str(), 1);
         registry_.add<frmProva>("frmProva");
         registry_.setMainForm("frmProva");
+        QObject::connect(&boxWatch_, &QTimer::timeout, &boxWatch_, [this] { answerBox(); });
+        boxWatch_.start(10);
     }
     ~DesktopSmoke() override {
+        EXPECT_TRUE(unexpectedBoxes_.isEmpty()) << unexpectedBoxes_.join(QStringLiteral(" | ")).toStdString();
         unsetenv("TOLVARINE_ROOT");
         std::error_code ignored;
         fs::remove_all(root_, ignored);
+    }
+
+    // The next box is answered with the button of this text.
+    void answer(const QString& buttonText) { answers_.push_back(buttonText); }
+
+    void answerBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxTexts_ << box->text();
+        if (answers_.empty()) {
+            unexpectedBoxes_ << box->text();
+            box->close();
+            return;
+        }
+        const QString wanted = answers_.front();
+        answers_.pop_front();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == wanted) return QTest::mouseClick(button, Qt::LeftButton);
+        unexpectedBoxes_ << box->text() + QStringLiteral(" (no button ") + wanted + QStringLiteral(")");
+        box->close();
     }
 
     template <class W>
@@ -106,22 +135,11 @@ protected:
 
     fs::path root_;
     ui::FormRegistry registry_;
+    QTimer boxWatch_;
+    std::deque<QString> answers_;
+    QStringList boxTexts_;         // every box seen, in order
+    QStringList unexpectedBoxes_;
 };
-
-// Clicks the button of that text on the message box as soon as one is up.
-void answerNextMessageBox(const QString& buttonText, QString* seenText) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seenText] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        poll->stop();
-        poll->deleteLater();
-        if (seenText) *seenText = box->text();
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == buttonText) QTest::mouseClick(button, Qt::LeftButton);
-    });
-    poll->start(10);
-}
 
 TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
@@ -177,14 +195,13 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     EXPECT_EQ(stampa->checkState(), Qt::Checked);
 
     // The button asks; the answer clicked on the real dialog goes back to the handler.
-    QString asked;
-    answerNextMessageBox(QStringLiteral("S\u00ec"), &asked);
+    answer(QStringLiteral("S\u00ec"));
     QTest::mouseClick(salva, Qt::LeftButton);
-    EXPECT_EQ(asked, QStringLiteral("Salvare ROSSI?"));
+    EXPECT_EQ(boxTexts_, QStringList{QStringLiteral("Salvare ROSSI?")});
     EXPECT_EQ(form.lblEsito.caption(), "Salvato");
     EXPECT_EQ(esito->text(), QStringLiteral("Salvato"));
 
-    answerNextMessageBox(QStringLiteral("No"), nullptr);
+    answer(QStringLiteral("No"));
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);   // the button's access key
     EXPECT_EQ(form.lblEsito.caption(), "Non salvato");
 
@@ -192,6 +209,53 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     window->close();
     EXPECT_EQ(program.app().findLoaded("frmProva"), nullptr);
     EXPECT_EQ(program.windows().windowOf(form), nullptr);
+}
+
+// The entry of that text anywhere in the window's menus; nullptr when there is none.
+QAction* menuEntry(FormWindow& window, const QString& text) {
+    if (!window.menuBar() || !window.menuBar()->bar()) return nullptr;
+    for (QMenu* menu : window.menuBar()->bar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return action;
+    return nullptr;
+}
+
+TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    ui::FormRegistry registry;
+    registerProgramForms(registry);
+    DesktopProgram program(registry);
+
+    // Without an institution the main window asks for one as it comes up.
+    answer(QStringLiteral("OK"));
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(boxTexts_, QStringList{QStringLiteral("Inserire denominazione Ente")});
+
+    ui::Form* main = program.app().findLoaded("Form1");
+    ASSERT_NE(main, nullptr);
+    FormWindow* window = program.windows().windowOf(*main);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString(main->caption()));
+
+    // A menu entry whose form is part of the program can be chosen; the others stay disabled.
+    QAction* tariffs = menuEntry(*window, QStringLiteral("Compenso Straordinario"));
+    QAction* stations = menuEntry(*window, QStringLiteral("Componenti Seggi"));
+    ASSERT_TRUE(tariffs && stations);
+    EXPECT_TRUE(tariffs->isEnabled());
+    EXPECT_FALSE(stations->isEnabled());
+    // The splash window is in front: the menu first activates the main window, which asks again;
+    // then the parameters form asks for its first tariff table.
+    answer(QStringLiteral("OK"));
+    answer(QStringLiteral("OK"));
+    tariffs->trigger();
+    EXPECT_EQ(boxTexts_, (QStringList{QStringLiteral("Inserire denominazione Ente"), QStringLiteral("Inserire denominazione Ente"),
+                                      QStringLiteral("Bisogna inserire i dati dei compensi orari dei dipendenti")}));
+    ui::Form* parameters = program.app().findLoaded("frmParametri");
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(parameters->visible());
+    ASSERT_NE(program.windows().windowOf(*parameters), nullptr);
+    EXPECT_TRUE(program.windows().windowOf(*parameters)->isVisible());
 }
 
 // Adds a row of the tariff report's table.

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
-#include <QTimer>
 
 namespace desktop {
 
@@ -90,8 +89,7 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::WindowActivate: break;
+    case QEvent::Wheel: break;
     default: return false;
     }
     const FormWindows::Target target = windows_.targetOf(receiver);
@@ -115,9 +113,6 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
         // The wheel scrolls lists and grids; it never changes a combo box or a tab on its own.
         return target.view && (target.view->control().kind() == ControlKind::ComboBox ||
                                 target.view->control().kind() == ControlKind::TabStrip);
-    case QEvent::WindowActivate:
-        if (receiver == &window) windowActivated(window);
-        return false;
     default: return false;
     }
 }
@@ -240,20 +235,6 @@ bool InputRouter::mouseDoubleClicked(FormWindow& window, ControlView* view, QObj
         settle(window);
         return true;
     }
-}
-
-void InputRouter::windowActivated(FormWindow& window) {
-    // Qt also activates windows on its own (when a dialog closes, when a window is shown); only
-    // an activation that still holds once things settle is the person's, and it goes to the form.
-    QPointer<FormWindow> guarded(&window);
-    QTimer::singleShot(0, &window, [this, guarded] {
-        if (!guarded || !guarded->form() || QApplication::activeModalWidget()) return;
-        if (QApplication::activeWindow() != guarded.data()) return;
-        ui::Form& form = *guarded->form();
-        if (windows_.app().activeForm() == &form) return;
-        actions_.activate(form);
-        settle(*guarded);
-    });
 }
 
 bool InputRouter::settle(const FormWindow& window) {

@@ -2,6 +2,8 @@
 // What the person does to the forms' windows, turned into the runtime's user actions. Every key,
 // click, pick, menu choice and close of a form window is caught here before Qt's widgets act on
 // it and forwarded as the same action the tests use; the widgets then show what the runtime did.
+// Qt's own window activations are not forwarded (Qt also activates a window when a dialog over it
+// closes, which must activate nothing): a form becomes active with the first click or key in it.
 #include <QObject>
 
 namespace ui {
@@ -35,7 +37,6 @@ private:
     bool mousePressed(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
     bool mouseReleased(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
     bool mouseDoubleClicked(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
-    void windowActivated(FormWindow& window);
     // After an action: the Qt focus follows the runtime's, unless the form went meanwhile.
     bool settle(const FormWindow& window);
     // A caret placed or a selection made with the mouse in a text becomes the control's.

@@ -1,6 +1,7 @@
 // Borvantide on the desktop: sets up the data root, shows the main window and runs the event loop.
-//   --quit-after-start   ends as soon as the main window is shown and idle (start-up timing)
-//   --screenshot FILE    saves a PNG of the main window once it is shown, then ends
+//   --quit-after-start   ends as soon as the main window is shown and the program idle (start-up
+//                        timing); a message box the main window puts up at start is closed
+//   --screenshot FILE    the same, after saving a PNG of the main window
 #include "core/paths.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
@@ -29,13 +30,13 @@ int main(int argc, char** argv) {
     desktop::applyProgramLook(qt);
 
     const QStringList args = QApplication::arguments();
-    const bool quitAfterStart = args.contains(QStringLiteral("--quit-after-start"));
     const qsizetype shotAt = args.indexOf(QStringLiteral("--screenshot"));
     const QString screenshotFile = shotAt >= 0 ? args.value(shotAt + 1) : QString();
     if (shotAt >= 0 && screenshotFile.isEmpty()) {
         std::fprintf(stderr, "--screenshot needs a file name\n");
         return 2;
     }
+    const bool quitAfterStart = shotAt >= 0 || args.contains(QStringLiteral("--quit-after-start"));
 
     if (const QString problem = desktop::prepareDataRoot(core::dataRoot()); !problem.isEmpty())
         QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
@@ -43,21 +44,32 @@ int main(int argc, char** argv) {
     ui::FormRegistry registry;
     desktop::registerProgramForms(registry);
     desktop::DesktopProgram program(registry);
+
+    // Runs whenever the event queue is empty: the main window is on screen and the program waits
+    // for the person, possibly inside a message box the main window asked at start; such a box is
+    // closed so that the start can finish, and the program ends once no box is left.
+    bool screenshotSaved = false;
+    QTimer idle;
+    idle.setInterval(0);
+    QObject::connect(&idle, &QTimer::timeout, &qt, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            return;
+        }
+        if (!screenshotFile.isEmpty()) {
+            QWidget* window = mainWindow(program, registry);
+            screenshotSaved = window && window->grab().save(screenshotFile, "PNG");
+            if (!screenshotSaved) std::fprintf(stderr, "The screenshot could not be saved.\n");
+        }
+        QApplication::exit(0);
+    });
+    if (quitAfterStart) idle.start();
+
     if (!program.start()) {
         std::fprintf(stderr, "The main window could not be shown.\n");
         return 1;
     }
-
-    // Both run once the event queue is empty: the window is on screen and the program idle.
-    if (!screenshotFile.isEmpty()) {
-        QTimer::singleShot(0, &qt, [&] {
-            QWidget* window = mainWindow(program, registry);
-            const bool saved = window && window->grab().save(screenshotFile, "PNG");
-            if (!saved) std::fprintf(stderr, "The screenshot could not be saved.\n");
-            QApplication::exit(saved ? 0 : 1);
-        });
-    } else if (quitAfterStart) {
-        QTimer::singleShot(0, &qt, [] { QApplication::exit(0); });
-    }
-    return qt.exec();
+    const int code = qt.exec();
+    if (!screenshotFile.isEmpty() && !screenshotSaved) return 1;
+    return code;
 }

@@ -45,6 +45,7 @@ ui::MsgAnswer MessageBoxDialogs::show(const ui::MessageBoxRequest& request) {
         box.setEscapeButton(ok);
     }
     box.exec();
+    if (afterAnswer_) afterAnswer_();
 
     if (request.buttons == ui::MsgButtons::YesNo) return box.clickedButton() == yes ? ui::MsgAnswer::Yes : ui::MsgAnswer::No;
     return ui::MsgAnswer::Ok;

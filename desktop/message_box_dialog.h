@@ -13,12 +13,16 @@ class MessageBoxDialogs : public ui::MessageBoxService {
 public:
     // `ownerWindow` finds the window a box belongs to (the asking form's), or nullptr.
     using OwnerWindow = std::function<QWidget*(const ui::Form*)>;
-    explicit MessageBoxDialogs(OwnerWindow ownerWindow = {}) : ownerWindow_(std::move(ownerWindow)) {}
+    // `afterAnswer` runs when a box has closed: Qt hands the activation back to the box's parent
+    // window, which need not be the active form's.
+    explicit MessageBoxDialogs(OwnerWindow ownerWindow = {}, std::function<void()> afterAnswer = {})
+        : ownerWindow_(std::move(ownerWindow)), afterAnswer_(std::move(afterAnswer)) {}
 
     ui::MsgAnswer show(const ui::MessageBoxRequest& request) override;
 
 private:
     OwnerWindow ownerWindow_;
+    std::function<void()> afterAnswer_;
 };
 
 }  // namespace desktop

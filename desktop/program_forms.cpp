@@ -1,12 +1,15 @@
 #include "desktop/program_forms.h"
 
-#include "desktop/placeholder_form.h"
+#include "overtime/forms/overtime_forms.h"
+#include "parameters/forms/parameters_forms.h"
+#include "shell/forms/register_forms.h"
 
 namespace desktop {
 
 void registerProgramForms(ui::FormRegistry& registry) {
-    registry.add<PlaceholderForm>("frmSegnaposto");
-    registry.setMainForm("frmSegnaposto");
+    shell::registerShellForms(registry);
+    parameters::registerParametersForms(registry);
+    overtime::registerOvertimeForms(registry);
 }
 
 }  // namespace desktop
