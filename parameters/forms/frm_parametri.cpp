@@ -35,7 +35,7 @@ constexpr ui::Color kOldSetColour = ui::colors::blue;
 constexpr ui::Color kNewSetColour = ui::rgb(192, 0, 0);
 
 // Page geometry, in twips.
-constexpr int kRowTop = 1080;
+constexpr int kRowTop = 1200;
 constexpr int kRowHeight = 285;
 constexpr int kCaptionLeft = 360;
 constexpr int kBoxLeft = 1440;
@@ -67,13 +67,13 @@ std::vector<std::size_t> rowsByCheckNumber(bool shownOnly) {
 frmParametri::frmParametri(ui::Application& app)
     : ui::Form(app, "frmParametri"), Data1(db::reportDatabasePath(core::stampeDir()), "Tabella1") {
     setCaption("Borvantide - Parametri di riferimento");
-    move(0, 0, 9900, 10500);
+    move(0, 0, 10500, 10200);
 
     SSTab1.setTabs(3);
     SSTab1.setTabCaption(kTariffTab, "Compensi orari Dipendenti");
     SSTab1.setTabCaption(kSecretariesTab, "Compensi orari Segretari Comunali");
     SSTab1.setTabCaption(kRatesTab, "Contributi Previdenziali");
-    SSTab1.move(120, 120, 9600, 9720);
+    SSTab1.move(120, 120, 10200, 9420);
     SSTab1.onTabClick = [this](int previousTab) { SSTab1_Click(previousTab); };
 
     buildTariffPage();
@@ -89,11 +89,11 @@ void frmParametri::buildTariffPage() {
         control.placeIn(SSTab1, kTariffTab);
         control.move(left, top, width, height);
     };
-    onPage(lblColCategoria, kCaptionLeft, kRowTop - 360, 1000, 285);
+    onPage(lblColCategoria, kCaptionLeft, kRowTop - 540, 1000, 480);
     lblColCategoria.setCaption("Categoria");
     const char* kindHeads[] = {"Feriale diurno", "Notturno o festivo", "Notturno festivo"};
     for (std::size_t k = 0; k < lblColKind.size(); ++k) {
-        onPage(lblColKind[k], kBoxLeft + static_cast<int>(k) * kBoxGap, kRowTop - 360, kBoxWidth, 285);
+        onPage(lblColKind[k], kBoxLeft + static_cast<int>(k) * kBoxGap, kRowTop - 540, kBoxWidth, 480);
         lblColKind[k].setCaption(kindHeads[k]);
     }
 
@@ -137,7 +137,7 @@ void frmParametri::buildTariffPage() {
         if (!legacy) check.onClick = [this, row] { rowCheck_Click(row); };
     }
 
-    onPage(Check20, kSideLeft, kRowTop, 2900, 495);
+    onPage(Check20, kSideLeft, kRowTop, 3400, 495);
     Check20.setCaption("Attiva modifiche di tutti i parametri");
     Check20.onClick = [this] { Check20_Click(); };
     onPage(cmdSalva, kSideLeft, kRowTop + 720, 1815, 495);
@@ -146,7 +146,7 @@ void frmParametri::buildTariffPage() {
     onPage(cmdStampa, kSideLeft, kRowTop + 1320, 1815, 495);
     cmdStampa.setCaption("Stampa");
     cmdStampa.onClick = [this] { cmdStampa_Click(); };
-    onPage(Label26, kSideLeft, kRowTop + 2040, 2900, 735);
+    onPage(Label26, kSideLeft, kRowTop + 2040, 3400, 735);
     Label26.setAlignment(ui::Alignment::Center);
     onPage(Label31, kSideLeft, kRowTop + 2880, 1215, 255);
     Label31.setVisible(false);
