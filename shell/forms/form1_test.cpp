@@ -4,6 +4,8 @@
 #include "shell/forms/frm_splash.h"
 #include "shell/forms/shell_form_test.h"
 
+#include "core/file_numbers.h"
+
 #include <gtest/gtest.h>
 
 namespace shell {

@@ -2,6 +2,8 @@
 
 #include "shell/forms/shell_form_test.h"
 
+#include "core/file_numbers.h"
+
 #include <gtest/gtest.h>
 
 namespace shell {

@@ -1,7 +1,5 @@
 #pragma once
-// For the shell's form tests: the shell's forms registered, no file number left open by an earlier
-// test, and helpers to look at the data root.
-#include "core/file_numbers.h"
+// For the shell's form tests: the shell's forms registered, and helpers to look at the data root.
 #include "platform/db/binding.h"
 #include "platform/db/report_database.h"
 #include "platform/db/shipped_data.h"
@@ -16,12 +14,7 @@ namespace shell::testing {
 
 class ShellFormTest : public harness::FormTest {
 protected:
-    // File numbers belong to the whole program, so a test starts and ends with none open.
-    ShellFormTest() {
-        registerShellForms(forms);
-        core::fileNumbers().closeAll();
-    }
-    ~ShellFormTest() override { core::fileNumbers().closeAll(); }
+    ShellFormTest() { registerShellForms(forms); }
 
     std::filesystem::path root() const { return session.dataRoot(); }
     void put(const std::filesystem::path& relative, std::string_view content = "") const {
