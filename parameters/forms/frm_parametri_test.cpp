@@ -1,6 +1,5 @@
 #include "parameters/forms/frm_parametri.h"
 
-#include "core/file_numbers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/contribution_rates.h"
@@ -25,13 +24,8 @@ std::string fileBytes(const std::filesystem::path& file) {
 
 class ParametriTest : public harness::FormTest {
 protected:
-    // The main window makes the folder at start; file numbers are the program's, so no test
-    // may leave one open for the next.
-    ParametriTest() {
-        std::filesystem::create_directories(core::paramsDir());
-        core::fileNumbers().closeAll();
-    }
-    ~ParametriTest() override { core::fileNumbers().closeAll(); }
+    // The main window makes the folder at start.
+    ParametriTest() { std::filesystem::create_directories(core::paramsDir()); }
 
     std::filesystem::path params(const char* name) const { return core::paramsDir() / name; }
 
