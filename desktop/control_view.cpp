@@ -6,6 +6,7 @@
 #include "desktop/shape_widget.h"
 #include "platform/ui/ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -149,6 +150,7 @@ void ControlView::refreshAll() {
     if (!widget_) return;
     refreshGeometry();
     refreshColors();
+    refreshFont();
     refreshContent();
     widget_->setEnabled(control_.enabled());
     widget_->setToolTip(toQString(control_.toolTipText()));
@@ -166,6 +168,7 @@ void ControlView::refresh(ui::Property property) {
         if (gridModel_) gridModel_->cellsChanged();
         widget_->update();
         break;
+    case ui::Property::Font: refreshFont(); break;
     case ui::Property::ToolTip: widget_->setToolTip(toQString(control_.toolTipText())); break;
     case ui::Property::Focus: break;   // the form window follows the focus
     case ui::Property::Selection: refreshSelection(); break;
@@ -208,6 +211,12 @@ void ControlView::refreshColors() {
         break;
     }
     widget_->setPalette(palette);
+}
+
+void ControlView::refreshFont() {
+    // A control with the default font shows the program's font, as its container does.
+    if (control_.font() == ui::Font{}) widget_->setFont(QFont());
+    else widget_->setFont(toQFont(control_.font(), QApplication::font()));
 }
 
 void ControlView::refreshContent() {

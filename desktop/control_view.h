@@ -31,6 +31,7 @@ public:
 private:
     void refreshGeometry();
     void refreshColors();
+    void refreshFont();
     void refreshContent();
     void refreshSelection();
 

@@ -201,6 +201,13 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     EXPECT_EQ(form.lblEsito.caption(), "Salvato");
     EXPECT_EQ(esito->text(), QStringLiteral("Salvato"));
 
+    // What the form changes from code is redrawn: a caption, a font, a hidden control.
+    form.lblEsito.setFont(ui::Font{"Arial", 12, true});
+    EXPECT_TRUE(esito->font().bold());
+    EXPECT_EQ(esito->font().pointSizeF(), 12.0);
+    form.chkStampa.setVisible(false);
+    EXPECT_FALSE(stampa->isVisible());
+
     answer(QStringLiteral("No"));
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);   // the button's access key
     EXPECT_EQ(form.lblEsito.caption(), "Non salvato");

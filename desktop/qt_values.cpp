@@ -2,6 +2,26 @@
 
 namespace desktop {
 
+QFont toQFont(const ui::Font& font, const QFont& programFont) {
+    QFont shown(programFont);
+    if (font.name != ui::Font{}.name) {
+        const QString family = toQString(font.name);
+        shown.setFamilies({family});
+        const QString lower = family.toLower();
+        if (lower.contains(QStringLiteral("courier")) || lower.contains(QStringLiteral("mono")))
+            shown.setStyleHint(QFont::TypeWriter);
+        else if (lower.contains(QStringLiteral("times")) || lower.contains(QStringLiteral("roman")))
+            shown.setStyleHint(QFont::Serif);
+        else
+            shown.setStyleHint(QFont::SansSerif);
+    }
+    if (font.size != ui::Font{}.size && font.size > 0) shown.setPointSizeF(font.size);
+    shown.setBold(font.bold);
+    shown.setItalic(font.italic);
+    shown.setUnderline(font.underline);
+    return shown;
+}
+
 QString withoutAccessMarks(std::string_view caption) {
     const QString text = toQString(caption);
     QString shown;

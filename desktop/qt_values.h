@@ -1,8 +1,10 @@
 #pragma once
 // The runtime's values as Qt takes them: UTF-8 texts, RGB colours, twips, captions with access keys.
 #include "platform/ui/color.h"
+#include "platform/ui/font.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <string>
@@ -20,6 +22,10 @@ inline QString toQString(std::string_view utf8) {
 inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 inline QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
+
+// A form's font on this machine: the default font stays the program's own small sans-serif, a
+// named one is found by the font system (or its nearest family), at the size in points.
+QFont toQFont(const ui::Font& font, const QFont& programFont);
 
 // A caption as a label shows it: "&" marks the access key and is not shown, "&&" shows one "&".
 QString withoutAccessMarks(std::string_view caption);

@@ -423,11 +423,13 @@ TEST_F(FormEvents, ARendererIsToldWhatChanged) {
     {
         auto sub = f.txtA.subscribe([&](const Change& c) { seen.push_back(c.property); });
         f.txtA.setText("a");
+        f.txtA.setFont(ui::Font{"Arial", 12, true});
+        f.txtA.setFont(ui::Font{"Arial", 12, true});   // the same font: nothing to redraw
         f.txtA.setEnabled(false);
     }
     f.txtA.setText("b");   // unsubscribed
     // Disabling the focused box also moved the focus away from it.
-    EXPECT_EQ(seen, (std::vector<Property>{Property::Text, Property::Enabled, Property::Focus}));
+    EXPECT_EQ(seen, (std::vector<Property>{Property::Text, Property::Font, Property::Enabled, Property::Focus}));
 }
 
 TEST_F(FormEvents, WhateverAPersonTypesOrPastesABoxTakesWithoutFailing) {

@@ -43,6 +43,12 @@ void Widget::setForeColor(Color c) {
     notify(Property::Colors);
 }
 
+void Widget::setFont(Font font) {
+    if (font_ == font) return;
+    font_ = std::move(font);
+    notify(Property::Font);
+}
+
 void Widget::setToolTipText(std::string text) {
     if (toolTipText_ == text) return;
     toolTipText_ = std::move(text);

@@ -1,7 +1,8 @@
 #pragma once
 // What forms and controls have in common: a name, twip geometry, visibility, enabled state,
-// colours, a tool tip, and the change notifications a renderer listens to.
+// colours, a font, a tool tip, and the change notifications a renderer listens to.
 #include "platform/ui/color.h"
+#include "platform/ui/font.h"
 #include "platform/ui/observers.h"
 
 #include <string>
@@ -16,7 +17,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 // What changed on a widget, so that a renderer redraws only that.
 enum class Property {
     Caption, Text, Value, Enabled, Visible, Geometry, Colors, ToolTip, Items, Selection,
-    Cells, Tab, Focus, Checked, Picture, Other
+    Cells, Tab, Focus, Checked, Picture, Font, Other
 };
 
 struct Change {
@@ -54,6 +55,9 @@ public:
     void setBackColor(Color c);
     void setForeColor(Color c);
 
+    const Font& font() const { return font_; }
+    void setFont(Font font);
+
     const std::string& toolTipText() const { return toolTipText_; }
     void setToolTipText(std::string text);
 
@@ -77,6 +81,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
     Color backColor_ = colors::face;
     Color foreColor_ = colors::black;
+    Font font_;
     std::string toolTipText_;
     Observers<Change> observers_;
 };
