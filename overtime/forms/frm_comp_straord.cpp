@@ -65,7 +65,7 @@ frmCompStraord::frmCompStraord(ui::Application& app, core::FileNumbers& files)
 
 std::string frmCompStraord::type() const { return std::string(core::trimBlanks(Combo1.text())); }
 
-ui::MsgAnswer frmCompStraord::show(const Message& message) {
+ui::MsgAnswer frmCompStraord::tell(const Message& message) {
     return msgBox(message.text, message.buttons == Message::Buttons::YesNo ? ui::MsgButtons::YesNo : ui::MsgButtons::Ok,
                   message.icon == Message::Icon::Question ? ui::MsgIcon::Question : ui::MsgIcon::None, message.title);
 }
@@ -182,7 +182,7 @@ void frmCompStraord::Form_Activate() {
             Label47.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::foncred)));
         }
     } else {
-        show({"Mancano i parametri per le ritenute previdenziali ed assistenziali per il calcolo", "Attenzione!"});
+        tell({"Mancano i parametri per le ritenute previdenziali ed assistenziali per il calcolo", "Attenzione!"});
     }
     mnuModifica.setEnabled(false);
     mnuDipendenti.setEnabled(false);
@@ -207,7 +207,7 @@ void frmCompStraord::adding() {
     if (!overtime::adding(*employees, {txtNumDip.text(), txtMonteOre.text(), txtMoUtil.text(), txtMoGlob.text(),
                                        txtGlobo.text()},
                           record_))
-        show({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " + describeFailure(*employees),
+        tell({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " + describeFailure(*employees),
               "Errore"});
 }
 
@@ -218,7 +218,7 @@ void frmCompStraord::SalvaMeirin() {
                                  {Label56.caption(), Label65.caption(), Label66.caption(), Label106.caption(),
                                   Label125.caption()}};
     if (!control || !overtime::SalvaMeirin(*control, figures))
-        show({"Impossibile salvare il file \"Meirin.tvd\" dell'elezione.", "Errore"});
+        tell({"Impossibile salvare il file \"Meirin.tvd\" dell'elezione.", "Errore"});
 }
 
 void frmCompStraord::Addata() {
@@ -237,7 +237,7 @@ void frmCompStraord::Addata() {
     const auto election = electionOf(type(), txtDataEle.text());
     const bool nothingStored = !employees && !(election && election->exists());
     if (!nothingStored && (!employees || !rewritePeriodDates(*employees, dates, record_)))
-        show({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
+        tell({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
 }
 
 void frmCompStraord::InsDate() {
@@ -245,7 +245,7 @@ void frmCompStraord::InsDate() {
     if (election) election->create();
     core::RecordFile* dates = files_.On8(type(), txtDataEle.text());
     if (!dates || !writeAuthorisationDates(*dates, Label93.caption(), Label94.caption()))
-        show({"Impossibile salvare il file \"Duedate.tvd\" dell'elezione.", "Errore"});
+        tell({"Impossibile salvare il file \"Duedate.tvd\" dell'elezione.", "Errore"});
 }
 
 void frmCompStraord::closeFiles() { files_.closeAll(); }
@@ -258,13 +258,13 @@ void frmCompStraord::cmdAttiva_Click() {
     Label83.setCaption("0");
     if (Combo1.text().empty() || txtDataEle.text().empty() || txtNumDip.text().empty() ||
         !electionOf(type(), txtDataEle.text())) {
-        show(insufficientDataMessage());
+        tell(insufficientDataMessage());
         Combo1.setFocus();
         return;
     }
     const DeclaredCount declared = readDeclaredCount(txtNumDip.text());
     if (!declared.value) {
-        show(*declared.refusal);
+        tell(*declared.refusal);
         txtNumDip.setFocus();
         return;
     }
@@ -275,7 +275,7 @@ void frmCompStraord::cmdAttiva_Click() {
     core::RecordFile* employees = On3();
     const StoredElection stored = readStoredElection(employees, election && election->exists(), files_.lastFailure());
     if (stored.state == StoredElection::State::Unreadable) {
-        show(*stored.failure);
+        tell(*stored.failure);
         return;
     }
     if (stored.state == StoredElection::State::New) {
@@ -283,7 +283,7 @@ void frmCompStraord::cmdAttiva_Click() {
         return;
     }
     record_ = stored.last;
-    if (show(resumeQuestion(stored.count, record_)) != ui::MsgAnswer::Yes) return;
+    if (tell(resumeQuestion(stored.count, record_)) != ui::MsgAnswer::Yes) return;
 
     txtSonoDip.setText(std::to_string(record_.get(Record::NDip)));
     txtGlobo.setText(std::to_string(record_.get(Record::globo)));
@@ -291,10 +291,10 @@ void frmCompStraord::cmdAttiva_Click() {
     const CountDecision decision = decideDeclaredCount(stored.count, *declared.value, record_.get(Record::Dipendenti));
     using Kind = CountDecision::Kind;
     if (decision.kind == Kind::RefuseFewerThanStored || decision.kind == Kind::RefuseEqual) {
-        show(*decision.message);
+        tell(*decision.message);
         return;
     }
-    if (decision.message && show(*decision.message) != ui::MsgAnswer::Yes) return;
+    if (decision.message && tell(*decision.message) != ui::MsgAnswer::Yes) return;
 
     // The reload: the stored periods recomputed with the number now declared.
     const Record last = record_;
@@ -314,7 +314,7 @@ void frmCompStraord::cmdAttiva_Click() {
             periods_[p].start->setEnabled(false);
             periods_[p].end->setEnabled(false);
         }
-        show(closingReport(record_.get(Record::Dipendenti), stored.count));
+        tell(closingReport(record_.get(Record::Dipendenti), stored.count));
         return;
     case Kind::Raising:
         adding();
@@ -383,7 +383,7 @@ void frmCompStraord::openNameStep() {
 void frmCompStraord::cmdConferma_Click() {
     const DecreeDecision decision =
         decideDecreeDates(type(), txtDataEle.text(), txtDataDecreto.text(), txtDataDetermina.text());
-    if (decision.message) show(*decision.message);
+    if (decision.message) tell(*decision.message);
     if (decision.kind == DecreeDecision::Kind::Refused) return;
     Frame9.setVisible(false);
     Frame20.setVisible(true);
@@ -448,9 +448,9 @@ void frmCompStraord::calendarBox_GotFocus(ui::TextBox& box, int period, int side
 
 void frmCompStraord::calendarBox_Change(ui::TextBox& box, int period) {
     const auto change = core::DateFieldRules::periodBoxChange(box.text(), period);
-    if (change.valueWarning) show({change.valueWarning->text, change.valueWarning->title});
+    if (change.valueWarning) tell({change.valueWarning->text, change.valueWarning->title});
     if (change.cancelHint) {
-        show({change.cancelHint->text, change.cancelHint->title, Message::Buttons::Ok, Message::Icon::Question});
+        tell({change.cancelHint->text, change.cancelHint->title, Message::Buttons::Ok, Message::Icon::Question});
         calendar_[period - 1].start->setFocus();
         return;
     }
@@ -464,7 +464,7 @@ void frmCompStraord::signum() {
     ui::TextBox& box = Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start;
     const auto refusal = core::DateFieldRules::characterFilter(box.text());
     if (!refusal) return;
-    show({refusal->message.text, refusal->message.title, Message::Buttons::Ok, Message::Icon::Question});
+    tell({refusal->message.text, refusal->message.title, Message::Buttons::Ok, Message::Icon::Question});
     box.setText("");
     box.setText(refusal->shortenedText);
 }
@@ -475,12 +475,12 @@ void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int sid
                                  : core::DateFieldRules::periodEndBoxLeave(c.start->text(), box.text());
     box.setText(leave.text);
     if (leave.incomplete) {
-        show({leave.incomplete->text, leave.incomplete->title});
+        tell({leave.incomplete->text, leave.incomplete->title});
         box.setFocus();
     } else if (leave.formatted && &box == &txtUnodal) {
         if (const auto refusal =
                 core::DateFieldRules::authorisationStartCheck(box.text(), Label93.caption(), Label94.caption())) {
-            show({refusal->text, refusal->title});
+            tell({refusal->text, refusal->title});
             box.setFocus();
         }
     }
@@ -490,7 +490,7 @@ void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int sid
 void frmCompStraord::txtDataEle_Change() {
     const auto refusal = core::DateFieldRules::characterFilter(txtDataEle.text());
     if (!refusal) return;
-    show({refusal->message.text, refusal->message.title, Message::Buttons::Ok, Message::Icon::Question});
+    tell({refusal->message.text, refusal->message.title, Message::Buttons::Ok, Message::Icon::Question});
     txtDataEle.setText("");
     txtDataEle.setText(refusal->shortenedText);
 }
@@ -502,7 +502,7 @@ void frmCompStraord::Command1_Click() {
         boxes[2 * p + 1] = calendar_[p].end->text();
     }
     if (const auto refusal = checkCalendar(boxes)) {
-        show(refusal->message);
+        tell(refusal->message);
         calendar_[refusal->firstIncompletePeriod - 1].start->setFocus();
         return;
     }
@@ -584,7 +584,7 @@ void frmCompStraord::txtGlobo_Change() { txtRestante.setText(remainingText(txtGl
 
 void frmCompStraord::txtMoUtil_Change() {
     txtRestante.setText(remainingText(txtGlobo.text(), txtMoUtil.text()));
-    if (const auto warning = hoursUsedWarning(txtGlobo.text(), txtMoUtil.text())) show(*warning);
+    if (const auto warning = hoursUsedWarning(txtGlobo.text(), txtMoUtil.text())) tell(*warning);
 }
 
 // --- authorised hours ---
@@ -592,7 +592,7 @@ void frmCompStraord::txtMoUtil_Change() {
 void frmCompStraord::hourBox_GotFocus(int period, int kind) {
     PeriodControls& c = periods_[period - 1];
     if (kind == 0 && period == 1 && isEmpty(txtNameDip)) {
-        show({"Inserire il nominativo", "Errore"});
+        tell({"Inserire il nominativo", "Errore"});
         cboDipendenti.setEnabled(true);
         txtNameDip.setEnabled(true);
         if (cboDipendenti.visible()) cboDipendenti.setFocus();
@@ -607,7 +607,7 @@ void frmCompStraord::hourBox_GotFocus(int period, int kind) {
 bool frmCompStraord::hourBox_LostFocus(int period, int kind) {
     ui::TextBox& box = *periods_[period - 1].hours[kind];
     if (!readHourBox(box.text())) {
-        show(hourBoxRefusal(box.text()));
+        tell(hourBoxRefusal(box.text()));
         box.setFocus();
         return false;
     }
@@ -621,7 +621,7 @@ void frmCompStraord::AuthorisedHoursCheck(int period) {
     for (int kind = 0; kind < 3; ++kind) {
         // A box left some other way than by its own LostFocus is read here again.
         if (!readHourBox(c.hours[kind]->text())) {
-            show(hourBoxRefusal(c.hours[kind]->text()));
+            tell(hourBoxRefusal(c.hours[kind]->text()));
             c.hours[kind]->setEnabled(true);
             c.hours[kind]->setFocus();
             return;
@@ -636,12 +636,12 @@ void frmCompStraord::AuthorisedHoursCheck(int period) {
     const HoursCheckResult result = authorisedHoursCheck(input);
     c.used->setCaption(result.usedText);
     if (!result.passed) {
-        show(*result.message);
+        tell(*result.message);
         for (ui::TextBox* box : c.hours) box->setEnabled(true);
         c.hours[0]->setFocus();
     } else {
         for (ui::TextBox* box : c.hours) box->setEnabled(false);
-        if (result.message) show(*result.message);
+        if (result.message) tell(*result.message);
         openNextPeriod(period);
     }
     c.total->setText(result.totalText);
@@ -786,7 +786,7 @@ void frmCompStraord::cmdSalva_Click() {
 
     const SaveOutcome outcome = saveEmployee(files_, request);
     if (!outcome.stored) {
-        show(*outcome.message);
+        tell(*outcome.message);
         return;
     }
     if (core::RecordFile* employees = files_.get(kEmployeeFileNumber))
@@ -809,7 +809,7 @@ void frmCompStraord::cmdSalva_Click() {
     Label88.setCaption("");
     cmdTariffe.setEnabled(false);
     cmdSalva.setEnabled(false);
-    if (outcome.message) show(*outcome.message);
+    if (outcome.message) tell(*outcome.message);
 }
 
 void frmCompStraord::cmdAggiungi_Click() {
@@ -825,7 +825,7 @@ void frmCompStraord::cmdAggiungi_Click() {
     }
     txtSonoDip.setText(std::to_string(record_.get(Record::NDip) + 1));
     if (core::leadingNumber(txtNumDip.text()) < core::leadingNumber(txtSonoDip.text()) &&
-        show({"Si vuole aggiungere un altro dipendente oltre il limite prefissato?", "Inserimento Dipendenti",
+        tell({"Si vuole aggiungere un altro dipendente oltre il limite prefissato?", "Inserimento Dipendenti",
               Message::Buttons::YesNo}) != ui::MsgAnswer::Yes) {
         txtSonoDip.setText(core::formatPlainNumber(core::leadingNumber(txtSonoDip.text()) - 1));
         return;
@@ -949,7 +949,7 @@ void frmCompStraord::List1_Click() {
 
 void frmCompStraord::Command2_Click() {
     if (core::trimBlanks(Text4.text()).empty()) {
-        show({"Inserire il nominativo", "Errore"});
+        tell({"Inserire il nominativo", "Errore"});
         Text4.setFocus();
         return;
     }
@@ -960,7 +960,7 @@ void frmCompStraord::Command2_Click() {
             r.set(Record::Nome, Text4.text());
             record_ = r;
         });
-    if (!written) show({"Il nominativo non è stato corretto nell'archivio dei dipendenti.", "Errore"});
+    if (!written) tell({"Il nominativo non è stato corretto nell'archivio dei dipendenti.", "Errore"});
     if (core::RecordFile* names = files_.get(kNamesFileNumber)) {
         if (renameEmployee(*names, Text3.text(), Text4.text())) Dipendenti();
     }

@@ -229,7 +229,7 @@ private:
     void wireCalendarBox(ui::TextBox& box, int period, int side);
 
     // Messages through the forms runtime.
-    ui::MsgAnswer show(const Message& message);
+    ui::MsgAnswer tell(const Message& message);
 
     // Procedures of the form.
     void adding();

@@ -34,12 +34,12 @@ void frmCompStraord::layOut() {
     place(Combo1, 1620, 120, 2700, kBoxHeight);
     caption(Label2, "Del", 4440, 120, 420);
     place(txtDataEle, 4860, 120, 1035, kBoxHeight);
-    caption(Label3, "Numero dei Dipendenti su cui deve essere operato il calcolo ", 6000, 120, 4500);
-    place(txtNumDip, 10560, 120, 735, kBoxHeight);
+    caption(Label3, "Numero dei Dipendenti su cui deve essere operato il calcolo ", 6000, 120, 5160);
+    place(txtNumDip, 11220, 120, 615, kBoxHeight);
     cmdAttiva.setCaption("Attiva");
-    place(cmdAttiva, 11520, 60, 1455, kButtonHeight);
+    place(cmdAttiva, 11940, 60, 1455, kButtonHeight);
     cmdDisattiva.setCaption("Annulla inserimento");
-    place(cmdDisattiva, 13080, 60, 1935, kButtonHeight);
+    place(cmdDisattiva, 13500, 60, 1740, kButtonHeight);
 
     // Decree and determination step.
     Frame9.move(120, 8160, 7200, 1500);
@@ -60,7 +60,7 @@ void frmCompStraord::layOut() {
 
     // Period calendar.
     Frame20.setCaption("Periodi");
-    Frame20.move(120, 8160, 11040, 2520);
+    Frame20.move(120, 8160, 11040, 2040);
     const std::array<ui::Frame*, 3> calendarFrames{&Frame21, &Frame22, &Frame23};
     const std::array<const char*, 3> calendarCaptions{"1° periodo ", "2° periodo ", "3° periodo"};
     const std::array<const char*, 3> excludeCaptions{"Annulla 1° periodo", "Annulla 2°  periodo", "Annulla 3° periodo"};
@@ -90,12 +90,12 @@ void frmCompStraord::layOut() {
     // Employee.
     caption(Label59, "Dipendente n.", 120, 660, 1300);
     place(txtSonoDip, 1440, 660, 615, kBoxHeight);
-    caption(Label4, "Cognome e Nome del Dipendente", 2160, 660, 2600);
-    place(txtNameDip, 4800, 660, 4215, kBoxHeight);
+    caption(Label4, "Cognome e Nome del Dipendente", 2160, 660, 2880);
+    place(txtNameDip, 5100, 660, 3915, kBoxHeight);
     cboDipendenti.setStyle(ui::ComboBox::Style::DropdownList);
     place(cboDipendenti, 9120, 660, 5895, kBoxHeight);
     List1.setToolTipText("Selezionare il nominativo se lo si deve modificare");
-    place(List1, 4800, 1020, 5895, 216);
+    place(List1, 5100, 1020, 5895, 216);
     Frame16.setCaption("Modifica nominativo");
     Frame16.move(7440, 8160, 7560, 1500);
     caption(Label114, "Da", 120, 300, 300);
@@ -206,8 +206,8 @@ void frmCompStraord::layOut() {
 
     fraAliquote.setCaption("Aliquote contributive (%)");
     fraAliquote.move(11040, 5940, 3960, 1440);
-    const std::array<const char*, 4> rateCaptions{"Contributo previdenziale ente", "IRAP ente",
-                                                  "Contributo previdenziale dipendente", "Fondo credito"};
+    const std::array<const char*, 4> rateCaptions{"Contr. previdenziale ente", "IRAP ente",
+                                                  "Contr. previdenziale dipendente", "Fondo credito"};
     const std::array<ui::Label*, 4> rates{&Label37, &Label38, &Label43, &Label47};
     for (int i = 0; i < 4; ++i) {
         caption(lblRate[i], rateCaptions[i], 120, 240 + i * 285, 2880);
@@ -227,14 +227,14 @@ void frmCompStraord::layOut() {
     place(cmdStampe, 4800, 7560, 1455, kButtonHeight);
     cmdCalcola.setCaption("Calcola");
     cmdCalcola.move(4800, 7560, 1455, kButtonHeight);
-    Label64.move(6480, 7620, 3000, kBoxHeight);
+    Label64.move(6480, 7620, 2400, kBoxHeight);
 
-    // The tariff panel, over the lower right corner while it is open.
+    // The tariff panel, in the lower right corner while it is open.
     Frame3.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
-    Frame3.move(7440, 7560, 7560, 3420);
+    Frame3.move(7440, 8160, 7560, 3000);
     Label87.move(120, 270, 7300, 255);
     Label87.placeIn(Frame3);
-    place(MSFlexGrid1, 120, 600, 4200, 2700);
+    place(MSFlexGrid1, 120, 600, 4200, 2280);
     MSFlexGrid1.placeIn(Frame3);
     Text1.move(4440, 600, 1500, kBoxHeight);
     Text1.placeIn(Frame3);
