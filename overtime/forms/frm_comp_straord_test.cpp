@@ -1,0 +1,48 @@
+#include "overtime/forms/frm_comp_straord.h"
+
+#include "core/file_numbers.h"
+#include "testing/form_test.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace overtime {
+namespace {
+
+class FrmCompStraordTest : public harness::FormTest {
+protected:
+    FrmCompStraordTest() {
+        std::filesystem::create_directories(session.dataRoot() / "Params");
+        std::ofstream(session.dataRoot() / "Params/Conprev.dat", std::ios::binary) << std::string(32, '\0');
+    }
+
+    frmCompStraord& shown() {
+        auto& form = app.form<frmCompStraord>();
+        form.show();
+        return form;
+    }
+};
+
+TEST_F(FrmCompStraordTest, TheFirstStepIsReachedByTabInItsOrder) {
+    frmCompStraord& form = shown();
+    EXPECT_TRUE(form.Combo1.hasFocus());
+    for (ui::Control* next : std::initializer_list<ui::Control*>{&form.txtDataEle, &form.txtNumDip, &form.cmdAttiva}) {
+        user.pressKey(form, ui::Key::forCode(ui::keys::Tab));
+        EXPECT_TRUE(next->hasFocus()) << next->name();
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(FrmCompStraordTest, EsciUnloadsTheFormAndClosesItsFileNumbers) {
+    frmCompStraord& form = shown();
+    ASSERT_TRUE(core::fileNumbers().isOpen(kRatesFileNumber));
+    ASSERT_TRUE(core::fileNumbers().isOpen(kNamesFileNumber));
+    user.chooseMenu(form.mnuEsci);
+    EXPECT_EQ(app.findLoaded("frmCompStraord"), nullptr);
+    for (int number : {1, 2, 3, 4, 5, 6, 8}) EXPECT_FALSE(core::fileNumbers().isOpen(number)) << number;
+}
+
+}  // namespace
+}  // namespace overtime
