@@ -240,14 +240,6 @@ void frmCompStraord::Addata() {
         tell({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
 }
 
-void frmCompStraord::InsDate() {
-    const auto election = electionOf(type(), txtDataEle.text());
-    if (election) election->create();
-    core::RecordFile* dates = files_.On8(type(), txtDataEle.text());
-    if (!dates || !writeAuthorisationDates(*dates, Label93.caption(), Label94.caption()))
-        tell({"Impossibile salvare il file \"Duedate.tvd\" dell'elezione.", "Errore"});
-}
-
 void frmCompStraord::closeFiles() { files_.closeAll(); }
 
 // --- activation of an election ---

@@ -235,7 +235,6 @@ private:
     void adding();
     void SalvaMeirin();
     void Addata();
-    void InsDate();
     void Dipendenti();
     void signum();
 

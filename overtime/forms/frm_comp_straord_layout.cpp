@@ -20,13 +20,16 @@ void frmCompStraord::layOut() {
     move(0, 0, 15360, 11280);
 
     int nextTab = 0;
-    const auto place = [&](ui::Control& c, int left, int top, int width, int height) {
+    // Positions are inside the container when there is one, as the runtime keeps them.
+    const auto place = [&](ui::Control& c, int left, int top, int width, int height, ui::Frame* in = nullptr) {
         c.move(left, top, width, height);
         c.setTabIndex(nextTab++);
+        if (in) c.placeIn(*in);
     };
-    const auto caption = [&](ui::Label& label, const char* text, int left, int top, int width) {
+    const auto caption = [&](ui::Label& label, const char* text, int left, int top, int width, ui::Frame* in = nullptr) {
         label.setCaption(text);
         label.move(left, top + 30, width, 255);
+        if (in) label.placeIn(*in);
     };
 
     // Election.
@@ -43,20 +46,14 @@ void frmCompStraord::layOut() {
 
     // Decree and determination step.
     Frame9.move(120, 8160, 7200, 1500);
-    caption(Label89, "Data decreto di pubblicazione", 120, 300, 3000);
-    Label89.placeIn(Frame9);
-    place(txtDataDecreto, 3240, 300, 1035, kBoxHeight);
-    txtDataDecreto.placeIn(Frame9);
-    caption(Label90, "Data determina di autorizzazione", 120, 720, 3000);
-    Label90.placeIn(Frame9);
-    place(txtDataDetermina, 3240, 720, 1035, kBoxHeight);
-    txtDataDetermina.placeIn(Frame9);
+    caption(Label89, "Data decreto di pubblicazione", 120, 300, 3000, &Frame9);
+    place(txtDataDecreto, 3240, 300, 1035, kBoxHeight, &Frame9);
+    caption(Label90, "Data determina di autorizzazione", 120, 720, 3000, &Frame9);
+    place(txtDataDetermina, 3240, 720, 1035, kBoxHeight, &Frame9);
     cmdConferma.setCaption("Conferma");
-    place(cmdConferma, 4560, 240, 1455, kButtonHeight);
-    cmdConferma.placeIn(Frame9);
+    place(cmdConferma, 4560, 240, 1455, kButtonHeight, &Frame9);
     cmdAnnulla.setCaption("Annulla");
-    place(cmdAnnulla, 4560, 780, 1455, kButtonHeight);
-    cmdAnnulla.placeIn(Frame9);
+    place(cmdAnnulla, 4560, 780, 1455, kButtonHeight, &Frame9);
 
     // Period calendar.
     Frame20.setCaption("Periodi");
@@ -67,25 +64,20 @@ void frmCompStraord::layOut() {
     for (int p = 0; p < 3; ++p) {
         ui::Frame& frame = *calendarFrames[p];
         frame.setCaption(calendarCaptions[p]);
-        frame.move(120 + p * 3120, 270, 3000, 1080);
-        frame.placeIn(Frame20);
+        place(frame, 120 + p * 3120, 270, 3000, 1080, &Frame20);
         for (int side = 0; side < 2; ++side) {
             ui::Label& label = lblCalendar[2 * p + side];
-            caption(label, side == 0 ? "Dal" : "Al", 120, 270 + side * 390, 420);
-            label.placeIn(frame);
+            caption(label, side == 0 ? "Dal" : "Al", 120, 270 + side * 390, 420, &frame);
             ui::TextBox& box = side == 0 ? *calendar_[p].start : *calendar_[p].end;
-            place(box, 600, 270 + side * 390, 1035, kBoxHeight);
-            box.placeIn(frame);
+            place(box, 600, 270 + side * 390, 1035, kBoxHeight, &frame);
         }
     }
     for (int p = 0; p < 3; ++p) {
         calendar_[p].exclude->setCaption(excludeCaptions[p]);
-        place(*calendar_[p].exclude, 120 + p * 3120, 1500, 2900, kBoxHeight);
-        calendar_[p].exclude->placeIn(Frame20);
+        place(*calendar_[p].exclude, 120 + p * 3120, 1500, 2900, kBoxHeight, &Frame20);
     }
     Command1.setCaption("Conferma");
-    place(Command1, 9600, 360, 1215, kButtonHeight);
-    Command1.placeIn(Frame20);
+    place(Command1, 9600, 360, 1215, kButtonHeight, &Frame20);
 
     // Employee.
     caption(Label59, "Dipendente n.", 120, 660, 1300);
@@ -98,20 +90,14 @@ void frmCompStraord::layOut() {
     place(List1, 5100, 1020, 5895, 216);
     Frame16.setCaption("Modifica nominativo");
     Frame16.move(7440, 8160, 7560, 1500);
-    caption(Label114, "Da", 120, 300, 300);
-    Label114.placeIn(Frame16);
-    place(Text3, 480, 300, 5400, kBoxHeight);
-    Text3.placeIn(Frame16);
-    caption(Label115, "a", 120, 720, 300);
-    Label115.placeIn(Frame16);
-    place(Text4, 480, 720, 5400, kBoxHeight);
-    Text4.placeIn(Frame16);
+    caption(Label114, "Da", 120, 300, 300, &Frame16);
+    place(Text3, 480, 300, 5400, kBoxHeight, &Frame16);
+    caption(Label115, "a", 120, 720, 300, &Frame16);
+    place(Text4, 480, 720, 5400, kBoxHeight, &Frame16);
     Command2.setCaption("Salva");
-    place(Command2, 6000, 240, 1335, kButtonHeight);
-    Command2.placeIn(Frame16);
+    place(Command2, 6000, 240, 1335, kButtonHeight, &Frame16);
     Command3.setCaption("Annulla");
-    place(Command3, 6000, 780, 1335, kButtonHeight);
-    Command3.placeIn(Frame16);
+    place(Command3, 6000, 780, 1335, kButtonHeight, &Frame16);
 
     // Pools.
     const std::array<std::pair<ui::Label*, ui::TextBox*>, 5> pools{{{&lblMonteOre, &txtMonteOre},
@@ -141,10 +127,9 @@ void frmCompStraord::layOut() {
     const std::array<const char*, 5> valueCaptions{"Utilizzato", "Limite massimo individuale", " mensile", "medio",
                                                    "Residuo"};
     auto& labels = captions_;
-    const auto captionIn = [&](ui::Control& container, const char* text, int left, int top, int width) {
+    const auto captionIn = [&](ui::Frame& container, const char* text, int left, int top, int width) {
         auto label = std::make_unique<ui::Label>(*this, "lblCaption" + std::to_string(labels.size() + 1));
-        caption(*label, text, left, top, width);
-        label->placeIn(static_cast<ui::Frame&>(container));
+        caption(*label, text, left, top, width, &container);
         labels.push_back(std::move(label));
     };
     for (int p = 0; p < 5; ++p) {
@@ -153,40 +138,33 @@ void frmCompStraord::layOut() {
         frame.setCaption(periodCaptions[p]);
         frame.move(120 + std::min(p, 2) * 5040, 1980, 4920, 3840);
         captionIn(frame, "Dal", 120, 300, 420);
-        place(*period.start, 600, 300, 1035, kBoxHeight);
-        period.start->placeIn(frame);
+        place(*period.start, 600, 300, 1035, kBoxHeight, &frame);
         captionIn(frame, "Al", 1800, 300, 360);
-        place(*period.end, 2220, 300, 1035, kBoxHeight);
-        period.end->placeIn(frame);
+        place(*period.end, 2220, 300, 1035, kBoxHeight, &frame);
         period.frame->setCaption("Autorizzate");
-        period.frame->move(120, 720, 4680, 1140);
-        period.frame->placeIn(frame);
+        place(*period.frame, 120, 720, 4680, 1140, &frame);
         for (int k = 0; k < 4; ++k) {
             captionIn(*period.frame, hourCaptions[k], 120 + k * 1140, 240, 1080);
             ui::TextBox& box = k < 3 ? *period.hours[k] : *period.total;
-            place(box, 120 + k * 1140, 600, 1035, kBoxHeight);
+            place(box, 120 + k * 1140, 600, 1035, kBoxHeight, period.frame);
             box.setAlignment(ui::Alignment::Right);
-            box.placeIn(*period.frame);
         }
         const std::array<ui::Label*, 5> values{period.used, period.maximum, period.pool, period.average,
                                                period.residue};
         for (int v = 0; v < 5; ++v) {
             captionIn(frame, valueCaptions[v], 120, 2040 + v * 330, 3000);
-            values[v]->move(3240, 2040 + v * 330, 1035, 255);
+            place(*values[v], 3240, 2040 + v * 330, 1035, 255, &frame);
             values[v]->setAlignment(ui::Alignment::Right);
-            values[v]->placeIn(frame);
         }
     }
 
     // Summary, tariffs, rates and the buttons.
     Frame11.setCaption("Riepilogo ore");
     Frame11.move(120, 5940, 3000, 1140);
-    place(txtTotAut, 120, 390, 1035, kBoxHeight);
+    place(txtTotAut, 120, 390, 1035, kBoxHeight, &Frame11);
     txtTotAut.setAlignment(ui::Alignment::Right);
-    txtTotAut.placeIn(Frame11);
     CmdRiepilogo.setCaption("Calcola");
-    place(CmdRiepilogo, 1320, 330, 1455, kButtonHeight);
-    CmdRiepilogo.placeIn(Frame11);
+    place(CmdRiepilogo, 1320, 330, 1455, kButtonHeight, &Frame11);
 
     Frame10.setCaption("Compenso orario spettante");
     Frame10.move(3240, 5940, 5400, 1140);
@@ -194,11 +172,9 @@ void frmCompStraord::layOut() {
         {{&Label9, &txtCompDf}, {&Label30, &txtCompNof}, {&Label31, &txtCompNef}}};
     const std::array<const char*, 3> tariffCaptions{"Diurne Feriali", "Nott o Fest", "Nott. Fest"};
     for (int i = 0; i < 3; ++i) {
-        caption(*tariffs[i].first, tariffCaptions[i], 120 + i * 1740, 240, 1600);
-        tariffs[i].first->placeIn(Frame10);
-        place(*tariffs[i].second, 120 + i * 1740, 600, 1215, kBoxHeight);
+        caption(*tariffs[i].first, tariffCaptions[i], 120 + i * 1740, 240, 1600, &Frame10);
+        place(*tariffs[i].second, 120 + i * 1740, 600, 1215, kBoxHeight, &Frame10);
         tariffs[i].second->setAlignment(ui::Alignment::Right);
-        tariffs[i].second->placeIn(Frame10);
     }
     caption(Label57, "Categoria", 8760, 5940, 1400);
     lblCat.move(8760, 6330, 1500, kBoxHeight);
@@ -210,11 +186,9 @@ void frmCompStraord::layOut() {
                                                   "Contr. previdenziale dipendente", "Fondo credito"};
     const std::array<ui::Label*, 4> rates{&Label37, &Label38, &Label43, &Label47};
     for (int i = 0; i < 4; ++i) {
-        caption(lblRate[i], rateCaptions[i], 120, 240 + i * 285, 2880);
-        lblRate[i].placeIn(fraAliquote);
-        rates[i]->move(3000, 270 + i * 285, 840, 255);
+        caption(lblRate[i], rateCaptions[i], 120, 240 + i * 285, 2880, &fraAliquote);
+        place(*rates[i], 3000, 270 + i * 285, 840, 255, &fraAliquote);
         rates[i]->setAlignment(ui::Alignment::Right);
-        rates[i]->placeIn(fraAliquote);
     }
 
     cmdTariffe.setCaption("Tariffe");
@@ -232,12 +206,9 @@ void frmCompStraord::layOut() {
     // The tariff panel, in the lower right corner while it is open.
     Frame3.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
     Frame3.move(7440, 8160, 7560, 3000);
-    Label87.move(120, 270, 7300, 255);
-    Label87.placeIn(Frame3);
-    place(MSFlexGrid1, 120, 600, 4200, 2280);
-    MSFlexGrid1.placeIn(Frame3);
-    Text1.move(4440, 600, 1500, kBoxHeight);
-    Text1.placeIn(Frame3);
+    place(Label87, 120, 270, 7300, 255, &Frame3);
+    place(MSFlexGrid1, 120, 600, 4200, 2280, &Frame3);
+    place(Text1, 4440, 600, 1500, kBoxHeight, &Frame3);
 
     // State only: never seen.
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
