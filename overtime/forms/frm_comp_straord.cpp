@@ -596,16 +596,15 @@ void frmCompStraord::hourBox_GotFocus(int period, int kind) {
 }
 
 // One reading of the box: a box that does not hold whole hours keeps the focus.
-bool frmCompStraord::hourBox_LostFocus(int period, int kind) {
+void frmCompStraord::hourBox_LostFocus(int period, int kind) {
     ui::TextBox& box = *periods_[period - 1].hours[kind];
     if (!readHourBox(box.text())) {
         tell(hourBoxRefusal(box.text()));
         box.setFocus();
-        return false;
+        return;
     }
     box.setBackColor(kRest);
     if (isEmpty(box)) box.setText("0");
-    return true;
 }
 
 void frmCompStraord::AuthorisedHoursCheck(int period) {

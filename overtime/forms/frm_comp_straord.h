@@ -200,9 +200,6 @@ public:
     ui::Menu mnuNumero{*this, "mnuNumero", &mnuModifica};
     ui::Menu mnuDipendenti{*this, "mnuDipendenti"};
 
-    // The employee record the form keeps between handlers: the last one read or written.
-    const core::EmployeeOvertimeRecord& record() const { return record_; }
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -258,7 +255,7 @@ private:
     void txtGlobo_Change();
     void txtMoUtil_Change();
     void hourBox_GotFocus(int period, int kind);
-    bool hourBox_LostFocus(int period, int kind);
+    void hourBox_LostFocus(int period, int kind);
     void AuthorisedHoursCheck(int period);
     void openNextPeriod(int period);
     void CmdRiepilogo_Click();
@@ -284,6 +281,7 @@ private:
     core::RecordFile* On3() { return files_.On3(type(), txtDataEle.text()); }
 
     AuthorisationFiles files_;
+    // The employee record the form keeps between handlers: the last one read or written.
     core::EmployeeOvertimeRecord record_;
     std::array<PeriodControls, 5> periods_{};
     std::array<CalendarPeriod, 3> calendar_{};
