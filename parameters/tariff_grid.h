@@ -11,9 +11,8 @@
 
 namespace parameters {
 
-// The three kinds of overtime hour a tariff is paid for.
-enum class HourKind { Day, Fn, Nf };
-inline constexpr std::array<HourKind, 3> kHourKinds{HourKind::Day, HourKind::Fn, HourKind::Nf};
+using core::HourKind;
+using core::kHourKinds;
 
 // "Day", "Fn" or "Nf", the ending of the box names.
 std::string_view hourKindSuffix(HourKind kind);
@@ -46,12 +45,6 @@ inline constexpr std::array<TariffGridRow, core::kTariffRows> kTariffGridRows{{
     {"Label44", "txtB7b", "Check44", "B7"},    {"Label80", "txtB6b", "Check43", "B6"},
     {"Label78", "txtB5b", "Check42", "B5"},    {"Label5", "txtA5", "Check36", "A5"},
 }};
-
-// The 27 categories the page shows, from the top of the page down (D7 to A1): also the order of
-// the printout. Indexes into the table's rows.
-inline constexpr std::size_t kShownRows = 27;
-inline constexpr std::array<std::size_t, kShownRows> kPageOrder{
-    2, 23, 24, 25, 3, 4, 5, 1, 26, 6, 7, 8, 9, 0, 28, 29, 30, 14, 15, 16, 17, 22, 31, 18, 19, 20, 21};
 
 // "txtD5Day" for row index 0 and Day.
 std::string tariffBoxName(std::size_t row, HourKind kind);

@@ -23,14 +23,14 @@ TEST(TariffGridTest, BoxNamesFollowTheOldLayoutNotTheCategory) {
 TEST(TariffGridTest, PageShowsEachNonLegacyCategoryOnceFromD7ToA1) {
     std::string order;
     std::set<std::size_t> seen;
-    for (std::size_t row : parameters::kPageOrder) {
+    for (std::size_t row : core::kShownTariffRowOrder) {
         EXPECT_FALSE(core::kTariffRowSpecs[row].legacy) << "row " << row + 1;
         seen.insert(row);
         order += std::string(core::kTariffRowSpecs[row].caption) + " ";
         // The check box beside a row carries the row's category.
         EXPECT_EQ(parameters::kTariffGridRows[row].checkCaption.substr(0, 2), core::kTariffRowSpecs[row].caption);
     }
-    EXPECT_EQ(seen.size(), parameters::kShownRows);
+    EXPECT_EQ(seen.size(), core::kShownTariffRows);
     EXPECT_EQ(order, "D7 D6 D5 D4 D3 D2 D1 C6 C5 C4 C3 C2 C1 B8 B7 B6 B5 B4 B3 B2 B1 A6 A5 A4 A3 A2 A1 ");
 }
 

@@ -5,19 +5,6 @@
 
 namespace parameters {
 
-namespace {
-
-core::CurrencyField fieldOf(const core::TariffRow& row, HourKind kind) {
-    switch (kind) {
-        case HourKind::Day: return row.day;
-        case HourKind::Fn: return row.fn;
-        case HourKind::Nf: return row.nf;
-    }
-    return row.day;
-}
-
-}  // namespace
-
 TariffTableEntry tableFromPage(const TariffCaptions& captions, const TariffBoxTexts& boxes, std::string_view marker) {
     core::EmployeeTariffTable table;
     const std::string_view trimmedMarker = core::trimBlanks(marker);
@@ -30,7 +17,7 @@ TariffTableEntry tableFromPage(const TariffCaptions& captions, const TariffBoxTe
             std::optional<core::Currency> amount = core::AmountFormat::readBack(text);
             if (!amount && core::kTariffRowSpecs[i].legacy && text.empty()) amount = core::Currency{};
             if (!amount) return {std::nullopt, BadTariffBox{i, kHourKinds[k]}};
-            table.set(fieldOf(row, kHourKinds[k]), *amount);
+            table.set(row.tariff(kHourKinds[k]), *amount);
         }
     }
     return {table, std::nullopt};
@@ -40,7 +27,7 @@ TariffBoxTexts pageFromTable(const core::EmployeeTariffTable& table) {
     TariffBoxTexts texts;
     for (std::size_t i = 0; i < core::kTariffRows; ++i)
         for (std::size_t k = 0; k < kHourKinds.size(); ++k)
-            texts[i][k] = core::AmountFormat::show(table.get(fieldOf(core::EmployeeTariffTable::rows[i], kHourKinds[k])));
+            texts[i][k] = core::AmountFormat::show(table.get(core::EmployeeTariffTable::rows[i].tariff(kHourKinds[k])));
     return texts;
 }
 

@@ -21,6 +21,11 @@ std::string_view tariffSetMarkerText(TariffSetMarker marker);
 // The stored marker without its blanks; anything but "/" or "\" is None.
 TariffSetMarker tariffSetMarkerFrom(std::string_view stored);
 
+// The three kinds of overtime hour a tariff is paid for: weekday daytime, night or holiday,
+// night and holiday.
+enum class HourKind { Day, Fn, Nf };
+inline constexpr std::array<HourKind, 3> kHourKinds{HourKind::Day, HourKind::Fn, HourKind::Nf};
+
 // Where one category's fields sit in the table.
 struct TariffRow {
     TextField caption;   // the category as the page shows it, leading blanks kept
@@ -28,6 +33,10 @@ struct TariffRow {
     CurrencyField day;   // weekday daytime
     CurrencyField fn;    // night or holiday
     CurrencyField nf;    // night and holiday
+
+    constexpr CurrencyField tariff(HourKind kind) const {
+        return kind == HourKind::Day ? day : kind == HourKind::Fn ? fn : nf;
+    }
 };
 
 // The fixed caption of each row, its field widths, and whether it is one of the five legacy
@@ -66,6 +75,12 @@ constexpr std::array<TariffRow, kTariffRows> tariffRowsFrom(const std::array<Tar
     }
     return rows;
 }
+
+// The 27 categories people see, in the order the tariff page, its printout and the pickers show
+// them (D7 down to A1): indexes into the table's rows. The legacy rows are not among them.
+inline constexpr std::size_t kShownTariffRows = 27;
+inline constexpr std::array<std::size_t, kShownTariffRows> kShownTariffRowOrder{
+    2, 23, 24, 25, 3, 4, 5, 1, 26, 6, 7, 8, 9, 0, 28, 29, 30, 14, 15, 16, 17, 22, 31, 18, 19, 20, 21};
 
 struct EmployeeTariffTable : FixedRecord<1488> {
     // Index 0 is row 1.

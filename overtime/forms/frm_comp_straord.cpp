@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_tariff_table.h"
+#include "core/text_case.h"
 #include "overtime/authorised_hours_check.h"
 #include "overtime/decree_dates.h"
 #include "overtime/election_activation.h"
@@ -16,7 +17,6 @@
 #include "overtime/employee_save.h"
 #include "overtime/entry_pool_figures.h"
 #include "overtime/hour_box.h"
-#include "parameters/tariff_grid.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,11 +34,6 @@ constexpr ui::Color kButtonRest = ui::rgb(166, 201, 160);
 const char* const kElectionTypes[] = {
     "Europee",   "Europee_Comunali", "Provinciali",          "Comunali", "Referendum", "Politiche_Comunali",
     "Regionali", "Provinciali_Comunali", "Politiche", "Politiche_Regionali", "Referendum_Comunali"};
-
-std::string upperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 bool isEmpty(const ui::TextBox& box) { return box.text().empty(); }
 
@@ -675,7 +670,7 @@ void frmCompStraord::CmdRiepilogo_Click() {
 
 void frmCompStraord::cmdTariffe_Click() {
     Frame3.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
-    Label87.setCaption("Dipendente: " + upperCase(txtNameDip.text()));
+    Label87.setCaption("Dipendente: " + core::upperCase(txtNameDip.text()));
     core::RecordFile* tariffs = files_.On1();
     if (tariffs && tariffs->holdsData()) {
         core::EmployeeTariffTable table;
@@ -691,8 +686,8 @@ void frmCompStraord::cmdTariffe_Click() {
         }
         const char* headings[] = {"Categorie", "Feriali", "Festive", "Fe/No"};
         for (int col = 0; col < 4; ++col) MSFlexGrid1.setTextMatrix(0, col, headings[col]);
-        for (std::size_t i = 0; i < parameters::kPageOrder.size(); ++i) {
-            const core::TariffRow& row = core::EmployeeTariffTable::rows[parameters::kPageOrder[i]];
+        for (std::size_t i = 0; i < core::kShownTariffRowOrder.size(); ++i) {
+            const core::TariffRow& row = core::EmployeeTariffTable::rows[core::kShownTariffRowOrder[i]];
             const int gridRow = static_cast<int>(i) + 1;
             MSFlexGrid1.setTextMatrix(gridRow, 0, table.get(row.caption));
             MSFlexGrid1.setTextMatrix(gridRow, 1, core::AmountFormat::show(table.get(row.day)));

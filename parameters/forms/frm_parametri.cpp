@@ -107,8 +107,8 @@ void frmParametri::buildTariffPage() {
 
     // Lines from the top of the page down; the legacy rows sit hidden below the last line.
     std::array<int, core::kTariffRows> line{};
-    std::fill(line.begin(), line.end(), static_cast<int>(kShownRows));
-    for (std::size_t i = 0; i < kPageOrder.size(); ++i) line[kPageOrder[i]] = static_cast<int>(i);
+    std::fill(line.begin(), line.end(), static_cast<int>(core::kShownTariffRows));
+    for (std::size_t i = 0; i < core::kShownTariffRowOrder.size(); ++i) line[core::kShownTariffRowOrder[i]] = static_cast<int>(i);
 
     for (std::size_t row = 0; row < core::kTariffRows; ++row) {
         const bool legacy = core::kTariffRowSpecs[row].legacy;
@@ -481,7 +481,7 @@ void frmParametri::Check20_Click() {
     if (Check20.value() == 1) {
         cmdStampa.setEnabled(false);
         for (std::size_t row : rowsByCheckNumber(true)) rowCheck(row).setValue(1);
-        tariffBox(kPageOrder[0], HourKind::Day).setFocus();
+        tariffBox(core::kShownTariffRowOrder[0], HourKind::Day).setFocus();
         cmdSalva.setEnabled(true);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdTarNuove, &cmdTarVecchie, &Combo1, &txtDataEle})
             c->setEnabled(false);

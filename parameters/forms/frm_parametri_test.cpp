@@ -15,7 +15,7 @@ namespace {
 
 using parameters::frmParametri;
 using parameters::HourKind;
-using parameters::kPageOrder;
+using core::kShownTariffRowOrder;
 
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -1,6 +1,7 @@
 #include "platform/db/municipality_database.h"
 
 #include "core/paths.h"
+#include "core/text_case.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/record_set.h"
@@ -22,17 +23,6 @@ TableNames namesOf(PlaceTable table) {
     return {"Comuni", "COMU_DESCR", "COMU_PROV", "COMU_COD"};
 }
 
-std::string upperAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 }  // namespace
 
@@ -87,7 +77,7 @@ PrefixSearchResult prefixSearch(const std::filesystem::path& file, PlaceTable ta
         result.message = fasMsgText(e);
         return result;
     }
-    if (upperAscii(result.place.name.substr(0, text.size())) == upperAscii(text)) {
+    if (core::upperCase(result.place.name.substr(0, text.size())) == core::upperCase(text)) {
         result.outcome = PrefixSearchResult::Outcome::Found;
     } else {
         result.outcome = PrefixSearchResult::Outcome::Mismatch;
@@ -103,7 +93,7 @@ ExactSearchResult exactSearch(const std::filesystem::path& file, PlaceTable tabl
         auto database = Database::open(file, OpenMode::ReadOnly);
         auto& query = database->prepare(std::string("SELECT ") + n.name + ", " + n.province + ", " + n.code + " FROM " +
                                         n.table + " WHERE " + n.name + " = ?1 COLLATE BINARY ORDER BY rowid DESC LIMIT 1");
-        query.bind(1, std::string(trimBlanks(typed)));
+        query.bind(1, std::string(core::trimBlanks(typed)));
         if (query.step()) {
             result.outcome = ExactSearchResult::Outcome::Found;
             result.place = {query.columnText(0), query.columnText(1), query.columnText(2)};

@@ -2,6 +2,7 @@
 
 #include "core/number_readers.h"
 #include "core/number_writers.h"
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
 
 #include <cctype>
@@ -9,12 +10,6 @@
 
 namespace db {
 namespace {
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 [[noreturn]] void mismatch(std::string_view field) {
     throw DbError(DbErrorCode::TypeMismatch, "Tipo di dati non corrispondente per il campo " + std::string(field));
@@ -54,7 +49,7 @@ core::Currency currencyFromText(std::string_view text, std::string_view field) {
 }  // namespace
 
 ColumnType columnTypeFromDeclared(std::string_view declaredType) {
-    const std::string t = upper(declaredType);
+    const std::string t = core::upperCase(declaredType);
     if (t.find("CURRENCY") != std::string::npos) return ColumnType::Currency;
     if (t.find("SMALLINT") != std::string::npos) return ColumnType::Integer16;
     if (t.find("INT") != std::string::npos) return ColumnType::Integer32;
