@@ -1,5 +1,6 @@
 #include "overtime/employee_names.h"
 
+#include "core/name_file.h"
 #include "core/paths.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/name_record.h"
@@ -8,11 +9,10 @@ namespace overtime {
 
 std::vector<NameItem> nameItems(core::RecordFile& names) {
     std::vector<NameItem> items;
-    const std::int64_t count = names.wholeRecordCount();
-    core::NameRecord record;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        names.read(n, record);
-        items.push_back({record.get(core::NameRecord::name) + std::string(25, ' ') + std::to_string(n), n});
+    std::int64_t n = 0;
+    for (const std::string& name : core::readNames(names)) {
+        ++n;
+        items.push_back({name + std::string(25, ' ') + std::to_string(n), n});
     }
     return items;
 }

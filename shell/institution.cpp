@@ -28,15 +28,4 @@ std::string institutionLine(std::string_view storedName) {
     return std::string(kInstitutionPrefix) + std::string(storedName);
 }
 
-std::vector<std::string> readNames(core::RecordFile& file) {
-    std::vector<std::string> names;
-    const std::int64_t count = file.wholeRecordCount();
-    core::NameRecord record;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        if (file.read(n, record) != core::ReadResult::Complete) break;
-        names.push_back(record.get(core::NameRecord::name));
-    }
-    return names;
-}
-
 }  // namespace shell

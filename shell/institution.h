@@ -30,8 +30,4 @@ bool isBlankName(std::string_view name);
 // The main window's institution line: "Comune di " and the stored name as it is.
 std::string institutionLine(std::string_view storedName);
 
-// Every whole record of a name file, in file order, 60 characters each with their blanks. A read
-// that fails ends the list with the names read so far.
-std::vector<std::string> readNames(core::RecordFile& file);
-
 }  // namespace shell

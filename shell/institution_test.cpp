@@ -1,5 +1,6 @@
 #include "shell/institution.h"
 
+#include "core/name_file.h"
 #include "core/test_root.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(InstitutionTest, AMissingParamsFolderFailsTheOpen) {
 TEST_F(InstitutionTest, NameListHoldsOneItemPerWholeRecordInFileOrder) {
     root_.put("Params/Comuni.dat", std::string("ZOLA") + std::string(56, ' ') + "ABANO" + std::string(55, ' ') + "TORN");
     core::RecordFile& file = shell::openNameFile(numbers_, 2, "Comuni.dat");
-    const std::vector<std::string> names = shell::readNames(file);
+    const std::vector<std::string> names = core::readNames(file);
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], "ZOLA" + std::string(56, ' '));
     EXPECT_EQ(names[1], "ABANO" + std::string(55, ' '));

@@ -2,6 +2,7 @@
 
 #include "core/file_numbers.h"
 #include "core/folders.h"
+#include "core/name_file.h"
 #include "core/paths.h"
 #include "platform/db/report_database.h"
 #include "platform/report/report_files.h"
@@ -213,7 +214,7 @@ void Form1::lista() {
     core::RecordFile& file = openNameFile(core::fileNumbers(), kMunicipalityNumber, kMunicipalityListFile);
     cboComune.clear();
     if (!file.isOpen()) return;
-    for (std::string& name : readNames(file)) cboComune.addItem(std::move(name));
+    for (std::string& name : core::readNames(file)) cboComune.addItem(std::move(name));
 }
 
 void Form1::Ente_Click() {
