@@ -29,3 +29,18 @@ function(borv_tests)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "BORV_TEST=1")
 endfunction()
+
+# A folder's scenario files, each a CTest case "scenario.<PREFIX>.<file>", played by the folder's
+# runner (scenarios/main.cpp registers the forms the scenarios drive).
+#   borv_scenarios(PREFIX shell DEPS borv_shell)
+function(borv_scenarios)
+  cmake_parse_arguments(ARG "" "PREFIX" "DEPS" ${ARGN})
+  set(runner ${ARG_PREFIX}_scenarios)
+  add_executable(${runner} scenarios/main.cpp)
+  target_link_libraries(${runner} PRIVATE ${ARG_DEPS} borv_testing)
+  file(GLOB scenario_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*.scn")
+  foreach(file ${scenario_files})
+    get_filename_component(name "${file}" NAME_WE)
+    add_test(NAME scenario.${ARG_PREFIX}.${name} COMMAND ${runner} "${file}")
+  endforeach()
+endfunction()
