@@ -1,5 +1,6 @@
 #include "desktop/control_view.h"
 
+#include "desktop/frame_widget.h"
 #include "desktop/grid_model.h"
 #include "desktop/picture_files.h"
 #include "desktop/qt_values.h"
@@ -69,7 +70,7 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridMod
     }
     case ControlKind::ListBox: return new QListWidget(parent);
     case ControlKind::Frame: {
-        auto* frame = new QGroupBox(parent);
+        auto* frame = new FrameWidget(parent);
         frame->setAutoFillBackground(true);
         return frame;
     }

@@ -14,7 +14,7 @@ namespace desktop {
 void applyProgramLook(QApplication& qt) {
     QApplication::setApplicationName(QStringLiteral("Borvantide"));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSize(8);
     QApplication::setFont(font);
     // The program ends when its last form goes, not when Qt sees no window.

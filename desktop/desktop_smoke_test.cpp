@@ -65,6 +65,7 @@ public:
             for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             txtNome.setText(upper);
         };
+        lblEsito.onMouseMove = [this](int, int, int, int) { ++pointerOverResult; };
         txtImporto.onKeyPress = [](int& key) {
             if (key == '.') key = ',';
         };
@@ -81,6 +82,7 @@ public:
     ui::CommandButton cmdSalva{*this, "cmdSalva"};
     ui::Label lblEsito{*this, "lblEsito"};
     std::vector<int> formKeys;
+    int pointerOverResult = 0;
 
 protected:
     void Form_KeyDown(int& keyCode, int) override { formKeys.push_back(keyCode); }
@@ -200,6 +202,9 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     EXPECT_EQ(boxTexts_, QStringList{QStringLiteral("Salvare ROSSI?")});
     EXPECT_EQ(form.lblEsito.caption(), "Salvato");
     EXPECT_EQ(esito->text(), QStringLiteral("Salvato"));
+
+    QTest::mouseMove(esito, esito->rect().center());
+    EXPECT_GT(form.pointerOverResult, 0);
 
     // What the form changes from code is redrawn: a caption, a font, a hidden control.
     form.lblEsito.setFont(ui::Font{"Arial", 12, true});

@@ -41,8 +41,13 @@ FormWindow::FormWindow(ui::Form& form, Handlers handlers)
     subscriptions_.push_back(form.subscribe([this](const ui::Change& change) { refreshForm(change.property); }));
 
     // The runtime owns the focus: Qt never moves it on its own (no click or Tab focus).
-    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    // Every move of the pointer is reported, for the forms that follow it (MouseMove).
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->setFocusPolicy(Qt::NoFocus);
+        w->setMouseTracking(true);
+    }
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 
     // Forms at the origin are placed in the middle of the screen, as a window is expected to open.
     if (form.left() == 0 && form.top() == 0) {

@@ -89,6 +89,7 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
     case QEvent::Wheel: break;
     default: return false;
     }
@@ -109,6 +110,13 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
         return mouseReleased(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonDblClick:
         return mouseDoubleClicked(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+        // The pointer passing over a control or the form (no button held: a drag is the widget's).
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+            if (target.view) actions_.moveMouse(target.view->control());
+            else actions_.moveMouse(*window.form());
+        }
+        return false;
     case QEvent::Wheel:
         // The wheel scrolls lists and grids; it never changes a combo box or a tab on its own.
         return target.view && (target.view->control().kind() == ControlKind::ComboBox ||
