@@ -95,26 +95,29 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridMod
     return nullptr;
 }
 
-void setListItems(QListWidget& list, const ui::ListControl& items) {
+QStringList itemTexts(const ui::ListControl& items) {
     QStringList texts;
     for (int i = 0; i < items.listCount(); ++i) texts << toQString(items.list(i));
+    return texts;
+}
+
+// Lists are filled again only when their items really changed, so that scrolling stays put.
+void setListItems(QListWidget& list, const ui::ListControl& items) {
+    const QStringList texts = itemTexts(items);
     QStringList shown;
     for (int i = 0; i < list.count(); ++i) shown << list.item(i)->text();
-    if (shown != texts) {
-        list.clear();
-        list.addItems(texts);
-    }
+    if (shown == texts) return;
+    list.clear();
+    list.addItems(texts);
 }
 
 void setComboItems(QComboBox& combo, const ui::ListControl& items) {
-    QStringList texts;
-    for (int i = 0; i < items.listCount(); ++i) texts << toQString(items.list(i));
+    const QStringList texts = itemTexts(items);
     QStringList shown;
     for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
-    if (shown != texts) {
-        combo.clear();
-        combo.addItems(texts);
-    }
+    if (shown == texts) return;
+    combo.clear();
+    combo.addItems(texts);
 }
 
 void setLineText(QLineEdit& edit, const std::string& text) {
@@ -244,7 +247,7 @@ void ControlView::refreshContent() {
         break;
     }
     case ControlKind::CommandButton:
-        static_cast<QPushButton*>(widget_)->setText(toQString(static_cast<ui::CommandButton&>(control_).caption()));
+        static_cast<QPushButton*>(widget_)->setText(toQString(static_cast<ui::CaptionedControl&>(control_).caption()));
         break;
     case ControlKind::CheckBox: {
         auto& check = static_cast<ui::CheckBox&>(control_);
@@ -276,7 +279,7 @@ void ControlView::refreshContent() {
         break;
     }
     case ControlKind::Frame:
-        static_cast<QGroupBox*>(widget_)->setTitle(toQString(static_cast<ui::Frame&>(control_).caption()));
+        static_cast<QGroupBox*>(widget_)->setTitle(toQString(static_cast<ui::CaptionedControl&>(control_).caption()));
         break;
     case ControlKind::Grid: {
         auto& grid = static_cast<ui::Grid&>(control_);

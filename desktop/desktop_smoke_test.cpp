@@ -1,6 +1,7 @@
 // The program on the desktop driven as a person drives it: real Qt key and mouse events on the
 // rendered widgets, checked against the forms runtime's state; and a report rendered to PDF.
 #include "desktop/control_view.h"
+#include "desktop/desktop_printer.h"
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/form_window.h"
@@ -319,6 +320,27 @@ TEST_F(DesktopSmoke, AReportRendersItsRowsToAPdfAndToAPreview) {
     engine.setReportFileName("nessuno.rpt");
     EXPECT_FALSE(engine.run());
     EXPECT_EQ(engine.lastError(), "Report inesistente: nessuno.rpt");
+}
+
+TEST_F(DesktopSmoke, ThePrinterPrintsTheLinesOfADocumentOverAsManyPagesAsTheyNeed) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    const QString pdf = QString::fromStdString((root_ / "Stampe" / "righe.pdf").string());
+    int documents = 0;
+    QString told;
+    DesktopPrinter printer([&](const QString& text) { told = text; },
+                           [&](const fs::path&, const QString&) {
+                               ++documents;
+                               return PrintOutput{pdfPrinter(pdf), pdf};
+                           });
+    printer.endDoc();   // nothing printed: no document
+    EXPECT_EQ(documents, 0);
+
+    printer.setFont("Courier New", 10);
+    for (int i = 1; i <= 150; ++i) printer.printLine("Riga " + std::to_string(i) + " del resoconto");
+    printer.endDoc();
+    EXPECT_EQ(documents, 1);
+    EXPECT_TRUE(isNonEmptyPdf(pdf));
+    EXPECT_TRUE(told.contains(pdf));
 }
 
 }  // namespace

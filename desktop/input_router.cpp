@@ -39,12 +39,12 @@ bool clickedOnRelease(ControlKind kind) {
     }
 }
 
-// The caption whose "&" letter clicks the control with Alt.
+// Controls whose caption's "&" letter clicks them with Alt.
 const std::string* accessCaption(const ui::Control& c) {
     switch (c.kind()) {
-    case ControlKind::CommandButton: return &static_cast<const ui::CommandButton&>(c).caption();
-    case ControlKind::CheckBox: return &static_cast<const ui::CheckBox&>(c).caption();
-    case ControlKind::OptionButton: return &static_cast<const ui::OptionButton&>(c).caption();
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: return &static_cast<const ui::CaptionedControl&>(c).caption();
     default: return nullptr;
     }
 }
