@@ -26,8 +26,10 @@ void ComboBox::applyEdit(EditState next) {
         notify(Property::Selection);
         return;
     }
+    // The item equal to the text becomes the selected one; the text is the person's (or the
+    // code's) and stays as it was edited, caret included.
     const int match = findItem(edit_.text);
-    if (match != listIndex()) setSelectionQuietly(match);
+    if (match != listIndex()) markSelected(match);
     notify(Property::Text);
     fire(onChange);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/list_control.h"
+#include "platform/ui/user_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +74,42 @@ TEST(Lists, AnEditableComboShowsThePickedItemWithoutChangeAndMatchesTypedText) {
     EXPECT_EQ(f.clicks, 1);
     c.setText("Altro");
     EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(c.text(), "Altro");
     c.clear();
     EXPECT_EQ(c.text(), "");
     EXPECT_EQ(f.changes, 2);
+}
+
+// Typing over a text that is an item's keeps every character typed; the item the text matches
+// is selected along the way without a Click, and the caret stays where the typing left it.
+TEST(Lists, TypingIntoAnEditableComboKeepsEveryCharacter) {
+    Application app;
+    UserActions user(app);
+    auto& f = app.form<Holder>();
+    f.show();
+    auto& c = f.Combo1;
+    c.addItem("ROSSI MARIO");
+    c.addItem("ROSSI");
+    c.setListIndex(0);
+    ASSERT_TRUE(user.replaceText(c, "BIANCHI"));
+    EXPECT_EQ(c.text(), "BIANCHI");
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(f.changes, 7);
+
+    ASSERT_TRUE(user.replaceText(c, "ROSSI"));
+    EXPECT_EQ(c.listIndex(), 1);
+    ASSERT_TRUE(user.typeText(c, " M"));
+    EXPECT_EQ(c.text(), "ROSSI M");
+    EXPECT_EQ(c.listIndex(), -1);
+
+    // A character typed in the middle that completes an item leaves the caret after it.
+    c.setText("ROSSI MRIO");
+    ASSERT_TRUE(user.placeCaret(c, 7, 0));
+    ASSERT_TRUE(user.typeText(c, "A"));
+    EXPECT_EQ(c.text(), "ROSSI MARIO");
+    EXPECT_EQ(c.listIndex(), 0);
+    EXPECT_EQ(c.selStart(), 8);
+    EXPECT_EQ(f.clicks, 1);
 }
 
 TEST(Lists, AListOnlyComboTakesOnlyItsItems) {

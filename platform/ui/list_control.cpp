@@ -88,6 +88,11 @@ void ListControl::setSelectionQuietly(int index) {
     notify(Property::Selection);
 }
 
+void ListControl::markSelected(int index) {
+    listIndex_ = index;
+    notify(Property::Selection);
+}
+
 int ListControl::findItem(std::string_view text, bool ignoreTrailingBlanks) const {
     for (int i = 0; i < listCount(); ++i) {
         std::string_view item = items_[static_cast<std::size_t>(i)].text;

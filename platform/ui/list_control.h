@@ -51,6 +51,9 @@ protected:
     // The selection moved (from code, a pick or a list change); a combo box shows it as its text.
     virtual void selectionMoved() {}
     void setSelectionQuietly(int index);
+    // Marks `index` (or -1) selected and shows nothing: for a combo box whose edited text
+    // equals an item, or no longer does.
+    void markSelected(int index);
 
 private:
     struct Item {
