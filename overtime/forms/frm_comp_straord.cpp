@@ -16,6 +16,7 @@
 #include "overtime/employee_names.h"
 #include "overtime/employee_save.h"
 #include "overtime/entry_pool_figures.h"
+#include "overtime/forms/date_box_filter.h"
 #include "overtime/hour_box.h"
 
 #include <algorithm>
@@ -448,19 +449,16 @@ void frmCompStraord::calendarBox_Change(ui::TextBox& box, int period) {
 void frmCompStraord::signum() {
     const int period = static_cast<int>(core::leadingNumber(Label78.caption()));
     if (period < 1 || period > 3) return;
-    ui::TextBox& box = Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start;
-    const auto refusal = core::DateFieldRules::characterFilter(box.text());
-    if (!refusal) return;
-    tell({refusal->message.text, refusal->message.title, Message::Buttons::Ok, Message::Icon::Question});
-    box.setText("");
-    box.setText(refusal->shortenedText);
+    filterDateCharacters(Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start);
 }
 
 void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int side) {
     const CalendarPeriod& c = calendar_[period - 1];
     const auto leave = side == 1 ? core::DateFieldRules::periodStartBoxLeave(box.text())
                                  : core::DateFieldRules::periodEndBoxLeave(c.start->text(), box.text());
-    box.setText(leave.text);
+    // Only a formatted date is set again: an incomplete one stays as typed, caret included, for
+    // the person to complete.
+    if (leave.formatted) box.setText(leave.text);
     if (leave.incomplete) {
         tell({leave.incomplete->text, leave.incomplete->title});
         box.setFocus();
@@ -474,13 +472,7 @@ void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int sid
     box.setBackColor(kRest);
 }
 
-void frmCompStraord::txtDataEle_Change() {
-    const auto refusal = core::DateFieldRules::characterFilter(txtDataEle.text());
-    if (!refusal) return;
-    tell({refusal->message.text, refusal->message.title, Message::Buttons::Ok, Message::Icon::Question});
-    txtDataEle.setText("");
-    txtDataEle.setText(refusal->shortenedText);
-}
+void frmCompStraord::txtDataEle_Change() { filterDateCharacters(txtDataEle); }
 
 void frmCompStraord::Command1_Click() {
     std::array<std::string, 6> boxes;

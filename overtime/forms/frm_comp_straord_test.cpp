@@ -35,6 +35,28 @@ TEST_F(FrmCompStraordTest, TheFirstStepIsReachedByTabInItsOrder) {
     EXPECT_TRUE(messages().empty());
 }
 
+// A refused character costs the end of the text, and the person types on after what is left.
+TEST_F(FrmCompStraordTest, TypingGoesOnAfterARefusedCharacterInTheElectionDate) {
+    frmCompStraord& form = shown();
+    const std::string refusal = "Il formato ( . ) non è esatto. Inserire il simbolo  ( / )  oppure  ( - )  ";
+    ASSERT_TRUE(user.typeText(form.txtDataEle, "12."));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(lastMessage(), refusal);
+    EXPECT_EQ(form.txtDataEle.text(), "12");
+    ASSERT_TRUE(user.typeText(form.txtDataEle, "/05/09"));
+    EXPECT_EQ(form.txtDataEle.text(), "12/05/09");
+    user.pressKey(form, ui::Key::forCode(ui::keys::Tab));
+    EXPECT_EQ(form.txtDataEle.text(), "12-05-09");
+
+    // Pasted at once, each refused character is one message and one cut.
+    ASSERT_TRUE(user.replaceText(form.txtDataEle, ""));
+    ASSERT_TRUE(user.paste(form.txtDataEle, "1.2.3"));
+    EXPECT_EQ(messages().size(), 5u);
+    EXPECT_EQ(form.txtDataEle.text(), "1");
+    ASSERT_TRUE(user.typeText(form.txtDataEle, "-5-9"));
+    EXPECT_EQ(form.txtDataEle.text(), "1-5-9");
+}
+
 TEST_F(FrmCompStraordTest, EsciUnloadsTheFormAndClosesItsFileNumbers) {
     frmCompStraord& form = shown();
     ASSERT_TRUE(core::fileNumbers().isOpen(kRatesFileNumber));

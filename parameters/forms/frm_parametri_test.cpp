@@ -91,6 +91,23 @@ TEST_F(ParametriTest, TariffThatIsNotAnAmountStopsTheSaveAndNamesTheBox) {
     EXPECT_FALSE(std::filesystem::exists(params("NewPmDip.dat")));
 }
 
+// The load puts the caret at the start of each amount, so a box entered by Tab has its whole
+// amount selected and a digit typed replaces it.
+TEST_F(ParametriTest, ATariffBoxEnteredByTabHasItsAmountReplacedByTyping) {
+    storeTable("PmDip.dat", core::TariffSetMarker::None);
+    frmParametri& f = open();
+    ASSERT_TRUE(user.click(f.rowCheck(0)));  // B8
+    ui::TextBox& fn = f.tariffBox(0, HourKind::Fn);
+    ASSERT_EQ(fn.text(), "20,00");
+    user.pressKey(f, ui::Key::forCode(ui::keys::Tab));
+    ASSERT_EQ(app.activeForm()->focusedControl(), &fn);
+    EXPECT_EQ(fn.selText(), "20,00");
+    user.pressKey(f, ui::Key::forCharacter(U'7'));
+    user.pressKey(f, ui::Key::forCharacter(U'.'));
+    user.pressKey(f, ui::Key::forCharacter(U'5'));
+    EXPECT_EQ(fn.text(), "7,5");
+}
+
 TEST_F(ParametriTest, FailedPrintoutSaysSoAndLeavesNoRows) {
     report::installShippedData(session.dataRoot());
     auto& engine = session.installReportEngine<harness::CapturingReportEngine>();

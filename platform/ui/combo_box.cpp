@@ -14,8 +14,8 @@ void ComboBox::setText(std::string text) {
         if (index >= 0) setListIndex(index);
         return;
     }
-    const int end = static_cast<int>(utf8::length(text));
-    applyEdit({std::move(text), end, 0});
+    // As in a text box, code leaves the caret at the start.
+    applyEdit({std::move(text), 0, 0});
 }
 
 void ComboBox::applyEdit(EditState next) {

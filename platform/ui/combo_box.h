@@ -2,7 +2,8 @@
 // A combo box: an editable text with a list (styles 0 and 1) or a list only (style 2).
 // Picking an item or setting ListIndex runs Click; a change of the editable text, typed or set
 // from code, runs Change. The editable text selects the item equal to it, without a Click, and
-// stays as edited (a text that matches no item clears the selection, not the text).
+// stays as edited (a text that matches no item clears the selection, not the text). A text set
+// from code leaves the caret at the start, as in a text box.
 // Clear empties the list and the text and runs neither event.
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_edit.h"

@@ -254,6 +254,39 @@ TEST_F(FormEvents, ACaretPlacedInTheFocusedTextIsWhereTypingGoesAndRunsNoEvent) 
     EXPECT_FALSE(user.placeCaret(f.cmdOk, 0, 0));
 }
 
+// Code that sets a text leaves the caret at the start with nothing selected, so a box that
+// selects its length on entry has its whole text selected and the first key replaces it. What a
+// person types or pastes leaves the caret after it.
+TEST_F(FormEvents, TextSetFromCodeLeavesTheCaretAtTheStartAndTypingMovesIt) {
+    FormA& f = shownA();
+    f.Combo1.addItem("Europee");
+    const auto check = [&](auto& box) {
+        SCOPED_TRACE(box.name());
+        user.click(f.cmdOk);
+        box.setText("12,50");
+        EXPECT_EQ(box.selStart(), 0);
+        EXPECT_EQ(box.selLength(), 0);
+
+        // Select on entry: the length of the text, the start left where it is.
+        box.onGotFocus = [&box] { box.setSelLength(static_cast<int>(utf8::length(box.text()))); };
+        ASSERT_TRUE(user.typeText(box, "7"));
+        EXPECT_EQ(box.text(), "7");
+        user.typeText(box, "8");
+        user.paste(box, "0,5");
+        EXPECT_EQ(box.text(), "780,5");
+        EXPECT_EQ(box.selStart(), 5);
+
+        // The same text set again still puts the caret back at the start, and runs no Change.
+        f.log.clear();
+        box.setText("780,5");
+        EXPECT_EQ(box.selStart(), 0);
+        EXPECT_EQ(f.log, Log{});
+        box.onGotFocus = nullptr;
+    };
+    check(f.txtB);
+    check(f.Combo1);
+}
+
 TEST_F(FormEvents, KeyPreviewFormSeesKeysFirstAndFunctionKeysReachIt) {
     FormA& f = shownA();
     f.setKeyPreview(true);

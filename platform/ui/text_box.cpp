@@ -16,10 +16,7 @@ void TextBox::apply(EditState next) {
     if (changed) fire(onChange);
 }
 
-void TextBox::setText(std::string text) {
-    const int end = static_cast<int>(utf8::length(text));
-    apply(EditState{std::move(text), end, 0});
-}
+void TextBox::setText(std::string text) { apply(EditState{std::move(text), 0, 0}); }
 
 void TextBox::setSelStart(int v) { apply({edit_.text, v, 0}); }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A text box. Setting a different text from code runs Change at once, nested, and leaves the
-// caret after the text. Typing goes through the key events: KeyDown, KeyPress (which may change
-// or cancel the character), the text changes and Change runs, then KeyUp. Locked boxes take the
-// focus and the key events but no edit; MaxLength limits what a person types or pastes.
+// A text box. Setting a different text from code runs Change at once, nested. Any text set from
+// code leaves the caret at the start with nothing selected (a box that selects its length on
+// entry then has its whole text selected); typing and pasting leave the caret after what they
+// put in. Typing goes through the key events: KeyDown, KeyPress (which may change or cancel the
+// character), the text changes and Change runs, then KeyUp. Locked boxes take the focus and the
+// key events but no edit; MaxLength limits what a person types or pastes.
 #include "platform/ui/control.h"
 #include "platform/ui/text_edit.h"
 
