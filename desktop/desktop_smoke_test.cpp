@@ -66,6 +66,8 @@ public:
             for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             txtNome.setText(upper);
         };
+        lstTipo.onClick = [this] { listEvents.push_back("Click " + lstTipo.text()); };
+        lstTipo.onDblClick = [this] { listEvents.push_back("DblClick " + lstTipo.text()); };
         lblEsito.onMouseMove = [this](int, int, int, int) { ++pointerOverResult; };
         txtImporto.onKeyPress = [](int& key) {
             if (key == '.') key = ',';
@@ -84,6 +86,7 @@ public:
     ui::Label lblEsito{*this, "lblEsito"};
     std::vector<int> formKeys;
     int pointerOverResult = 0;
+    std::vector<std::string> listEvents;
 
 protected:
     void Form_KeyDown(int& keyCode, int) override { formKeys.push_back(keyCode); }
@@ -192,6 +195,12 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, tipi->visualItemRect(tipi->item(1)).center());
     EXPECT_EQ(form.lstTipo.listIndex(), 1);
     EXPECT_EQ(tipi->currentRow(), 1);
+    form.listEvents.clear();
+    // A double click as the window system sends it: a click, then the second press as a double click.
+    const QPoint third = tipi->visualItemRect(tipi->item(2)).center();
+    QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(tipi->viewport(), Qt::LeftButton, {}, third);
+    EXPECT_EQ(form.listEvents, (std::vector<std::string>{"Click Comunali", "DblClick Comunali"}));
     auto* stampa = widgetOf<QCheckBox>(program, form.chkStampa);
     QTest::mouseClick(stampa, Qt::LeftButton);
     EXPECT_EQ(form.chkStampa.value(), 1);

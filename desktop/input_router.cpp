@@ -56,7 +56,7 @@ QPoint positionIn(const QWidget* target, const QObject* receiver, const QMouseEv
 }
 
 template <class View>
-QModelIndex itemIndexAt(View* view, const QObject* receiver, const QMouseEvent& event) {
+QModelIndex itemIndexAt(const View* view, const QObject* receiver, const QMouseEvent& event) {
     return view->indexAt(positionIn(view->viewport(), receiver, event));
 }
 
@@ -221,25 +221,29 @@ bool InputRouter::mouseDoubleClicked(FormWindow& window, ControlView* view, QObj
     if (qobject_cast<QScrollBar*>(receiver)) return false;
     if (!view || event.button() != Qt::LeftButton) return true;
     ui::Control& control = view->control();
+    // The first press of the double click went as a click (or a pick, or a cell click) already.
     switch (control.kind()) {
     case ControlKind::CommandButton:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
-        // These have no DblClick: the second click is a click.
+        // These have no DblClick: the second press is another click, on its release.
         pressed_ = view->widget();
         return true;
-    case ControlKind::Grid: {
-        const QModelIndex index = itemIndexAt(static_cast<QTableView*>(view->widget()), receiver, event);
-        if (index.isValid()) actions_.doubleClickCell(static_cast<ui::Grid&>(control), index.row(), index.column());
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+        // Qt selects the word under the pointer; the release hands the selection over.
+        actions_.finishDoubleClick(control);
+        return !(settle(window) && control.hasFocus());
+    case ControlKind::Grid:
+    case ControlKind::ListBox: {
+        // Only a double click on a cell or an item is one.
+        const auto* items = static_cast<const QAbstractItemView*>(view->widget());
+        if (itemIndexAt(items, receiver, event).isValid()) actions_.finishDoubleClick(control);
         settle(window);
         return true;
     }
-    case ControlKind::TextBox:
-    case ControlKind::ComboBox:
-        actions_.doubleClick(control);
-        return !(settle(window) && control.hasFocus());
     default:
-        actions_.doubleClick(control);
+        actions_.finishDoubleClick(control);
         settle(window);
         return true;
     }

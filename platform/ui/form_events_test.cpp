@@ -397,6 +397,14 @@ TEST_F(FormEvents, FrameClicksNeverMoveTheFocusAndDoubleClickIsClickThenDblClick
     user.doubleClick(f.Frame1);
     EXPECT_EQ(f.log, (Log{"Frame1_Click", "Frame1_DblClick"}));
     EXPECT_TRUE(f.txtA.hasFocus());
+
+    // A front-end that saw the first press as a click finishes the double click with DblClick alone.
+    f.log.clear();
+    user.click(f.Frame1);
+    user.finishDoubleClick(f.Frame1);
+    EXPECT_EQ(f.log, (Log{"Frame1_Click", "Frame1_DblClick"}));
+    f.Frame1.setVisible(false);
+    EXPECT_FALSE(user.finishDoubleClick(f.Frame1));
 }
 
 TEST_F(FormEvents, ActionsOnWhatAPersonCannotReachAreRefused) {

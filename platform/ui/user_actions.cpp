@@ -56,9 +56,14 @@ ActionResult UserActions::click(Control& control) {
 ActionResult UserActions::doubleClick(Control& control) {
     HandlerScope scope(app_);
     if (auto r = click(control); !r) return r;
-    if (reach(control)) {
-        if (control.onDblClick) control.onDblClick();
-    }
+    finishDoubleClick(control);
+    return {};
+}
+
+ActionResult UserActions::finishDoubleClick(Control& control) {
+    HandlerScope scope(app_);
+    if (auto r = reach(control); !r) return r;
+    if (control.onDblClick) control.onDblClick();
     return {};
 }
 
@@ -198,7 +203,7 @@ ActionResult UserActions::clickCell(Grid& grid, int row, int col) {
 ActionResult UserActions::doubleClickCell(Grid& grid, int row, int col) {
     HandlerScope scope(app_);
     if (auto r = clickCell(grid, row, col); !r) return r;
-    if (reach(grid) && grid.onDblClick) grid.onDblClick();
+    finishDoubleClick(grid);
     return {};
 }
 

@@ -37,6 +37,9 @@ public:
     ActionResult click(Control& control);
     // A click, then DblClick.
     ActionResult doubleClick(Control& control);
+    // The second press of a double click whose first press already went as a click (a front-end
+    // sees the two presses apart): DblClick alone.
+    ActionResult finishDoubleClick(Control& control);
     // A click on the form's own surface: activates it, then Form_Click.
     ActionResult clickForm(Form& form);
     // Brings the form to the front and makes it active (a click on its title bar).
