@@ -41,6 +41,7 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridMod
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
         label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -88,7 +89,11 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridMod
     }
     case ControlKind::TabStrip: return new QTabWidget(parent);
     case ControlKind::Shape: return new ShapeWidget(static_cast<ui::Shape&>(control), parent);
-    case ControlKind::Image: return new QLabel(parent);
+    case ControlKind::Image: {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
     case ControlKind::Menu:
     case ControlKind::Timer: break;
     }
@@ -239,7 +244,7 @@ void ControlView::refreshContent() {
             line->setReadOnly(box.locked());
             line->setAlignment(textAlignment(box.alignment()));
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-            const QString wanted = toQString(box.text());
+            const QString wanted = withLineBreaks(box.text());
             if (edit->toPlainText() != wanted) edit->setPlainText(wanted);
             edit->setReadOnly(box.locked());
         }

@@ -37,6 +37,10 @@ int codeOfNamedKey(int qtKey) {
     return 0;
 }
 
+bool isLetterOrDigitKey(int qtKey) {
+    return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+}
+
 }  // namespace
 
 bool translateKey(const QKeyEvent& event, ui::Key& key) {
@@ -53,10 +57,12 @@ bool translateKey(const QKeyEvent& event, ui::Key& key) {
         const char32_t c = text.toUcs4().value(0);
         key = ui::Key::forCharacter(c);
         key.shiftState = shiftState;
+        // Ctrl with a letter types a control character; its key is still the letter's.
+        if (key.code == 0 && isLetterOrDigitKey(qtKey)) key.code = qtKey;
         return true;
     }
     // Ctrl or Alt with a letter or digit types nothing on some platforms: the key still goes.
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+    if (isLetterOrDigitKey(qtKey)) {
         key = ui::Key::forCode(qtKey, shiftState);
         return true;
     }

@@ -29,7 +29,7 @@ ui::MsgAnswer MessageBoxDialogs::show(const ui::MessageBoxRequest& request) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(iconOf(request.icon));
     box.setWindowTitle(request.title.empty() ? QCoreApplication::applicationName() : toQString(request.title));
-    box.setText(toQString(request.text));
+    box.setText(withLineBreaks(request.text));
     box.setTextFormat(Qt::PlainText);
 
     // The buttons speak the program's language.

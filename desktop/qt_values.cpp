@@ -2,6 +2,13 @@
 
 namespace desktop {
 
+QString withLineBreaks(std::string_view utf8) {
+    QString text = toQString(utf8);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 QFont toQFont(const ui::Font& font, const QFont& programFont) {
     QFont shown(programFont);
     if (font.name != ui::Font{}.name) {
@@ -23,7 +30,7 @@ QFont toQFont(const ui::Font& font, const QFont& programFont) {
 }
 
 QString withoutAccessMarks(std::string_view caption) {
-    const QString text = toQString(caption);
+    const QString text = withLineBreaks(caption);
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -19,6 +19,9 @@ constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+// A text as shown on several lines: the program breaks lines with CR or CR LF, Qt with LF.
+QString withLineBreaks(std::string_view utf8);
+
 inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 inline QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }

@@ -1,0 +1,36 @@
+// Captions, access keys and line breaks as the widgets show them.
+#include "desktop/qt_values.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+TEST(Captions, AccessMarksAreHiddenAndTheirLetterFound) {
+    struct Case {
+        const char* caption;
+        const char* shown;
+        char16_t key;
+    };
+    const Case cases[] = {
+        {"&Salva", "Salva", u'S'},
+        {"S&eggi", "Seggi", u'E'},
+        {"Rossi && Figli", "Rossi & Figli", 0},
+        {"&& &uno", "& uno", u'U'},
+        {"Fine&", "Fine", 0},
+        {"Nessuno", "Nessuno", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withoutAccessMarks(c.caption), QString::fromUtf8(c.shown)) << c.caption;
+        EXPECT_EQ(accessKey(c.caption), QChar(c.key)) << c.caption;
+    }
+}
+
+TEST(Captions, TheProgramsLineBreaksBecomeQtsAndUtf8Survives) {
+    EXPECT_EQ(withLineBreaks("Versione 3.9.6\r2024"), QStringLiteral("Versione 3.9.6\n2024"));
+    EXPECT_EQ(withLineBreaks("uno\r\ndue\ntre"), QStringLiteral("uno\ndue\ntre"));
+    EXPECT_EQ(toUtf8(toQString("1\u00b0 Periodo")), "1\u00b0 Periodo");
+}
+
+}  // namespace
+}  // namespace desktop
