@@ -192,7 +192,7 @@ void frmParametri::buildPanels() {
 
 void frmParametri::buildRatesPage() {
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();
-    const std::array<ui::CheckBox*, 4> checks{&Check22, &Check23, &Check24, &Check25};
+    const std::array<ui::CheckBox*, 4> checks = rateChecks();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int top = 1200 + static_cast<int>(i) * 600;
         lblRate[i].placeIn(SSTab1, kRatesTab);
@@ -353,6 +353,8 @@ bool frmParametri::storeTariffPage(std::string_view fileName, std::string_view m
     if (!entry.table) {
         msgBox(badTariffMessage(*entry.bad, rowLabel(entry.bad->row).caption()), ui::MsgButtons::Ok,
                ui::MsgIcon::Exclamation, kTitle);
+        // The row may have been closed again after the typing: open it, so the box can be corrected.
+        rowCheck(entry.bad->row).setValue(1);
         tariffBox(entry.bad->row, entry.bad->kind).setFocus();
         return false;
     }
@@ -392,6 +394,8 @@ void frmParametri::cmdSalva2_Click() {
     const RatesEntry entry = ratesFromPage(texts);
     if (!entry.rates) {
         msgBox(badRateMessage(*entry.bad), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kTitle);
+        // The box may have been closed again after the typing: open it, so it can be corrected.
+        rateChecks()[*entry.bad]->setValue(1);
         boxes[*entry.bad]->setFocus();
         return;
     }
@@ -506,7 +510,7 @@ void frmParametri::rateCheck_Click(ui::CheckBox& check, ui::TextBox& box) {
 
 void frmParametri::Check26_Click() {
     const int value = Check26.value() == 1 ? 1 : 0;
-    for (ui::CheckBox* check : {&Check22, &Check23, &Check24, &Check25}) check->setValue(value);
+    for (ui::CheckBox* check : rateChecks()) check->setValue(value);
     if (value == 1) {
         txtContrPrev.setFocus();
         cmdSalva2.setEnabled(true);

@@ -114,6 +114,7 @@ private:
     TariffCaptions rowCaptions() const;
     TariffBoxTexts tariffTexts() const;
     std::array<ui::TextBox*, 4> rateBoxes() { return {&txtContrPrev, &txtIrapEnte, &txtContrDip, &txtFonCre}; }
+    std::array<ui::CheckBox*, 4> rateChecks() { return {&Check22, &Check23, &Check24, &Check25}; }
     void TipoElezioni();
     bool tabLoaded_ = false;
 

@@ -1,5 +1,6 @@
 #include "parameters/forms/frm_parametri.h"
 
+#include "core/file_numbers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/contribution_rates.h"
@@ -8,6 +9,7 @@
 #include "testing/form_test.h"
 #include "testing/report_snapshot.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -30,7 +32,7 @@ protected:
     std::filesystem::path params(const char* name) const { return core::paramsDir() / name; }
 
     // A stored table with the fixed captions, `marker` in every row and tariffs that differ by row.
-    void storeTable(const char* name, core::TariffSetMarker marker) {
+    void storeTable(const char* name, std::string_view marker) {
         core::EmployeeTariffTable t;
         for (std::size_t i = 0; i < core::kTariffRows; ++i) {
             const auto& row = t.rows[i];
@@ -77,7 +79,7 @@ TEST_F(ParametriTest, FirstUseOpensEveryShownRowAndNoLegacyRow) {
 }
 
 TEST_F(ParametriTest, TariffThatIsNotAnAmountStopsTheSaveAndNamesTheBox) {
-    storeTable("PmDip.dat", core::TariffSetMarker::New);
+    storeTable("PmDip.dat", "/");
     const std::string before = fileBytes(params("PmDip.dat"));
     frmParametri& f = open();
     ASSERT_TRUE(user.click(f.rowCheck(7)));  // C3
@@ -94,7 +96,7 @@ TEST_F(ParametriTest, TariffThatIsNotAnAmountStopsTheSaveAndNamesTheBox) {
 // The load puts the caret at the start of each amount, so a box entered by Tab has its whole
 // amount selected and a digit typed replaces it.
 TEST_F(ParametriTest, ATariffBoxEnteredByTabHasItsAmountReplacedByTyping) {
-    storeTable("PmDip.dat", core::TariffSetMarker::None);
+    storeTable("PmDip.dat", "");
     frmParametri& f = open();
     ASSERT_TRUE(user.click(f.rowCheck(0)));  // B8
     ui::TextBox& fn = f.tariffBox(0, HourKind::Fn);
@@ -111,7 +113,7 @@ TEST_F(ParametriTest, ATariffBoxEnteredByTabHasItsAmountReplacedByTyping) {
 TEST_F(ParametriTest, FailedPrintoutSaysSoAndLeavesNoRows) {
     report::installShippedData(session.dataRoot());
     auto& engine = session.installReportEngine<harness::CapturingReportEngine>();
-    storeTable("PmDip.dat", core::TariffSetMarker::None);
+    storeTable("PmDip.dat", "");
     frmParametri& f = open();
     engine.failNextRun("Stampante non disponibile");
     ASSERT_TRUE(user.click(f.cmdStampa));
@@ -120,22 +122,42 @@ TEST_F(ParametriTest, FailedPrintoutSaysSoAndLeavesNoRows) {
     EXPECT_EQ(harness::countReportRows(session.dataRoot(), "Tabella1"), 0);
 }
 
+TEST_F(ParametriTest, BadBoxInARowClosedAgainIsOpenedForTheCorrection) {
+    storeTable("PmDip.dat", "");
+    const std::string before = fileBytes(params("PmDip.dat"));
+    frmParametri& f = open();
+    ASSERT_TRUE(user.click(f.rowCheck(7)));  // C3
+    ASSERT_TRUE(user.replaceText(f.tariffBox(7, HourKind::Nf), "x"));
+    ASSERT_TRUE(user.click(f.rowCheck(7)));
+    ASSERT_TRUE(user.click(f.rowCheck(0)));  // B8, which turns saving on again
+    ASSERT_FALSE(f.tariffBox(7, HourKind::Nf).enabled());
+    ASSERT_TRUE(user.click(f.cmdSalva));
+    expectBox("Il compenso orario notturno festivo della categoria C3 non è un importo valido. "
+              "Correggerlo prima di salvare.");
+    EXPECT_EQ(f.rowCheck(7).value(), 1);
+    EXPECT_TRUE(f.tariffBox(7, HourKind::Nf).enabled());
+    EXPECT_EQ(app.activeForm()->focusedControl(), &f.tariffBox(7, HourKind::Nf));
+    EXPECT_EQ(fileBytes(params("PmDip.dat")), before);
+}
+
 TEST_F(ParametriTest, SetInUseKeepsItsStoredSetInStep) {
+    const char* kNew = "\rSONO APPLICATE LE    NUOVE TARIFFE";
+    const ui::Color kDarkRed = ui::rgb(192, 0, 0);
     const struct {
-        core::TariffSetMarker marker;
-        const char* setFile;
-        const char* otherFile;
+        const char* marker;
+        const char* setFile;  // nullptr: the marker names no stored set
         const char* status;
         ui::Color colour;
     } cases[] = {
-        {core::TariffSetMarker::New, "NewPmDip.dat", "OldPmDip.dat", "\rSONO APPLICATE LE    NUOVE TARIFFE", ui::rgb(192, 0, 0)},
-        {core::TariffSetMarker::Old, "OldPmDip.dat", "NewPmDip.dat", "\rSONO APPLICATE LE VECCHIE TARIFFE", ui::rgb(0, 0, 255)},
+        {"/", "NewPmDip.dat", kNew, kDarkRed},
+        {"\\", "OldPmDip.dat", "\rSONO APPLICATE LE VECCHIE TARIFFE", ui::rgb(0, 0, 255)},
+        {"-", nullptr, kNew, kDarkRed},  // reads as the new set on the status line only
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.setFile);
+        SCOPED_TRACE(c.marker);
         storeTable("PmDip.dat", c.marker);
-        std::filesystem::remove(params(c.setFile));
-        std::filesystem::remove(params(c.otherFile));
+        std::filesystem::remove(params("NewPmDip.dat"));
+        std::filesystem::remove(params("OldPmDip.dat"));
         frmParametri& f = open();
         EXPECT_EQ(f.Label26.caption(), c.status);
         EXPECT_EQ(f.Label26.foreColor(), c.colour);
@@ -145,10 +167,16 @@ TEST_F(ParametriTest, SetInUseKeepsItsStoredSetInStep) {
 
         const std::string inUse = fileBytes(params("PmDip.dat"));
         EXPECT_EQ(inUse.size(), 1488u);
-        EXPECT_EQ(fileBytes(params(c.setFile)), inUse);
-        EXPECT_FALSE(std::filesystem::exists(params(c.otherFile)));
+        EXPECT_EQ(inUse.substr(15, 15), c.marker + std::string(15 - std::strlen(c.marker), ' '));
         EXPECT_EQ(core::getCurrency({reinterpret_cast<const std::uint8_t*>(inUse.data()), inUse.size()}, 30).raw(),
                   12345000);
+        for (const char* setFile : {"NewPmDip.dat", "OldPmDip.dat"}) {
+            if (c.setFile && std::string_view(setFile) == c.setFile) EXPECT_EQ(fileBytes(params(setFile)), inUse);
+            else EXPECT_FALSE(std::filesystem::exists(params(setFile))) << setFile;
+        }
+        // The file last written stays open as file 1 until a later open closes it.
+        ASSERT_NE(core::fileNumbers().get(1), nullptr);
+        EXPECT_EQ(core::fileNumbers().get(1)->path().filename(), c.setFile ? c.setFile : "PmDip.dat");
         f.unload();
     }
 }
