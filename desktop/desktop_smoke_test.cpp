@@ -278,6 +278,18 @@ TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
     EXPECT_TRUE(parameters->visible());
     ASSERT_NE(program.windows().windowOf(*parameters), nullptr);
     EXPECT_TRUE(program.windows().windowOf(*parameters)->isVisible());
+
+    // File, Esci ends the program: every window goes. (The main window comes to the front first
+    // and, still without an institution, asks for it once more.)
+    QAction* exit = menuEntry(*window, QStringLiteral("Esci"));
+    ASSERT_NE(exit, nullptr);
+    answer(QStringLiteral("OK"));
+    exit->trigger();
+    EXPECT_TRUE(program.app().ended());
+    EXPECT_EQ(program.windows().windowOf(*main), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<FormWindow*>(w) && w->isVisible()) << w->objectName().toStdString();
 }
 
 // Adds a row of the tariff report's table.
