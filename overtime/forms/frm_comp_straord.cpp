@@ -506,6 +506,9 @@ void frmCompStraord::Command1_Click() {
 }
 
 void frmCompStraord::mnuDate_Click() {
+    // Chosen again while a revision is open, the menu finds the end boxes it emptied: what a
+    // cancel puts back stays what the first choice found.
+    const bool revising = Label58.caption() == "D" && beforeRevision_;
     Frame20.setVisible(true);
     cmdDisattiva.setVisible(true);
     txtUnodal.setFocus();
@@ -513,7 +516,8 @@ void frmCompStraord::mnuDate_Click() {
         calendar_[p].start->setText(periods_[p].start->text());
         calendar_[p].end->setText(periods_[p].end->text());
     }
-    beforeRevision_ = DatesSnapshot{{txtPrimoAl.text(), txtSecAl.text(), txtTerAl.text()}, txtGlobo.text()};
+    if (!revising)
+        beforeRevision_ = DatesSnapshot{{txtPrimoAl.text(), txtSecAl.text(), txtTerAl.text()}, txtGlobo.text()};
     txtPrimoAl.setText("");
     txtSecAl.setText("");
     txtTerAl.setText("");

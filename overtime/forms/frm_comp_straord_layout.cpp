@@ -85,6 +85,8 @@ void frmCompStraord::layOut() {
     caption(Label4, "Cognome e Nome del Dipendente", 2160, 660, 2880);
     place(txtNameDip, 5100, 660, 3915, kBoxHeight);
     cboDipendenti.setStyle(ui::ComboBox::Style::DropdownList);
+    cboDipendenti.setToolTipText("Selezionare il nominativo in elenco. Se non presente in elenco inserire il nuovo "
+                                 "nominativo nella casella sottostante");
     place(cboDipendenti, 9120, 660, 5895, kBoxHeight);
     List1.setToolTipText("Selezionare il nominativo se lo si deve modificare");
     place(List1, 5100, 1020, 5895, 216);
@@ -209,6 +211,10 @@ void frmCompStraord::layOut() {
     place(Label87, 120, 270, 7300, 255, &Frame3);
     place(MSFlexGrid1, 120, 600, 4200, 2280, &Frame3);
     place(Text1, 4440, 600, 1500, kBoxHeight, &Frame3);
+
+    // The kind of tariff table, never offered: the secretaries' tariffs are not used.
+    Check1.setCaption("Segretario Comunale");
+    Check2.setCaption("Dipendenti");
 
     // State only: never seen.
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{

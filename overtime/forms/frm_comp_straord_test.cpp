@@ -66,5 +66,13 @@ TEST_F(FrmCompStraordTest, EsciUnloadsTheFormAndClosesItsFileNumbers) {
     for (int number : {1, 2, 3, 4, 5, 6, 8}) EXPECT_FALSE(core::fileNumbers().isOpen(number)) << number;
 }
 
+TEST_F(FrmCompStraordTest, TheNameListsTellWhatAPickDoes) {
+    frmCompStraord& form = shown();
+    EXPECT_EQ(form.cboDipendenti.toolTipText(),
+              "Selezionare il nominativo in elenco. Se non presente in elenco inserire il nuovo nominativo nella "
+              "casella sottostante");
+    EXPECT_EQ(form.List1.toolTipText(), "Selezionare il nominativo se lo si deve modificare");
+}
+
 }  // namespace
 }  // namespace overtime
