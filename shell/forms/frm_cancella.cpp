@@ -62,8 +62,10 @@ frmCancella::frmCancella(ui::Application& app) : ui::Form(app, "frmCancella") {
         box->onMouseMove = [box](int, int, int, int) { box->setForeColor(kCaptionRed); };
 
     Combo1.onClick = [this] { Combo1_Click(); };
-    Combo2.onClick = [this] { Combo2_Change(); };
-    Combo2.onChange = [this] { Combo2_Change(); };
+    // The type can be typed as well as picked: either way the last search no longer applies.
+    Combo1.onChange = [this] { electionChanged(); };
+    Combo2.onClick = [this] { electionChanged(); };
+    Combo2.onChange = [this] { electionChanged(); };
     cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
     cmdAnnulla.onClick = [this] { cmdAnnulla_Click(); };
     cmdEsegui.onClick = [this] { cmdEsegui_Click(); };
@@ -95,11 +97,11 @@ void frmCancella::Elezioni() {
 
 void frmCancella::Combo1_Click() {
     Elezioni();
-    // The search told about another election: its boxes must not stand for this one.
-    if (searched_) cmdAnnulla_Click();
+    electionChanged();
 }
 
-void frmCancella::Combo2_Change() {
+void frmCancella::electionChanged() {
+    // The search told about another election: its boxes must not stand for this one.
     if (searched_) cmdAnnulla_Click();
 }
 

@@ -43,7 +43,7 @@ protected:
 private:
     void Elezioni();
     void Combo1_Click();
-    void Combo2_Change();
+    void electionChanged();
     void cmdRicerca_Click();
     void cmdAnnulla_Click();
     void Check1_Click();

@@ -240,6 +240,11 @@ TEST_F(CancellaTest, AnotherPickAfterTheSearchReturnsToIdle) {
     user.click(f.cmdRicerca);
     user.pick(f.Combo1, 0);  // the type picker as well
     expectIdle(f);
+
+    pickElection(f, "Politiche", "25-09-22");
+    user.click(f.cmdRicerca);
+    user.typeText(f.Combo1, "x");  // and a type typed over the picked one
+    expectIdle(f);
 }
 
 TEST_F(CancellaTest, WhatCouldNotBeDeletedIsNamedInsteadOfSuccess) {
