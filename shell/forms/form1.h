@@ -19,7 +19,10 @@ public:
     ui::Label lblEnte{*this, "lblEnte"};
     ui::Shape Shape3{*this, "Shape3"};
     ui::Label Label2{*this, "Label2"};
-    // Published for the other forms: the election root and the report database.
+    // Published for the other forms. Label3: the election root, the whole path with a separator at
+    // the end (there is no drive to leave out); an election's own folder is still reached through
+    // core::ElectionFolder, which checks type and date. Label4: the report database, set once when
+    // the window loads.
     ui::Label Label3{*this, "Label3"};
     ui::Label Label4{*this, "Label4"};
     ui::Timer Timer1{*this, "Timer1"};
