@@ -52,19 +52,22 @@ protected:
         return f;
     }
 
-    // Takes the next box shown, which must say `text`.
-    void expectBox(const std::string& text, const std::string& title = "Parametri di riferimento") {
+    // Takes the next box shown, which must say `text` with only an OK button.
+    void expectBox(const std::string& text, ui::MsgIcon icon = ui::MsgIcon::Exclamation,
+                   const std::string& title = "Parametri di riferimento") {
         const harness::ShownBox* box = session.messageBoxes.takeUnchecked();
         ASSERT_NE(box, nullptr) << "no message box: expected " << text;
         EXPECT_EQ(box->request.text, text);
         EXPECT_EQ(box->request.title, title);
+        EXPECT_EQ(box->request.buttons, ui::MsgButtons::Ok) << text;
+        EXPECT_EQ(box->request.icon, icon) << text;
     }
 };
 
 // (The scenario first_use.scn types and stores a whole first table.)
 TEST_F(ParametriTest, FirstUseOpensEveryShownRowAndNoLegacyRow) {
     frmParametri& f = open();
-    expectBox("Bisogna inserire i dati dei compensi orari dei dipendenti");
+    expectBox("Bisogna inserire i dati dei compensi orari dei dipendenti", ui::MsgIcon::None);
     EXPECT_TRUE(std::filesystem::exists(params("PmDip.dat")));
     EXPECT_EQ(app.activeForm()->focusedControl(), &f.tariffBox(0, HourKind::Day));
     for (std::size_t row = 0; row < core::kTariffRows; ++row) {
@@ -76,6 +79,10 @@ TEST_F(ParametriTest, FirstUseOpensEveryShownRowAndNoLegacyRow) {
             EXPECT_EQ(f.tariffBox(row, kind).shownOnForm(), !legacy) << "row " << row + 1;
         }
     }
+    // The rates ask for their first entry the same way.
+    ASSERT_TRUE(user.switchTab(f.SSTab1, 2));
+    expectBox("Bisogna inserire i dati dei Contributi Previdenziali", ui::MsgIcon::None);
+    EXPECT_EQ(app.activeForm()->focusedControl(), &f.txtContrPrev);
 }
 
 TEST_F(ParametriTest, TariffThatIsNotAnAmountStopsTheSaveAndNamesTheBox) {
@@ -118,6 +125,7 @@ TEST_F(ParametriTest, FailedPrintoutSaysSoAndLeavesNoRows) {
     engine.failNextRun("Stampante non disponibile");
     ASSERT_TRUE(user.click(f.cmdStampa));
     expectBox("La stampa delle tariffe non è riuscita.\nStampante non disponibile");
+    ASSERT_EQ(engine.runs().size(), 1u);
     EXPECT_EQ(engine.lastRun().tables.rowCount("Tabella1"), 27u);
     EXPECT_EQ(harness::countReportRows(session.dataRoot(), "Tabella1"), 0);
 }
