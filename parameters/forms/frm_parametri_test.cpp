@@ -130,6 +130,24 @@ TEST_F(ParametriTest, FailedPrintoutSaysSoAndLeavesNoRows) {
     EXPECT_EQ(harness::countReportRows(session.dataRoot(), "Tabella1"), 0);
 }
 
+TEST_F(ParametriTest, MissingParameterFolderIsToldAndNothingIsMade) {
+    std::filesystem::remove_all(core::paramsDir());
+    frmParametri& f = open();
+    const auto expectCannotOpen = [&] {
+        const harness::ShownBox* box = session.messageBoxes.takeUnchecked();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->request.text.rfind("Impossibile aprire il file dei parametri \"PmDip.dat\".\n", 0), 0u)
+            << box->request.text;
+        EXPECT_EQ(box->request.icon, ui::MsgIcon::Critical);
+    };
+    expectCannotOpen();
+    ASSERT_TRUE(user.click(f.rowCheck(0)));
+    ASSERT_TRUE(user.replaceText(f.tariffBox(0, HourKind::Day), "1"));
+    ASSERT_TRUE(user.click(f.cmdSalva));
+    expectCannotOpen();
+    EXPECT_FALSE(std::filesystem::exists(core::paramsDir()));
+}
+
 TEST_F(ParametriTest, BadBoxInARowClosedAgainIsOpenedForTheCorrection) {
     storeTable("PmDip.dat", "");
     const std::string before = fileBytes(params("PmDip.dat"));
