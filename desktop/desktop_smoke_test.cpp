@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,16 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     EXPECT_EQ(form.txtImporto.text(), "12,5");
     EXPECT_EQ(importo->text(), QStringLiteral("12,5"));
 
+    // The clipboard pastes over the selection; copying takes the selection.
+    QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+    QTest::keyClick(importo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.txtImporto.text(), "12,50");
+    form.txtImporto.setSelStart(0);
+    form.txtImporto.setSelLength(2);
+    QTest::keyClick(importo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    EXPECT_EQ(form.txtImporto.text(), "12,50");
+
     // Function keys and Esc reach the form.
     form.formKeys.clear();
     QTest::keyClick(importo, Qt::Key_F2);
@@ -226,6 +237,11 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     answer(QStringLiteral("No"));
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);   // the button's access key
     EXPECT_EQ(form.lblEsito.caption(), "Non salvato");
+
+    // Real time drives the runtime's clock, so that timers fire.
+    const long long clockBefore = program.app().clockMs();
+    QTest::qWait(200);
+    EXPECT_GE(program.app().clockMs() - clockBefore, 100);
 
     // The close box goes to the form: it unloads and its window goes.
     window->close();

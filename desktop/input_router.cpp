@@ -10,6 +10,7 @@
 #include "platform/ui/user_actions.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -129,9 +130,31 @@ bool InputRouter::keyPressed(FormWindow& window, QKeyEvent& event) {
     if ((event.modifiers() & Qt::AltModifier) && !(event.modifiers() & Qt::ControlModifier) &&
         accessKeyPressed(window, event))
         return true;
+    if (clipboardKeyPressed(window, event)) return true;
     ui::Key key;
     if (!translateKey(event, key)) return true;
     actions_.pressKey(*window.form(), key);
+    settle(window);
+    return true;
+}
+
+bool InputRouter::clipboardKeyPressed(FormWindow& window, QKeyEvent& event) {
+    const bool paste = event.matches(QKeySequence::Paste);
+    const bool copy = event.matches(QKeySequence::Copy);
+    const bool cut = event.matches(QKeySequence::Cut);
+    if (!paste && !copy && !cut) return false;
+    ui::Control* focused = window.form()->focusedControl();
+    ControlView* view = focused ? window.viewOf(*focused) : nullptr;
+    if (!view) return false;
+    // The text boxes' own editing keys: the clipboard is the desktop's, the edit the runtime's.
+    QString selected;
+    if (const auto* line = qobject_cast<const QLineEdit*>(view->widget())) selected = line->selectedText();
+    else if (const auto* combo = qobject_cast<const QComboBox*>(view->widget()); combo && combo->lineEdit())
+        selected = combo->lineEdit()->selectedText();
+    else return false;
+    if ((copy || cut) && !selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+    if (paste) actions_.paste(*focused, toUtf8(QGuiApplication::clipboard()->text()));
+    if (cut && !selected.isEmpty()) actions_.paste(*focused, "");
     settle(window);
     return true;
 }

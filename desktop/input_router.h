@@ -34,6 +34,8 @@ protected:
 private:
     bool keyPressed(FormWindow& window, QKeyEvent& event);
     bool accessKeyPressed(FormWindow& window, QKeyEvent& event);
+    // Copy, cut and paste in a text: the clipboard's text goes in as a paste, without key events.
+    bool clipboardKeyPressed(FormWindow& window, QKeyEvent& event);
     bool mousePressed(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
     bool mouseReleased(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
     bool mouseDoubleClicked(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
