@@ -402,6 +402,7 @@ void frmCompStraord::cmdDisattiva_Click() {
             txtGlobo.setText("");
             for (int p = 0; p < 3; ++p) periods_[p].end->setText(beforeRevision_->ends[p]);
             txtGlobo.setText(beforeRevision_->globo);
+            for (int p = 0; p < 3; ++p) periods_[p].used->setCaption(beforeRevision_->used[p]);
             beforeRevision_.reset();
         }
         Label58.setCaption("");
@@ -517,7 +518,9 @@ void frmCompStraord::mnuDate_Click() {
         calendar_[p].end->setText(periods_[p].end->text());
     }
     if (!revising)
-        beforeRevision_ = DatesSnapshot{{txtPrimoAl.text(), txtSecAl.text(), txtTerAl.text()}, txtGlobo.text()};
+        beforeRevision_ = DatesSnapshot{{txtPrimoAl.text(), txtSecAl.text(), txtTerAl.text()},
+                                        txtGlobo.text(),
+                                        {Label26.caption(), Label27.caption(), Label28.caption()}};
     txtPrimoAl.setText("");
     txtSecAl.setText("");
     txtTerAl.setText("");

@@ -289,6 +289,7 @@ private:
     struct DatesSnapshot {
         std::array<std::string, 3> ends;
         std::string globo;
+        std::array<std::string, 3> used;  // with the hours of the employee being entered
     };
     std::optional<DatesSnapshot> beforeRevision_;
     // Captions that only name the box beside them: nothing reads or sets them.
