@@ -290,8 +290,11 @@ void ControlView::refreshContent() {
         auto& grid = static_cast<ui::Grid&>(control_);
         auto* view = static_cast<QTableView*>(widget_);
         gridModel_->cellsChanged();
-        for (int c = 0; c < grid.cols(); ++c) view->setColumnWidth(c, pixels(grid.colWidth(c)));
-        for (int r = 0; r < grid.rows(); ++r) view->setRowHeight(r, pixels(grid.rowHeight(r)));
+        // A form fills a grid cell by cell: sizes are set only where they really changed.
+        for (int c = 0; c < grid.cols(); ++c)
+            if (const int w = pixels(grid.colWidth(c)); view->columnWidth(c) != w) view->setColumnWidth(c, w);
+        for (int r = 0; r < grid.rows(); ++r)
+            if (const int h = pixels(grid.rowHeight(r)); view->rowHeight(r) != h) view->setRowHeight(r, h);
         refreshSelection();
         break;
     }

@@ -25,6 +25,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -60,6 +63,18 @@ public:
         cmdSalva.setTabIndex(2);
         lblEsito.move(240, 2160, 5000, 315);
         for (const char* tipo : {"Politiche", "Europee", "Comunali"}) lstTipo.addItem(tipo);
+        grdOre.move(240, 2640, 3000, 900);
+        grdOre.setRows(3);
+        grdOre.setCols(3);
+        grdOre.setTextMatrix(0, 1, "Feriali");
+        grdOre.setTextMatrix(2, 1, "12");
+        grdOre.onClick = [this] { gridClicks.push_back(grdOre.text()); };
+        SSTab1.move(3480, 2640, 2400, 1200);
+        SSTab1.setTabs(2);
+        SSTab1.setTabCaption(0, "Primo");
+        SSTab1.setTabCaption(1, "Secondo");
+        txtSecondo.placeIn(SSTab1, 1);
+        txtSecondo.move(120, 600, 1800, 315);
 
         txtNome.onLostFocus = [this] {
             // Leaving the box puts the name in capitals, as the forms do.
@@ -85,6 +100,10 @@ public:
     ui::CheckBox chkStampa{*this, "chkStampa"};
     ui::CommandButton cmdSalva{*this, "cmdSalva"};
     ui::Label lblEsito{*this, "lblEsito"};
+    ui::Grid grdOre{*this, "grdOre"};
+    ui::TabStrip SSTab1{*this, "SSTab1"};
+    ui::TextBox txtSecondo{*this, "txtSecondo"};
+    std::vector<std::string> gridClicks;
     std::vector<int> formKeys;
     int pointerOverResult = 0;
     std::vector<std::string> listEvents;
@@ -216,6 +235,22 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     QTest::mouseClick(stampa, Qt::LeftButton);
     EXPECT_EQ(form.chkStampa.value(), 1);
     EXPECT_EQ(stampa->checkState(), Qt::Checked);
+
+    // A cell of the grid, a tab of the strip: the page's controls show with their tab.
+    auto* ore = widgetOf<QTableView>(program, form.grdOre);
+    ASSERT_NE(ore, nullptr);
+    EXPECT_EQ(ore->model()->data(ore->model()->index(0, 1)).toString(), QStringLiteral("Feriali"));
+    QTest::mouseClick(ore->viewport(), Qt::LeftButton, {}, ore->visualRect(ore->model()->index(2, 1)).center());
+    EXPECT_EQ(form.grdOre.row(), 2);
+    EXPECT_EQ(form.gridClicks, std::vector<std::string>{"12"});
+    auto* tabs = widgetOf<QTabWidget>(program, form.SSTab1);
+    auto* secondo = widgetOf<QLineEdit>(program, form.txtSecondo);
+    ASSERT_TRUE(tabs && secondo);
+    EXPECT_FALSE(secondo->isVisible());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(form.SSTab1.tab(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(secondo->isVisible());
 
     // The button asks; the answer clicked on the real dialog goes back to the handler.
     answer(QStringLiteral("S\u00ec"));
