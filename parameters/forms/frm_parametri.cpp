@@ -1,7 +1,6 @@
 #include "parameters/forms/frm_parametri.h"
 
 #include "core/decimal_comma_filter.h"
-#include "core/election_folder_browser.h"
 #include "core/file_numbers.h"
 #include "core/paths.h"
 #include "parameters/contribution_rates_entry.h"
@@ -9,6 +8,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
 #include "platform/ui/utf8.h"
+#include "shell/forms/election_pickers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -229,10 +229,7 @@ void frmParametri::Form_Load() {
     cmdSalva2.setEnabled(false);
 }
 
-void frmParametri::TipoElezioni() {
-    Combo1.clear();
-    for (const std::string& type : core::ElectionFolderBrowser::types()) Combo1.addItem(type);
-}
+void frmParametri::TipoElezioni() { shell::TipoElezioni(Combo1); }
 
 void frmParametri::Form_Activate() { SSTab1_Click(kTariffTab); }
 
@@ -257,6 +254,16 @@ core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std
     return nullptr;
 }
 
+// A table that cannot be read is never shown as zeros: a later save would store them over it.
+template <class Record>
+bool frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
+    if (file.read(1, record) != core::ReadResult::Failed) return true;
+    msgBox("Impossibile leggere il file dei parametri \"" + file.path().filename().string() + "\".\n" +
+               file.error().message(),
+           ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+    return false;
+}
+
 void frmParametri::loadTariffPage() {
     core::fileNumbers().close(kParameterFile);
     Check20.setEnabled(true);
@@ -272,7 +279,7 @@ void frmParametri::loadTariffPage() {
     cmdSalva.setEnabled(false);
     Check20.setValue(0);
     core::EmployeeTariffTable table;
-    file->read(1, table);
+    if (!readParameterRecord(*file, table)) return;
     Label31.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
     showTariffs(table);
 }
@@ -294,7 +301,7 @@ void frmParametri::loadRatesPage() {
         return;
     }
     core::ContributionRates rates;
-    file->read(1, rates);
+    if (!readParameterRecord(*file, rates)) return;
     const RateTexts texts = pageFromRates(rates);
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
@@ -444,7 +451,7 @@ void frmParametri::cmdTarNuove_Click() {
         Label31.setCaption(std::string(core::tariffSetMarkerText(core::TariffSetMarker::New)));
         Check20.setValue(0);
         core::EmployeeTariffTable table;
-        file->read(1, table);
+        if (!readParameterRecord(*file, table)) return;
         Label30.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
         showTariffs(table);
     }
@@ -461,8 +468,7 @@ void frmParametri::cmdTarVecchie_Click() {
     core::RecordFile* file = openParameterFile(kOldTariffFile, kTariffRecordLength);
     if (!file || !file->holdsData()) return;
     core::EmployeeTariffTable table;
-    file->read(1, table);
-    showTariffs(table);
+    if (readParameterRecord(*file, table)) showTariffs(table);
 }
 
 // ---------------------------------------------------------------------------------------------

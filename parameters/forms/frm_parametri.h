@@ -110,6 +110,8 @@ private:
 
     // Opens `fileName` of "Params" as file 1; nullptr, after telling the person, when it cannot.
     core::RecordFile* openParameterFile(std::string_view fileName, std::size_t recordLength);
+    template <class Record>
+    bool readParameterRecord(core::RecordFile& file, Record& record);
     void showTariffs(const core::EmployeeTariffTable& table);
     TariffCaptions rowCaptions() const;
     TariffBoxTexts tariffTexts() const;
