@@ -83,11 +83,13 @@ void frmCompStraord::layOut() {
     caption(Label59, "Dipendente n.", 120, 660, 1300);
     place(txtSonoDip, 1440, 660, 615, kBoxHeight);
     caption(Label4, "Cognome e Nome del Dipendente", 2160, 660, 2880);
-    place(txtNameDip, 5100, 660, 3915, kBoxHeight);
+    // The names list comes before the name box in the tab order: leaving a name fixes it and
+    // locks the list, and Tab then goes on to the first hour box that the name opened.
     cboDipendenti.setStyle(ui::ComboBox::Style::DropdownList);
     cboDipendenti.setToolTipText("Selezionare il nominativo in elenco. Se non presente in elenco inserire il nuovo "
                                  "nominativo nella casella sottostante");
     place(cboDipendenti, 9120, 660, 5895, kBoxHeight);
+    place(txtNameDip, 5100, 660, 3915, kBoxHeight);
     List1.setToolTipText("Selezionare il nominativo se lo si deve modificare");
     place(List1, 5100, 1020, 5895, 216);
     Frame16.setCaption("Modifica nominativo");
