@@ -343,10 +343,13 @@ void frmCompStraord::finishResumedElection() {
     Combo1.setEnabled(false);
     txtDataEle.setEnabled(false);
     txtNumDip.setEnabled(false);
-    openNameStep();
-    txtSonoDip.setText(core::formatPlainNumber(core::leadingNumber(txtSonoDip.text()) + 1));
+    // The hour boxes are locked before the name step opens: the name box taking the focus opens
+    // those of the first included period, and locking them afterwards would leave the person with
+    // no way to the hours once the name is given.
     for (int p = 0; p < 3; ++p)
         for (ui::TextBox* box : periods_[p].hours) box->setEnabled(false);
+    openNameStep();
+    txtSonoDip.setText(core::formatPlainNumber(core::leadingNumber(txtSonoDip.text()) + 1));
     std::optional<AuthorisationDates> dates;
     if (core::RecordFile* file = files_.On8(type(), txtDataEle.text())) dates = readAuthorisationDates(*file);
     for (ui::Label* label : {&Label91, &Label92, &Label93, &Label94}) label->setVisible(true);
