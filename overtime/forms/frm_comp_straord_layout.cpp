@@ -90,6 +90,9 @@ void frmCompStraord::layOut() {
                                  "nominativo nella casella sottostante");
     place(cboDipendenti, 9120, 660, 5895, kBoxHeight);
     place(txtNameDip, 5100, 660, 3915, kBoxHeight);
+    // A name is stored in 60 characters: a longer one would be cut without a word, and then no
+    // longer be found among the names already kept.
+    txtNameDip.setMaxLength(60);
     List1.setToolTipText("Selezionare il nominativo se lo si deve modificare");
     place(List1, 5100, 1020, 5895, 216);
     Frame16.setCaption("Modifica nominativo");
@@ -98,6 +101,7 @@ void frmCompStraord::layOut() {
     place(Text3, 480, 300, 5400, kBoxHeight, &Frame16);
     caption(Label115, "a", 120, 720, 300, &Frame16);
     place(Text4, 480, 720, 5400, kBoxHeight, &Frame16);
+    Text4.setMaxLength(60);
     Command2.setCaption("Salva");
     place(Command2, 6000, 240, 1335, kButtonHeight, &Frame16);
     Command3.setCaption("Annulla");
