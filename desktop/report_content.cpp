@@ -1,11 +1,7 @@
 #include "desktop/report_content.h"
 
-#include "core/paths.h"
 #include "platform/db/record_set.h"
-#include "platform/db/report_database.h"
-#include "platform/report/report_files.h"
-
-#include <stdexcept>
+#include "platform/report/runnable_report.h"
 
 namespace desktop {
 
@@ -32,15 +28,8 @@ ReportContent readReportContent(const report::ReportDefinition& definition,
 }
 
 ReportContent loadReportContent(const std::filesystem::path& dataRoot, std::string_view reportFileName) {
-    const auto stampe = core::resolveName(dataRoot, "Stampe");
-    const auto definitionFile = report::reportDefinitionPath(stampe, reportFileName);
-    if (reportFileName.empty() || !std::filesystem::is_regular_file(definitionFile))
-        throw std::runtime_error("Report inesistente: " + std::string(reportFileName));
-    const report::ReportDefinition definition = report::loadReportDefinition(definitionFile);
-    auto database = db::Database::open(db::reportDatabasePath(stampe));
-    if (const auto missing = report::missingNames(definition, *database); !missing.empty())
-        throw std::runtime_error("Il report " + std::string(reportFileName) + " usa campi inesistenti: " + missing.front());
-    return readReportContent(definition, database);
+    const report::RunnableReport report = report::openReport(dataRoot, reportFileName);
+    return readReportContent(report.definition, report.database);
 }
 
 }  // namespace desktop

@@ -2,7 +2,7 @@
 
 #include "core/paths.h"
 #include "platform/db/db_error.h"
-#include "platform/report/report_files.h"
+#include "platform/report/runnable_report.h"
 
 #include <stdexcept>
 
@@ -25,20 +25,15 @@ std::vector<std::vector<std::string>> CapturedRun::shownRows(std::string_view ta
 
 bool CapturingReportEngine::run() {
     const auto root = dataRoot_ ? *dataRoot_ : core::dataRoot();
-    const auto stampe = core::resolveName(root, "Stampe");
     CapturedRun captured;
     captured.reportFileName = reportFileName();
     captured.windowTitle = windowTitle();
     captured.destination = destination();
     try {
-        const auto definitionFile = report::reportDefinitionPath(stampe, reportFileName());
-        if (reportFileName().empty() || !std::filesystem::is_regular_file(definitionFile))
-            throw std::runtime_error("Report inesistente: " + reportFileName());
-        captured.definition = report::loadReportDefinition(definitionFile);
+        // The definition is read and checked before the tables are, so a run that cannot happen
+        // records no snapshot.
+        captured.definition = report::openReport(root, reportFileName()).definition;
         captured.tables = snapshotReportTables(root);
-        auto database = db::Database::open(reportDatabaseOf(root));
-        if (const auto missing = report::missingNames(*captured.definition, *database); !missing.empty())
-            throw std::runtime_error("Il report " + reportFileName() + " usa campi inesistenti: " + missing.front());
         if (pendingFailure_) {
             const std::string failure = *pendingFailure_;
             pendingFailure_.reset();
