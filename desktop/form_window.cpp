@@ -122,7 +122,10 @@ void FormWindow::refreshForm(ui::Property property) {
         surface_->setPalette(palette);
         break;
     }
-    case ui::Property::Geometry: refreshSize(); break;
+    case ui::Property::Geometry:
+        refreshSize();
+        if (form_->left() != 0 || form_->top() != 0) move(pixels(form_->left()), pixels(form_->top()));
+        break;
     case ui::Property::Visible:
     case ui::Property::Focus: break;   // shown, hidden and focused through the application's events
     default:
