@@ -20,6 +20,25 @@ bool takesText(const Control& c) {
     return c.kind() == ControlKind::ComboBox && static_cast<const ComboBox&>(c).editable();
 }
 
+// The text of a control that takesText.
+std::string textOf(const Control& c) {
+    if (c.kind() == ControlKind::TextBox) return static_cast<const TextBox&>(c).text();
+    return static_cast<const ComboBox&>(c).text();
+}
+
+// Selects `length` characters from `start` in a control that takesText.
+void selectInText(Control& c, int start, int length) {
+    if (c.kind() == ControlKind::TextBox) {
+        auto& box = static_cast<TextBox&>(c);
+        box.setSelStart(start);
+        box.setSelLength(length);
+    } else {
+        auto& combo = static_cast<ComboBox&>(c);
+        combo.setSelStart(start);
+        combo.setSelLength(length);
+    }
+}
+
 }  // namespace
 
 ActionResult UserActions::reach(Form& form) {
@@ -103,15 +122,7 @@ ActionResult UserActions::replaceText(Control& control, std::string_view text) {
     if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
     if (auto r = click(control); !r) return r;
     if (!control.hasFocus()) return ActionResult::refused(control.name() + " did not take the focus");
-    if (control.kind() == ControlKind::TextBox) {
-        auto& box = static_cast<TextBox&>(control);
-        box.setSelStart(0);
-        box.setSelLength(static_cast<int>(utf8::length(box.text())));
-    } else {
-        auto& combo = static_cast<ComboBox&>(control);
-        combo.setSelStart(0);
-        combo.setSelLength(static_cast<int>(utf8::length(combo.text())));
-    }
+    selectInText(control, 0, static_cast<int>(utf8::length(textOf(control))));
     return typeText(control, text);
 }
 
@@ -130,15 +141,7 @@ ActionResult UserActions::placeCaret(Control& control, int selStart, int selLeng
     if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
     if (auto r = reach(control); !r) return r;
     if (!control.hasFocus()) return ActionResult::refused(control.name() + " does not have the focus");
-    if (control.kind() == ControlKind::TextBox) {
-        auto& box = static_cast<TextBox&>(control);
-        box.setSelStart(selStart);
-        box.setSelLength(selLength);
-    } else {
-        auto& combo = static_cast<ComboBox&>(control);
-        combo.setSelStart(selStart);
-        combo.setSelLength(selLength);
-    }
+    selectInText(control, selStart, selLength);
     return {};
 }
 
