@@ -104,7 +104,13 @@ bool Form::moveFocus(Control* target) {
     }
     // A LostFocus handler that moved the focus itself has the last word.
     if (app_.focusSerial() != serial) return target->hasFocus();
-    if (!isActive() || !target->canTakeFocus()) return false;
+    if (!isActive()) return false;
+    if (!target->canTakeFocus()) {
+        // LostFocus shut the way to the target: the focus goes on to the next control, as when
+        // the focused control is disabled, so the form is never left with nothing focused.
+        if (Control* next = nextInTabOrder(target, false)) moveFocus(next);
+        return false;
+    }
     focusLive_ = true;
     target->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, target});

@@ -212,6 +212,16 @@ TEST_F(FormEvents, DisablingOrHidingTheFocusedControlMovesTheFocusOn) {
     EXPECT_EQ(f.log, (Log{"txtB_LostFocus", "cmdOk_GotFocus"}));
 }
 
+TEST_F(FormEvents, ATargetDisabledByTheOldControlsLostFocusPassesTheFocusOn) {
+    FormA& f = shownA();
+    f.txtA.setFocus();
+    f.txtA.onLostFocus = [&] { f.log.push_back("txtA_LostFocus"); f.txtB.setEnabled(false); };
+    f.log.clear();
+    EXPECT_FALSE(f.txtB.setFocus());
+    EXPECT_EQ(f.log, (Log{"txtA_LostFocus", "cmdOk_GotFocus"}));
+    EXPECT_TRUE(f.cmdOk.hasFocus());
+}
+
 TEST_F(FormEvents, FocusOnAHiddenFormIsNotDone) {
     FormA& f = app.form<FormA>();
     EXPECT_FALSE(f.txtA.setFocus());
