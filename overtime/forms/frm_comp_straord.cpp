@@ -16,8 +16,8 @@
 #include "overtime/employee_names.h"
 #include "overtime/employee_save.h"
 #include "overtime/entry_pool_figures.h"
-#include "overtime/forms/date_box_filter.h"
 #include "overtime/hour_box.h"
+#include "shell/forms/date_box_filter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -453,7 +453,7 @@ void frmCompStraord::calendarBox_Change(ui::TextBox& box, int period) {
 void frmCompStraord::signum() {
     const int period = static_cast<int>(core::leadingNumber(Label78.caption()));
     if (period < 1 || period > 3) return;
-    filterDateCharacters(Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start);
+    shell::filterDateCharacters(Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start);
 }
 
 void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int side) {
@@ -476,7 +476,7 @@ void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int sid
     box.setBackColor(kRest);
 }
 
-void frmCompStraord::txtDataEle_Change() { filterDateCharacters(txtDataEle); }
+void frmCompStraord::txtDataEle_Change() { shell::filterDateCharacters(txtDataEle); }
 
 void frmCompStraord::Command1_Click() {
     std::array<std::string, 6> boxes;

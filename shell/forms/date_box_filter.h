@@ -1,8 +1,9 @@
 #pragma once
-// The character filter of a date box, done to the box as its Change does it.
+// The character filter of a date box, done to the box as its Change does it. Every form with an
+// election-date box (and the calendar boxes of the authorisation form) wires it to the Change.
 #include "platform/ui/text_box.h"
 
-namespace overtime {
+namespace shell {
 
 // On a refused character: the message, shown over the box's form; the box emptied and given the
 // shortened text, each assignment running its Change again so that the chain goes on; then the
@@ -10,4 +11,4 @@ namespace overtime {
 // types on after it. A text that passes is left alone.
 void filterDateCharacters(ui::TextBox& box);
 
-}  // namespace overtime
+}  // namespace shell

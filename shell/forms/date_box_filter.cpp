@@ -1,9 +1,9 @@
-#include "overtime/forms/date_box_filter.h"
+#include "shell/forms/date_box_filter.h"
 
 #include "core/date_field_rules.h"
 #include "platform/ui/form.h"
 
-namespace overtime {
+namespace shell {
 
 void filterDateCharacters(ui::TextBox& box) {
     const auto refusal = core::DateFieldRules::characterFilter(box.text());
@@ -17,4 +17,4 @@ void filterDateCharacters(ui::TextBox& box) {
     box.setSelStart(static_cast<int>(refusal->caretAfter));
 }
 
-}  // namespace overtime
+}  // namespace shell
