@@ -1,6 +1,6 @@
 #include "core/date.h"
 
-#include "core/paths.h"
+#include "core/blanks.h"
 
 #include <array>
 #include <cstdio>

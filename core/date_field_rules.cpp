@@ -1,8 +1,8 @@
 #include "core/date_field_rules.h"
 
+#include "core/blanks.h"
 #include "core/date.h"
 #include "core/number_readers.h"
-#include "core/paths.h"
 
 namespace core {
 namespace {

@@ -1,5 +1,6 @@
 #include "core/election_folder.h"
 
+#include "core/blanks.h"
 #include "core/date.h"
 #include "core/folders.h"
 #include "core/paths.h"

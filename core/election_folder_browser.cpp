@@ -1,5 +1,6 @@
 #include "core/election_folder_browser.h"
 
+#include "core/blanks.h"
 #include "core/paths.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 #include "core/paths.h"
 
+#include "core/blanks.h"
+#include "core/text_case.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -8,31 +11,13 @@
 namespace core {
 namespace {
 
-std::string trimTrailingBlanks(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-
-// Only ASCII letters fold; bytes of other characters compare as they are, whatever the locale.
-unsigned char foldCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldCase(a[i]) != foldCase(b[i])) return false;
-    return true;
-}
-
 // Wildcard match with backtracking to the last '*': linear enough for file names.
 bool wildcardMatch(std::string_view name, std::string_view pattern) {
     std::size_t n = 0, p = 0;
     std::size_t starAt = std::string_view::npos, resumeAt = 0;
     while (n < name.size()) {
         const bool literal = p < pattern.size() && pattern[p] != '*';
-        if (literal && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
+        if (literal && (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -64,12 +49,12 @@ std::filesystem::path stampeDir() { return resolveName(dataRoot(), "Stampe"); }
 std::filesystem::path elezioniDir() { return resolveName(dataRoot(), "Elezioni"); }
 
 std::filesystem::path resolveName(const std::filesystem::path& folder, std::string_view name) {
-    const std::string wanted = trimTrailingBlanks(name);
+    const std::string wanted(trimTrailingBlanks(name));
     std::error_code ec;
     if (std::filesystem::exists(folder / wanted, ec)) return folder / wanted;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (sameNameIgnoringCase(trimTrailingBlanks(entry), wanted)) return it->path();
+        if (equalIgnoringCase(trimTrailingBlanks(entry), wanted)) return it->path();
     }
     return folder / wanted;
 }
@@ -80,18 +65,12 @@ std::filesystem::path resolvePath(const std::filesystem::path& base, const std::
     return result;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 bool sameName(std::string_view a, std::string_view b) {
-    return sameNameIgnoringCase(trimTrailingBlanks(a), trimTrailingBlanks(b));
+    return equalIgnoringCase(trimTrailingBlanks(a), trimTrailingBlanks(b));
 }
 
 bool isSingleName(std::string_view name) {
-    const std::string trimmed = trimTrailingBlanks(name);
+    const std::string_view trimmed = trimTrailingBlanks(name);
     if (trimmed.empty() || trimmed == "." || trimmed == "..") return false;
     return trimmed.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
@@ -101,9 +80,8 @@ bool nameMatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 bool nameLessIgnoringCase(std::string_view a, std::string_view b) {
-    const auto folded = [](char x, char y) { return foldCase(x) < foldCase(y); };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+    if (lessIgnoringCase(a, b)) return true;
+    if (lessIgnoringCase(b, a)) return false;
     return a < b;
 }
 

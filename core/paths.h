@@ -18,9 +18,6 @@ std::filesystem::path resolveName(const std::filesystem::path& folder, std::stri
 // Resolves each component of `relative` in turn below `base` ("Elezioni/POLITICHE/01-01-24/x.tvd").
 std::filesystem::path resolvePath(const std::filesystem::path& base, const std::filesystem::path& relative);
 
-// A typed name without the blanks around it, as the pickers' texts are taken.
-std::string_view trimBlanks(std::string_view text);
-
 // True when two names stand for the same entry: without regard to case and trailing blanks.
 bool sameName(std::string_view a, std::string_view b);
 

@@ -1,5 +1,6 @@
 #include "core/record_bytes.h"
 
+#include "core/blanks.h"
 #include "core/cp1252.h"
 
 #include <algorithm>
@@ -51,9 +52,6 @@ void putZeros(Bytes record, std::size_t offset, std::size_t width) {
     std::memset(record.data() + offset, 0, width);
 }
 
-std::string trimRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
-}
+std::string trimRight(std::string_view text) { return std::string(trimTrailingBlanks(text)); }
 
 }  // namespace core

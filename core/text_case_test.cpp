@@ -19,4 +19,17 @@ TEST(TextCaseTest, UpperCaseCoversTheCodePageLetters) {
     for (const auto& c : cases) EXPECT_EQ(core::upperCase(c.in), c.out) << c.in;
 }
 
+TEST(TextCaseTest, NamesCompareWithOnlyAsciiLettersFolded) {
+    EXPECT_TRUE(core::equalIgnoringCase("Tabella1", "TABELLA1"));
+    EXPECT_FALSE(core::equalIgnoringCase("forlì", "FORLÌ"));  // accented letters stay as they are
+    EXPECT_FALSE(core::equalIgnoringCase("ROMA", "ROMA "));
+    EXPECT_EQ(core::lowerAscii("Dipend.DAT È"), "dipend.dat È");
+
+    EXPECT_TRUE(core::lessIgnoringCase("abano", "ROMA"));
+    EXPECT_TRUE(core::lessIgnoringCase("ROMA", "roma nord"));
+    EXPECT_FALSE(core::lessIgnoringCase("Roma", "ROMA"));  // equal but for case: neither is first
+    EXPECT_FALSE(core::lessIgnoringCase("ROMA", "Roma"));
+    EXPECT_TRUE(core::lessIgnoringCase("ZURIGO", "ÀSTI"));  // bytes past ASCII sort after letters
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "overtime/authorisation_files.h"
 
+#include "core/blanks.h"
 #include "core/paths.h"
 #include "core/records/authorisation_dates_record.h"
 #include "core/records/contribution_rates.h"

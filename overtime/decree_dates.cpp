@@ -1,7 +1,7 @@
 #include "overtime/decree_dates.h"
 
+#include "core/blanks.h"
 #include "core/date.h"
-#include "core/paths.h"
 
 namespace overtime {
 

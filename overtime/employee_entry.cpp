@@ -1,9 +1,9 @@
 #include "overtime/employee_entry.h"
 
+#include "core/blanks.h"
 #include "core/date.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
-#include "core/paths.h"
 #include "overtime/hour_box.h"
 
 namespace overtime {
@@ -14,11 +14,6 @@ using Record = core::EmployeeOvertimeRecord;
 // A whole-number box into its field; a text that does not convert leaves the field as it is.
 void setWhole(Record& record, core::Int16Field field, std::string_view text) {
     if (const auto value = core::readWholeNumber16(text)) record.set(field, *value);
-}
-
-std::string_view withoutLeadingBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return text;
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ core::EmployeeOvertimeRecord buildEmployeeRecord(const EmployeeEntry& entry, std
     }
     if (const auto total = core::toWholeNumber16(core::leadingNumber(entry.totalAuthorised)))
         record.set(Record::TotAut, *total);
-    record.set(Record::Categoria, withoutLeadingBlanks(entry.category));
+    record.set(Record::Categoria, core::trimLeadingBlanks(entry.category));
     record.set(Record::Livello, entry.level);
     const core::CurrencyField tariffFields[] = {Record::CompDf, Record::CompNof, Record::CompNef};
     for (std::size_t i = 0; i < 3; ++i)

@@ -1,7 +1,7 @@
 #include "overtime/employee_names.h"
 
+#include "core/blanks.h"
 #include "core/name_file.h"
-#include "core/paths.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/name_record.h"
 
@@ -18,9 +18,7 @@ std::vector<NameItem> nameItems(core::RecordFile& names) {
 }
 
 std::string nameOfItem(const NameItem& item) {
-    std::string_view name = std::string_view(item.text).substr(0, core::NameRecord::name.width);
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    return std::string(name);
+    return std::string(core::trimLeadingBlanks(std::string_view(item.text).substr(0, core::NameRecord::name.width)));
 }
 
 bool electionHoldsName(core::RecordFile& employees, std::string_view name) {

@@ -1,6 +1,6 @@
 #include "overtime/hour_box.h"
 
-#include "core/paths.h"
+#include "core/blanks.h"
 
 #include <string>
 

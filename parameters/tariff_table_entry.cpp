@@ -1,7 +1,7 @@
 #include "parameters/tariff_table_entry.h"
 
+#include "core/blanks.h"
 #include "core/number_writers.h"
-#include "core/paths.h"
 
 namespace parameters {
 

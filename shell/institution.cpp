@@ -1,5 +1,6 @@
 #include "shell/institution.h"
 
+#include "core/blanks.h"
 #include "core/paths.h"
 #include "core/records/name_record.h"
 
@@ -22,7 +23,7 @@ bool writeInstitutionName(core::RecordFile& file, std::string_view name) {
     return file.write(1, record);
 }
 
-bool isBlankName(std::string_view name) { return name.find_first_not_of(' ') == std::string_view::npos; }
+bool isBlankName(std::string_view name) { return core::trimBlanks(name).empty(); }
 
 std::string institutionLine(std::string_view storedName) {
     return std::string(kInstitutionPrefix) + std::string(storedName);

@@ -1,6 +1,7 @@
 #include "testing/capturing_report_engine.h"
 
 #include "core/paths.h"
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
 #include "platform/report/runnable_report.h"
 
@@ -12,7 +13,7 @@ std::vector<std::vector<std::string>> CapturedRun::shownRows(std::string_view ta
     std::vector<std::vector<std::string>> shown;
     if (!definition) return shown;
     for (const auto& view : definition->tables) {
-        if (!db::sameNameIgnoringCase(view.table, table)) continue;
+        if (!core::equalIgnoringCase(view.table, table)) continue;
         const TableSnapshot& rows = tables.table(view.table);
         for (std::size_t r = 0; r < rows.rows.size(); ++r) {
             std::vector<std::string> cells;

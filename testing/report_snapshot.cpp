@@ -1,6 +1,7 @@
 #include "testing/report_snapshot.h"
 
 #include "core/paths.h"
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
@@ -12,7 +13,7 @@ namespace {
 
 std::size_t columnIndex(const TableSnapshot& t, std::string_view field) {
     for (std::size_t i = 0; i < t.columns.size(); ++i)
-        if (db::sameNameIgnoringCase(t.columns[i].name, field)) return i;
+        if (core::equalIgnoringCase(t.columns[i].name, field)) return i;
     throw std::out_of_range("field " + std::string(field) + " not in " + t.table);
 }
 
@@ -63,7 +64,7 @@ std::optional<std::string> TableSnapshot::rowDifference(std::size_t row, const F
 
 const TableSnapshot& ReportSnapshot::table(std::string_view name) const {
     for (const auto& t : tables)
-        if (db::sameNameIgnoringCase(t.table, name)) return t;
+        if (core::equalIgnoringCase(t.table, name)) return t;
     throw std::out_of_range("no report table " + std::string(name));
 }
 

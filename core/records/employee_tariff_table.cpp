@@ -1,5 +1,7 @@
 #include "core/records/employee_tariff_table.h"
 
+#include "core/blanks.h"
+
 namespace core {
 
 std::string_view tariffSetMarkerText(TariffSetMarker marker) {
@@ -12,8 +14,7 @@ std::string_view tariffSetMarkerText(TariffSetMarker marker) {
 }
 
 TariffSetMarker tariffSetMarkerFrom(std::string_view stored) {
-    while (!stored.empty() && stored.front() == ' ') stored.remove_prefix(1);
-    while (!stored.empty() && stored.back() == ' ') stored.remove_suffix(1);
+    stored = trimBlanks(stored);
     if (stored == "/") return TariffSetMarker::New;
     if (stored == "\\") return TariffSetMarker::Old;
     return TariffSetMarker::None;

@@ -1,11 +1,11 @@
 #include "overtime/forms/frm_comp_straord.h"
 
+#include "core/blanks.h"
 #include "core/date.h"
 #include "core/date_field_rules.h"
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
-#include "core/paths.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_tariff_table.h"
 #include "core/text_case.h"

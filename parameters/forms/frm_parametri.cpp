@@ -1,5 +1,6 @@
 #include "parameters/forms/frm_parametri.h"
 
+#include "core/blanks.h"
 #include "core/decimal_comma_filter.h"
 #include "core/file_numbers.h"
 #include "core/paths.h"

@@ -1,18 +1,10 @@
 #include "platform/db/database.h"
 
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
-
-#include <cctype>
 
 namespace db {
 namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Open connections by file and access, so that every binding on a file shares one connection.
 std::map<std::string, std::weak_ptr<Database>>& openDatabases() {
@@ -21,8 +13,6 @@ std::map<std::string, std::weak_ptr<Database>>& openDatabases() {
 }
 
 }  // namespace
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && lower(a) == lower(b); }
 
 std::string quotedName(std::string_view checkedName) {
     std::string out;
@@ -33,7 +23,7 @@ std::string quotedName(std::string_view checkedName) {
 
 const Column* TableSchema::findColumn(std::string_view field) const {
     for (const auto& c : columns)
-        if (sameNameIgnoringCase(c.name, field)) return &c;
+        if (core::equalIgnoringCase(c.name, field)) return &c;
     return nullptr;
 }
 
@@ -44,7 +34,7 @@ const Column& TableSchema::column(std::string_view field) const {
 
 const TableIndex& TableSchema::index(std::string_view indexName) const {
     for (const auto& i : indexes)
-        if (sameNameIgnoringCase(i.name, indexName)) return i;
+        if (core::equalIgnoringCase(i.name, indexName)) return i;
     throw DbError(DbErrorCode::UnknownIndex, "Indice inesistente: " + name + "." + std::string(indexName));
 }
 
@@ -107,12 +97,12 @@ std::vector<std::string> Database::tableNames() {
 }
 
 const TableSchema& Database::table(std::string_view name) {
-    const std::string key = lower(name);
+    const std::string key = core::lowerAscii(name);
     if (auto it = schemas_.find(key); it != schemas_.end()) return it->second;
 
     TableSchema schema;
     for (const auto& stored : tableNames())
-        if (sameNameIgnoringCase(stored, name)) schema.name = stored;
+        if (core::equalIgnoringCase(stored, name)) schema.name = stored;
     if (schema.name.empty()) throw DbError(DbErrorCode::UnknownTable, "Tabella inesistente: " + std::string(name));
 
     // The name comes from sqlite_master itself, so it is safe to quote into the pragma.
@@ -132,7 +122,7 @@ const TableSchema& Database::table(std::string_view name) {
         if (!info.step()) continue;
         TableIndex index;
         const std::string prefix = schema.name + "_";
-        index.name = stored.size() > prefix.size() && sameNameIgnoringCase(stored.substr(0, prefix.size()), prefix)
+        index.name = stored.size() > prefix.size() && core::equalIgnoringCase(stored.substr(0, prefix.size()), prefix)
             ? stored.substr(prefix.size()) : stored;
         index.column = info.columnText(0);
         index.collation = info.columnText(1);

@@ -99,9 +99,6 @@ private:
     bool ended_ = false;
 };
 
-// Names of tables, fields and indexes are compared without regard to (ASCII) case.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b);
-
 // The name between double quotes, for SQL text. Only for names already checked against the schema.
 std::string quotedName(std::string_view checkedName);
 

@@ -1,5 +1,6 @@
 #include "platform/db/municipality_database.h"
 
+#include "core/blanks.h"
 #include "core/paths.h"
 #include "core/text_case.h"
 #include "platform/db/database.h"

@@ -1,3 +1,4 @@
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
 #include "platform/db/municipality_database.h"
 #include "platform/db/municipality_list_file.h"
@@ -121,7 +122,7 @@ TEST(MunicipalityList, ActiveItalianMunicipalitiesInNameOrderAsBlankPaddedRecord
     bool sawRoma = false;
     for (std::size_t i = 0; i < 7899; ++i) {
         const std::string name = record(i);
-        EXPECT_FALSE(nameLessIgnoringCase(name, previous)) << name;
+        EXPECT_FALSE(core::lessIgnoringCase(name, previous)) << name;
         sawRoma = sawRoma || name.rfind("ROMA ", 0) == 0;
         EXPECT_NE(name.rfind("FRANCIA", 0), 0u);
         previous = name;

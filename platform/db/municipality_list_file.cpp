@@ -1,6 +1,7 @@
 #include "platform/db/municipality_list_file.h"
 
 #include "core/records/name_record.h"
+#include "core/text_case.h"
 #include "platform/db/shipped_data.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ std::vector<std::string> municipalityListNames(const std::vector<MunicipalityRow
     std::vector<std::string> names;
     for (const auto& row : rows)
         if (row.active && !row.isForeign()) names.push_back(row.name);
-    std::stable_sort(names.begin(), names.end(), nameLessIgnoringCase);
+    std::stable_sort(names.begin(), names.end(), core::lessIgnoringCase);
     return names;
 }
 

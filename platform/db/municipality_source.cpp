@@ -3,7 +3,6 @@
 #include "platform/db/db_error.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <utility>
 
@@ -59,12 +58,6 @@ std::vector<MunicipalityRow> searchableRows(const std::vector<MunicipalityRow>& 
     for (const auto& row : rows)
         if (row.active || !activeNames.contains({row.isForeign(), row.name})) kept.push_back(row);
     return kept;
-}
-
-bool nameLessIgnoringCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 }  // namespace db

@@ -26,7 +26,4 @@ std::vector<MunicipalityRow> parseMunicipalityCsv(std::string_view csv);
 // hand out an outdated code for the place people mean ("FORLI'" of CB before the one of FC).
 std::vector<MunicipalityRow> searchableRows(const std::vector<MunicipalityRow>& rows);
 
-// Names compared as the name index orders them: without regard to (ASCII) case.
-bool nameLessIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace db

@@ -1,19 +1,11 @@
 #include "platform/ui/list_control.h"
 
+#include "core/blanks.h"
 #include "core/paths.h"
 
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-
-std::string_view withoutTrailingBlanks(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 std::string ListControl::list(int index) const {
     if (index < 0 || index >= listCount()) return {};
@@ -96,7 +88,7 @@ void ListControl::markSelected(int index) {
 int ListControl::findItem(std::string_view text, bool ignoreTrailingBlanks) const {
     for (int i = 0; i < listCount(); ++i) {
         std::string_view item = items_[static_cast<std::size_t>(i)].text;
-        if (ignoreTrailingBlanks) item = withoutTrailingBlanks(item);
+        if (ignoreTrailingBlanks) item = core::trimTrailingBlanks(item);
         if (item == text) return i;
     }
     return -1;

@@ -1,5 +1,6 @@
 #include "shell/forms/form1.h"
 
+#include "core/blanks.h"
 #include "core/file_numbers.h"
 #include "core/folders.h"
 #include "core/name_file.h"

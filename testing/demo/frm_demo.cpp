@@ -1,11 +1,12 @@
 #include "testing/demo/frm_demo.h"
 
+#include "core/blanks.h"
 #include "core/paths.h"
 #include "core/record_bytes.h"
+#include "core/text_case.h"
 #include "testing/demo/frm_demo_note.h"
 
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -72,9 +73,7 @@ void frmDemo::Form_KeyDown(int& keyCode, int /*shift*/) {
 void frmDemo::txtNome_Change() { lblEco.setCaption("Nome: " + txtNome.text()); }
 
 void frmDemo::txtNome_LostFocus() {
-    std::string upper = txtNome.text();
-    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    txtNome.setText(upper);
+    txtNome.setText(core::upperCase(txtNome.text()));
 }
 
 // Amounts take digits and one decimal comma; a "." becomes ",".
@@ -94,8 +93,7 @@ void frmDemo::grdElenco_Click() {
 }
 
 void frmDemo::cmdSalva_Click() {
-    std::string nome = txtNome.text();
-    while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+    const std::string nome(core::trimTrailingBlanks(txtNome.text()));
     if (nome.empty()) {
         msgBox("Inserire il nominativo", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore!");
         txtNome.setFocus();
