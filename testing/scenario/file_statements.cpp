@@ -2,7 +2,7 @@
 // single fields.
 #include "core/cp1252.h"
 #include "testing/scenario/builtin_statements.h"
-#include "testing/scenario/field_spec.h"
+#include "testing/scenario/field_type.h"
 #include "testing/scenario/statement_support.h"
 
 #include <fstream>
@@ -58,10 +58,10 @@ void pokeStatement(Step& step) {
     const auto offset = path ? wholeArg(step, step.args[1], "the offset") : std::nullopt;
     if (!offset) return;
     if (*offset < 0 || *offset > (1LL << 30)) return step.fail("the offset must be 0 to 1073741824");
-    const auto spec = parseFieldSpec(step.args[2].text);
-    if (!spec) return step.fail("unknown field " + quote(step.args[2].text));
+    const auto type = parseFieldType(step.args[2].text);
+    if (!type) return step.fail("unknown field " + quote(step.args[2].text));
     std::string error;
-    const auto field = encodeField(*spec, step.args[3].text, error);
+    const auto field = encodeField(*type, step.args[3].text, error);
     if (!field) return step.fail(error);
     std::vector<char> bytes = readWhole(*path).value_or(std::vector<char>{});
     const auto end = static_cast<std::size_t>(*offset) + field->size();
@@ -99,17 +99,17 @@ void expectFileField(Step& step) {
     const auto path = dataPath(step, step.args[0]);
     const auto offset = path ? wholeArg(step, step.args[1], "the offset") : std::nullopt;
     if (!offset) return;
-    const auto spec = parseFieldSpec(step.args[2].text);
-    if (!spec) return step.fail("unknown field " + quote(step.args[2].text));
+    const auto type = parseFieldType(step.args[2].text);
+    if (!type) return step.fail("unknown field " + quote(step.args[2].text));
     const auto bytes = readWhole(*path);
     if (!bytes) return step.fail("the file is missing");
-    if (*offset < 0 || static_cast<std::size_t>(*offset) + spec->width > bytes->size())
+    if (*offset < 0 || static_cast<std::size_t>(*offset) + type->width > bytes->size())
         return step.fail("the file ends at byte " + std::to_string(bytes->size()));
-    const core::ConstBytes stored(reinterpret_cast<const std::uint8_t*>(bytes->data()) + *offset, spec->width);
+    const core::ConstBytes stored(reinterpret_cast<const std::uint8_t*>(bytes->data()) + *offset, type->width);
     std::string error;
-    if (fieldHolds(*spec, stored, step.args[3].text, error)) step.pass();
+    if (fieldHolds(*type, stored, step.args[3].text, error)) step.pass();
     else if (!error.empty()) step.fail(error);
-    else step.fail("found " + quote(describeField(*spec, stored)));
+    else step.fail("found " + quote(describeField(*type, stored)));
 }
 
 void addFileStatements(ScenarioRunner& runner) {

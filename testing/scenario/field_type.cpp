@@ -1,4 +1,4 @@
-#include "testing/scenario/field_spec.h"
+#include "testing/scenario/field_type.h"
 
 #include "core/currency.h"
 #include "core/decimal_digits.h"
@@ -27,54 +27,54 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::optional<FieldSpec> parseFieldSpec(std::string_view text) {
-    using K = FieldSpec::Kind;
-    if (text == "i16") return FieldSpec{K::Int16, 2};
-    if (text == "i32") return FieldSpec{K::Int32, 4};
-    if (text == "cur") return FieldSpec{K::Currency, 8};
+std::optional<FieldType> parseFieldType(std::string_view text) {
+    using K = FieldType::Kind;
+    if (text == "i16") return FieldType{K::Int16, 2};
+    if (text == "i32") return FieldType{K::Int32, 4};
+    if (text == "cur") return FieldType{K::Currency, 8};
     for (auto [prefix, kind] : {std::pair{std::string_view("text:"), K::Text}, std::pair{std::string_view("bytes:"), K::Bytes}}) {
         if (text.substr(0, prefix.size()) != prefix) continue;
         const auto width = wholeNumber(text.substr(prefix.size()), 1, 1 << 20);
         if (!width) return std::nullopt;
-        return FieldSpec{kind, static_cast<std::size_t>(*width)};
+        return FieldType{kind, static_cast<std::size_t>(*width)};
     }
     return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> encodeField(const FieldSpec& spec, std::string_view value, std::string& error) {
-    std::vector<std::uint8_t> bytes(spec.width, 0);
-    switch (spec.kind) {
-    case FieldSpec::Kind::Int16: {
+std::optional<std::vector<std::uint8_t>> encodeField(const FieldType& type, std::string_view value, std::string& error) {
+    std::vector<std::uint8_t> bytes(type.width, 0);
+    switch (type.kind) {
+    case FieldType::Kind::Int16: {
         const auto v = wholeNumber(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
         if (!v) break;
         core::putInt16(bytes, 0, static_cast<std::int16_t>(*v));
         return bytes;
     }
-    case FieldSpec::Kind::Int32: {
+    case FieldType::Kind::Int32: {
         const auto v = wholeNumber(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!v) break;
         core::putInt32(bytes, 0, static_cast<std::int32_t>(*v));
         return bytes;
     }
-    case FieldSpec::Kind::Currency: {
+    case FieldType::Kind::Currency: {
         const auto digits = core::DecimalDigits::parse(value);
         const auto raw = digits ? digits->toScaled(4) : std::nullopt;
         if (!raw) break;
         core::putCurrency(bytes, 0, core::Currency::fromRaw(*raw));
         return bytes;
     }
-    case FieldSpec::Kind::Text:
-        core::putText(bytes, 0, spec.width, value);
+    case FieldType::Kind::Text:
+        core::putText(bytes, 0, type.width, value);
         return bytes;
-    case FieldSpec::Kind::Bytes: {
+    case FieldType::Kind::Bytes: {
         std::string hex;
         for (char c : value)
             if (c != ' ') hex += c;
-        if (hex.size() != spec.width * 2) {
-            error = "bytes:" + std::to_string(spec.width) + " takes " + std::to_string(spec.width * 2) + " hex digits";
+        if (hex.size() != type.width * 2) {
+            error = "bytes:" + std::to_string(type.width) + " takes " + std::to_string(type.width * 2) + " hex digits";
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < spec.width; ++i) {
+        for (std::size_t i = 0; i < type.width; ++i) {
             const int hi = hexDigit(hex[2 * i]), lo = hexDigit(hex[2 * i + 1]);
             if (hi < 0 || lo < 0) {
                 error = "not hex: " + std::string(value);
@@ -89,17 +89,17 @@ std::optional<std::vector<std::uint8_t>> encodeField(const FieldSpec& spec, std:
     return std::nullopt;
 }
 
-std::string describeField(const FieldSpec& spec, core::ConstBytes stored) {
-    switch (spec.kind) {
-    case FieldSpec::Kind::Int16: return std::to_string(core::getInt16(stored, 0));
-    case FieldSpec::Kind::Int32: return std::to_string(core::getInt32(stored, 0));
-    case FieldSpec::Kind::Currency:
+std::string describeField(const FieldType& type, core::ConstBytes stored) {
+    switch (type.kind) {
+    case FieldType::Kind::Int16: return std::to_string(core::getInt16(stored, 0));
+    case FieldType::Kind::Int32: return std::to_string(core::getInt32(stored, 0));
+    case FieldType::Kind::Currency:
         return core::DecimalDigits::fromScaled(core::getCurrency(stored, 0).raw(), 4).toString();
-    case FieldSpec::Kind::Text: return core::trimRight(core::getText(stored, 0, spec.width));
-    case FieldSpec::Kind::Bytes: {
+    case FieldType::Kind::Text: return core::trimRight(core::getText(stored, 0, type.width));
+    case FieldType::Kind::Bytes: {
         static constexpr char digits[] = "0123456789ABCDEF";
         std::string hex;
-        for (std::size_t i = 0; i < spec.width && i < stored.size(); ++i) {
+        for (std::size_t i = 0; i < type.width && i < stored.size(); ++i) {
             hex += digits[stored[i] >> 4];
             hex += digits[stored[i] & 15];
         }
@@ -109,11 +109,11 @@ std::string describeField(const FieldSpec& spec, core::ConstBytes stored) {
     return {};
 }
 
-bool fieldHolds(const FieldSpec& spec, core::ConstBytes stored, std::string_view expected, std::string& error) {
-    if (spec.kind == FieldSpec::Kind::Text) return describeField(spec, stored) == core::trimRight(expected);
-    const auto bytes = encodeField(spec, expected, error);
+bool fieldHolds(const FieldType& type, core::ConstBytes stored, std::string_view expected, std::string& error) {
+    if (type.kind == FieldType::Kind::Text) return describeField(type, stored) == core::trimRight(expected);
+    const auto bytes = encodeField(type, expected, error);
     if (!bytes) return false;
-    return std::equal(bytes->begin(), bytes->end(), stored.begin(), stored.begin() + static_cast<long>(spec.width));
+    return std::equal(bytes->begin(), bytes->end(), stored.begin(), stored.begin() + static_cast<long>(type.width));
 }
 
 }  // namespace harness
