@@ -21,6 +21,12 @@ std::string nameOfItem(const NameItem& item) {
     return std::string(core::trimLeadingBlanks(std::string_view(item.text).substr(0, core::NameRecord::name.width)));
 }
 
+std::string pickedRecordText(const NameItem& item) {
+    const std::string number = std::to_string(item.recordNumber);
+    constexpr std::size_t kWidth = 4;
+    return std::string(number.size() < kWidth ? kWidth - number.size() : 0, ' ') + number;
+}
+
 bool electionHoldsName(core::RecordFile& employees, std::string_view name) {
     name = core::trimBlanks(name);
     const std::int64_t count = employees.roundedRecordCount();

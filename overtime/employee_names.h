@@ -22,6 +22,10 @@ std::vector<NameItem> nameItems(core::RecordFile& names);
 // The name an item stands for, as the pick puts it into the name box.
 std::string nameOfItem(const NameItem& item);
 
+// The record number as the pick keeps it (Label88): the item's last four characters, so a shorter
+// number has blanks before it; a longer one is kept whole.
+std::string pickedRecordText(const NameItem& item);
+
 // True when the election's employee file holds `name` (blanks around it and around the stored
 // names do not count, capitals do).
 bool electionHoldsName(core::RecordFile& employees, std::string_view name);

@@ -846,7 +846,7 @@ void frmCompStraord::cboDipendenti_Click() {
     if (index < 0) return;  // the list emptied by a refusal
     txtNameDip.setText("");
     const NameItem item{cboDipendenti.list(index), cboDipendenti.itemData(index)};
-    Label88.setCaption(std::to_string(item.recordNumber));
+    Label88.setCaption(pickedRecordText(item));
     const std::string name = nameOfItem(item);
     core::RecordFile* employees = On3();
     if (employees && employees->holdsData() && electionHoldsName(*employees, name)) {
