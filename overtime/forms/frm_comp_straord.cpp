@@ -219,21 +219,31 @@ void frmCompStraord::SalvaMeirin() {
 
 void frmCompStraord::Addata() {
     core::RecordFile* employees = On3();
+    // The boxes show the dates as they are stored, periods 2 and 3 first as the form always did.
+    showPeriodDatesAsStored({1, 2, 0});
     std::array<std::string, 6> dates;
     for (int p = 0; p < 3; ++p) {
-        dates[2 * p] = core::formatDateText(periods_[p].start->text());
-        dates[2 * p + 1] = core::formatDateText(periods_[p].end->text());
-    }
-    // The boxes show the dates as they are stored, periods 2 and 3 first as the form always did.
-    for (int p : {1, 2, 0}) {
-        periods_[p].start->setText(dates[2 * p]);
-        periods_[p].end->setText(dates[2 * p + 1]);
+        dates[2 * p] = periods_[p].start->text();
+        dates[2 * p + 1] = periods_[p].end->text();
     }
     // With no employee saved yet the election has no folder, and nothing to rewrite.
     const auto election = electionOf(type(), txtDataEle.text());
     const bool nothingStored = !employees && !(election && election->exists());
     if (!nothingStored && (!employees || !rewritePeriodDates(*employees, dates, record_)))
         tell({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
+}
+
+// The period boxes rewritten as "dd-mm-yy", the form the records keep. An end date typed with "/"
+// (left as typed while its start box was empty) is the same date once rewritten: the period's
+// figures stand. Recomputed alone, period 2 or 3 would add its pool to txtGlobo a second time,
+// and the save would store that global pool.
+void frmCompStraord::showPeriodDatesAsStored(std::initializer_list<int> order) {
+    rewritingDates_ = true;
+    for (int p : order) {
+        periods_[p].start->setText(core::formatDateText(periods_[p].start->text()));
+        periods_[p].end->setText(core::formatDateText(periods_[p].end->text()));
+    }
+    rewritingDates_ = false;
 }
 
 void frmCompStraord::closeFiles() { files_.closeAll(); }
@@ -541,6 +551,7 @@ void frmCompStraord::txtNumDip_LostFocus() {
 }
 
 void frmCompStraord::periodEnd_Change(int period) {
+    if (rewritingDates_) return;
     PeriodControls& c = periods_[period - 1];
     if (core::isExcludedPeriod(c.start->text(), c.end->text())) {
         for (ui::TextBox* box : c.hours) {
@@ -734,10 +745,7 @@ void frmCompStraord::Frame3_Click() {
 // --- saving and the next employee ---
 
 void frmCompStraord::cmdSalva_Click() {
-    for (const PeriodControls& c : periods_) {
-        c.start->setText(core::formatDateText(c.start->text()));
-        c.end->setText(core::formatDateText(c.end->text()));
-    }
+    showPeriodDatesAsStored({0, 1, 2, 3, 4});
     for (ui::TextBox* box : {&txtCompDf, &txtCompNof, &txtCompNef}) box->setText(tariffShown(box->text()));
     Label37.setCaption(rateShown(Label37.caption()));
     Label38.setCaption(rateShown(Label38.caption()));

@@ -276,6 +276,7 @@ private:
     void mnuNumero_Click();
 
     void openNameStep();
+    void showPeriodDatesAsStored(std::initializer_list<int> order);
     void closeFiles();
     std::string type() const;
     core::RecordFile* On3() { return files_.On3(type(), txtDataEle.text()); }
@@ -292,6 +293,8 @@ private:
         std::array<std::string, 3> used;  // with the hours of the employee being entered
     };
     std::optional<DatesSnapshot> beforeRevision_;
+    // Set while the period boxes are only rewritten in their stored form.
+    bool rewritingDates_ = false;
     // Captions that only name the box beside them: nothing reads or sets them.
     std::vector<std::unique_ptr<ui::Label>> captions_;
 };
