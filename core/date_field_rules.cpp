@@ -49,7 +49,7 @@ std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::stri
     refusal.culprit = trimmed[culprit];
     refusal.message = {std::string("Il formato ( ") + refusal.culprit +
                            " ) non \u00e8 esatto. Inserire il simbolo  ( / )  oppure  ( - )  ",
-                       std::string(kFilterTitle), Icon::Question};
+                       std::string(kFilterTitle), Message::Buttons::Ok, Icon::Question};
     refusal.shortenedText = firstCharacters(text, characterCount(trimmed) - 1);
     refusal.caretAfter = characterCount(refusal.shortenedText);
     return refusal;
@@ -59,11 +59,11 @@ std::string DateFieldRules::formatOnLeaving(std::string_view text) { return form
 
 DateFieldRules::PeriodBoxChange DateFieldRules::periodBoxChange(std::string_view text, int period) {
     PeriodBoxChange change;
-    if (leadingNumber(text) > 31) change.valueWarning = Message{"valore non  valido", std::string(kPeriodDatesTitle), Icon::None};
+    if (leadingNumber(text) > 31) change.valueWarning = Message{"valore non  valido", std::string(kPeriodDatesTitle)};
     if (text.empty()) return change;
     if (text == "--") {
         change.cancelHint = Message{"Per annullare il " + ordinal(period) + " periodo inserire ( // )",
-                                    std::string(kCancelTitle), Icon::Question};
+                                    std::string(kCancelTitle), Message::Buttons::Ok, Icon::Question};
         return change;
     }
     change.runFilter = true;
@@ -74,7 +74,7 @@ DateFieldRules::PeriodBoxLeave DateFieldRules::periodStartBoxLeave(std::string_v
     const std::string_view trimmed = trimBlanks(text);
     if (text.empty() || trimmed == kExcludedMark) return {std::string(text), std::nullopt, false};
     if (characterCount(trimmed) < 5) {
-        return {std::string(text), Message{std::string(kIncompleteText), std::string(kIncompleteTitle), Icon::None}, false};
+        return {std::string(text), Message{std::string(kIncompleteText), std::string(kIncompleteTitle)}, false};
     }
     return {formatOnLeaving(text), std::nullopt, true};
 }
@@ -94,7 +94,7 @@ std::optional<DateFieldRules::Message> DateFieldRules::authorisationStartCheck(s
     const bool fromDetermination = daysBetween(*decreeDate, *determinationDate) > kDecreeGraceDays;
     const Date& reference = fromDetermination ? *determinationDate : *decreeDate;
     if (daysBetween(reference, *startDate) >= 0) return std::nullopt;
-    return Message{std::string(fromDetermination ? kFromDetermination : kFromDecree), std::string(kStartTitle), Icon::None};
+    return Message{std::string(fromDetermination ? kFromDetermination : kFromDecree), std::string(kStartTitle)};
 }
 
 }  // namespace core

@@ -10,6 +10,8 @@
 //   decree/determination, new period dates, payment dates, the parameters form's txtDataEle:
 //   formatOnLeaving on LostFocus only;
 //   the period calendar of frmCompStraord: periodBoxChange / periodStartBoxLeave / periodEndBoxLeave.
+#include "core/message.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +20,9 @@ namespace core {
 
 class DateFieldRules {
 public:
-    enum class Icon { None, Question };
-
-    // A modal message with the OK button.
-    struct Message {
-        std::string text;
-        std::string title;
-        Icon icon = Icon::None;
-        bool operator==(const Message&) const = default;
-    };
+    // Every message of a date box has the OK button.
+    using Message = core::Message;
+    using Icon = Message::Icon;
 
     // The 13 characters the filter refuses, in the order it knows them.
     static constexpr std::string_view kRefusedCharacters = "()[]#.,*:;'_\\";

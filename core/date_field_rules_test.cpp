@@ -94,7 +94,7 @@ TEST(DateFieldRulesTest, CalendarChangeWarnsAboveThirtyOneAndGoesOn) {
     }
     const auto warning = DateFieldRules::periodBoxChange("32", 2).valueWarning;
     ASSERT_TRUE(warning.has_value());
-    EXPECT_EQ(*warning, (DateFieldRules::Message{"valore non  valido", "Date periodi", Icon::None}));
+    EXPECT_EQ(*warning, (DateFieldRules::Message{"valore non  valido", "Date periodi"}));
 }
 
 TEST(DateFieldRulesTest, DoubleDashAsksForTheExcludedMarkOfItsPeriod) {
@@ -120,7 +120,7 @@ TEST(DateFieldRulesTest, LeavingACalendarBox) {
         EXPECT_EQ(leave.incomplete.has_value(), c.incomplete) << c.typed;
         EXPECT_EQ(leave.formatted, c.formatted) << c.typed;
         if (leave.incomplete) {
-            EXPECT_EQ(*leave.incomplete, (DateFieldRules::Message{"inserite la data per intero", "data errata", Icon::None}));
+            EXPECT_EQ(*leave.incomplete, (DateFieldRules::Message{"inserite la data per intero", "data errata"}));
         }
     }
 }

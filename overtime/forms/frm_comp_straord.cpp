@@ -18,6 +18,7 @@
 #include "overtime/entry_pool_figures.h"
 #include "overtime/hour_box.h"
 #include "shell/forms/date_box_filter.h"
+#include "shell/forms/show_message.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,8 +63,7 @@ frmCompStraord::frmCompStraord(ui::Application& app, core::FileNumbers& files)
 std::string frmCompStraord::type() const { return std::string(core::trimBlanks(Combo1.text())); }
 
 ui::MsgAnswer frmCompStraord::tell(const Message& message) {
-    return msgBox(message.text, message.buttons == Message::Buttons::YesNo ? ui::MsgButtons::YesNo : ui::MsgButtons::Ok,
-                  message.icon == Message::Icon::Question ? ui::MsgIcon::Question : ui::MsgIcon::None, message.title);
+    return shell::showMessage(*this, message);
 }
 
 void frmCompStraord::wireEvents() {
@@ -450,9 +450,9 @@ void frmCompStraord::calendarBox_GotFocus(ui::TextBox& box, int period, int side
 
 void frmCompStraord::calendarBox_Change(ui::TextBox& box, int period) {
     const auto change = core::DateFieldRules::periodBoxChange(box.text(), period);
-    if (change.valueWarning) tell({change.valueWarning->text, change.valueWarning->title});
+    if (change.valueWarning) tell(*change.valueWarning);
     if (change.cancelHint) {
-        tell({change.cancelHint->text, change.cancelHint->title, Message::Buttons::Ok, Message::Icon::Question});
+        tell(*change.cancelHint);
         calendar_[period - 1].start->setFocus();
         return;
     }
@@ -474,12 +474,12 @@ void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int sid
     // the person to complete.
     if (leave.formatted) box.setText(leave.text);
     if (leave.incomplete) {
-        tell({leave.incomplete->text, leave.incomplete->title});
+        tell(*leave.incomplete);
         box.setFocus();
     } else if (leave.formatted && &box == &txtUnodal) {
         if (const auto refusal =
                 core::DateFieldRules::authorisationStartCheck(box.text(), Label93.caption(), Label94.caption())) {
-            tell({refusal->text, refusal->title});
+            tell(*refusal);
             box.setFocus();
         }
     }
