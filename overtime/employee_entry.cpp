@@ -4,6 +4,7 @@
 #include "core/date.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
+#include "overtime/decree_dates.h"
 #include "overtime/hour_box.h"
 
 namespace overtime {
@@ -42,6 +43,14 @@ std::optional<std::array<core::Currency, 4>> ratesStored(const std::array<std::s
 
 std::optional<Message> checkEmployeeEntry(const EmployeeEntry& entry) {
     if (core::trimBlanks(entry.name).empty()) return Message{"Inserire il nominativo", "Errore"};
+    // A revision of the dates or a change of the number of employees empties the end boxes until
+    // it is confirmed: a record saved meanwhile would keep no end dates.
+    std::array<std::string, 6> dates;
+    for (std::size_t p = 0; p < entry.periods.size(); ++p) {
+        dates[2 * p] = entry.periods[p].start;
+        dates[2 * p + 1] = entry.periods[p].end;
+    }
+    if (const auto incomplete = checkCalendar(dates)) return incomplete->message;
     for (const PeriodEntry& period : entry.periods)
         for (const std::string* box : {&period.day, &period.fn, &period.nf})
             if (!readHourBox(*box)) return hourBoxRefusal(*box);

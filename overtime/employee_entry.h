@@ -41,8 +41,8 @@ std::string creditFundRateShown(std::string_view caption);  // "##0.#0"
 // The four rates as the save stores them (two decimals); no value when a caption does not read.
 std::optional<std::array<core::Currency, 4>> ratesStored(const std::array<std::string, 4>& captions);
 
-// Checks made before anything is written: a name, every hour box, the category and its tariffs,
-// the rates. The first failure, as the message to show.
+// Checks made before anything is written: a name, the dates of every period, every hour box, the
+// category and its tariffs, the rates. The first failure, as the message to show.
 std::optional<Message> checkEmployeeEntry(const EmployeeEntry& entry);
 
 // The record of a checked entry. `hoursUsed` is MoUtil, taken from the last record stored.

@@ -171,6 +171,9 @@ TEST_F(EmployeeSaveTest, RefusesBeforeWritingAnything) {
          "Il valore ( 12abc ) non è valido. Le ore autorizzate devono essere un numero intero da 0 a 32767."},
         {"negative hours", [](EmployeeEntry& e) { e.periods[1].nf = "-5"; },
          "Il valore ( -5 ) non è valido. Le ore autorizzate devono essere un numero intero da 0 a 32767."},
+        {"period dates emptied", [](EmployeeEntry& e) { e.periods[1].end = ""; },
+         "\rDate del 2° periodo incomplete.\r\rInserire le date del periodo. Altrimenti se si deve escludere il "
+         "periodo dal conteggio, inserire nelle caselle delle date [ // ] senza spazi."},
         {"no category", [](EmployeeEntry& e) { e.category = ""; },
          "Scegliere la categoria del dipendente con il pulsante Tariffe."},
         {"no tariff", [](EmployeeEntry& e) { e.tariffs[2] = ""; },
