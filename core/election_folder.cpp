@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-constexpr std::array<std::string_view, 11> kElectionTypes = {
-    "Europee", "Europee_Comunali", "Provinciali", "Comunali", "Referendum", "Politiche",
-    "Regionali", "Provinciali_Comunali", "Politiche_Comunali", "Politiche_Regionali", "Referendum_Comunali",
-};
-
 bool isElectionTypeName(std::string_view type) {
     return std::any_of(kElectionTypes.begin(), kElectionTypes.end(),
                        [&](std::string_view known) { return sameName(known, type); });

@@ -1,5 +1,6 @@
 #pragma once
 // The folder of one election: <root>/Elezioni/<type>/<date>, holding its ".tvd" record files.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,12 @@
 #include <system_error>
 
 namespace core {
+
+// The eleven election types, in the order the entry forms' type pickers offer them.
+inline constexpr std::array<std::string_view, 11> kElectionTypes = {
+    "Europee",   "Europee_Comunali",     "Provinciali", "Comunali",            "Referendum",         "Politiche_Comunali",
+    "Regionali", "Provinciali_Comunali", "Politiche",   "Politiche_Regionali", "Referendum_Comunali",
+};
 
 class ElectionFolder {
 public:

@@ -3,6 +3,7 @@
 #include "core/blanks.h"
 #include "core/date.h"
 #include "core/date_field_rules.h"
+#include "core/election_folder.h"
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
@@ -32,10 +33,6 @@ constexpr ui::Color kFocus = ui::rgb(255, 224, 192);
 constexpr ui::Color kRest = ui::rgb(203, 226, 201);
 constexpr ui::Color kButtonFocus = ui::rgb(192, 255, 192);
 constexpr ui::Color kButtonRest = ui::rgb(166, 201, 160);
-
-const char* const kElectionTypes[] = {
-    "Europee",   "Europee_Comunali", "Provinciali",          "Comunali", "Referendum", "Politiche_Comunali",
-    "Regionali", "Provinciali_Comunali", "Politiche", "Politiche_Regionali", "Referendum_Comunali"};
 
 bool isEmpty(const ui::TextBox& box) { return box.text().empty(); }
 
@@ -147,7 +144,7 @@ void frmCompStraord::wireCalendarBox(ui::TextBox& box, int period, int side) {
 // --- load and activation ---
 
 void frmCompStraord::Form_Load() {
-    for (const char* electionType : kElectionTypes) Combo1.addItem(electionType);
+    for (std::string_view electionType : core::kElectionTypes) Combo1.addItem(std::string(electionType));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label91, &Label92, &Label93, &Label94, &Frame20,
                                                               &Frame3, &Frame9, &Frame13, &Frame18, &MSFlexGrid1,
                                                               &cmdCalcola, &cmdDisattiva, &List1, &Frame16,
