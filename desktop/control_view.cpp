@@ -106,23 +106,32 @@ QStringList itemTexts(const ui::ListControl& items) {
     return texts;
 }
 
-// Lists are filled again only when their items really changed, so that scrolling stays put.
-void setListItems(QListWidget& list, const ui::ListControl& items) {
+// Lists are filled again only when their items really changed, so that scrolling stays put. A form
+// fills a list item by item (thousands of municipalities): the item just added goes in alone, or
+// the list would be compared and refilled once per item.
+template <class ItemWidget, class TextAt, class InsertAt>
+void setItems(ItemWidget& widget, const ui::ListControl& items, TextAt textAt, InsertAt insertAt) {
+    const int added = items.newIndex();
+    if (widget.count() + 1 == items.listCount() && added >= 0 && added < items.listCount()) {
+        insertAt(added, toQString(items.list(added)));
+        return;
+    }
     const QStringList texts = itemTexts(items);
-    QStringList shown;
-    for (int i = 0; i < list.count(); ++i) shown << list.item(i)->text();
-    if (shown == texts) return;
-    list.clear();
-    list.addItems(texts);
+    bool same = widget.count() == texts.size();
+    for (int i = 0; same && i < widget.count(); ++i) same = textAt(i) == texts[i];
+    if (same) return;
+    widget.clear();
+    widget.addItems(texts);
+}
+
+void setListItems(QListWidget& list, const ui::ListControl& items) {
+    setItems(list, items, [&](int i) { return list.item(i)->text(); },
+             [&](int i, const QString& text) { list.insertItem(i, text); });
 }
 
 void setComboItems(QComboBox& combo, const ui::ListControl& items) {
-    const QStringList texts = itemTexts(items);
-    QStringList shown;
-    for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
-    if (shown == texts) return;
-    combo.clear();
-    combo.addItems(texts);
+    setItems(combo, items, [&](int i) { return combo.itemText(i); },
+             [&](int i, const QString& text) { combo.insertItem(i, text); });
 }
 
 void setLineText(QLineEdit& edit, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "desktop/desktop_report_engine.h"
 #include "desktop/form_window.h"
 #include "desktop/menu_bar_view.h"
+#include "desktop/message_box_dialog.h"
 #include "desktop/program_forms.h"
 #include "desktop/report_preview.h"
 #include "platform/db/record_set.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -139,6 +143,7 @@ protected:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         boxTexts_ << box->text();
+        boxWidths_ << box->width();
         if (answers_.empty()) {
             unexpectedBoxes_ << box->text();
             box->close();
@@ -164,6 +169,7 @@ protected:
     QTimer boxWatch_;
     std::deque<QString> answers_;
     QStringList boxTexts_;         // every box seen, in order
+    QList<int> boxWidths_;         // and how wide each was drawn
     QStringList unexpectedBoxes_;
 };
 
@@ -341,6 +347,93 @@ TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(dynamic_cast<FormWindow*>(w) && w->isVisible()) << w->objectName().toStdString();
+}
+
+// A form that fills its lists from code, item by item, as the main window fills the municipalities.
+class frmElenchi : public ui::Form {
+public:
+    explicit frmElenchi(ui::Application& app) : ui::Form(app, "frmElenchi") {
+        move(0, 0, 6000, 4500);
+        cboComune.setStyle(ui::ComboBox::Style::DropdownList);
+        cboComune.move(240, 240, 4000, 315);
+        lstNomi.move(240, 720, 4000, 2400);
+        lstNomi.setSorted(true);
+    }
+    ui::ComboBox cboComune{*this, "cboComune"};
+    ui::ListBox lstNomi{*this, "lstNomi"};
+};
+
+QStringList shownItems(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+    return items;
+}
+
+QStringList shownItems(const QListWidget& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+    return items;
+}
+
+QStringList runtimeItems(const ui::ListControl& items) {
+    QStringList texts;
+    for (int i = 0; i < items.listCount(); ++i) texts << QString::fromStdString(items.list(i));
+    return texts;
+}
+
+TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmElenchi>("frmElenchi");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
+    form.show();
+    auto* comuni = widgetOf<QComboBox>(program, form.cboComune);
+    auto* nomi = widgetOf<QListWidget>(program, form.lstNomi);
+    ASSERT_TRUE(comuni && nomi);
+
+    // Some eight thousand municipalities, filled twice as the main window does: the widget keeps
+    // up item by item without comparing the whole list each time.
+    QElapsedTimer clock;
+    clock.start();
+    for (int pass = 0; pass < 2; ++pass) {
+        form.cboComune.clear();
+        for (int i = 0; i < 8000; ++i) form.cboComune.addItem("COMUNE " + std::to_string(100000 + i));
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(comuni->count(), 8000);
+    EXPECT_EQ(comuni->itemText(7999), QStringLiteral("COMUNE 107999"));
+
+    // Whatever a form does to a list, the widget shows the runtime's items in the runtime's order.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"sorted adds", [&] { for (const char* n : {"ROSSI", "BIANCHI", "VERDI", "ABATE"}) form.lstNomi.addItem(n); }},
+        {"insert at an index", [&] { form.cboComune.addItem("PRIMO", 0); }},
+        {"remove", [&] { form.lstNomi.removeItem(1); form.cboComune.removeItem(3); }},
+        {"rename", [&] { form.lstNomi.setList(0, "ALBERTI"); form.cboComune.setList(1, "SECONDO"); }},
+        {"clear and add", [&] { form.lstNomi.clear(); form.lstNomi.addItem("NERI"); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(shownItems(*nomi), runtimeItems(form.lstNomi)) << step.what;
+        EXPECT_EQ(shownItems(*comuni), runtimeItems(form.cboComune)) << step.what;
+    }
+}
+
+TEST_F(DesktopSmoke, AMessageBoxIsWideEnoughForItsWholeTitle) {
+    MessageBoxDialogs dialogs;
+    ui::MessageBoxRequest request;
+    request.text = "Fatto";
+    request.title = "Parametri di riferimento";
+    answer(QStringLiteral("OK"));
+    dialogs.show(request);
+    ASSERT_EQ(boxWidths_.size(), 1);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    EXPECT_GT(boxWidths_[0], QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Parametri di riferimento")) + 60);
 }
 
 // Adds a row of the tariff report's table.

@@ -3,8 +3,11 @@
 #include "desktop/qt_values.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace desktop {
 
@@ -21,6 +24,23 @@ QMessageBox::Icon iconOf(ui::MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The window system writes the title in a larger bold font, on a bar that also holds the window's
+// icon and buttons: a box only as wide as a short text would show its title cut ("Ins...te").
+int widthForTitle(const QString& title, const QFont& font) {
+    constexpr int kTitleBarButtonsPixels = 120;
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(font.pointSizeF() * 1.25);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarButtonsPixels;
+}
+
+void keepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle(), box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 ui::MsgAnswer MessageBoxDialogs::show(const ui::MessageBoxRequest& request) {
@@ -31,6 +51,7 @@ ui::MsgAnswer MessageBoxDialogs::show(const ui::MessageBoxRequest& request) {
     box.setWindowTitle(request.title.empty() ? QCoreApplication::applicationName() : toQString(request.title));
     box.setText(withLineBreaks(request.text));
     box.setTextFormat(Qt::PlainText);
+    keepTitleWhole(box);
 
     // The buttons speak the program's language.
     QPushButton* yes = nullptr;
