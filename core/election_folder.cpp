@@ -45,19 +45,19 @@ bool ElectionFolder::exists() const {
 
 std::error_code ElectionFolder::createElectionRoot() {
     std::error_code error;
-    createFolders(dataRoot(), "Elezioni", error);
+    createFolders(dataRoot(), kElezioniFolder, error);
     return error;
 }
 
 std::error_code ElectionFolder::createTypeFolder() const {
     std::error_code error;
-    createFolders(dataRoot(), fs::path("Elezioni") / type_, error);
+    createFolders(dataRoot(), fs::path(kElezioniFolder) / type_, error);
     return error;
 }
 
 std::error_code ElectionFolder::create() const {
     std::error_code error;
-    createFolders(dataRoot(), fs::path("Elezioni") / type_ / date_, error);
+    createFolders(dataRoot(), fs::path(kElezioniFolder) / type_ / date_, error);
     return error;
 }
 

@@ -44,9 +44,9 @@ std::filesystem::path dataRoot() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "Tolvarine";
 }
 
-std::filesystem::path paramsDir() { return resolveName(dataRoot(), "Params"); }
-std::filesystem::path stampeDir() { return resolveName(dataRoot(), "Stampe"); }
-std::filesystem::path elezioniDir() { return resolveName(dataRoot(), "Elezioni"); }
+std::filesystem::path paramsDir() { return resolveName(dataRoot(), kParamsFolder); }
+std::filesystem::path stampeDir() { return resolveName(dataRoot(), kStampeFolder); }
+std::filesystem::path elezioniDir() { return resolveName(dataRoot(), kElezioniFolder); }
 
 std::filesystem::path resolveName(const std::filesystem::path& folder, std::string_view name) {
     const std::string wanted(trimTrailingBlanks(name));

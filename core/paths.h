@@ -5,6 +5,11 @@
 
 namespace core {
 
+// The three folders of the data root, by the names the program gives them.
+inline constexpr std::string_view kParamsFolder = "Params";
+inline constexpr std::string_view kStampeFolder = "Stampe";
+inline constexpr std::string_view kElezioniFolder = "Elezioni";
+
 // $TOLVARINE_ROOT if set and not empty, else $XDG_DATA_HOME/Tolvarine, else ~/.local/share/Tolvarine.
 std::filesystem::path dataRoot();
 std::filesystem::path paramsDir();   // <root>/Params

@@ -75,7 +75,7 @@ std::size_t ReportSnapshot::totalRows() const {
 }
 
 std::filesystem::path reportDatabaseOf(const std::filesystem::path& dataRoot) {
-    return db::reportDatabasePath(core::resolveName(dataRoot, "Stampe"));
+    return db::reportDatabasePath(core::resolveName(dataRoot, core::kStampeFolder));
 }
 
 ReportSnapshot snapshotReportTables(const std::filesystem::path& dataRoot) {

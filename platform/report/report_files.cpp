@@ -76,8 +76,8 @@ std::filesystem::path reportDefinitionPath(const std::filesystem::path& stampeDi
 
 void installShippedData(const std::filesystem::path& dataRoot) {
     const auto source = db::shippedDataDir();
-    const auto params = folderIn(dataRoot, "Params");
-    const auto stampe = folderIn(dataRoot, "Stampe");
+    const auto params = folderIn(dataRoot, core::kParamsFolder);
+    const auto stampe = folderIn(dataRoot, core::kStampeFolder);
 
     db::ensureReportDatabase(db::reportDatabasePath(stampe), db::readWholeFile(source / "report_tables.sql"));
 

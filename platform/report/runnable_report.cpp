@@ -10,7 +10,7 @@
 namespace report {
 
 RunnableReport openReport(const std::filesystem::path& dataRoot, std::string_view reportFileName) {
-    const auto stampe = core::resolveName(dataRoot, "Stampe");
+    const auto stampe = core::resolveName(dataRoot, core::kStampeFolder);
     const auto definitionFile = reportDefinitionPath(stampe, reportFileName);
     if (reportFileName.empty() || !std::filesystem::is_regular_file(definitionFile))
         throw std::runtime_error("Report inesistente: " + std::string(reportFileName));

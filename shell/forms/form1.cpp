@@ -145,7 +145,7 @@ void Form1::Form_Load() {
     // From here on failures are passed over: a folder that exists is no error.
     std::error_code ignored;
     std::filesystem::create_directories(core::dataRoot(), ignored);
-    core::createFolders(core::dataRoot(), "Params", ignored);
+    core::createFolders(core::dataRoot(), core::kParamsFolder, ignored);
     Timer1.setInterval(10000);
 }
 
