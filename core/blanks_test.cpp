@@ -7,7 +7,7 @@ namespace {
 TEST(BlanksTest, OnlyTheBlankIsTrimmed) {
     const struct { const char* in; const char* both; const char* leading; const char* trailing; } cases[] = {
         {"  ROSSI MARIO  ", "ROSSI MARIO", "ROSSI MARIO  ", "  ROSSI MARIO"},
-        {"FORLÌ", "FORLÌ", "FORLÌ", "FORLÌ"},
+        {"FORLÌ   ", "FORLÌ", "FORLÌ   ", "FORLÌ"},  // a fixed-width field's padding
         {"   ", "", "", ""},
         {"", "", "", ""},
         {"\tA\r ", "\tA\r", "\tA\r ", "\tA\r"},  // tabs and line ends are text

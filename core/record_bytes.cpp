@@ -1,6 +1,5 @@
 #include "core/record_bytes.h"
 
-#include "core/blanks.h"
 #include "core/cp1252.h"
 
 #include <algorithm>
@@ -51,7 +50,5 @@ void putZeros(Bytes record, std::size_t offset, std::size_t width) {
     assert(offset + width <= record.size());
     std::memset(record.data() + offset, 0, width);
 }
-
-std::string trimRight(std::string_view text) { return std::string(trimTrailingBlanks(text)); }
 
 }  // namespace core

@@ -27,9 +27,6 @@ std::string getText(ConstBytes record, std::size_t offset, std::size_t width);
 void putText(Bytes record, std::size_t offset, std::size_t width, std::string_view utf8);
 void putZeros(Bytes record, std::size_t offset, std::size_t width);
 
-// Removes the trailing blanks a fixed-width field is padded with.
-std::string trimRight(std::string_view text);
-
 // Field descriptors: where a field sits in its record.
 struct Int16Field { std::size_t offset; static constexpr std::size_t width = 2; };
 struct Int32Field { std::size_t offset; static constexpr std::size_t width = 4; };

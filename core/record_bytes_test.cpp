@@ -43,7 +43,6 @@ TEST(RecordBytesTest, TextIsPaddedCutAndStoredInTheCodePage) {
         EXPECT_EQ(std::string(s.bytes.begin() + 14, s.bytes.end()), c.stored) << c.in;
         EXPECT_EQ(s.get(Sample::kCode), c.back) << c.in;
     }
-    EXPECT_EQ(core::trimRight("FORLÌ   "), "FORLÌ");
 }
 
 TEST(Cp1252Test, AccentedNamesRoundTripAndStrangersBecomeQuestionMarks) {

@@ -1,6 +1,7 @@
 #include "overtime/election_records.h"
 #include "overtime/employee_names.h"
 
+#include "core/blanks.h"
 #include "core/records/name_record.h"
 #include "core/test_root.h"
 
@@ -95,7 +96,7 @@ protected:
 
     std::vector<std::string> storedNames() {
         std::vector<std::string> names;
-        for (const NameItem& item : nameItems(names_)) names.push_back(core::trimRight(nameOfItem(item)));
+        for (const NameItem& item : nameItems(names_)) names.emplace_back(core::trimTrailingBlanks(nameOfItem(item)));
         return names;
     }
 
@@ -125,7 +126,7 @@ TEST_F(EmployeeNamesTest, RecordNumbersBeyondFourDigitsAreFound) {
     const auto items = nameItems(names_);
     ASSERT_EQ(items.size(), 12345u);
     EXPECT_EQ(items.back().recordNumber, 12345);
-    EXPECT_EQ(core::trimRight(nameOfItem(items.back())), "NERI PIA");
+    EXPECT_EQ(core::trimTrailingBlanks(nameOfItem(items.back())), "NERI PIA");
     EXPECT_EQ(storeEmployeeName(names_, "NERI PINA", items.back().recordNumber), NameStored::Corrected);
     EXPECT_EQ(names_.wholeRecordCount(), 12345);
 }

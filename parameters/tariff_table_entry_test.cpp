@@ -1,5 +1,6 @@
 #include "parameters/tariff_table_entry.h"
 
+#include "core/blanks.h"
 #include "core/number_writers.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST(TariffTableEntryTest, FirstTableFromAnEmptyPageIsStoredWithLegacyRowsAtZero
 TEST(TariffTableEntryTest, MarkerWithoutBlanksInEveryRow) {
     const auto entry = parameters::tableFromPage(fixedCaptions(), typedPage(), "\\              ");
     ASSERT_TRUE(entry.table);
-    for (const auto& row : core::EmployeeTariffTable::rows) EXPECT_EQ(core::trimRight(entry.table->get(row.marker)), "\\");
+    for (const auto& row : core::EmployeeTariffTable::rows) EXPECT_EQ(core::trimTrailingBlanks(entry.table->get(row.marker)), "\\");
 }
 
 TEST(TariffTableEntryTest, FirstBoxThatIsNotAnAmountStopsTheWholeTable) {

@@ -1,5 +1,7 @@
 #include "core/records/name_record.h"
 
+#include "core/blanks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,7 +10,7 @@ TEST(NameRecordTest, NameIsSixtyCodePageCharactersPaddedOrCut) {
     core::NameRecord r;
     r.set(r.name, "FORLÌ");
     EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), "FORL\xCC" + std::string(55, ' '));
-    EXPECT_EQ(core::trimRight(r.get(r.name)), "FORLÌ");
+    EXPECT_EQ(core::trimTrailingBlanks(r.get(r.name)), "FORLÌ");
 
     const std::string longName(61, 'X');
     r.set(r.name, longName + "Y");

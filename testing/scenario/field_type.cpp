@@ -1,5 +1,6 @@
 #include "testing/scenario/field_type.h"
 
+#include "core/blanks.h"
 #include "core/currency.h"
 #include "core/decimal_digits.h"
 
@@ -95,7 +96,7 @@ std::string describeField(const FieldType& type, core::ConstBytes stored) {
     case FieldType::Kind::Int32: return std::to_string(core::getInt32(stored, 0));
     case FieldType::Kind::Currency:
         return core::DecimalDigits::fromScaled(core::getCurrency(stored, 0).raw(), 4).toString();
-    case FieldType::Kind::Text: return core::trimRight(core::getText(stored, 0, type.width));
+    case FieldType::Kind::Text: return std::string(core::trimTrailingBlanks(core::getText(stored, 0, type.width)));
     case FieldType::Kind::Bytes: {
         static constexpr char digits[] = "0123456789ABCDEF";
         std::string hex;
@@ -110,7 +111,7 @@ std::string describeField(const FieldType& type, core::ConstBytes stored) {
 }
 
 bool fieldHolds(const FieldType& type, core::ConstBytes stored, std::string_view expected, std::string& error) {
-    if (type.kind == FieldType::Kind::Text) return describeField(type, stored) == core::trimRight(expected);
+    if (type.kind == FieldType::Kind::Text) return describeField(type, stored) == core::trimTrailingBlanks(expected);
     const auto bytes = encodeField(type, expected, error);
     if (!bytes) return false;
     return std::equal(bytes->begin(), bytes->end(), stored.begin(), stored.begin() + static_cast<long>(type.width));
