@@ -1,5 +1,7 @@
 #include "core/cp1252.h"
 
+#include "core/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -21,56 +23,12 @@ char encodeCodePoint(char32_t cp) {
     return '?';
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// How many continuation bytes follow a UTF-8 lead byte; 0 for ASCII and for invalid leads.
-std::size_t continuationBytes(std::uint8_t lead) {
-    if ((lead & 0xE0) == 0xC0) return 1;
-    if ((lead & 0xF0) == 0xE0) return 2;
-    if ((lead & 0xF8) == 0xF0) return 3;
-    return 0;
-}
-
 }  // namespace
 
-std::string toCp1252(std::string_view utf8) {
+std::string toCp1252(std::string_view text) {
     std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<std::uint8_t>(utf8[i]);
-        const std::size_t extra = continuationBytes(lead);
-        if (lead >= 0x80 && extra == 0) {  // stray continuation or invalid lead byte
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? lead : (lead & (0x3F >> extra));
-        bool ok = i + extra < utf8.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto cont = static_cast<std::uint8_t>(utf8[i + k]);
-            ok = (cont & 0xC0) == 0x80;
-            cp = (cp << 6) | (cont & 0x3F);
-        }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += encodeCodePoint(cp);
-        i += extra + 1;
-    }
+    out.reserve(text.size());
+    for (char32_t cp : utf8::decode(text)) out += encodeCodePoint(cp);  // a malformed byte is '?'
     return out;
 }
 
@@ -79,8 +37,8 @@ std::string fromCp1252(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
-        if (b < 0x80 || b >= 0xA0) appendUtf8(out, b);
-        else if (char32_t cp = kHighControls[b - 0x80]) appendUtf8(out, cp);
+        if (b < 0x80 || b >= 0xA0) out += utf8::encode(b);
+        else if (char32_t cp = kHighControls[b - 0x80]) out += utf8::encode(cp);
         else out += '?';
     }
     return out;

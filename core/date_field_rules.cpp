@@ -3,6 +3,7 @@
 #include "core/blanks.h"
 #include "core/date.h"
 #include "core/number_readers.h"
+#include "core/utf8.h"
 
 namespace core {
 namespace {
@@ -17,23 +18,6 @@ constexpr std::string_view kFromDecree = "AUTORIZZARE dalla data del decreto o s
 constexpr std::string_view kFromDetermination = "AUTORIZZARE dalla data della determinazione o successive";
 // A determination up to this many days after the decree still lets overtime start from the decree.
 constexpr int kDecreeGraceDays = 10;
-
-// Texts are UTF-8 in memory; lengths and cuts count characters, as the person sees them.
-bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (char byte : text) count += startsCharacter(byte) ? 1 : 0;
-    return count;
-}
-
-std::string firstCharacters(std::string_view text, std::size_t count) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (startsCharacter(text[i]) && seen++ == count) return std::string(text.substr(0, i));
-    }
-    return std::string(text);
-}
 
 std::string ordinal(int period) { return std::to_string(period) + "\u00b0"; }
 
@@ -50,8 +34,8 @@ std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::stri
     refusal.message = {std::string("Il formato ( ") + refusal.culprit +
                            " ) non \u00e8 esatto. Inserire il simbolo  ( / )  oppure  ( - )  ",
                        std::string(kFilterTitle), Message::Buttons::Ok, Icon::Question};
-    refusal.shortenedText = firstCharacters(text, characterCount(trimmed) - 1);
-    refusal.caretAfter = characterCount(refusal.shortenedText);
+    refusal.shortenedText = utf8::firstCharacters(text, utf8::length(trimmed) - 1);
+    refusal.caretAfter = utf8::length(refusal.shortenedText);
     return refusal;
 }
 
@@ -73,7 +57,7 @@ DateFieldRules::PeriodBoxChange DateFieldRules::periodBoxChange(std::string_view
 DateFieldRules::PeriodBoxLeave DateFieldRules::periodStartBoxLeave(std::string_view text) {
     const std::string_view trimmed = trimBlanks(text);
     if (text.empty() || trimmed == kExcludedMark) return {std::string(text), std::nullopt, false};
-    if (characterCount(trimmed) < 5) {
+    if (utf8::length(trimmed) < 5) {
         return {std::string(text), Message{std::string(kIncompleteText), std::string(kIncompleteTitle)}, false};
     }
     return {formatOnLeaving(text), std::nullopt, true};

@@ -4,11 +4,11 @@
 #include "core/decimal_comma_filter.h"
 #include "core/file_numbers.h"
 #include "core/paths.h"
+#include "core/utf8.h"
 #include "parameters/contribution_rates_entry.h"
 #include "parameters/tariff_printout.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
-#include "platform/ui/utf8.h"
 #include "shell/forms/election_pickers.h"
 
 #include <algorithm>
@@ -527,7 +527,7 @@ void frmParametri::Check26_Click() {
 }
 
 void frmParametri::tariffBox_GotFocus(ui::TextBox& box) {
-    box.setSelLength(static_cast<int>(ui::utf8::length(box.text())));
+    box.setSelLength(static_cast<int>(core::utf8::length(box.text())));
 }
 
 }  // namespace parameters

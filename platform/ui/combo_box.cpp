@@ -1,6 +1,6 @@
 #include "platform/ui/combo_box.h"
 
-#include "platform/ui/utf8.h"
+#include "core/utf8.h"
 
 #include <cwctype>
 
@@ -41,7 +41,7 @@ void ComboBox::selectionMoved() {
     }
     // Choosing an item shows it as the text; this is no edit, so Change does not run.
     std::string shown = listIndex() >= 0 ? list(listIndex()) : std::string();
-    const int end = static_cast<int>(utf8::length(shown));
+    const int end = static_cast<int>(core::utf8::length(shown));
     edit_ = {std::move(shown), end, 0};
     notify(Property::Text);
 }
@@ -54,7 +54,7 @@ void ComboBox::clear() {
 
 void ComboBox::paste(const std::string& text) {
     if (!editable() || locked_) return;
-    std::u32string chars = utf8::decode(text);
+    std::u32string chars = core::utf8::decode(text);
     const auto eol = chars.find_first_of(U"\r\n");
     if (eol != std::u32string::npos) chars.resize(eol);
     applyEdit(replaceSelection(edit_, chars, maxLength_));
@@ -80,7 +80,7 @@ void ComboBox::keyPressDefault(char32_t c) {
     const auto lowerOf = [](char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); };
     for (int k = 1; k <= listCount(); ++k) {
         const int i = (listIndex() + k) % listCount();
-        const std::u32string item = utf8::decode(list(i));
+        const std::u32string item = core::utf8::decode(list(i));
         if (!item.empty() && lowerOf(item[0]) == lowerOf(c)) {
             setListIndex(i);
             return;

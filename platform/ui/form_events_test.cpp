@@ -1,7 +1,7 @@
 // The event rules every form relies on, checked on a form that logs each event it receives.
+#include "core/utf8.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/user_actions.h"
-#include "platform/ui/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +278,7 @@ TEST_F(FormEvents, TextSetFromCodeLeavesTheCaretAtTheStartAndTypingMovesIt) {
         EXPECT_EQ(box.selLength(), 0);
 
         // Select on entry: the length of the text, the start left where it is.
-        box.onGotFocus = [&box] { box.setSelLength(static_cast<int>(utf8::length(box.text()))); };
+        box.onGotFocus = [&box] { box.setSelLength(static_cast<int>(core::utf8::length(box.text()))); };
         ASSERT_TRUE(user.typeText(box, "7"));
         EXPECT_EQ(box.text(), "7");
         user.typeText(box, "8");
@@ -489,7 +489,7 @@ TEST_F(FormEvents, WhateverAPersonTypesOrPastesABoxTakesWithoutFailing) {
     std::string noise;   // printable ASCII, then bytes that are no UTF-8 at all
     for (int i = 32; i < 256; ++i) noise += static_cast<char>(i);
     user.typeText(f.txtA, noise);
-    EXPECT_EQ(utf8::length(f.txtA.text()), 5u);
+    EXPECT_EQ(core::utf8::length(f.txtA.text()), 5u);
     std::string controls;   // control characters too: Tab moves on, Backspace erases
     for (int i = 0; i < 32; ++i) controls += static_cast<char>(i);
     user.typeText(f.txtA, controls);
@@ -499,7 +499,7 @@ TEST_F(FormEvents, WhateverAPersonTypesOrPastesABoxTakesWithoutFailing) {
     f.txtB.setSelStart(-4);
     f.txtB.setSelLength(1 << 30);
     EXPECT_EQ(f.txtB.selStart(), 0);
-    EXPECT_EQ(f.txtB.selLength(), static_cast<int>(utf8::length(f.txtB.text())));
+    EXPECT_EQ(f.txtB.selLength(), static_cast<int>(core::utf8::length(f.txtB.text())));
 }
 
 TEST_F(FormEvents, EndingTheProgramAsksNoFormAndStopsEverything) {

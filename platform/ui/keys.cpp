@@ -1,7 +1,7 @@
 #include "platform/ui/keys.h"
 
 #include "core/paths.h"
-#include "platform/ui/utf8.h"
+#include "core/utf8.h"
 
 #include <array>
 #include <cctype>
@@ -105,7 +105,7 @@ bool Key::parse(const std::string& name, Key& key) {
         }
         if (std::isdigit(static_cast<unsigned char>(digits[0]))) return false;
     }
-    const std::u32string chars = utf8::decode(rest);
+    const std::u32string chars = core::utf8::decode(rest);
     if (chars.size() != 1) return false;
     key = forCharacter(chars[0]);
     key.shiftState |= state;

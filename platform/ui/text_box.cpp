@@ -1,6 +1,6 @@
 #include "platform/ui/text_box.h"
 
-#include "platform/ui/utf8.h"
+#include "core/utf8.h"
 
 namespace ui {
 
@@ -22,11 +22,11 @@ void TextBox::setSelStart(int v) { apply({edit_.text, v, 0}); }
 
 void TextBox::setSelLength(int v) { apply({edit_.text, edit_.selStart, v}); }
 
-void TextBox::setSelText(const std::string& text) { apply(replaceSelection(edit_, utf8::decode(text), 0)); }
+void TextBox::setSelText(const std::string& text) { apply(replaceSelection(edit_, core::utf8::decode(text), 0)); }
 
 void TextBox::paste(const std::string& text) {
     if (locked_) return;
-    std::u32string chars = utf8::decode(text);
+    std::u32string chars = core::utf8::decode(text);
     if (!multiLine_) {
         // A single-line box keeps the first line of what is pasted.
         const auto eol = chars.find_first_of(U"\r\n");

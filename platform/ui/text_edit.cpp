@@ -1,7 +1,7 @@
 #include "platform/ui/text_edit.h"
 
+#include "core/utf8.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/utf8.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ struct Split {
 };
 
 Split split(const EditState& s) {
-    const std::u32string chars = utf8::decode(s.text);
+    const std::u32string chars = core::utf8::decode(s.text);
     const auto n = static_cast<int>(chars.size());
     const int start = std::clamp(s.selStart, 0, n);
     const int end = std::clamp(start + std::max(s.selLength, 0), start, n);
@@ -22,13 +22,13 @@ Split split(const EditState& s) {
 }
 
 EditState join(const std::u32string& before, const std::u32string& after) {
-    return {utf8::encode(before + after), static_cast<int>(before.size()), 0};
+    return {core::utf8::encode(before + after), static_cast<int>(before.size()), 0};
 }
 
 }  // namespace
 
 EditState clampSelection(EditState state) {
-    const auto n = static_cast<int>(utf8::length(state.text));
+    const auto n = static_cast<int>(core::utf8::length(state.text));
     state.selStart = std::clamp(state.selStart, 0, n);
     state.selLength = std::clamp(state.selLength, 0, n - state.selStart);
     return state;
@@ -56,7 +56,7 @@ EditState eraseForward(const EditState& state) {
     return join(s.before, s.after);
 }
 
-std::string selectedText(const EditState& state) { return utf8::encode(split(state).selected); }
+std::string selectedText(const EditState& state) { return core::utf8::encode(split(state).selected); }
 
 std::optional<EditState> typeCharacter(const EditState& state, char32_t c, int maxLength, bool multiLine) {
     if (c == 8) return eraseBackward(state);
@@ -70,7 +70,7 @@ std::optional<EditState> typeCharacter(const EditState& state, char32_t c, int m
 
 std::optional<EditState> pressEditKey(const EditState& state, int keyCode) {
     EditState s = clampSelection(state);
-    const int n = static_cast<int>(utf8::length(s.text));
+    const int n = static_cast<int>(core::utf8::length(s.text));
     const int selEnd = s.selStart + s.selLength;
     switch (keyCode) {
     case keys::Delete: return eraseForward(s);

@@ -1,7 +1,7 @@
 #include "platform/ui/text_edit.h"
 
+#include "core/utf8.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,10 @@ TEST(TextEdit, TypingReplacesTheSelectionInCharactersWithinMaxLength) {
 
 TEST(TextEdit, MalformedTextNeverBreaksEditing) {
     const std::string bad = "a\xff\xc3";
-    EXPECT_EQ(utf8::length(bad), 3u);
+    EXPECT_EQ(core::utf8::length(bad), 3u);
     const auto got = typeCharacter({bad, 99, 0}, U'z', 0, false);
     EXPECT_EQ(got->text, "a\xEF\xBF\xBD\xEF\xBF\xBDz");
-    EXPECT_EQ(utf8::decode("\xe0\x80\x80").size(), 1u);   // overlong form: one replacement
+    EXPECT_EQ(core::utf8::decode("\xe0\x80\x80").size(), 1u);   // overlong form: one replacement
 }
 
 TEST(TextEdit, EditKeysMoveTheCaretAndDelete) {

@@ -1,5 +1,6 @@
 #include "platform/ui/user_actions.h"
 
+#include "core/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/text_box.h"
-#include "platform/ui/utf8.h"
 
 #include <vector>
 
@@ -110,7 +110,7 @@ ActionResult UserActions::typeText(Control& control, std::string_view text) {
         if (!control.hasFocus()) return ActionResult::refused(control.name() + " did not take the focus");
     }
     Form& form = control.form();
-    for (char32_t c : utf8::decode(text)) {
+    for (char32_t c : core::utf8::decode(text)) {
         if (!form.loaded() || !form.visible() || app_.ended()) break;
         pressKey(form, Key::forCharacter(c));
     }
@@ -122,7 +122,7 @@ ActionResult UserActions::replaceText(Control& control, std::string_view text) {
     if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
     if (auto r = click(control); !r) return r;
     if (!control.hasFocus()) return ActionResult::refused(control.name() + " did not take the focus");
-    selectInText(control, 0, static_cast<int>(utf8::length(textOf(control))));
+    selectInText(control, 0, static_cast<int>(core::utf8::length(textOf(control))));
     return typeText(control, text);
 }
 

@@ -1,6 +1,6 @@
-#include "platform/ui/utf8.h"
+#include "core/utf8.h"
 
-namespace ui::utf8 {
+namespace core::utf8 {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
@@ -65,4 +65,9 @@ std::string encode(std::u32string_view chars) {
 
 std::size_t length(std::string_view text) { return decode(text).size(); }
 
-}  // namespace ui::utf8
+std::string firstCharacters(std::string_view text, std::size_t count) {
+    const std::u32string chars = decode(text);
+    return count >= chars.size() ? std::string(text) : encode(std::u32string_view(chars).substr(0, count));
+}
+
+}  // namespace core::utf8

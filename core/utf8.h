@@ -1,14 +1,16 @@
 #pragma once
-// Text is UTF-8 in memory; the text boxes count positions in characters, as a person sees them.
+// Text is UTF-8 in memory; the text boxes and the date boxes count characters, as a person sees them.
 #include <string>
 #include <string_view>
 
-namespace ui::utf8 {
+namespace core::utf8 {
 
 // Malformed bytes become U+FFFD, so any input decodes.
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view chars);
 std::string encode(char32_t c);
 std::size_t length(std::string_view text);   // in characters
+// The first `count` characters of `text`; all of it when it is shorter.
+std::string firstCharacters(std::string_view text, std::size_t count);
 
-}  // namespace ui::utf8
+}  // namespace core::utf8
