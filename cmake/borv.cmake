@@ -8,7 +8,7 @@ function(borv_library)
     add_library(${ARG_NAME} STATIC ${sources})
     set(scope PUBLIC)
   else()
-    add_library(${ARG_NAME} INTERFACE)   # headers only, for now
+    add_library(${ARG_NAME} INTERFACE)   # a folder of headers only
     set(scope INTERFACE)
   endif()
   target_include_directories(${ARG_NAME} ${scope} "${PROJECT_SOURCE_DIR}")
