@@ -28,6 +28,21 @@ public:
     void endDoc() override {}
 };
 
+// The running timers of the loaded forms, looked up afresh each time: a Timer handler may load or
+// unload forms and start or stop timers.
+std::vector<Timer*> runningTimers(const std::vector<std::unique_ptr<Form>>& forms) {
+    std::vector<Timer*> timers;
+    for (const auto& f : forms) {
+        if (!f->loaded()) continue;
+        for (Control* c : f->controls()) {
+            if (c->kind() != ControlKind::Timer) continue;
+            auto* t = static_cast<Timer*>(c);
+            if (t->running()) timers.push_back(t);
+        }
+    }
+    return timers;
+}
+
 }  // namespace
 
 Application::Application(const FormRegistry* registry) : registry_(registry) {}
@@ -115,27 +130,15 @@ void Application::advanceClock(long long ms) {
     constexpr int kMaxFirings = 1'000'000;
     for (int fired = 0; fired < kMaxFirings && !ended_; ++fired) {
         Timer* next = nullptr;
-        for (const auto& f : forms_) {
-            if (!f->loaded()) continue;
-            for (Control* c : f->controls()) {
-                if (c->kind() != ControlKind::Timer) continue;
-                auto* t = static_cast<Timer*>(c);
-                if (t->running() && t->dueAt() <= target && (!next || t->dueAt() < next->dueAt())) next = t;
-            }
-        }
+        for (Timer* t : runningTimers(forms_))
+            if (t->dueAt() <= target && (!next || t->dueAt() < next->dueAt())) next = t;
         if (!next) break;
         clockMs_ = std::max(clockMs_, next->dueAt());
         next->elapse();
     }
     clockMs_ = target;
-    for (const auto& f : forms_) {
-        if (!f->loaded()) continue;
-        for (Control* c : f->controls()) {
-            if (c->kind() != ControlKind::Timer) continue;
-            auto* t = static_cast<Timer*>(c);
-            if (t->running() && t->dueAt() <= target) t->postpone(target);
-        }
-    }
+    for (Timer* t : runningTimers(forms_))
+        if (t->dueAt() <= target) t->postpone(target);
 }
 
 void Application::adopt(std::unique_ptr<Form> form) {
