@@ -1,6 +1,6 @@
 #include "platform/ui/keys.h"
 
-#include "core/paths.h"
+#include "core/text_case.h"
 #include "core/utf8.h"
 
 #include <array>
@@ -75,9 +75,9 @@ bool Key::parse(const std::string& name, Key& key) {
         const auto plus = rest.find('+');
         if (plus == std::string_view::npos || plus == 0 || rest.size() == 1) break;
         const std::string_view prefix = rest.substr(0, plus);
-        if (core::sameName(prefix, "shift")) state |= shift::Shift;
-        else if (core::sameName(prefix, "ctrl")) state |= shift::Ctrl;
-        else if (core::sameName(prefix, "alt")) state |= shift::Alt;
+        if (core::equalIgnoringCase(prefix, "shift")) state |= shift::Shift;
+        else if (core::equalIgnoringCase(prefix, "ctrl")) state |= shift::Ctrl;
+        else if (core::equalIgnoringCase(prefix, "alt")) state |= shift::Alt;
         else break;
         rest.remove_prefix(plus + 1);
     }
@@ -90,7 +90,7 @@ bool Key::parse(const std::string& name, Key& key) {
         {"home", keys::Home}, {"end", keys::End}, {"escape", keys::Escape},
     }};
     for (auto [n, code] : named) {
-        if (core::sameName(rest, n)) {
+        if (core::equalIgnoringCase(rest, n)) {
             key = forCode(code, state);
             return true;
         }
