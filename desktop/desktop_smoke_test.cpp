@@ -436,6 +436,52 @@ TEST_F(DesktopSmoke, AMessageBoxIsWideEnoughForItsWholeTitle) {
     EXPECT_GT(boxWidths_[0], QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Parametri di riferimento")) + 60);
 }
 
+// Two forms: the first's name box will not be left empty, and takes the focus back when it is.
+class frmPrimo : public ui::Form {
+public:
+    explicit frmPrimo(ui::Application& app) : ui::Form(app, "frmPrimo") {
+        setCaption("Primo");
+        move(600, 600, 4000, 2000);
+        txtNome.move(240, 240, 2400, 315);
+        txtNome.onLostFocus = [this] {
+            if (txtNome.text().empty()) txtNome.setFocus();
+        };
+    }
+    ui::TextBox txtNome{*this, "txtNome"};
+};
+
+class frmSecondo : public ui::Form {
+public:
+    explicit frmSecondo(ui::Application& app) : ui::Form(app, "frmSecondo") {
+        setCaption("Secondo");
+        move(6000, 600, 4000, 2000);
+    }
+};
+
+TEST_F(DesktopSmoke, AClickOnAnotherFormBringsThatFormForwardEvenWhenTheLeftBoxTakesTheFocusBack) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmPrimo>("frmPrimo");
+    registry_.add<frmSecondo>("frmSecondo");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    ui::Form& secondo = *program.app().form("frmSecondo");
+    auto& primo = *static_cast<frmPrimo*>(program.app().form("frmPrimo"));
+    secondo.show();
+    primo.show();
+    FormWindow* secondoWindow = program.windows().windowOf(secondo);
+    ASSERT_TRUE(secondoWindow && program.windows().windowOf(primo));
+    QTest::qWait(20);
+    ASSERT_EQ(primo.focusedControl(), &primo.txtNome);
+
+    // The window system activates the window the person clicks, then the click arrives.
+    secondoWindow->activateWindow();
+    QTest::qWait(20);
+    QTest::mouseClick(secondoWindow->surface(), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(program.app().activeForm(), &secondo);
+    EXPECT_EQ(QApplication::activeWindow(), secondoWindow);
+}
+
 // Adds a row of the tariff report's table.
 void addTariffRow(const fs::path& root, const std::string& categoria, const std::string& diurno) {
     db::RecordSet rows(db::Database::open(db::reportDatabasePath(root / "Stampe")), "Tabella1");

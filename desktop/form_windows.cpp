@@ -5,13 +5,15 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QTimer>
 
 namespace desktop {
 
-FormWindows::FormWindows(ui::Application& app, Hooks hooks) : app_(app), hooks_(std::move(hooks)) {
+FormWindows::FormWindows(ui::Application& app, Hooks hooks)
+    : app_(app), hooks_(std::move(hooks)), syncContext_(std::make_unique<QObject>()) {
     subscription_ = app_.subscribe([this](const ui::AppEvent& event) { onEvent(event); });
     // Forms shown before the windows were there.
     for (ui::Form* form : app_.loadedForms())
@@ -72,12 +74,22 @@ void FormWindows::onEvent(const ui::AppEvent& event) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
         break;
     case ui::AppEventKind::FormActivated:
-    case ui::AppEventKind::FocusChanged: syncFocus(); break;
+    case ui::AppEventKind::FocusChanged: syncFocusSoon(); break;
     case ui::AppEventKind::FormLoaded: break;
     }
 }
 
+void FormWindows::syncFocusSoon() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QTimer::singleShot(0, syncContext_.get(), [this] {
+        syncPending_ = false;
+        syncFocus();
+    });
+}
+
 void FormWindows::syncFocus() {
+    if (QApplication::activeModalWidget()) return;
     ui::Form* active = app_.activeForm();
     if (!active) return;
     FormWindow* window = windowOf(*active);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QObject;
 
@@ -45,18 +46,25 @@ public:
     };
     Target targetOf(const QObject* receiver) const;
 
-    // Brings the Qt focus and the front window in line with the runtime.
+    // Brings the Qt focus and the front window in line with the runtime. Not while a message box
+    // is open: the box stays in front, and the form is brought back once it has been answered.
     void syncFocus();
 
 private:
     void onEvent(const ui::AppEvent& event);
     FormWindow& ensureWindow(ui::Form& form);
     void dropWindow(const ui::Form& form);
+    // Once the runtime is done with what it is doing: a handler may pass through other forms
+    // (a LostFocus that takes the focus back while another form is being activated), and only
+    // the form active at the end is brought to the front.
+    void syncFocusSoon();
 
     ui::Application& app_;
     Hooks hooks_;
     std::map<const ui::Form*, FormWindow*> windows_;
     ui::Subscription subscription_;
+    std::unique_ptr<QObject> syncContext_;   // a pending syncFocusSoon goes with the windows
+    bool syncPending_ = false;
 };
 
 }  // namespace desktop
