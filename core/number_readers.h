@@ -3,6 +3,7 @@
 // reader; a call site uses the one its rule names. Italian separators whatever the host locale.
 #include "core/currency.h"
 #include "core/decimal_digits.h"
+#include "core/record_bytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,13 @@ std::optional<double> readLocaleNumber(std::string_view text);
 // caller leaves its field as it was.
 std::optional<std::int16_t> readWholeNumber16(std::string_view text);
 std::optional<std::int32_t> readWholeNumber32(std::string_view text);
+
+// A box's text into a 16-bit field of `record` by readWholeNumber16: a text that does not convert
+// leaves the field as it was.
+template <class Record>
+void setWholeNumber16(Record& record, Int16Field field, std::string_view text) {
+    if (const auto value = readWholeNumber16(text)) record.set(field, *value);
+}
 
 // A figure already read (a leading number, a quotient) converted to a 16-bit (or 32-bit) whole
 // number, halves to even; nullopt when out of range or not finite.

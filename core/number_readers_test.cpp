@@ -62,6 +62,21 @@ TEST(WholeNumberTest, ConvertsAFigureAlreadyRead) {
     EXPECT_EQ(core::toWholeNumber32(45300.0 / 301), 150);
 }
 
+TEST(WholeNumberTest, ABoxThatDoesNotConvertLeavesItsFieldAsItWas) {
+    constexpr core::Int16Field first{0}, second{2};
+    core::FixedRecord<4> record;
+    record.set(first, 7);
+    record.set(second, 7);
+    core::setWholeNumber16(record, first, "12,5");
+    core::setWholeNumber16(record, second, "40000");  // out of range
+    EXPECT_EQ(record.get(first), 12);
+    EXPECT_EQ(record.get(second), 7);
+    for (const char* text : {"", "abc", "-"}) {
+        core::setWholeNumber16(record, first, text);
+        EXPECT_EQ(record.get(first), 12) << text;
+    }
+}
+
 TEST(CurrencyReaderTest, KeepsUpToFourDecimalsAndNeverInventsZero) {
     const struct { const char* text; std::int64_t raw; } cases[] = {
         {"23,8", 238000}, {"1,234", 12340}, {"1.234,5678", 12345678}, {"9", 90000}, {"-0,0001", -1},

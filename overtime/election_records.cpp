@@ -7,11 +7,6 @@
 namespace overtime {
 namespace {
 
-template <typename Record>
-void setWhole(Record& record, core::Int16Field field, std::string_view text) {
-    if (const auto value = core::readWholeNumber16(text)) record.set(field, *value);
-}
-
 // Every whole record of the employee file in turn: read, changed by `change`, written back.
 template <typename Change>
 bool rewriteEveryRecord(core::RecordFile& employees, core::EmployeeOvertimeRecord& last, Change change) {
@@ -36,8 +31,8 @@ bool SalvaMeirin(core::RecordFile& control, const ControlFigures& figures) {
     using Record = core::OvertimeControlRecord;
     return core::patchRecord<Record>(control, 1, [&](Record& record) {
         for (int period = 1; period <= Record::kPeriods; ++period) {
-            setWhole(record, Record::medio[period - 1], figures.averageLimits[period - 1]);
-            setWhole(record, Record::mensile[period - 1], figures.pools[period - 1]);
+            core::setWholeNumber16(record, Record::medio[period - 1], figures.averageLimits[period - 1]);
+            core::setWholeNumber16(record, Record::mensile[period - 1], figures.pools[period - 1]);
             record.setPhase(period, core::PhaseFlag::Liquidation);
         }
     });
@@ -60,11 +55,11 @@ std::optional<AuthorisationDates> readAuthorisationDates(core::RecordFile& dates
 bool adding(core::RecordFile& employees, const ElectionFigures& figures, core::EmployeeOvertimeRecord& last) {
     using Record = core::EmployeeOvertimeRecord;
     return rewriteEveryRecord(employees, last, [&](Record& record) {
-        setWhole(record, Record::Dipendenti, figures.declaredCount);
-        setWhole(record, Record::MonteOre, figures.monteOre);
-        setWhole(record, Record::MoUtil, figures.hoursUsed);
-        setWhole(record, Record::MoGlob, figures.moGlob);
-        setWhole(record, Record::globo, figures.globo);
+        core::setWholeNumber16(record, Record::Dipendenti, figures.declaredCount);
+        core::setWholeNumber16(record, Record::MonteOre, figures.monteOre);
+        core::setWholeNumber16(record, Record::MoUtil, figures.hoursUsed);
+        core::setWholeNumber16(record, Record::MoGlob, figures.moGlob);
+        core::setWholeNumber16(record, Record::globo, figures.globo);
     });
 }
 

@@ -12,11 +12,6 @@ namespace {
 
 using Record = core::EmployeeOvertimeRecord;
 
-// A whole-number box into its field; a text that does not convert leaves the field as it is.
-void setWhole(Record& record, core::Int16Field field, std::string_view text) {
-    if (const auto value = core::readWholeNumber16(text)) record.set(field, *value);
-}
-
 }  // namespace
 
 std::string tariffShown(std::string_view text) { return core::AmountFormat::showText(text); }
@@ -67,12 +62,12 @@ std::optional<Message> checkEmployeeEntry(const EmployeeEntry& entry) {
 
 core::EmployeeOvertimeRecord buildEmployeeRecord(const EmployeeEntry& entry, std::int16_t hoursUsed) {
     Record record;
-    setWhole(record, Record::NDip, entry.employeeNumber);
-    setWhole(record, Record::Dipendenti, entry.declaredCount);
+    core::setWholeNumber16(record, Record::NDip, entry.employeeNumber);
+    core::setWholeNumber16(record, Record::Dipendenti, entry.declaredCount);
     record.set(Record::Nome, entry.name);
-    setWhole(record, Record::MonteOre, entry.monteOre);
-    setWhole(record, Record::MoGlob, entry.moGlob);
-    setWhole(record, Record::globo, entry.globo);
+    core::setWholeNumber16(record, Record::MonteOre, entry.monteOre);
+    core::setWholeNumber16(record, Record::MoGlob, entry.moGlob);
+    core::setWholeNumber16(record, Record::globo, entry.globo);
     record.set(Record::MoUtil, hoursUsed);
     for (std::size_t i = 0; i < entry.periods.size(); ++i) {
         const PeriodEntry& period = entry.periods[i];
