@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -480,6 +481,25 @@ TEST_F(DesktopSmoke, AClickOnAnotherFormBringsThatFormForwardEvenWhenTheLeftBoxT
     QTest::qWait(20);
     EXPECT_EQ(program.app().activeForm(), &secondo);
     EXPECT_EQ(QApplication::activeWindow(), secondoWindow);
+}
+
+TEST_F(DesktopSmoke, TheFocusedCheckBoxShowsThatItHasTheFocus) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmProva*>(program.app().findLoaded("frmProva"));
+    auto* stampa = widgetOf<QCheckBox>(program, form.chkStampa);
+    ASSERT_NE(stampa, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stampa->window()));
+
+    ASSERT_TRUE(form.chkStampa.setFocus());
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), stampa);
+    // What the style is told when it draws the box: focused, and to be shown as focused.
+    QStyleOption drawn;
+    drawn.initFrom(stampa);
+    EXPECT_TRUE(drawn.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(drawn.state & QStyle::State_KeyboardFocusChange);
 }
 
 // Adds a row of the tariff report's table.

@@ -157,6 +157,10 @@ void FormWindow::refreshSize() {
 }
 
 void FormWindow::showFocus(ui::Control* control) {
+    // The focus moves by the runtime, never by Qt's own Tab: without this mark Qt would draw no
+    // focus rectangle on a check box, option button or list, and the person could not see where
+    // the keys go.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (ControlView* view = control ? viewOf(*control) : nullptr) {
         if (QWidget* w = view->widget(); w && w->isVisible()) {
             w->setFocus(Qt::OtherFocusReason);
