@@ -502,6 +502,28 @@ TEST_F(DesktopSmoke, TheFocusedCheckBoxShowsThatItHasTheFocus) {
     EXPECT_TRUE(drawn.state & QStyle::State_KeyboardFocusChange);
 }
 
+TEST_F(DesktopSmoke, AMinimisedFormComesBackWhenItIsShownAgain) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmSecondo>("frmSecondo");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    ui::Form& secondo = *program.app().form("frmSecondo");
+    secondo.show();
+    FormWindow* window = program.windows().windowOf(secondo);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    window->showMinimized();
+    QTest::qWait(20);
+    ASSERT_TRUE(window->isMinimized());
+    // The person goes back to the main window and opens the form again from its menu.
+    program.app().form("frmProva")->show();
+    secondo.show();
+    QTest::qWait(20);
+    EXPECT_EQ(program.app().activeForm(), &secondo);
+    EXPECT_FALSE(window->isMinimized());
+}
+
 // Adds a row of the tariff report's table.
 void addTariffRow(const fs::path& root, const std::string& categoria, const std::string& diurno) {
     db::RecordSet rows(db::Database::open(db::reportDatabasePath(root / "Stampe")), "Tabella1");

@@ -94,6 +94,8 @@ void FormWindows::syncFocus() {
     if (!active) return;
     FormWindow* window = windowOf(*active);
     if (!window || !window->isVisible()) return;
+    // A form shown again, or active again, comes back also from the task bar.
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (!window->isActiveWindow()) {
         window->raise();
         window->activateWindow();
