@@ -66,7 +66,7 @@ void ComboBox::keyDownDefault(const Key& key) {
         return;
     }
     if (!editable() || (locked_ && key.code == keys::Delete)) return;
-    if (auto next = pressEditKey(edit_, key.code)) applyEdit(std::move(*next));
+    if (auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0)) applyEdit(std::move(*next));
 }
 
 void ComboBox::keyPressDefault(char32_t c) {

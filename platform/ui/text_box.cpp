@@ -37,7 +37,7 @@ void TextBox::paste(const std::string& text) {
 
 void TextBox::keyDownDefault(const Key& key) {
     if (locked_ && key.code == keys::Delete) return;
-    if (auto next = pressEditKey(edit_, key.code)) apply(std::move(*next));
+    if (auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0)) apply(std::move(*next));
 }
 
 void TextBox::keyPressDefault(char32_t c) {

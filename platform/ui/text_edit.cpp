@@ -4,6 +4,7 @@
 #include "platform/ui/keys.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -68,10 +69,22 @@ std::optional<EditState> typeCharacter(const EditState& state, char32_t c, int m
     return replaceSelection(state, std::u32string(1, c), maxLength);
 }
 
-std::optional<EditState> pressEditKey(const EditState& state, int keyCode) {
+std::optional<EditState> pressEditKey(const EditState& state, int keyCode, bool extend) {
     EditState s = clampSelection(state);
     const int n = static_cast<int>(core::utf8::length(s.text));
     const int selEnd = s.selStart + s.selLength;
+    if (extend && (keyCode == keys::Left || keyCode == keys::Right || keyCode == keys::Home || keyCode == keys::End)) {
+        const bool atStart = s.caretAtStart && s.selLength > 0;
+        const int anchor = atStart ? selEnd : s.selStart;
+        int caret = atStart ? s.selStart : selEnd;
+        switch (keyCode) {
+        case keys::Left: caret = std::max(caret - 1, 0); break;
+        case keys::Right: caret = std::min(caret + 1, n); break;
+        case keys::Home: caret = 0; break;
+        default: caret = n; break;
+        }
+        return EditState{s.text, std::min(anchor, caret), std::abs(caret - anchor), caret < anchor};
+    }
     switch (keyCode) {
     case keys::Delete: return eraseForward(s);
     case keys::Left: return clampSelection({s.text, s.selLength > 0 ? s.selStart : s.selStart - 1, 0});

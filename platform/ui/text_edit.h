@@ -11,6 +11,9 @@ struct EditState {
     std::string text;     // UTF-8
     int selStart = 0;     // in characters
     int selLength = 0;
+    // Where a selection made with Shift and the caret keys has its moving end: at its start after
+    // Shift+Left or Shift+Home from inside the text, otherwise at its end.
+    bool caretAtStart = false;
 };
 
 // The selection limited to the text.
@@ -27,7 +30,8 @@ std::string selectedText(const EditState& state);
 // A character typed into the text (Backspace is character 8, Enter '\r' which only a
 // multi-line text takes); nullopt when the character edits nothing.
 std::optional<EditState> typeCharacter(const EditState& state, char32_t c, int maxLength, bool multiLine);
-// Delete and the caret keys (Left, Right, Home, End); nullopt for any other key.
-std::optional<EditState> pressEditKey(const EditState& state, int keyCode);
+// Delete and the caret keys (Left, Right, Home, End); with `extend` (Shift held) a caret key
+// moves the selection's moving end and keeps the other. nullopt for any other key.
+std::optional<EditState> pressEditKey(const EditState& state, int keyCode, bool extend = false);
 
 }  // namespace ui

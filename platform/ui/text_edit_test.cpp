@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace ui {
 namespace {
 
@@ -54,6 +56,41 @@ TEST(TextEdit, EditKeysMoveTheCaretAndDelete) {
     EXPECT_EQ(pressEditKey(s, keys::End)->selStart, 3);
     EXPECT_EQ(pressEditKey({"abc", 0, 0}, keys::Left)->selStart, 0);
     EXPECT_FALSE(pressEditKey(s, keys::F1));
+}
+
+// Shift with the caret keys selects from where the caret stood, so that a person can select an
+// amount by keyboard and type over it.
+TEST(TextEdit, ShiftWithTheCaretKeysSelects) {
+    struct Step {
+        int key;
+        int selStart, selLength;
+    };
+    struct Case {
+        const char* what;
+        EditState from;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"Shift+Home from the end", {"12,50", 5, 0}, {{keys::Home, 0, 5}}},
+        {"Shift+End from the start", {"12,50", 0, 0}, {{keys::End, 0, 5}}},
+        {"Shift+Left twice, then back", {"12,50", 5, 0}, {{keys::Left, 4, 1}, {keys::Left, 3, 2}, {keys::Right, 4, 1}}},
+        {"Shift+Right past the end", {"ab", 1, 0}, {{keys::Right, 1, 1}, {keys::Right, 1, 1}}},
+        {"across the anchor", {"abcd", 2, 0}, {{keys::Right, 2, 1}, {keys::Left, 2, 0}, {keys::Left, 1, 1}}},
+        {"Shift+End after Shift+Home keeps the anchor", {"abcd", 2, 0}, {{keys::Home, 0, 2}, {keys::End, 2, 2}}},
+    };
+    for (const Case& c : cases) {
+        EditState s = c.from;
+        for (const Step& step : c.steps) {
+            const auto next = pressEditKey(s, step.key, true);
+            ASSERT_TRUE(next) << c.what;
+            s = *next;
+            EXPECT_EQ(s.selStart, step.selStart) << c.what;
+            EXPECT_EQ(s.selLength, step.selLength) << c.what;
+        }
+    }
+    // What is typed then replaces the selection.
+    const EditState selected = *pressEditKey({"12,50", 5, 0}, keys::Home, true);
+    EXPECT_EQ(typeCharacter(selected, U'7', 0, false)->text, "7");
 }
 
 TEST(Keys, NamesParseAsTheKeyboardSendsThem) {
