@@ -1,7 +1,10 @@
 #include "platform/ui/combo_box.h"
 
 #include "core/utf8.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace ui {
@@ -75,13 +78,25 @@ void ComboBox::keyPressDefault(char32_t c) {
         if (auto next = typeCharacter(edit_, c, maxLength_, false)) applyEdit(std::move(*next));
         return;
     }
-    // A list-only combo goes to the next item that starts with the typed letter.
+    // A list-only combo finds its item by what is typed: keys typed in quick succession make a
+    // beginning to look for (ROMA among eight thousand municipalities); a single key goes on to
+    // the next item that starts with it.
     if (c < 32 || listCount() == 0) return;
     const auto lowerOf = [](char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); };
-    for (int k = 1; k <= listCount(); ++k) {
-        const int i = (listIndex() + k) % listCount();
+    const long long now = form().app().clockMs();
+    if (now - lastTypedMs_ > kTypeAheadMs) typed_.clear();
+    lastTypedMs_ = now;
+    typed_ += lowerOf(c);
+    const bool oneKey = typed_.size() == 1;
+    // A single key looks from the item after the selected one, a longer beginning from that item.
+    const int from = oneKey ? listIndex() + 1 : std::max(listIndex(), 0);
+    for (int k = 0; k < listCount(); ++k) {
+        const int i = (from + k) % listCount();
         const std::u32string item = core::utf8::decode(list(i));
-        if (!item.empty() && lowerOf(item[0]) == lowerOf(c)) {
+        if (item.size() < typed_.size()) continue;
+        bool starts = true;
+        for (std::size_t j = 0; starts && j < typed_.size(); ++j) starts = lowerOf(item[j]) == typed_[j];
+        if (starts) {
             setListIndex(i);
             return;
         }

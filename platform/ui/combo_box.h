@@ -54,6 +54,10 @@ private:
     EditState edit_;
     int maxLength_ = 0;
     bool locked_ = false;
+    // What has been typed into a list-only combo in quick succession, in lower case.
+    static constexpr long long kTypeAheadMs = 1000;
+    std::u32string typed_;
+    long long lastTypedMs_ = -kTypeAheadMs - 1;
 };
 
 }  // namespace ui

@@ -126,6 +126,34 @@ TEST(Lists, AListOnlyComboTakesOnlyItsItems) {
     EXPECT_EQ(f.clicks, 1);
 }
 
+TEST(ComboBoxes, AListOnlyComboFindsTheItemByTheKeysTypedInQuickSuccession) {
+    Application app;
+    auto& f = app.form<Holder>();
+    auto& c = f.Combo1;
+    c.setStyle(ComboBox::Style::DropdownList);
+    for (const char* name : {"RIVA", "ROCCA", "ROMA", "ROMAGNANO", "SIENA"}) c.addItem(name);
+    const auto type = [&](const char* keys) {
+        for (const char* k = keys; *k; ++k) c.keyPressDefault(static_cast<char32_t>(*k));
+    };
+    type("rom");
+    EXPECT_EQ(c.text(), "ROMA");
+    type("ag");
+    EXPECT_EQ(c.text(), "ROMAGNANO");
+    type("x");   // a beginning no item has leaves the choice
+    EXPECT_EQ(c.text(), "ROMAGNANO");
+
+    // After a pause a key starts again; one key alone steps to the next item with that letter.
+    app.advanceClock(1500);
+    type("r");
+    EXPECT_EQ(c.text(), "RIVA");
+    app.advanceClock(1500);
+    type("r");
+    EXPECT_EQ(c.text(), "ROCCA");
+    app.advanceClock(1500);
+    type("s");
+    EXPECT_EQ(c.text(), "SIENA");
+}
+
 TEST(Grids, ResizingKeepsTheCellsThatRemainAndIgnoresNonsense) {
     Application app;
     auto& g = app.form<Holder>().grid;
