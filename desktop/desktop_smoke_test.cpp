@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -561,6 +562,7 @@ TEST_F(DesktopSmoke, AReportRendersItsRowsToAPdfAndToAPreview) {
     ASSERT_EQ(engine.openPreviews().size(), 1u);
     ReportPreview& preview = *engine.openPreviews().back();
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Tariffe"));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(preview.frameGeometry()));
     const QString shown = preview.document().toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("Compensi orari per lavoro straordinario dei dipendenti")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Categoria A")));

@@ -5,23 +5,37 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace desktop {
 
+namespace {
+constexpr int kFramePixels = 60;   // room for the window system's title bar and borders
+}  // namespace
+
 ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, const QString& title,
                              std::filesystem::path stampeDir)
     : QWidget(nullptr, Qt::Window), document_(std::move(document)), stampeDir_(std::move(stampeDir)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    resize(760, 900);
+    // A page's width and most of its height, within the screen, so that a smaller screen still
+    // shows the whole window, its buttons and its scroll bar; centred like the forms.
+    QRect place(0, 0, 760, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        place.setSize(place.size().boundedTo(area.size() - QSize(kFramePixels, kFramePixels)));
+        place.moveCenter(area.center());
+    }
+    setGeometry(place);
 
     auto* view = new QTextBrowser(this);
     view->setDocument(document_.get());
