@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
-#include <QTimer>
 
 namespace desktop {
 
@@ -34,9 +33,7 @@ QString prepareDataRoot(const std::filesystem::path& dataRoot) {
 DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
     : messageBoxes_([this](const ui::Form* owner) -> QWidget* { return owner ? windows_->windowOf(*owner) : nullptr; },
                     [this] {
-                        QTimer::singleShot(0, qApp, [this] {
-                            if (windows_) windows_->syncFocus();
-                        });
+                        if (windows_) windows_->boxClosed();
                     }),
       reportEngine_([this](const QString& text) { tell(text); }),
       printer_([this](const QString& text) { tell(text); }),

@@ -41,6 +41,7 @@
 #include <deque>
 #include <functional>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -523,6 +524,138 @@ TEST_F(DesktopSmoke, AMinimisedFormComesBackWhenItIsShownAgain) {
     QTest::qWait(20);
     EXPECT_EQ(program.app().activeForm(), &secondo);
     EXPECT_FALSE(window->isMinimized());
+}
+
+// A form that counts how often it became the active form.
+class frmConta : public ui::Form {
+public:
+    frmConta(ui::Application& app, const char* name, int left) : ui::Form(app, name) {
+        setCaption(name);
+        move(left, 600, 4000, 2000);
+    }
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+class frmUno : public frmConta {
+public:
+    explicit frmUno(ui::Application& app) : frmConta(app, "frmUno", 600) {}
+};
+
+class frmDue : public frmConta {
+public:
+    explicit frmDue(ui::Application& app) : frmConta(app, "frmDue", 6000) {}
+};
+
+// Longer than the window system is given to answer what the desktop did to its windows.
+constexpr int kPastWindowSystemAnswerMs = 450;
+
+class FormActivation : public DesktopSmoke {
+protected:
+    FormActivation() {
+        registry_.add<frmUno>("frmUno");
+        registry_.add<frmDue>("frmDue");
+    }
+    void SetUp() override {
+        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+        program_ = std::make_unique<DesktopProgram>(registry_);
+        ASSERT_TRUE(program_->start());
+        uno_ = static_cast<frmConta*>(program_->app().form("frmUno"));
+        due_ = static_cast<frmConta*>(program_->app().form("frmDue"));
+    }
+    void TearDown() override { program_.reset(); }
+
+    FormWindow& windowOf(const ui::Form& form) { return *program_->windows().windowOf(form); }
+
+    std::unique_ptr<DesktopProgram> program_;
+    frmConta* uno_ = nullptr;
+    frmConta* due_ = nullptr;
+};
+
+TEST_F(FormActivation, CodeShowingAFormActivatesItOnceAndTheDesktopFollowingDoesNotActivateAgain) {
+    uno_->show();
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    EXPECT_EQ(uno_->activations, 1);
+    EXPECT_EQ(due_->activations, 1);
+    EXPECT_EQ(program_->app().activeForm(), due_);
+    EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
+
+    // Shown again from code while the other is in front: once more, and the window follows.
+    uno_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    EXPECT_EQ(uno_->activations, 2);
+    EXPECT_EQ(due_->activations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &windowOf(*uno_));
+}
+
+TEST_F(FormActivation, APersonActivatingAnotherFormsWindowActivatesThatFormOnce) {
+    uno_->show();
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    ASSERT_EQ(program_->app().activeForm(), due_);
+
+    // The offscreen platform reports the activation as the window system does: a title-bar click
+    // or a switch of windows.
+    windowOf(*uno_).activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(program_->app().activeForm(), uno_);
+    EXPECT_EQ(uno_->activations, 2);
+    EXPECT_EQ(due_->activations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &windowOf(*uno_));
+
+    // And back again to the other one; a window already active activates nothing.
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    windowOf(*due_).activateWindow();
+    QTest::qWait(50);
+    windowOf(*due_).activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(program_->app().activeForm(), due_);
+    EXPECT_EQ(uno_->activations, 2);
+    EXPECT_EQ(due_->activations, 2);
+
+    // A window whose form has been hidden is no longer the person's to activate.
+    uno_->hide();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&windowOf(*uno_), &activate);
+    EXPECT_EQ(program_->app().activeForm(), due_);
+    EXPECT_EQ(uno_->activations, 2);
+}
+
+TEST_F(FormActivation, AMessageBoxClosingActivatesNothing) {
+    uno_->show();
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    ASSERT_EQ(program_->app().activeForm(), due_);
+
+    // A box the active form asks; while it is up, the other window is activated (the box stays).
+    answer(QStringLiteral("OK"));
+    QTimer::singleShot(0, &windowOf(*uno_), [this] {
+        ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&windowOf(*uno_), &activate);
+    });
+    due_->msgBox("Fatto");
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    // A box over the other form's window: Qt hands the activation back to that window when it closes.
+    answer(QStringLiteral("OK"));
+    ui::MessageBoxRequest request;
+    request.text = "Stampato";
+    request.owner = uno_;
+    program_->app().msgBox(request);
+    // A window system hands the activation back to the box's parent window as the box goes; the
+    // offscreen platform does not, so the test does it for it.
+    windowOf(*uno_).activateWindow();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+
+    EXPECT_EQ(boxTexts_, QStringList({QStringLiteral("Fatto"), QStringLiteral("Stampato")}));
+    EXPECT_EQ(program_->app().activeForm(), due_);
+    EXPECT_EQ(uno_->activations, 1);
+    EXPECT_EQ(due_->activations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
 }
 
 // Adds a row of the tariff report's table.

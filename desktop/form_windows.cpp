@@ -12,6 +12,12 @@
 
 namespace desktop {
 
+namespace {
+// How long the window system may take to activate a window after the desktop showed, hid or
+// raised one; far shorter than a person moving to another window's title bar.
+constexpr int kWindowSystemAnswerMs = 300;
+}  // namespace
+
 FormWindows::FormWindows(ui::Application& app, Hooks hooks)
     : app_(app), hooks_(std::move(hooks)), syncContext_(std::make_unique<QObject>()) {
     subscription_ = app_.subscribe([this](const ui::AppEvent& event) { onEvent(event); });
@@ -57,14 +63,17 @@ void FormWindows::onEvent(const ui::AppEvent& event) {
     switch (event.kind) {
     case ui::AppEventKind::FormShown: {
         FormWindow& window = ensureWindow(*event.form);
+        windowSystemFollows();
         window.show();
         window.showFocus(event.form->focusedControl());
         break;
     }
     case ui::AppEventKind::FormHidden:
+        windowSystemFollows();
         if (FormWindow* window = windowOf(*event.form)) window->hide();
         break;
     case ui::AppEventKind::FormUnloaded:
+        windowSystemFollows();
         dropWindow(*event.form);
         // The program ends when its last form has gone.
         if (app_.loadedForms().empty()) QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
@@ -94,13 +103,33 @@ void FormWindows::syncFocus() {
     if (!active) return;
     FormWindow* window = windowOf(*active);
     if (!window || !window->isVisible()) return;
+    // What Qt reports while the window comes forward is the runtime's own doing.
+    following_ = true;
     // A form shown again, or active again, comes back also from the task bar.
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (window->isMinimized()) {
+        windowSystemFollows();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
     if (!window->isActiveWindow()) {
+        windowSystemFollows();
         window->raise();
         window->activateWindow();
     }
     window->showFocus(active->focusedControl());
+    following_ = false;
+}
+
+void FormWindows::windowSystemFollows() { windowSystemBusy_ = QDeadlineTimer(kWindowSystemAnswerMs); }
+
+void FormWindows::boxClosed() {
+    windowSystemFollows();
+    syncFocusSoon();
+}
+
+bool FormWindows::isPersonActivation(const FormWindow& window) const {
+    const ui::Form* form = window.form();
+    if (!form || !form->loaded() || !form->visible() || !window.isVisible() || form == app_.activeForm()) return false;
+    return !following_ && !QApplication::activeModalWidget() && windowSystemBusy_.hasExpired();
 }
 
 FormWindows::Target FormWindows::targetOf(const QObject* receiver) const {

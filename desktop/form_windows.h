@@ -5,6 +5,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/observers.h"
 
+#include <QDeadlineTimer>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +52,15 @@ public:
     // is open: the box stays in front, and the form is brought back once it has been answered.
     void syncFocus();
 
+    // Whether Qt activating `window` is the person's doing (a click on its title bar, a switch of
+    // windows) that the runtime has yet to hear of. The window system also activates windows on
+    // its own after what the desktop did (a window shown, hidden or brought forward, a box closed
+    // handing back to its parent): that is not the person's and is left to syncFocus.
+    bool isPersonActivation(const FormWindow& window) const;
+    // A message box has been answered: Qt hands the activation back to the box's parent window,
+    // which need not be the active form's.
+    void boxClosed();
+
 private:
     void onEvent(const ui::AppEvent& event);
     FormWindow& ensureWindow(ui::Form& form);
@@ -58,6 +69,9 @@ private:
     // (a LostFocus that takes the focus back while another form is being activated), and only
     // the form active at the end is brought to the front.
     void syncFocusSoon();
+    // The desktop changed its windows: the activations the window system makes in answer to it
+    // arrive a little later, so for a short while none is taken for the person's.
+    void windowSystemFollows();
 
     ui::Application& app_;
     Hooks hooks_;
@@ -65,6 +79,8 @@ private:
     ui::Subscription subscription_;
     std::unique_ptr<QObject> syncContext_;   // a pending syncFocusSoon goes with the windows
     bool syncPending_ = false;
+    bool following_ = false;          // syncFocus is bringing a window forward
+    QDeadlineTimer windowSystemBusy_;  // until then activations answer the desktop's own changes
 };
 
 }  // namespace desktop

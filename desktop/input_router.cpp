@@ -91,7 +91,8 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::Wheel: break;
+    case QEvent::Wheel:
+    case QEvent::WindowActivate: break;
     default: return false;
     }
     const FormWindows::Target target = windows_.targetOf(receiver);
@@ -99,6 +100,13 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     FormWindow& window = *target.window;
 
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        // Qt passes the window's activation on to every widget in it: the window's own is the one.
+        if (receiver == &window && windows_.isPersonActivation(window)) {
+            actions_.activate(*window.form());
+            settle(window);
+        }
+        return false;
     case QEvent::ShortcutOverride:
         // Keys go to the form, not to Qt's shortcuts (a button's "&" letter, a line edit's own).
         event->accept();

@@ -2,8 +2,9 @@
 // What the person does to the forms' windows, turned into the runtime's user actions. Every key,
 // click, pick, menu choice and close of a form window is caught here before Qt's widgets act on
 // it and forwarded as the same action the tests use; the widgets then show what the runtime did.
-// Qt's own window activations are not forwarded (Qt also activates a window when a dialog over it
-// closes, which must activate nothing): a form becomes active with the first click or key in it.
+// A form window that the person activates (its title bar, a switch of windows) activates its
+// form; the activations the window system makes on its own (a box closing hands back to its
+// parent, a window shown or brought forward by the desktop) are left out.
 #include <QObject>
 
 namespace ui {
