@@ -1,9 +1,12 @@
 # One library per folder: every .cpp below the folder except tests and benchmarks.
-#   borv_library(NAME borv_core DEPS ...)
+#   borv_library(NAME borv_core DEPS ... [EXCLUDE subfolder ...])
 function(borv_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_bench\\.cpp$|/main\\.cpp$")
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
     set(scope PUBLIC)
@@ -30,17 +33,14 @@ function(borv_tests)
                        PROPERTIES ENVIRONMENT "BORV_TEST=1")
 endfunction()
 
-# A folder's scenario files, each a CTest case "scenario.<PREFIX>.<file>", played by the folder's
-# runner (scenarios/main.cpp registers the forms the scenarios drive).
-#   borv_scenarios(PREFIX shell DEPS borv_shell)
+# A folder's scenario files, each a CTest case "scenario.<PREFIX>.<file>", played by the one
+# runner, borv_scenario (program/), against the whole program.
+#   borv_scenarios(PREFIX shell)
 function(borv_scenarios)
-  cmake_parse_arguments(ARG "" "PREFIX" "DEPS" ${ARGN})
-  set(runner ${ARG_PREFIX}_scenarios)
-  add_executable(${runner} scenarios/main.cpp)
-  target_link_libraries(${runner} PRIVATE ${ARG_DEPS} borv_testing)
+  cmake_parse_arguments(ARG "" "PREFIX" "" ${ARGN})
   file(GLOB scenario_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*.scn")
   foreach(file ${scenario_files})
     get_filename_component(name "${file}" NAME_WE)
-    add_test(NAME scenario.${ARG_PREFIX}.${name} COMMAND ${runner} "${file}")
+    add_test(NAME scenario.${ARG_PREFIX}.${name} COMMAND borv_scenario "${file}")
   endforeach()
 endfunction()

@@ -7,7 +7,7 @@
 #include "desktop/form_window.h"
 #include "desktop/menu_bar_view.h"
 #include "desktop/message_box_dialog.h"
-#include "desktop/program_forms.h"
+#include "program/program_forms.h"
 #include "desktop/report_preview.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
@@ -305,7 +305,7 @@ QAction* menuEntry(FormWindow& window, const QString& text) {
 TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
     ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
     ui::FormRegistry registry;
-    registerProgramForms(registry);
+    program::registerProgramForms(registry);
     DesktopProgram program(registry);
 
     // Without an institution the main window asks for one as it comes up.

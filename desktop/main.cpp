@@ -5,7 +5,7 @@
 #include "core/paths.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
-#include "desktop/program_forms.h"
+#include "program/program_forms.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
 
     ui::FormRegistry registry;
-    desktop::registerProgramForms(registry);
+    program::registerProgramForms(registry);
     desktop::DesktopProgram program(registry);
 
     // Runs whenever the event queue is empty: the main window is on screen and the program waits

@@ -18,8 +18,8 @@
 #include "overtime/employee_save.h"
 #include "overtime/entry_pool_figures.h"
 #include "overtime/hour_box.h"
-#include "shell/forms/date_box_filter.h"
-#include "shell/forms/show_message.h"
+#include "forms_common/date_box_filter.h"
+#include "forms_common/show_message.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,7 +60,7 @@ frmCompStraord::frmCompStraord(ui::Application& app, core::FileNumbers& files)
 std::string frmCompStraord::type() const { return std::string(core::trimBlanks(Combo1.text())); }
 
 ui::MsgAnswer frmCompStraord::tell(const Message& message) {
-    return shell::showMessage(*this, message);
+    return forms_common::showMessage(*this, message);
 }
 
 void frmCompStraord::wireEvents() {
@@ -460,7 +460,7 @@ void frmCompStraord::calendarBox_Change(ui::TextBox& box, int period) {
 void frmCompStraord::signum() {
     const int period = static_cast<int>(core::leadingNumber(Label78.caption()));
     if (period < 1 || period > 3) return;
-    shell::filterDateCharacters(Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start);
+    forms_common::filterDateCharacters(Label79.caption() == "2" ? *calendar_[period - 1].end : *calendar_[period - 1].start);
 }
 
 void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int side) {
@@ -483,7 +483,7 @@ void frmCompStraord::calendarBox_LostFocus(ui::TextBox& box, int period, int sid
     box.setBackColor(kRest);
 }
 
-void frmCompStraord::txtDataEle_Change() { shell::filterDateCharacters(txtDataEle); }
+void frmCompStraord::txtDataEle_Change() { forms_common::filterDateCharacters(txtDataEle); }
 
 void frmCompStraord::Command1_Click() {
     std::array<std::string, 6> boxes;

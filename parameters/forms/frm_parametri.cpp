@@ -9,7 +9,7 @@
 #include "parameters/tariff_printout.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
-#include "shell/forms/election_pickers.h"
+#include "forms_common/election_pickers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -230,7 +230,7 @@ void frmParametri::Form_Load() {
     cmdSalva2.setEnabled(false);
 }
 
-void frmParametri::TipoElezioni() { shell::TipoElezioni(Combo1); }
+void frmParametri::TipoElezioni() { forms_common::TipoElezioni(Combo1); }
 
 void frmParametri::Form_Activate() { SSTab1_Click(kTariffTab); }
 
@@ -331,7 +331,7 @@ void frmParametri::mnuEsci_Click() {
     core::fileNumbers().close(kParameterFile);
     ui::Application& application = app();
     if (!unload()) return;
-    if (ui::Form* main = application.form(application.registry() ? application.registry()->mainForm() : "")) {
+    if (ui::Form* main = application.mainForm()) {
         main->show();
         main->setEnabled(true);
     }

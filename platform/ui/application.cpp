@@ -58,11 +58,10 @@ Application::~Application() {
 
 Form* Application::form(std::string_view className) {
     if (Form* f = findLoaded(className)) return f;
-    if (!registry_) return nullptr;
-    const auto* factory = registry_->find(className);
-    if (!factory) return nullptr;
+    const auto* factory = registry_ ? registry_->find(className) : nullptr;
+    if (!factory) throw UnknownForm(className);
     auto owned = (*factory)(*this);
-    if (!owned) return nullptr;
+    if (!owned) throw UnknownForm(className);
     Form* f = owned.get();
     adopt(std::move(owned));
     return f;
@@ -81,11 +80,15 @@ std::vector<Form*> Application::loadedForms() const {
     return out;
 }
 
+Form* Application::mainForm() {
+    if (!registry_ || registry_->mainForm().empty()) return nullptr;
+    return form(registry_->mainForm());
+}
+
 bool Application::start() {
     if (!registry_ || registry_->mainForm().empty()) return false;
     HandlerScope scope(*this);
-    Form* main = form(registry_->mainForm());
-    if (!main) return false;
+    Form* main = mainForm();
     main->show();
     return true;
 }

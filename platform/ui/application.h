@@ -8,6 +8,8 @@
 #include "platform/ui/observers.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,13 @@ namespace print { class Printer; }
 namespace ui {
 
 class Control;
+
+// A form asked for by a class name that no registry entry has.
+class UnknownForm : public std::logic_error {
+public:
+    explicit UnknownForm(std::string_view className)
+        : std::logic_error("no form named \"" + std::string(className) + "\" is registered") {}
+};
 
 enum class AppEventKind { FormLoaded, FormShown, FormHidden, FormActivated, FormUnloaded, FocusChanged, Ended };
 
@@ -44,7 +53,8 @@ public:
         adopt(std::move(owned));
         return ref;
     }
-    // The same by class name through the registry; nullptr for a name nobody registered.
+    // The same by class name through the registry. A name nobody registered is a mistake in the
+    // program, not a state to handle: it throws UnknownForm.
     Form* form(std::string_view className);
     // A loaded form by class name, without loading it.
     Form* findLoaded(std::string_view className) const;
@@ -52,6 +62,8 @@ public:
     Form* activeForm() const { return active_; }
     const FormRegistry* registry() const { return registry_; }
 
+    // The registered main window, loaded if it is not; nullptr when none is registered.
+    Form* mainForm();
     // Loads and shows the registered main window. False when there is none.
     bool start();
     // Ends the program at once: no form is asked, every form goes.

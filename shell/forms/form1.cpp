@@ -93,19 +93,10 @@ Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
     mnuInserto.setCaption("Inserimento");
     mnuModif.setCaption("Modifica");
 
-    // Entries that show a task form, and the form each shows.
-    const std::pair<ui::Menu*, std::string_view> taskForms[] = {
-        {&mnuStrao, "frmParametri"},    {&mnuTarseg, "frmTariffeSeggi"},   {&mnuInfo, "frmSplash"},
-        {&mnuCancella, "frmCancella"},  {&mnuDipendenti, "frmElimina"},    {&mnuDate, "frmModDate"},
-        {&mnuVersa, "frmVersamenti"},   {&mnuTuttoStampe, "frmTutteStampe"}, {&mnuInsert, "frmCompStraord"},
-        {&mnuModifica, "frmModStraord"}, {&mnu1TurnoN, "frmSeggi"},        {&mnu1TurnoNmod, "frmModSeggi"},
-        {&mnu1TurnoS, "frmSeggiSpeciali"}, {&mnu1TurnoSm, "frmModSpeciale"}, {&mnuInserto, "frmInsRend"},
-        {&mnuModif, "frmModRend"},
-    };
-    for (const auto& [menu, className] : taskForms) {
-        menu->onClick = [this, className = className] { showTaskForm(className); };
-        // A form that is not part of the program yet cannot be opened: its entry stays disabled.
-        menu->setEnabled(app.registry() && app.registry()->find(className));
+    for (const TaskForm& task : taskForms()) {
+        ui::Menu& menu = this->*task.menu;
+        menu.onClick = [this, className = task.className] { showTaskForm(className); };
+        menu.setEnabled(app.registry() && app.registry()->find(task.className));
     }
     Ente.onClick = [this] { Ente_Click(); };
     mnuFileEsci.onClick = [this] { mnuFileEsci_Click(); };
@@ -118,6 +109,20 @@ Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     cmdApplica.onClick = [this] { cmdApplica_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
+}
+
+const std::vector<Form1::TaskForm>& Form1::taskForms() {
+    static const std::vector<TaskForm> forms = {
+        {&Form1::mnuStrao, "frmParametri"},      {&Form1::mnuTarseg, "frmTariffeSeggi"},
+        {&Form1::mnuInfo, "frmSplash"},          {&Form1::mnuCancella, "frmCancella"},
+        {&Form1::mnuDipendenti, "frmElimina"},   {&Form1::mnuDate, "frmModDate"},
+        {&Form1::mnuVersa, "frmVersamenti"},     {&Form1::mnuTuttoStampe, "frmTutteStampe"},
+        {&Form1::mnuInsert, "frmCompStraord"},   {&Form1::mnuModifica, "frmModStraord"},
+        {&Form1::mnu1TurnoN, "frmSeggi"},        {&Form1::mnu1TurnoNmod, "frmModSeggi"},
+        {&Form1::mnu1TurnoS, "frmSeggiSpeciali"}, {&Form1::mnu1TurnoSm, "frmModSpeciale"},
+        {&Form1::mnuInserto, "frmInsRend"},      {&Form1::mnuModif, "frmModRend"},
+    };
+    return forms;
 }
 
 ReportBindings Form1::bindings() {

@@ -8,6 +8,7 @@
 #include "shell/report_tables.h"
 
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -73,6 +74,14 @@ public:
 
     void Percorso();
     void lista();
+
+    // The task forms the menus open: the menu entry and the form's class name. An entry whose form
+    // is not registered stays disabled.
+    struct TaskForm {
+        ui::Menu Form1::*menu;
+        std::string_view className;
+    };
+    static const std::vector<TaskForm>& taskForms();
 
 protected:
     void Form_Load() override;

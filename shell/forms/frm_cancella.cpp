@@ -5,7 +5,7 @@
 #include "core/paths.h"
 #include "shell/election_deletion.h"
 #include "shell/election_file_groups.h"
-#include "shell/forms/election_pickers.h"
+#include "forms_common/election_pickers.h"
 
 #include <string>
 #include <vector>
@@ -81,7 +81,7 @@ std::array<ui::CheckBox*, 8> frmCancella::groupBoxes() {
 ui::CheckBox& frmCancella::groupBox(int box) { return *groupBoxes()[static_cast<std::size_t>(box - 2)]; }
 
 void frmCancella::Form_Load() {
-    TipoElezioni(Combo1);
+    forms_common::TipoElezioni(Combo1);
     Label1.setCaption("0");
 }
 
@@ -92,7 +92,7 @@ void frmCancella::Form_MouseMove(int, int, int, int) {
 
 void frmCancella::Elezioni() {
     Combo2.clear();
-    DataEle(Combo1.text(), {&Combo2});
+    forms_common::DataEle(Combo1.text(), {&Combo2});
 }
 
 void frmCancella::Combo1_Click() {

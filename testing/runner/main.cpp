@@ -1,4 +1,5 @@
-// The scenario runner over the demo forms (the program's own runner registers its forms).
+// The scenario runner over the demo forms, for the runtime's own scenarios; the program's
+// runner, borv_scenario, plays every other scenario against the whole program.
 #include "testing/demo/demo_forms.h"
 #include "testing/scenario/scenario_cli.h"
 

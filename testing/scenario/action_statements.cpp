@@ -27,9 +27,10 @@ void start(Step& step) {
 
 void show(Step& step) {
     if (!step.expectArgs(1, "show FORM")) return;
-    ui::Form* form = step.session.app.form(step.args[0].text);
-    if (!form) return step.fail("no form is registered as " + step.args[0].text);
-    form->show();
+    const auto* registry = step.session.app.registry();
+    if (!step.session.app.findLoaded(step.args[0].text) && !(registry && registry->find(step.args[0].text)))
+        return step.fail("no form is registered as " + step.args[0].text);
+    step.session.app.form(step.args[0].text)->show();
 }
 
 void type(Step& step) {

@@ -1,9 +1,9 @@
-#include "shell/forms/date_box_filter.h"
+#include "forms_common/date_box_filter.h"
 
 #include "core/date_field_rules.h"
-#include "shell/forms/show_message.h"
+#include "forms_common/show_message.h"
 
-namespace shell {
+namespace forms_common {
 
 void filterDateCharacters(ui::TextBox& box) {
     const auto refusal = core::DateFieldRules::characterFilter(box.text());
@@ -14,4 +14,4 @@ void filterDateCharacters(ui::TextBox& box) {
     box.setSelStart(static_cast<int>(refusal->caretAfter));
 }
 
-}  // namespace shell
+}  // namespace forms_common

@@ -1,11 +1,12 @@
-// The scenario runner with the shell's forms and the real report database.
-#include "shell/forms/register_forms.h"
+// The one scenario runner: plays .scn files against the whole program, every form registered and
+// the real report database behind the printouts.
+#include "program/program_forms.h"
 #include "testing/scenario/report_data_hooks.h"
 #include "testing/scenario/scenario_cli.h"
 
 int main(int argc, char** argv) {
     harness::ScenarioEnvironment env;
-    shell::registerShellForms(env.forms);
+    program::registerProgramForms(env.forms);
     env.data = harness::reportDataHooks();
     return harness::runScenarioMain(argc, argv, env);
 }

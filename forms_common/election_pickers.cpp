@@ -1,8 +1,8 @@
-#include "shell/forms/election_pickers.h"
+#include "forms_common/election_pickers.h"
 
 #include "core/election_folder_browser.h"
 
-namespace shell {
+namespace forms_common {
 
 void TipoElezioni(ui::ComboBox& typePicker) {
     typePicker.clear();
@@ -15,4 +15,4 @@ void DataEle(std::string_view type, std::initializer_list<ui::ComboBox*> datePic
         for (const std::string& date : dates) picker->addItem(date);
 }
 
-}  // namespace shell
+}  // namespace forms_common

@@ -3,8 +3,8 @@
 #include "core/message.h"
 #include "platform/ui/form.h"
 
-namespace shell {
+namespace forms_common {
 
 ui::MsgAnswer showMessage(ui::Form& form, const core::Message& message);
 
-}  // namespace shell
+}  // namespace forms_common

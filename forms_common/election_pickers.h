@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace shell {
+namespace forms_common {
 
 // Empties the type picker, then lists every type folder into it.
 void TipoElezioni(ui::ComboBox& typePicker);
@@ -14,4 +14,4 @@ void TipoElezioni(ui::ComboBox& typePicker);
 // Adds the date folders of `type` to each date picker, after the items it already holds.
 void DataEle(std::string_view type, std::initializer_list<ui::ComboBox*> datePickers);
 
-}  // namespace shell
+}  // namespace forms_common

@@ -1,10 +1,10 @@
-#include "desktop/program_forms.h"
+#include "program/program_forms.h"
 
 #include "overtime/forms/overtime_forms.h"
 #include "parameters/forms/parameters_forms.h"
 #include "shell/forms/register_forms.h"
 
-namespace desktop {
+namespace program {
 
 void registerProgramForms(ui::FormRegistry& registry) {
     shell::registerShellForms(registry);
@@ -12,4 +12,4 @@ void registerProgramForms(ui::FormRegistry& registry) {
     overtime::registerOvertimeForms(registry);
 }
 
-}  // namespace desktop
+}  // namespace program

@@ -3,7 +3,7 @@
 // election-date box (and the calendar boxes of the authorisation form) wires it to the Change.
 #include "platform/ui/text_box.h"
 
-namespace shell {
+namespace forms_common {
 
 // On a refused character: the message, shown over the box's form; the box emptied and given the
 // shortened text, each assignment running its Change again so that the chain goes on; then the
@@ -11,4 +11,4 @@ namespace shell {
 // types on after it. A text that passes is left alone.
 void filterDateCharacters(ui::TextBox& box);
 
-}  // namespace shell
+}  // namespace forms_common

@@ -1,10 +1,12 @@
-#include "shell/forms/election_pickers.h"
+#include "forms_common/election_pickers.h"
 
-#include "shell/forms/shell_form_test.h"
+#include "testing/form_test.h"
 
 #include <gtest/gtest.h>
 
-namespace shell {
+#include <fstream>
+
+namespace forms_common {
 namespace {
 
 class frmPickers : public ui::Form {
@@ -21,7 +23,13 @@ std::vector<std::string> items(const ui::ComboBox& combo) {
     return out;
 }
 
-using ElectionPickersTest = testing::ShellFormTest;
+class ElectionPickersTest : public harness::FormTest {
+protected:
+    void put(const std::filesystem::path& relative) const {
+        std::filesystem::create_directories((session.dataRoot() / relative).parent_path());
+        std::ofstream(session.dataRoot() / relative) << "";
+    }
+};
 
 TEST_F(ElectionPickersTest, TypesReplaceTheListDatesGoAfterWhatEachPickerHolds) {
     put("Elezioni/Regionali/10-10-10/a.tvd");
@@ -44,4 +52,4 @@ TEST_F(ElectionPickersTest, TypesReplaceTheListDatesGoAfterWhatEachPickerHolds) 
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace forms_common

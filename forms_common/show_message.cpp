@@ -1,6 +1,6 @@
-#include "shell/forms/show_message.h"
+#include "forms_common/show_message.h"
 
-namespace shell {
+namespace forms_common {
 
 ui::MsgAnswer showMessage(ui::Form& form, const core::Message& message) {
     using Message = core::Message;
@@ -8,4 +8,4 @@ ui::MsgAnswer showMessage(ui::Form& form, const core::Message& message) {
                        message.icon == Message::Icon::Question ? ui::MsgIcon::Question : ui::MsgIcon::None, message.title);
 }
 
-}  // namespace shell
+}  // namespace forms_common
