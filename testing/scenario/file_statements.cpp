@@ -70,26 +70,58 @@ void pokeStatement(Step& step) {
     if (!writeWhole(*path, bytes, error)) step.fail(error);
 }
 
-// expect file PATH size N | expect file PATH missing
+// What stands at a path, for a failure line.
+std::string whatStandsAt(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (fs::is_directory(status)) return "a folder is there";
+    if (fs::is_regular_file(status)) return "the file exists, " + std::to_string(fs::file_size(path, ec)) + " bytes";
+    return "something is there";
+}
+
+bool nothingAt(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
+// expect file PATH size N | expect file PATH missing ("missing": nothing at all stands there)
 void expectFile(Step& step) {
     if (!step.expectArgsBetween(2, 3, "expect file PATH size N | expect file PATH missing")) return;
     const auto path = dataPath(step, step.args[0]);
     if (!path) return;
     std::error_code ec;
-    const bool exists = fs::is_regular_file(*path, ec);
     if (step.args[1].text == "missing" && step.args.size() == 2) {
-        if (!exists) step.pass();
-        else step.fail("the file exists, " + std::to_string(fs::file_size(*path, ec)) + " bytes");
+        if (nothingAt(*path)) step.pass();
+        else step.fail(whatStandsAt(*path));
         return;
     }
     if (step.args[1].text != "size" || step.args.size() != 3)
         return step.fail("usage: expect file PATH size N | expect file PATH missing");
     const auto n = wholeArg(step, step.args[2], "the size");
     if (!n) return;
-    if (!exists) return step.fail("the file is missing");
+    if (!fs::is_regular_file(*path, ec)) return step.fail(nothingAt(*path) ? "the file is missing" : whatStandsAt(*path));
     const auto size = fs::file_size(*path, ec);
     if (static_cast<long long>(size) == *n) step.pass();
     else step.fail("the file has " + std::to_string(size) + " bytes");
+}
+
+// expect folder PATH present | expect folder PATH missing
+void expectFolder(Step& step) {
+    const char* usage = "expect folder PATH present|missing";
+    if (!step.expectArgs(2, usage)) return;
+    const auto path = dataPath(step, step.args[0]);
+    if (!path) return;
+    std::error_code ec;
+    const std::string& what = step.args[1].text;
+    if (what == "present") {
+        if (fs::is_directory(fs::symlink_status(*path, ec))) step.pass();
+        else step.fail(nothingAt(*path) ? "nothing is there" : whatStandsAt(*path));
+    } else if (what == "missing") {
+        if (nothingAt(*path)) step.pass();
+        else step.fail(whatStandsAt(*path));
+    } else {
+        step.fail(std::string("usage: ") + usage);
+    }
 }
 
 }  // namespace
@@ -116,6 +148,7 @@ void addFileStatements(ScenarioRunner& runner) {
     runner.add("file", fileStatement);
     runner.add("poke", pokeStatement);
     runner.add("expect file", expectFile);
+    runner.add("expect folder", expectFolder);
 }
 
 }  // namespace harness

@@ -107,6 +107,26 @@ TEST(ScenarioRunner, PokedFieldsReadBackAsWritten) {
     EXPECT_EQ(p.totals.passed, 9);
 }
 
+TEST(ScenarioRunner, MissingMeansNothingStandsThereFileOrFolder) {
+    const Played p = play(
+        "file Elezioni/Comunali/05-06-24/a.tvd size 4\n"
+        "expect folder Elezioni/Comunali present\n"
+        "expect folder Elezioni/Europee missing\n"
+        "expect file Elezioni/Europee missing\n"
+        "expect file Elezioni/Comunali missing\n"
+        "expect folder Elezioni/Comunali missing\n"
+        "expect folder Elezioni/Comunali/05-06-24/a.tvd present\n"
+        "expect folder Elezioni/Comunali/05-06-24/a.tvd missing\n"
+        "expect file Elezioni/Comunali size 4\n");
+    EXPECT_EQ(p.report,
+              "t.scn:5: expect file Elezioni/Comunali missing: a folder is there\n"
+              "t.scn:6: expect folder Elezioni/Comunali missing: a folder is there\n"
+              "t.scn:7: expect folder Elezioni/Comunali/05-06-24/a.tvd present: the file exists, 4 bytes\n"
+              "t.scn:8: expect folder Elezioni/Comunali/05-06-24/a.tvd missing: the file exists, 4 bytes\n"
+              "t.scn:9: expect file Elezioni/Comunali size 4: a folder is there\n");
+    EXPECT_EQ(p.totals.passed, 3);
+}
+
 TEST(ScenarioRunner, DataStatementsGoThroughTheHooks) {
     DataHooks data;
     std::vector<FieldValue> added;
