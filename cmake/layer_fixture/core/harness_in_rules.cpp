@@ -1,0 +1,1 @@
+#include "testing/form_test.h"

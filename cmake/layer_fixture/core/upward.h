@@ -1,0 +1,1 @@
+#include "desktop/form_window.h"

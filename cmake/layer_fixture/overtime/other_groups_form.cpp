@@ -1,0 +1,1 @@
+#include "shell/forms/form1.h"

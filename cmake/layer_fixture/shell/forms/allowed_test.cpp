@@ -1,0 +1,2 @@
+#include "core/date.h"
+#include "testing/form_test.h"
