@@ -31,9 +31,4 @@ void FileNumbers::closeAll() {
     for (auto& [number, file] : files_) file.close();
 }
 
-FileNumbers& fileNumbers() {
-    static FileNumbers table;
-    return table;
-}
-
 }  // namespace core

@@ -2,7 +2,7 @@
 // The program's file numbers. A form opens a record file under a number and later handlers, its
 // own or another form's, reach or close it by that number: the main window closes 1 to 6 each time
 // it becomes active, whichever form opened them. The numbers are shared by the whole program, so
-// there is one table.
+// there is one table, which the running application owns (ui::Application::files).
 #include "core/record_file.h"
 
 #include <cstddef>
@@ -31,8 +31,5 @@ public:
 private:
     std::map<int, RecordFile> files_;
 };
-
-// The table of the running program.
-FileNumbers& fileNumbers();
 
 }  // namespace core

@@ -7,7 +7,7 @@ namespace core {
 
 struct Message {
     enum class Buttons { Ok, YesNo };
-    enum class Icon { None, Question };
+    enum class Icon { None, Question, Critical };
 
     std::string text;
     std::string title;

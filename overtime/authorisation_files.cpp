@@ -1,6 +1,7 @@
 #include "overtime/authorisation_files.h"
 
 #include "core/blanks.h"
+#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/records/authorisation_dates_record.h"
 #include "core/records/contribution_rates.h"
@@ -14,14 +15,6 @@ namespace overtime {
 std::optional<core::ElectionFolder> electionOf(std::string_view type, std::string_view date) {
     return core::ElectionFolder::from(type, date);
 }
-
-std::string describeFailure(const std::filesystem::path& path, const std::error_code& error) {
-    std::error_code ignored;
-    const std::filesystem::path shown = std::filesystem::relative(path, core::dataRoot(), ignored);
-    return (shown.empty() ? path : shown).generic_string() + " (" + error.message() + ")";
-}
-
-std::string describeFailure(const core::RecordFile& file) { return describeFailure(file.path(), file.error()); }
 
 std::string employeeFileName(std::string_view date) { return std::string(core::trimBlanks(date)) + ".tvd"; }
 
@@ -55,10 +48,7 @@ void AuthorisationFiles::closeAll() {
 }
 
 core::RecordFile* AuthorisationFiles::openParams(int number, std::string_view name, std::size_t recordLength) {
-    core::RecordFile& file = numbers_.open(number, core::paramsDir(), std::string(name), recordLength);
-    if (file.isOpen()) return &file;
-    lastFailure_ = describeFailure(file);
-    return nullptr;
+    return core::openUnderNumber(numbers_, number, core::paramsDir(), name, recordLength, lastFailure_);
 }
 
 core::RecordFile* AuthorisationFiles::openElection(int number, std::string_view type, std::string_view date,
@@ -69,10 +59,7 @@ core::RecordFile* AuthorisationFiles::openElection(int number, std::string_view 
         lastFailure_ = "elezione non valida";
         return nullptr;
     }
-    core::RecordFile& file = numbers_.open(number, election->path(), std::string(name), recordLength);
-    if (file.isOpen()) return &file;
-    lastFailure_ = describeFailure(file);
-    return nullptr;
+    return core::openUnderNumber(numbers_, number, election->path(), name, recordLength, lastFailure_);
 }
 
 }  // namespace overtime

@@ -5,6 +5,7 @@
 // election folder opens nothing and touches no disk.
 #include "core/election_folder.h"
 #include "core/file_numbers.h"
+#include "core/numbered_file.h"
 #include "core/record_file.h"
 
 #include <filesystem>
@@ -57,10 +58,7 @@ private:
     std::string lastFailure_;
 };
 
-// What could not be opened, read or written and why, for a message: the path below the data root
-// and the system's reason.
-std::string describeFailure(const std::filesystem::path& path, const std::error_code& error);
-std::string describeFailure(const core::RecordFile& file);
+using core::describeFailure;
 
 // The employee file's name: the election date as typed, then ".tvd".
 std::string employeeFileName(std::string_view date);

@@ -10,11 +10,11 @@ core::RecordFile& openNameFile(core::FileNumbers& numbers, int number, std::stri
     return numbers.open(number, core::paramsDir(), std::string(fileName), core::NameRecord::kSize);
 }
 
-std::optional<std::string> readInstitutionName(core::RecordFile& file) {
-    if (!file.holdsData()) return std::nullopt;
+core::FirstRecord readInstitutionName(core::RecordFile& file, std::string& name, std::string& failure) {
     core::NameRecord record;
-    file.read(1, record);  // a torn record reads its missing bytes as zeros
-    return record.get(core::NameRecord::name);
+    const core::FirstRecord read = core::readFirstRecord(file, record, failure);  // a torn record reads as zeros
+    if (read == core::FirstRecord::Read) name = record.get(core::NameRecord::name);
+    return read;
 }
 
 bool writeInstitutionName(core::RecordFile& file, std::string_view name) {

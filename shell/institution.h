@@ -2,6 +2,7 @@
 // The institution record (record 1 of "Ente.dat" in Params) and the name files it shares its
 // 60-byte record with: the municipality list "Comuni.dat" and the employee names "Dipend.dat".
 #include "core/file_numbers.h"
+#include "core/numbered_file.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ inline constexpr std::string_view kInstitutionPrefix = "Comune di ";
 // Opens a name file of Params under `number`; a missing file is created empty.
 core::RecordFile& openNameFile(core::FileNumbers& numbers, int number, std::string_view fileName);
 
-// Record 1 as stored, 60 characters with their blanks; nothing while the file holds no record.
-std::optional<std::string> readInstitutionName(core::RecordFile& file);
+// Record 1 as stored, 60 characters with their blanks, into `name`; Empty while the file holds no
+// record, Failed (with `failure` naming the file) when it cannot be read.
+core::FirstRecord readInstitutionName(core::RecordFile& file, std::string& name, std::string& failure);
 
 // Writes `name` as record 1, blank padded or cut to 60 characters. False when it was not written;
 // the file's error() says why.

@@ -20,13 +20,15 @@ protected:
 TEST_F(InstitutionTest, AnEmptyFileHoldsNoNameUntilOneIsWritten) {
     core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
     ASSERT_TRUE(file.isOpen());
-    EXPECT_EQ(shell::readInstitutionName(file), std::nullopt);
+    std::string name, failure;
+    EXPECT_EQ(shell::readInstitutionName(file, name, failure), core::FirstRecord::Empty);
 
     ASSERT_TRUE(shell::writeInstitutionName(file, "FORL\u00cc"));
     const std::string stored = "FORL\xcc" + std::string(55, ' ');
     EXPECT_EQ(raw("Ente.dat"), stored);  // one 60-byte record in Windows-1252
-    EXPECT_EQ(shell::readInstitutionName(file), "FORL\u00cc" + std::string(55, ' '));
-    EXPECT_EQ(shell::institutionLine(*shell::readInstitutionName(file)), "Comune di FORL\u00cc" + std::string(55, ' '));
+    EXPECT_EQ(shell::readInstitutionName(file, name, failure), core::FirstRecord::Read);
+    EXPECT_EQ(name, "FORL\u00cc" + std::string(55, ' '));
+    EXPECT_EQ(shell::institutionLine(name), "Comune di FORL\u00cc" + std::string(55, ' '));
 }
 
 TEST_F(InstitutionTest, ALongNameIsCutAndTheFileFoundWhateverItsCase) {
@@ -40,6 +42,13 @@ TEST_F(InstitutionTest, AMissingParamsFolderFailsTheOpen) {
     std::filesystem::remove(root_ / "Params");
     EXPECT_FALSE(shell::openNameFile(numbers_, 1, "Ente.dat").isOpen());
     EXPECT_FALSE(std::filesystem::exists(root_ / "Params"));
+}
+
+TEST_F(InstitutionTest, AFolderInPlaceOfTheFileFailsTheOpenAndNamesIt) {
+    std::filesystem::create_directories(root_ / "Params" / "Ente.dat");
+    const core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(core::describeFailure(file).rfind("Params/Ente.dat (", 0), 0u) << core::describeFailure(file);
 }
 
 TEST_F(InstitutionTest, NameListHoldsOneItemPerWholeRecordInFileOrder) {

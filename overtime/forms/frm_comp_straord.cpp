@@ -38,8 +38,7 @@ bool isEmpty(const ui::TextBox& box) { return box.text().empty(); }
 
 }  // namespace
 
-frmCompStraord::frmCompStraord(ui::Application& app, core::FileNumbers& files)
-    : ui::Form(app, "frmCompStraord"), files_(files) {
+frmCompStraord::frmCompStraord(ui::Application& app) : ui::Form(app, "frmCompStraord"), files_(app.files()) {
     periods_ = {{
         {&txtPrimoDal, &txtPrimoAl, &Frame2, {&txtAutFer1Per, &txtAutFes1Per, &txtNf1Per}, &txtTotAut1, &Label26,
          &Label45, &Label56, &Label52, &Label29},

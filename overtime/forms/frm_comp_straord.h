@@ -20,7 +20,7 @@ namespace overtime {
 
 class frmCompStraord : public ui::Form {
 public:
-    explicit frmCompStraord(ui::Application& app, core::FileNumbers& files = core::fileNumbers());
+    explicit frmCompStraord(ui::Application& app);
 
     // --- election ---
     ui::Label Label18{*this, "Label18"};

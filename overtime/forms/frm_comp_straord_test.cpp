@@ -59,11 +59,11 @@ TEST_F(FrmCompStraordTest, TypingGoesOnAfterARefusedCharacterInTheElectionDate) 
 
 TEST_F(FrmCompStraordTest, EsciUnloadsTheFormAndClosesItsFileNumbers) {
     frmCompStraord& form = shown();
-    ASSERT_TRUE(core::fileNumbers().isOpen(kRatesFileNumber));
-    ASSERT_TRUE(core::fileNumbers().isOpen(kNamesFileNumber));
+    ASSERT_TRUE(app.files().isOpen(kRatesFileNumber));
+    ASSERT_TRUE(app.files().isOpen(kNamesFileNumber));
     user.chooseMenu(form.mnuEsci);
     EXPECT_EQ(app.findLoaded("frmCompStraord"), nullptr);
-    for (int number : {1, 2, 3, 4, 5, 6, 8}) EXPECT_FALSE(core::fileNumbers().isOpen(number)) << number;
+    for (int number : {1, 2, 3, 4, 5, 6, 8}) EXPECT_FALSE(app.files().isOpen(number)) << number;
 }
 
 TEST_F(FrmCompStraordTest, TheNameListsTellWhatAPickDoes) {

@@ -3,13 +3,15 @@
 #include "core/blanks.h"
 #include "core/decimal_comma_filter.h"
 #include "core/file_numbers.h"
+#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/utf8.h"
 #include "parameters/contribution_rates_entry.h"
 #include "parameters/tariff_printout.h"
 #include "platform/db/db_error.h"
-#include "platform/db/report_database.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/show_message.h"
+#include "platform/db/report_database.h"
 
 #include <algorithm>
 #include <charconv>
@@ -248,25 +250,24 @@ void frmParametri::SSTab1_Click(int /*previousTab*/) {
 }
 
 core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std::size_t recordLength) {
-    core::RecordFile& file = core::fileNumbers().open(kParameterFile, core::paramsDir(), fileName, recordLength);
-    if (file.isOpen()) return &file;
-    msgBox("Impossibile aprire il file dei parametri \"" + std::string(fileName) + "\".\n" + file.error().message(),
-           ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
-    return nullptr;
+    std::string failure;
+    core::RecordFile* file =
+        core::openUnderNumber(app().files(), kParameterFile, core::paramsDir(), fileName, recordLength, failure);
+    if (!file) forms_common::showMessage(*this, core::cannotOpenMessage(failure, kTitle));
+    return file;
 }
 
 // A table that cannot be read is never shown as zeros: a later save would store them over it.
 template <class Record>
 bool frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
-    if (file.read(1, record) != core::ReadResult::Failed) return true;
-    msgBox("Impossibile leggere il file dei parametri \"" + file.path().filename().string() + "\".\n" +
-               file.error().message(),
-           ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+    std::string failure;
+    if (core::readFirstRecord(file, record, failure) != core::FirstRecord::Failed) return true;
+    forms_common::showMessage(*this, core::cannotReadMessage(failure, kTitle));
     return false;
 }
 
 void frmParametri::loadTariffPage() {
-    core::fileNumbers().close(kParameterFile);
+    app().files().close(kParameterFile);
     Check20.setEnabled(true);
     core::RecordFile* file = openParameterFile(kTariffFile, kTariffRecordLength);
     if (!file) return;
@@ -292,7 +293,7 @@ void frmParametri::showTariffs(const core::EmployeeTariffTable& table) {
 }
 
 void frmParametri::loadRatesPage() {
-    core::fileNumbers().close(kParameterFile);
+    app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(kRatesFile, kRatesRecordLength);
     if (!file) return;
     if (!file->holdsData()) {
@@ -328,7 +329,7 @@ void frmParametri::lblDeco_Change() {
 void frmParametri::mnuEsci_Click() {
     Check45.setValue(0);
     Check46.setValue(0);
-    core::fileNumbers().close(kParameterFile);
+    app().files().close(kParameterFile);
     ui::Application& application = app();
     if (!unload()) return;
     if (ui::Form* main = application.mainForm()) {
@@ -354,7 +355,7 @@ TariffBoxTexts frmParametri::tariffTexts() const {
 }
 
 bool frmParametri::storeTariffPage(std::string_view fileName, std::string_view marker) {
-    core::fileNumbers().close(kParameterFile);
+    app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(fileName, kTariffRecordLength);
     if (!file) return false;
     const TariffTableEntry entry = tableFromPage(rowCaptions(), tariffTexts(), marker);
@@ -408,7 +409,7 @@ void frmParametri::cmdSalva2_Click() {
         return;
     }
     // The tab keeps "Conprev.dat" open as file 1; never write the rates over another file.
-    core::RecordFile* file = core::fileNumbers().get(kParameterFile);
+    core::RecordFile* file = app().files().get(kParameterFile);
     if (file && file->recordLength() != kRatesRecordLength) file = nullptr;
     if (!file || !file->write(1, *entry.rates)) {
         msgBox("Le aliquote non sono state salvate in \"" + std::string(kRatesFile) + "\".\n" +
@@ -445,7 +446,7 @@ void frmParametri::Check45_Click() {
 }
 
 void frmParametri::cmdTarNuove_Click() {
-    core::fileNumbers().close(kParameterFile);
+    app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(kNewTariffFile, kTariffRecordLength);
     if (!file) return;
     if (file->holdsData()) {
@@ -465,7 +466,7 @@ void frmParametri::cmdTarNuove_Click() {
 }
 
 void frmParametri::cmdTarVecchie_Click() {
-    core::fileNumbers().close(kParameterFile);
+    app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(kOldTariffFile, kTariffRecordLength);
     if (!file || !file->holdsData()) return;
     core::EmployeeTariffTable table;

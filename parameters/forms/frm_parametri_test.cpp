@@ -136,7 +136,7 @@ TEST_F(ParametriTest, MissingParameterFolderIsToldAndNothingIsMade) {
     const auto expectCannotOpen = [&] {
         const harness::ShownBox* box = session.messageBoxes.takeUnchecked();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->request.text.rfind("Impossibile aprire il file dei parametri \"PmDip.dat\".\n", 0), 0u)
+        EXPECT_EQ(box->request.text.rfind("Impossibile aprire il file Params/PmDip.dat (", 0), 0u)
             << box->request.text;
         EXPECT_EQ(box->request.icon, ui::MsgIcon::Critical);
     };
@@ -201,8 +201,8 @@ TEST_F(ParametriTest, SetInUseKeepsItsStoredSetInStep) {
             else EXPECT_FALSE(std::filesystem::exists(params(setFile))) << setFile;
         }
         // The file last written stays open as file 1 until a later open closes it.
-        ASSERT_NE(core::fileNumbers().get(1), nullptr);
-        EXPECT_EQ(core::fileNumbers().get(1)->path().filename(), c.setFile ? c.setFile : "PmDip.dat");
+        ASSERT_NE(app.files().get(1), nullptr);
+        EXPECT_EQ(app.files().get(1)->path().filename(), c.setFile ? c.setFile : "PmDip.dat");
         f.unload();
     }
 }

@@ -2,6 +2,7 @@
 // The running program as its forms see it: the one instance of each form class, the active
 // form, the clock that drives the timers, and the services behind interfaces (message boxes,
 // report engine, printer). Tests, the scenario runner and the desktop each make one.
+#include "core/file_numbers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
@@ -79,6 +80,10 @@ public:
     void setPrinter(print::Printer* printer) { printer_ = printer; }
     print::Printer& printer();
 
+    // The program's file numbers: every form reaches the record files it opened under a number
+    // here, and so do the other forms that close or reuse those numbers.
+    core::FileNumbers& files() { return files_; }
+
     // Milliseconds since the application started; timers fire only when the clock advances.
     long long clockMs() const { return clockMs_; }
     void advanceClock(long long ms);
@@ -105,6 +110,7 @@ private:
     void raise(Form& form);
 
     const FormRegistry* registry_;
+    core::FileNumbers files_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<std::unique_ptr<Form>> unloaded_;
     std::vector<Form*> zOrder_;   // visible forms, the front one first

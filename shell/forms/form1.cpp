@@ -4,7 +4,9 @@
 #include "core/file_numbers.h"
 #include "core/folders.h"
 #include "core/name_file.h"
+#include "core/numbered_file.h"
 #include "core/paths.h"
+#include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/report/report_files.h"
 #include "shell/institution.h"
@@ -155,7 +157,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_Activate() {
-    core::fileNumbers().closeRange(1, 6);
+    app().files().closeRange(1, 6);
     Frame1.setVisible(false);
     cmdApplica.setVisible(false);
     Label2.setVisible(false);
@@ -164,14 +166,18 @@ void Form1::Form_Activate() {
     // The frame is hidden now, so nothing it guards is left: the menus come back.
     setTopMenusEnabled(true);
 
-    core::RecordFile& file = openNameFile(core::fileNumbers(), kInstitutionNumber, kInstitutionFile);
-    const std::optional<std::string> name = file.isOpen() ? readInstitutionName(file) : std::nullopt;
-    if (!name) {
+    const StoredName stored =
+        readInstitution(openNameFile(app().files(), kInstitutionNumber, kInstitutionFile), "Borvantide");
+    if (stored.unusable) {
+        // Told with its name; nothing is asked for, since a name typed now could not be stored either.
+        app().files().close(kInstitutionNumber);
+        emptyReportTables(bindings());
+    } else if (!stored.name) {
         msgBox("Inserire denominazione Ente", ui::MsgButtons::Ok, ui::MsgIcon::None, "Borvantide");
         Frame1.setVisible(true);  // file 1 stays open for the frame's save
     } else {
-        lblEnte.setCaption(institutionLine(*name));
-        core::fileNumbers().close(kInstitutionNumber);
+        lblEnte.setCaption(institutionLine(*stored.name));
+        app().files().close(kInstitutionNumber);
         emptyReportTables(bindings());
     }
     bringSplashToFront();
@@ -212,20 +218,38 @@ void Form1::mnuFileEsci_Click() { app().end(); }
 // --- the institution frame ---
 
 core::RecordFile& Form1::institutionFile() {
-    if (core::RecordFile* open = core::fileNumbers().get(kInstitutionNumber)) return *open;
-    return openNameFile(core::fileNumbers(), kInstitutionNumber, kInstitutionFile);
+    if (core::RecordFile* open = app().files().get(kInstitutionNumber)) return *open;
+    return openNameFile(app().files(), kInstitutionNumber, kInstitutionFile);
+}
+
+Form1::StoredName Form1::readInstitution(core::RecordFile& file, std::string_view title) {
+    if (!file.isOpen()) {
+        forms_common::showMessage(*this, core::cannotOpenMessage(core::describeFailure(file), title));
+        return {std::nullopt, true};
+    }
+    std::string name, failure;
+    switch (readInstitutionName(file, name, failure)) {
+    case core::FirstRecord::Read: return {std::move(name), false};
+    case core::FirstRecord::Empty: return {std::nullopt, false};
+    case core::FirstRecord::Failed: break;
+    }
+    forms_common::showMessage(*this, core::cannotReadMessage(failure, title));
+    return {std::nullopt, true};
 }
 
 void Form1::lista() {
-    core::RecordFile& file = openNameFile(core::fileNumbers(), kMunicipalityNumber, kMunicipalityListFile);
+    core::RecordFile& file = openNameFile(app().files(), kMunicipalityNumber, kMunicipalityListFile);
     cboComune.clear();
-    if (!file.isOpen()) return;
+    if (!file.isOpen()) {
+        forms_common::showMessage(*this, core::cannotOpenMessage(core::describeFailure(file), kFrameTitle));
+        return;
+    }
     for (std::string& name : core::readNames(file)) cboComune.addItem(std::move(name));
 }
 
 void Form1::Ente_Click() {
     setTopMenusEnabled(false);
-    core::fileNumbers().close(kInstitutionNumber);
+    app().files().close(kInstitutionNumber);
     Frame1.setVisible(true);
     txtEnte.setEnabled(false);
     cmdSalva.setEnabled(false);
@@ -234,15 +258,15 @@ void Form1::Ente_Click() {
 
 void Form1::Frame1_Click() {
     lista();
-    core::fileNumbers().close(kInstitutionNumber);
+    app().files().close(kInstitutionNumber);
     Check1.setValue(0);
-    core::RecordFile& file = openNameFile(core::fileNumbers(), kInstitutionNumber, kInstitutionFile);
-    const std::optional<std::string> name = file.isOpen() ? readInstitutionName(file) : std::nullopt;
-    if (!name) {
+    const StoredName stored = readInstitution(openNameFile(app().files(), kInstitutionNumber, kInstitutionFile), kFrameTitle);
+    if (stored.unusable) return;
+    if (!stored.name) {
         msgBox("Nome Ente non ancora inserito", ui::MsgButtons::Ok, ui::MsgIcon::None, kFrameTitle);
         Check1.setValue(1);
     } else {
-        txtEnte.setText(*name);
+        txtEnte.setText(*stored.name);
     }
 }
 
@@ -277,16 +301,15 @@ void Form1::cmdSalva_Click() {
 }
 
 void Form1::cmdApplica_Click() {
-    core::RecordFile& file = institutionFile();
-    const std::optional<std::string> name = file.isOpen() ? readInstitutionName(file) : std::nullopt;
-    lblEnte.setCaption(institutionLine(name.value_or("")));
-    core::fileNumbers().close(kInstitutionNumber);
+    const StoredName stored = readInstitution(institutionFile(), kFrameTitle);
+    lblEnte.setCaption(institutionLine(stored.name.value_or("")));
+    app().files().close(kInstitutionNumber);
     cmdApplica.setVisible(false);
     setTopMenusEnabled(true);
 }
 
 void Form1::Command1_Click() {
-    core::fileNumbers().close(kInstitutionNumber);
+    app().files().close(kInstitutionNumber);
     Frame1.setVisible(false);
     setTopMenusEnabled(true);
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/ui.h"
 #include "shell/report_tables.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +106,13 @@ private:
     void setTopMenusEnabled(bool enabled);
     // The institution file under number 1, opened again when no form holds it there.
     core::RecordFile& institutionFile();
+    // The name stored in the institution file; a file that cannot be opened or read is told with
+    // its name and marked unusable, never taken for one that holds no name.
+    struct StoredName {
+        std::optional<std::string> name;
+        bool unusable = false;
+    };
+    StoredName readInstitution(core::RecordFile& file, std::string_view title);
     void bringSplashToFront();
 
     int bannerStep_ = 0;

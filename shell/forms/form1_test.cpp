@@ -109,12 +109,12 @@ TEST_F(Form1Test, ActivationClosesFilesOneToSix) {
     makeReportDatabase();
     storeInstitution("ROMA");
     Form1& main = startPastSplash();
-    for (int n = 1; n <= 8; ++n) core::fileNumbers().open(n, root() / "Params", std::to_string(n).append(".dat"), 10);
+    for (int n = 1; n <= 8; ++n) app.files().open(n, root() / "Params", std::to_string(n).append(".dat"), 10);
     user.click(main.mnuCancella);
     user.activate(main);
-    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(core::fileNumbers().isOpen(n)) << n;
-    EXPECT_TRUE(core::fileNumbers().isOpen(7));
-    EXPECT_TRUE(core::fileNumbers().isOpen(8));
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(app.files().isOpen(n)) << n;
+    EXPECT_TRUE(app.files().isOpen(7));
+    EXPECT_TRUE(app.files().isOpen(8));
 }
 
 TEST_F(Form1Test, AReportDatabaseThatCannotBeOpenedIsNamedAndTheProgramRuns) {
@@ -129,6 +129,21 @@ TEST_F(Form1Test, AReportDatabaseThatCannotBeOpenedIsNamedAndTheProgramRuns) {
     Form1& main = app.form<Form1>();
     EXPECT_TRUE(main.visible());
     EXPECT_EQ(main.lblEnte.caption(), "Comune di " + padded("ROMA"));
+}
+
+TEST_F(Form1Test, AnInstitutionFileThatCannotBeOpenedIsNamedNeverTakenForAMissingName) {
+    std::filesystem::create_directories(root() / "Params" / "Ente.dat");  // a folder in its place
+    Form1& main = startPastSplash();
+    const std::string shown = takeMessages();
+    EXPECT_NE(shown.find("Borvantide: Impossibile aprire il file Params/Ente.dat ("), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Inserire denominazione Ente"), std::string::npos) << shown;
+    EXPECT_FALSE(main.Frame1.visible());
+
+    user.chooseMenu(main.Ente);  // the frame names the file too, and asks for nothing
+    const std::string again = takeMessages();
+    EXPECT_NE(again.find("Inserimento Ente: Impossibile aprire il file Params/Ente.dat ("), std::string::npos) << again;
+    EXPECT_EQ(again.find("Nome Ente non ancora inserito"), std::string::npos) << again;
+    EXPECT_TRUE(std::filesystem::is_directory(root() / "Params" / "Ente.dat"));
 }
 
 TEST_F(Form1Test, MenusOpenEachFormOnceAndEsciEndsTheProgram) {

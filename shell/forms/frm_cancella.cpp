@@ -118,7 +118,7 @@ void frmCancella::cmdRicerca_Click() {
         return;
     }
     Check1.setEnabled(true);
-    const ElectionSearch search = searchElection(*election, core::fileNumbers());
+    const ElectionSearch search = searchElection(*election, app().files());
     for (const GroupProbe& probe : search.probes)
         if (probe.probed) groupBox(probe.box).setEnabled(probe.holdsData);
     Label1.setCaption(std::to_string(search.found));
@@ -168,7 +168,7 @@ std::string frmCancella::confirmationText(bool wholeFolder) const {
 }
 
 void frmCancella::cmdEsegui_Click() {
-    core::fileNumbers().closeRange(1, 10);
+    app().files().closeRange(1, 10);
     if (!searched_) return;
     // One group found and chosen, or every group: the election goes as a whole.
     const bool wholeFolder = Check1.value() == 1 || Label1.caption() == "1";

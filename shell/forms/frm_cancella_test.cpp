@@ -195,7 +195,7 @@ TEST_F(CancellaTest, NoDeletesNothingAndKeepsTheChoice) {
     frmCancella& f = openForm();
     pickElection(f, "Politiche", "05-06-22");
     user.click(f.cmdRicerca);
-    EXPECT_TRUE(core::fileNumbers().isOpen(2));
+    EXPECT_TRUE(app.files().isOpen(2));
     user.click(f.Check4);
     answer(ui::MsgAnswer::No);
     user.click(f.cmdEsegui);
@@ -204,7 +204,7 @@ TEST_F(CancellaTest, NoDeletesNothingAndKeepsTheChoice) {
     EXPECT_EQ(f.Check4.value(), 1);
     EXPECT_TRUE(f.cmdEsegui.enabled());
     EXPECT_FALSE(f.Combo2.enabled());
-    for (int n = 1; n <= 8; ++n) EXPECT_FALSE(core::fileNumbers().isOpen(n)) << n;
+    for (int n = 1; n <= 8; ++n) EXPECT_FALSE(app.files().isOpen(n)) << n;
 }
 
 TEST_F(CancellaTest, RemovingTheLastTickReturnsToIdle) {

@@ -1,0 +1,41 @@
+#include "core/numbered_file.h"
+
+#include "core/paths.h"
+
+namespace core {
+
+std::string describeFailure(const std::filesystem::path& path, const std::error_code& error) {
+    std::error_code ignored;
+    const std::filesystem::path shown = std::filesystem::relative(path, dataRoot(), ignored);
+    const bool below = !shown.empty() && *shown.begin() != "..";
+    return (below ? shown : path).generic_string() + " (" + error.message() + ")";
+}
+
+std::string describeFailure(const RecordFile& file) { return describeFailure(file.path(), file.error()); }
+
+RecordFile* openUnderNumber(FileNumbers& numbers, int number, const std::filesystem::path& folder,
+                            std::string_view name, std::size_t recordLength, std::string& failure) {
+    RecordFile& file = numbers.open(number, folder, std::string(name), recordLength);
+    if (file.isOpen()) return &file;
+    failure = describeFailure(file);
+    return nullptr;
+}
+
+Message cannotOpenMessage(std::string_view failure, std::string_view title) {
+    return {"Impossibile aprire il file " + std::string(failure), std::string(title), Message::Buttons::Ok,
+            Message::Icon::Critical};
+}
+
+Message cannotReadMessage(std::string_view failure, std::string_view title) {
+    return {"Impossibile leggere il file " + std::string(failure), std::string(title), Message::Buttons::Ok,
+            Message::Icon::Critical};
+}
+
+FirstRecord readFirstRecord(RecordFile& file, Bytes record, std::string& failure) {
+    if (!file.holdsData()) return FirstRecord::Empty;
+    if (file.read(1, record) != ReadResult::Failed) return FirstRecord::Read;
+    failure = describeFailure(file);
+    return FirstRecord::Failed;
+}
+
+}  // namespace core
