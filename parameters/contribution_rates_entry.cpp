@@ -9,7 +9,9 @@ RatesEntry ratesFromPage(const RateTexts& texts) {
     core::ContributionRates rates;
     for (std::size_t i = 0; i < kRateBoxes.size(); ++i) {
         const std::optional<core::Currency> rate = core::readCurrency(texts[i]);
-        if (!rate) return {std::nullopt, i};
+        if (!rate) return {std::nullopt, i, RatesEntry::Fault::NotANumber};
+        if (*rate > core::Currency::fromRaw(kHighestRate * core::Currency::kScale))
+            return {std::nullopt, i, RatesEntry::Fault::AboveHundred};
         rates.set(kRateBoxes[i].field, *rate);
     }
     return {rates, std::nullopt};
@@ -21,9 +23,10 @@ RateTexts pageFromRates(const core::ContributionRates& rates) {
     return texts;
 }
 
-std::string badRateMessage(std::size_t bad) {
-    return "L'aliquota \"" + std::string(kRateBoxes.at(bad).caption) +
-           "\" non è un numero valido. Correggerla prima di salvare.";
+std::string badRateMessage(std::size_t bad, RatesEntry::Fault fault) {
+    const std::string rate = "L'aliquota \"" + std::string(kRateBoxes.at(bad).caption) + "\"";
+    if (fault == RatesEntry::Fault::AboveHundred) return rate + " supera il 100%. Correggerla prima di salvare.";
+    return rate + " non è un numero valido. Correggerla prima di salvare.";
 }
 
 }  // namespace parameters

@@ -28,15 +28,20 @@ inline constexpr std::array<RateBox, 4> kRateBoxes{{
 
 using RateTexts = std::array<std::string, kRateBoxes.size()>;
 
+// A rate is a percentage: above 100 it can only be a typing slip.
+inline constexpr long long kHighestRate = 100;
+
 struct RatesEntry {
+    enum class Fault { NotANumber, AboveHundred };
     std::optional<core::ContributionRates> rates;  // complete, or nothing at all
-    std::optional<std::size_t> bad;                // index of the first box that is not a number
+    std::optional<std::size_t> bad;                // index of the first box that cannot be stored
+    Fault fault = Fault::NotANumber;
 };
 
 RatesEntry ratesFromPage(const RateTexts& texts);
 // "23,8", "9", "1,65": decimal comma, no grouping, no trailing zeros.
 RateTexts pageFromRates(const core::ContributionRates& rates);
 
-std::string badRateMessage(std::size_t bad);
+std::string badRateMessage(std::size_t bad, RatesEntry::Fault fault = RatesEntry::Fault::NotANumber);
 
 }  // namespace parameters

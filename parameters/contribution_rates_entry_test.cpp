@@ -21,29 +21,30 @@ TEST(ContributionRatesEntryTest, RatesKeepTheirDecimalsAndShowBackAsTyped) {
     EXPECT_EQ(parameters::pageFromRates(whole)[1], "0");
 }
 
-TEST(ContributionRatesEntryTest, BoxThatIsNotANumberStopsTheRecord) {
+TEST(ContributionRatesEntryTest, BoxThatCannotBeARateStopsTheRecord) {
+    using Fault = parameters::RatesEntry::Fault;
     const struct {
         parameters::RateTexts texts;
         std::size_t bad;
+        Fault fault;
     } cases[] = {
-        {{"abc", "8,5", "8,8", "0,35"}, 0},
-        {{"23,8", "8,5", "", "0,35"}, 2},
-        {{"23,8", "8,5", "8,8", "0,3x"}, 3},
+        {{"abc", "8,5", "8,8", "0,35"}, 0, Fault::NotANumber},
+        {{"23,8", "8,5", "", "0,35"}, 2, Fault::NotANumber},
+        {{"23,8", "8,5", "8,8", "0,3x"}, 3, Fault::NotANumber},
+        {{"23.80", "8,5", "8,8", "0,35"}, 0, Fault::AboveHundred},  // pasted: the point groups thousands
+        {{"23,8", "100,0001", "8,8", "0,35"}, 1, Fault::AboveHundred},
     };
     for (const auto& c : cases) {
         const auto entry = parameters::ratesFromPage(c.texts);
         EXPECT_FALSE(entry.rates);
         EXPECT_EQ(entry.bad, c.bad);
+        EXPECT_EQ(entry.fault, c.fault);
     }
+    EXPECT_TRUE(parameters::ratesFromPage({"100", "0", "0", "0"}).rates);
     EXPECT_EQ(parameters::badRateMessage(1),
               "L'aliquota \"IRAP a carico Ente\" non è un numero valido. Correggerla prima di salvare.");
-}
-
-TEST(ContributionRatesEntryTest, PointTypedInARateBoxGroupsThousands) {
-    // The rate boxes have no key filter: "1.5" reads the Italian way, as fifteen.
-    const auto entry = parameters::ratesFromPage({"1.5", "0", "0", "0"});
-    ASSERT_TRUE(entry.rates);
-    EXPECT_EQ(entry.rates->get(core::ContributionRates::ContrPrev).raw(), 150000);
+    EXPECT_EQ(parameters::badRateMessage(0, Fault::AboveHundred),
+              "L'aliquota \"Contributo previdenziale a carico Ente\" supera il 100%. Correggerla prima di salvare.");
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ namespace parameters {
 
 namespace {
 
+// The amount and rate boxes' KeyPress: a typed "." becomes the decimal comma.
+void decimalCommaKeyPress(int& keyAscii) {
+    keyAscii = static_cast<int>(core::DecimalCommaFilter(static_cast<char32_t>(keyAscii)));
+}
+
 constexpr int kParameterFile = 1;
 constexpr std::size_t kTariffRecordLength = core::EmployeeTariffTable::kSize;
 constexpr std::size_t kRatesRecordLength = core::ContributionRates::kSize;
@@ -127,9 +132,7 @@ void frmParametri::buildTariffPage() {
             box.setVisible(!legacy);
             box.setTabIndex(-1000 + line[row] * 4 + static_cast<int>(kind));
             box.onGotFocus = [this, &box] { tariffBox_GotFocus(box); };
-            box.onKeyPress = [](int& keyAscii) {
-                keyAscii = static_cast<int>(core::DecimalCommaFilter(static_cast<char32_t>(keyAscii)));
-            };
+            box.onKeyPress = decimalCommaKeyPress;
         }
         ui::CheckBox& check = rowCheck(row);
         onPage(check, kCheckLeft, top, 800, 255);
@@ -207,6 +210,9 @@ void frmParametri::buildRatesPage() {
         checks[i]->placeIn(SSTab1, kRatesTab);
         checks[i]->move(6720, top, 315, 315);
         checks[i]->onClick = [this, check = checks[i], box = boxes[i]] { rateCheck_Click(*check, *box); };
+        // A rate typed with the keypad's point means a decimal, as in the tariff boxes; read as the
+        // thousands sign it would store 23.80 as 2380 %.
+        boxes[i]->onKeyPress = decimalCommaKeyPress;
     }
     Check26.placeIn(SSTab1, kRatesTab);
     Check26.move(kCaptionLeft, 3840, 4800, 375);
@@ -402,7 +408,7 @@ void frmParametri::cmdSalva2_Click() {
     for (std::size_t i = 0; i < boxes.size(); ++i) texts[i] = boxes[i]->text();
     const RatesEntry entry = ratesFromPage(texts);
     if (!entry.rates) {
-        msgBox(badRateMessage(*entry.bad), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kTitle);
+        msgBox(badRateMessage(*entry.bad, entry.fault), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kTitle);
         // The box may have been closed again after the typing: open it, so it can be corrected.
         rateChecks()[*entry.bad]->setValue(1);
         boxes[*entry.bad]->setFocus();
