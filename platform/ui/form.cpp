@@ -63,6 +63,11 @@ int Form::addControl(Control& control) {
     return static_cast<int>(controls_.size()) - 1;
 }
 
+Control& Form::keepControl(std::unique_ptr<Control> control) {
+    keptControls_.push_back(std::move(control));
+    return *keptControls_.back();
+}
+
 void Form::runLoad() {
     loaded_ = true;
     Form_Load();

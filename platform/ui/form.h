@@ -22,6 +22,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,8 @@ public:
 
     // --- used by the runtime (controls, application, user actions); forms do not call these ---
     int addControl(Control& control);
+    // A control the form itself keeps, for controls its design makes (captions with no member).
+    Control& keepControl(std::unique_ptr<Control> control);
     void runLoad();
     bool unloadAs(int unloadMode);
     bool acceptsFocus() const;
@@ -109,6 +112,7 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     std::vector<Control*> controls_;
+    std::vector<std::unique_ptr<Control>> keptControls_;
     Control* focus_ = nullptr;
     bool focusLive_ = false;   // focus_ has had GotFocus and not yet LostFocus
 };
