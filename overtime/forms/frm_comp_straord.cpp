@@ -52,7 +52,17 @@ frmCompStraord::frmCompStraord(ui::Application& app) : ui::Form(app, "frmCompStr
          &Label127, &Label131, &Label125, &Label123, &Label128},
     }};
     calendar_ = {{{&txtUnodal, &txtUnoal, &Check4}, {&txtDuedal, &txtDueal, &Check5}, {&txtTredal, &txtTreal, &Check6}}};
-    layOut();
+    ui::applyDesign(*this, design());
+    cboDipendenti.setStyle(ui::ComboBox::Style::DropdownList);
+    cboDipendenti.setToolTipText("Selezionare il nominativo in elenco. Se non presente in elenco inserire il nuovo "
+                                 "nominativo nella casella sottostante");
+    // A name is stored in 60 characters: a longer one would be cut without a word, and then no
+    // longer be found among the names already kept.
+    txtNameDip.setMaxLength(60);
+    Text4.setMaxLength(60);
+    List1.setToolTipText("Selezionare il nominativo se lo si deve modificare");
+    for (ui::Control* control : controls())
+        if (control->kind() == ui::ControlKind::TextBox) control->setBackColor(kRest);
     wireEvents();
 }
 

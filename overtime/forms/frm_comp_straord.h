@@ -8,13 +8,12 @@
 #include "core/records/employee_overtime_record.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/message.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace overtime {
 
@@ -220,7 +219,8 @@ private:
         ui::CheckBox* exclude;
     };
 
-    void layOut();
+    // Where the controls stand, their captions and their tab order.
+    ui::FormDesign design() const;
     void wireEvents();
     void wirePeriod(int period);
     void wireCalendarBox(ui::TextBox& box, int period, int side);
@@ -295,8 +295,6 @@ private:
     std::optional<DatesSnapshot> beforeRevision_;
     // Set while the period boxes are only rewritten in their stored form.
     bool rewritingDates_ = false;
-    // Captions that only name the box beside them: nothing reads or sets them.
-    std::vector<std::unique_ptr<ui::Label>> captions_;
 };
 
 }  // namespace overtime

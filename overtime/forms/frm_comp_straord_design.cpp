@@ -1,243 +1,201 @@
 // Where the controls of the authorisation form stand, their captions and their tab order.
+//
+// The window fits a 1366x768 screen: the steps that come and go (the decree dates and the period
+// calendar on the left, the name correction and the tariff panel on the right) share the band
+// below the buttons.
 #include "overtime/forms/frm_comp_straord.h"
 
+#include "platform/ui/form_design.h"
+
+#include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace overtime {
 namespace {
 
-constexpr int kBoxHeight = 315;
-constexpr int kButtonHeight = 435;
-constexpr ui::Color kRest = ui::rgb(203, 226, 201);
+constexpr int kStepTop = 6720;     // the band of the steps that come and go
+constexpr int kPeriodTop = 1740;
+constexpr unsigned kRight = ui::kRightAligned;
+constexpr unsigned kHidden = ui::kHidden;
 
 }  // namespace
 
-void frmCompStraord::layOut() {
-    setCaption("Borvantide      Inserimento ed autorizzazione del Compenso Lavoro Straordinario");
-    move(0, 0, 15360, 11280);
+ui::FormDesign frmCompStraord::design() const {
+    ui::FormDesign design{"Borvantide      Inserimento ed autorizzazione del Compenso Lavoro Straordinario", 15480, 10500, {
+        // in          name                left   top   width height caption                          flags
+        // Election.
+        {"",          "Label18",            120,   150,  1500,  255, "Tipo di Elezione"},
+        {"",          "Combo1",            1620,   120,  2700,  315},
+        {"",          "Label2",            4440,   150,   420,  255, "Del"},
+        {"",          "txtDataEle",        4860,   120,  1035,  315},
+        {"",          "Label3",            6000,   150,  5160,  255, "Numero dei Dipendenti su cui deve essere operato il calcolo "},
+        {"",          "txtNumDip",        11220,   120,   615,  315},
+        {"",          "cmdAttiva",        11940,    60,  1455,  435, "Attiva"},
+        {"",          "cmdDisattiva",     13500,    60,  1740,  435, "Annulla inserimento"},
 
-    int nextTab = 0;
-    // Positions are inside the container when there is one, as the runtime keeps them.
-    const auto place = [&](ui::Control& c, int left, int top, int width, int height, ui::Frame* in = nullptr) {
-        c.move(left, top, width, height);
-        c.setTabIndex(nextTab++);
-        if (in) c.placeIn(*in);
-    };
-    const auto caption = [&](ui::Label& label, const char* text, int left, int top, int width, ui::Frame* in = nullptr) {
-        label.setCaption(text);
-        label.move(left, top + 30, width, 255);
-        if (in) label.placeIn(*in);
-    };
+        // Decree and determination step.
+        {"",          "Frame9",             120, kStepTop, 7200, 1500},
+        {"Frame9",    "Label89",            120,   330,  3000,  255, "Data decreto di pubblicazione"},
+        {"Frame9",    "txtDataDecreto",    3240,   300,  1035,  315},
+        {"Frame9",    "Label90",            120,   750,  3000,  255, "Data determina di autorizzazione"},
+        {"Frame9",    "txtDataDetermina",  3240,   720,  1035,  315},
+        {"Frame9",    "cmdConferma",       4560,   240,  1455,  435, "Conferma"},
+        {"Frame9",    "cmdAnnulla",        4560,   780,  1455,  435, "Annulla"},
 
-    // Election.
-    caption(Label18, "Tipo di Elezione", 120, 120, 1500);
-    place(Combo1, 1620, 120, 2700, kBoxHeight);
-    caption(Label2, "Del", 4440, 120, 420);
-    place(txtDataEle, 4860, 120, 1035, kBoxHeight);
-    caption(Label3, "Numero dei Dipendenti su cui deve essere operato il calcolo ", 6000, 120, 5160);
-    place(txtNumDip, 11220, 120, 615, kBoxHeight);
-    cmdAttiva.setCaption("Attiva");
-    place(cmdAttiva, 11940, 60, 1455, kButtonHeight);
-    cmdDisattiva.setCaption("Annulla inserimento");
-    place(cmdDisattiva, 13500, 60, 1740, kButtonHeight);
+        // Period calendar.
+        {"",          "Frame20",            120, kStepTop, 7200, 2415, "Periodi"},
+        {"Frame20",   "Frame21",            120,   270,  2220, 1080, "1° periodo "},
+        {"Frame21",   "lblUnodal",          120,   300,   420,  255, "Dal"},
+        {"Frame21",   "txtUnodal",          600,   270,  1035,  315},
+        {"Frame21",   "lblUnoal",           120,   690,   420,  255, "Al"},
+        {"Frame21",   "txtUnoal",           600,   660,  1035,  315},
+        {"Frame20",   "Frame22",           2460,   270,  2220, 1080, "2° periodo "},
+        {"Frame22",   "lblDuedal",          120,   300,   420,  255, "Dal"},
+        {"Frame22",   "txtDuedal",          600,   270,  1035,  315},
+        {"Frame22",   "lblDueal",           120,   690,   420,  255, "Al"},
+        {"Frame22",   "txtDueal",           600,   660,  1035,  315},
+        {"Frame20",   "Frame23",           4800,   270,  2220, 1080, "3° periodo"},
+        {"Frame23",   "lblTredal",          120,   300,   420,  255, "Dal"},
+        {"Frame23",   "txtTredal",          600,   270,  1035,  315},
+        {"Frame23",   "lblTreal",           120,   690,   420,  255, "Al"},
+        {"Frame23",   "txtTreal",           600,   660,  1035,  315},
+        {"Frame20",   "Check4",             120,  1440,  2220,  315, "Annulla 1° periodo"},
+        {"Frame20",   "Check5",            2460,  1440,  2220,  315, "Annulla 2°  periodo"},
+        {"Frame20",   "Check6",            4800,  1440,  2220,  315, "Annulla 3° periodo"},
+        {"Frame20",   "Command1",          5865,  1860,  1215,  435, "Conferma"},
 
-    // Decree and determination step.
-    Frame9.move(120, 8160, 7200, 1500);
-    caption(Label89, "Data decreto di pubblicazione", 120, 300, 3000, &Frame9);
-    place(txtDataDecreto, 3240, 300, 1035, kBoxHeight, &Frame9);
-    caption(Label90, "Data determina di autorizzazione", 120, 720, 3000, &Frame9);
-    place(txtDataDetermina, 3240, 720, 1035, kBoxHeight, &Frame9);
-    cmdConferma.setCaption("Conferma");
-    place(cmdConferma, 4560, 240, 1455, kButtonHeight, &Frame9);
-    cmdAnnulla.setCaption("Annulla");
-    place(cmdAnnulla, 4560, 780, 1455, kButtonHeight, &Frame9);
+        // Employee. The names list comes before the name box in the tab order: leaving a name
+        // fixes it and locks the list, and Tab then goes on to the first hour box that the name
+        // opened.
+        {"",          "Label59",            120,   630,  1300,  255, "Dipendente n."},
+        {"",          "txtSonoDip",        1440,   600,   615,  315},
+        {"",          "Label4",            2160,   630,  2880,  255, "Cognome e Nome del Dipendente"},
+        {"",          "cboDipendenti",     9120,   600,  5895,  315},
+        {"",          "txtNameDip",        5100,   600,  3915,  315},
+        {"",          "List1",             5100,   960,  5895,  216},
 
-    // Period calendar.
-    Frame20.setCaption("Periodi");
-    Frame20.move(120, 8160, 11040, 2040);
-    const std::array<ui::Frame*, 3> calendarFrames{&Frame21, &Frame22, &Frame23};
-    const std::array<const char*, 3> calendarCaptions{"1° periodo ", "2° periodo ", "3° periodo"};
-    const std::array<const char*, 3> excludeCaptions{"Annulla 1° periodo", "Annulla 2°  periodo", "Annulla 3° periodo"};
-    for (int p = 0; p < 3; ++p) {
-        ui::Frame& frame = *calendarFrames[p];
-        frame.setCaption(calendarCaptions[p]);
-        place(frame, 120 + p * 3120, 270, 3000, 1080, &Frame20);
-        for (int side = 0; side < 2; ++side) {
-            ui::Label& label = lblCalendar[2 * p + side];
-            caption(label, side == 0 ? "Dal" : "Al", 120, 270 + side * 390, 420, &frame);
-            ui::TextBox& box = side == 0 ? *calendar_[p].start : *calendar_[p].end;
-            place(box, 600, 270 + side * 390, 1035, kBoxHeight, &frame);
-        }
-    }
-    for (int p = 0; p < 3; ++p) {
-        calendar_[p].exclude->setCaption(excludeCaptions[p]);
-        place(*calendar_[p].exclude, 120 + p * 3120, 1500, 2900, kBoxHeight, &Frame20);
-    }
-    Command1.setCaption("Conferma");
-    place(Command1, 9600, 360, 1215, kButtonHeight, &Frame20);
+        // Name correction.
+        {"",          "Frame16",           7560, kStepTop, 7320, 1500, "Modifica nominativo"},
+        {"Frame16",   "Label114",           120,   330,   300,  255, "Da"},
+        {"Frame16",   "Text3",              480,   300,  5280,  315},
+        {"Frame16",   "Label115",           120,   750,   300,  255, "a"},
+        {"Frame16",   "Text4",              480,   720,  5280,  315},
+        {"Frame16",   "Command2",          5880,   240,  1335,  435, "Salva"},
+        {"Frame16",   "Command3",          5880,   780,  1335,  435, "Annulla"},
 
-    // Employee.
-    caption(Label59, "Dipendente n.", 120, 660, 1300);
-    place(txtSonoDip, 1440, 660, 615, kBoxHeight);
-    caption(Label4, "Cognome e Nome del Dipendente", 2160, 660, 2880);
-    // The names list comes before the name box in the tab order: leaving a name fixes it and
-    // locks the list, and Tab then goes on to the first hour box that the name opened.
-    cboDipendenti.setStyle(ui::ComboBox::Style::DropdownList);
-    cboDipendenti.setToolTipText("Selezionare il nominativo in elenco. Se non presente in elenco inserire il nuovo "
-                                 "nominativo nella casella sottostante");
-    place(cboDipendenti, 9120, 660, 5895, kBoxHeight);
-    place(txtNameDip, 5100, 660, 3915, kBoxHeight);
-    // A name is stored in 60 characters: a longer one would be cut without a word, and then no
-    // longer be found among the names already kept.
-    txtNameDip.setMaxLength(60);
-    List1.setToolTipText("Selezionare il nominativo se lo si deve modificare");
-    place(List1, 5100, 1020, 5895, 216);
-    Frame16.setCaption("Modifica nominativo");
-    Frame16.move(7440, 8160, 7560, 1500);
-    caption(Label114, "Da", 120, 300, 300, &Frame16);
-    place(Text3, 480, 300, 5400, kBoxHeight, &Frame16);
-    caption(Label115, "a", 120, 720, 300, &Frame16);
-    place(Text4, 480, 720, 5400, kBoxHeight, &Frame16);
-    Text4.setMaxLength(60);
-    Command2.setCaption("Salva");
-    place(Command2, 6000, 240, 1335, kButtonHeight, &Frame16);
-    Command3.setCaption("Annulla");
-    place(Command3, 6000, 780, 1335, kButtonHeight, &Frame16);
+        // Pools.
+        {"",          "lblMonteOre",        120,  1050,  1900,  255, "Limite indiv. mensile"},
+        {"",          "txtMonteOre",       2070,  1020,   735,  315, "",                               kRight},
+        {"",          "lblMoGlob",         3120,  1050,  1900,  255, "Monte ore mensile"},
+        {"",          "txtMoGlob",         5070,  1020,   735,  315, "",                               kRight},
+        {"",          "lblGlobo",          6120,  1050,  1900,  255, "Monte ore globale"},
+        {"",          "txtGlobo",          8070,  1020,   735,  315, "",                               kRight},
+        {"",          "lblMoUtil",         9120,  1050,  1900,  255, "Monte ore utilizzato"},
+        {"",          "txtMoUtil",        11070,  1020,   735,  315, "",                               kRight},
+        {"",          "lblRestante",      12120,  1050,  1900,  255, "Monte ore restante"},
+        {"",          "txtRestante",      14070,  1020,   735,  315, "",                               kRight},
 
-    // Pools.
-    const std::array<std::pair<ui::Label*, ui::TextBox*>, 5> pools{{{&lblMonteOre, &txtMonteOre},
-                                                                    {&lblMoGlob, &txtMoGlob},
-                                                                    {&lblGlobo, &txtGlobo},
-                                                                    {&lblMoUtil, &txtMoUtil},
-                                                                    {&lblRestante, &txtRestante}}};
-    const std::array<const char*, 5> poolCaptions{"Limite indiv. mensile", "Monte ore mensile", "Monte ore globale",
-                                                  "Monte ore utilizzato", "Monte ore restante"};
-    for (int i = 0; i < 5; ++i) {
-        caption(*pools[i].first, poolCaptions[i], 120 + i * 3000, 1140, 1900);
-        place(*pools[i].second, 2070 + i * 3000, 1140, 735, kBoxHeight);
-        pools[i].second->setAlignment(ui::Alignment::Right);
-    }
+        // Decree and determination dates once accepted.
+        {"",          "Label91",            120,  1440,  2800,  255, "Data decreto di pubblicazione"},
+        {"",          "Label93",           2940,  1440,  1100,  255},
+        {"",          "Label92",           4200,  1440,  3000,  255, "Data determina di autorizzazione"},
+        {"",          "Label94",           7260,  1440,  1100,  255},
+    }, {
+        // The menus, in the order of the menu bar.
+        {"mnuEsci", "Esci"},
+        {"mnuModifica", "Varia"},
+        {"mnuDate", "Date periodi"},
+        {"mnuNome", "Nominativo - Ore - Tariffe"},
+        {"mnuNumero", "Numero Dipendenti"},
+        {"mnuDipendenti", "Dipendenti inseriti"},
+    }};
 
-    // Decree and determination dates once accepted.
-    caption(Label91, "Data decreto di pubblicazione", 120, 1560, 2800);
-    caption(Label93, "", 2940, 1560, 1100);
-    caption(Label92, "Data determina di autorizzazione", 4200, 1560, 3000);
-    caption(Label94, "", 7260, 1560, 1100);
-
-    // Periods 1 to 5; periods 4 and 5 stand where period 3 stands, and are never shown.
-    const std::array<ui::Frame*, 5> periodFrames{&Frame1, &Frame4, &Frame5, &Frame13, &Frame18};
+    // Periods 1 to 5, alike; periods 4 and 5 stand where period 3 stands, and are never shown.
+    const std::array<const ui::Frame*, 5> periodFrames{&Frame1, &Frame4, &Frame5, &Frame13, &Frame18};
     const std::array<const char*, 5> periodCaptions{"1° Periodo", "2° Periodo", "3° Periodo", "4° Periodo",
                                                     "5° Periodo"};
     const std::array<const char*, 4> hourCaptions{"Feriali", "Festive", "Nott. Fest", "Totale"};
     const std::array<const char*, 5> valueCaptions{"Utilizzato", "Limite massimo individuale", " mensile", "medio",
                                                    "Residuo"};
-    auto& labels = captions_;
-    const auto captionIn = [&](ui::Frame& container, const char* text, int left, int top, int width) {
-        auto label = std::make_unique<ui::Label>(*this, "lblCaption" + std::to_string(labels.size() + 1));
-        caption(*label, text, left, top, width, &container);
-        labels.push_back(std::move(label));
-    };
     for (int p = 0; p < 5; ++p) {
-        PeriodControls& period = periods_[p];
-        ui::Frame& frame = *periodFrames[p];
-        frame.setCaption(periodCaptions[p]);
-        frame.move(120 + std::min(p, 2) * 5040, 1980, 4920, 3840);
-        captionIn(frame, "Dal", 120, 300, 420);
-        place(*period.start, 600, 300, 1035, kBoxHeight, &frame);
-        captionIn(frame, "Al", 1800, 300, 360);
-        place(*period.end, 2220, 300, 1035, kBoxHeight, &frame);
-        period.frame->setCaption("Autorizzate");
-        place(*period.frame, 120, 720, 4680, 1140, &frame);
+        const PeriodControls& period = periods_[p];
+        const std::string frame = periodFrames[p]->name();
+        const std::string hours = period.frame->name();
+        auto& rows = design.controls;
+        rows.push_back({"", frame, 120 + std::min(p, 2) * 5040, kPeriodTop, 4920, 3240, periodCaptions[p]});
+        rows.push_back({frame, "", 120, 300, 420, 255, "Dal"});
+        rows.push_back({frame, period.start->name(), 600, 270, 1035, 315});
+        rows.push_back({frame, "", 1800, 300, 360, 255, "Al"});
+        rows.push_back({frame, period.end->name(), 2220, 270, 1035, 315});
+        rows.push_back({frame, hours, 120, 660, 4680, 1000, "Autorizzate"});
         for (int k = 0; k < 4; ++k) {
-            captionIn(*period.frame, hourCaptions[k], 120 + k * 1140, 240, 1080);
-            ui::TextBox& box = k < 3 ? *period.hours[k] : *period.total;
-            place(box, 120 + k * 1140, 600, 1035, kBoxHeight, period.frame);
-            box.setAlignment(ui::Alignment::Right);
+            const ui::TextBox& box = k < 3 ? *period.hours[k] : *period.total;
+            rows.push_back({hours, "", 120 + k * 1140, 240, 1080, 255, hourCaptions[k]});
+            rows.push_back({hours, box.name(), 120 + k * 1140, 540, 1035, 315, "", kRight});
         }
-        const std::array<ui::Label*, 5> values{period.used, period.maximum, period.pool, period.average,
-                                               period.residue};
+        const std::array<const ui::Label*, 5> values{period.used, period.maximum, period.pool, period.average,
+                                                     period.residue};
         for (int v = 0; v < 5; ++v) {
-            captionIn(frame, valueCaptions[v], 120, 2040 + v * 330, 3000);
-            place(*values[v], 3240, 2040 + v * 330, 1035, 255, &frame);
-            values[v]->setAlignment(ui::Alignment::Right);
+            rows.push_back({frame, "", 120, 1720 + v * 285, 3000, 255, valueCaptions[v]});
+            rows.push_back({frame, values[v]->name(), 3240, 1720 + v * 285, 1035, 255, "", kRight});
         }
     }
 
-    // Summary, tariffs, rates and the buttons.
-    Frame11.setCaption("Riepilogo ore");
-    Frame11.move(120, 5940, 3000, 1140);
-    place(txtTotAut, 120, 390, 1035, kBoxHeight, &Frame11);
-    txtTotAut.setAlignment(ui::Alignment::Right);
-    CmdRiepilogo.setCaption("Calcola");
-    place(CmdRiepilogo, 1320, 330, 1455, kButtonHeight, &Frame11);
+    const std::vector<ui::ControlDesign> rest = {
+        // in          name                left   top   width height caption                          flags
+        // Summary, tariffs, rates and the buttons.
+        {"",          "Frame11",            120,  5070,  3000, 1020, "Riepilogo ore"},
+        {"Frame11",   "txtTotAut",          120,   420,  1035,  315, "",                               kRight},
+        {"Frame11",   "CmdRiepilogo",      1320,   360,  1455,  435, "Calcola"},
+        {"",          "Frame10",           3240,  5070,  5400, 1020, "Compenso orario spettante"},
+        {"Frame10",   "Label9",             120,   240,  1600,  255, "Diurne Feriali"},
+        {"Frame10",   "txtCompDf",          120,   540,  1215,  315, "",                               kRight},
+        {"Frame10",   "Label30",           1860,   240,  1600,  255, "Nott o Fest"},
+        {"Frame10",   "txtCompNof",        1860,   540,  1215,  315, "",                               kRight},
+        {"Frame10",   "Label31",           3600,   240,  1600,  255, "Nott. Fest"},
+        {"Frame10",   "txtCompNef",        3600,   540,  1215,  315, "",                               kRight},
+        {"",          "Label57",           8760,  5100,  1400,  255, "Categoria"},
+        {"",          "lblCat",            8760,  5460,  1500,  315},
+        {"",          "lblCat2",          10320,  5460,   600,  315},
+        {"",          "fraAliquote",      11040,  5070,  3960, 1440, "Aliquote contributive (%)"},
+        {"fraAliquote", "lblContrPrev",     120,   270,  2880,  255, "Contr. previdenziale ente"},
+        {"fraAliquote", "Label37",         3000,   270,   840,  255, "",                               kRight},
+        {"fraAliquote", "lblIrapEnte",      120,   555,  2880,  255, "IRAP ente"},
+        {"fraAliquote", "Label38",         3000,   555,   840,  255, "",                               kRight},
+        {"fraAliquote", "lblContrDip",      120,   840,  2880,  255, "Contr. previdenziale dipendente"},
+        {"fraAliquote", "Label43",         3000,   840,   840,  255, "",                               kRight},
+        {"fraAliquote", "lblFonCre",        120,  1125,  2880,  255, "Fondo credito"},
+        {"fraAliquote", "Label47",         3000,  1125,   840,  255, "",                               kRight},
+        {"",          "cmdTariffe",         120,  6180,  1455,  435, "Tariffe"},
+        {"",          "cmdSalva",          1680,  6180,  1455,  435, "Salva"},
+        {"",          "cmdAggiungi",       3240,  6180,  1455,  435, "Continua"},
+        {"",          "cmdStampe",         4800,  6180,  1455,  435, "Stampe"},
+        {"",          "Label64",           6480,  6240,  2400,  315},
 
-    Frame10.setCaption("Compenso orario spettante");
-    Frame10.move(3240, 5940, 5400, 1140);
-    const std::array<std::pair<ui::Label*, ui::TextBox*>, 3> tariffs{
-        {{&Label9, &txtCompDf}, {&Label30, &txtCompNof}, {&Label31, &txtCompNef}}};
-    const std::array<const char*, 3> tariffCaptions{"Diurne Feriali", "Nott o Fest", "Nott. Fest"};
-    for (int i = 0; i < 3; ++i) {
-        caption(*tariffs[i].first, tariffCaptions[i], 120 + i * 1740, 240, 1600, &Frame10);
-        place(*tariffs[i].second, 120 + i * 1740, 600, 1215, kBoxHeight, &Frame10);
-        tariffs[i].second->setAlignment(ui::Alignment::Right);
-    }
-    caption(Label57, "Categoria", 8760, 5940, 1400);
-    lblCat.move(8760, 6330, 1500, kBoxHeight);
-    lblCat2.move(10320, 6330, 600, kBoxHeight);
+        // The tariff panel.
+        {"",          "Frame3",            7560, kStepTop, 7320, 2820, "Tariffe Dipendenti compenso lavoro straordinario"},
+        {"Frame3",    "Label87",            120,   270,  7080,  255},
+        {"Frame3",    "MSFlexGrid1",        120,   570,  4200, 2130},
+        {"Frame3",    "Text1",             4440,   570,  1500,  315, "",                               kHidden},
+        {"",          "cmdCalcola",        4800,  6180,  1455,  435, "Calcola"},
 
-    fraAliquote.setCaption("Aliquote contributive (%)");
-    fraAliquote.move(11040, 5940, 3960, 1440);
-    const std::array<const char*, 4> rateCaptions{"Contr. previdenziale ente", "IRAP ente",
-                                                  "Contr. previdenziale dipendente", "Fondo credito"};
-    const std::array<ui::Label*, 4> rates{&Label37, &Label38, &Label43, &Label47};
-    for (int i = 0; i < 4; ++i) {
-        caption(lblRate[i], rateCaptions[i], 120, 240 + i * 285, 2880, &fraAliquote);
-        place(*rates[i], 3000, 270 + i * 285, 840, 255, &fraAliquote);
-        rates[i]->setAlignment(ui::Alignment::Right);
-    }
-
-    cmdTariffe.setCaption("Tariffe");
-    place(cmdTariffe, 120, 7560, 1455, kButtonHeight);
-    cmdSalva.setCaption("Salva");
-    place(cmdSalva, 1680, 7560, 1455, kButtonHeight);
-    cmdAggiungi.setCaption("Continua");
-    place(cmdAggiungi, 3240, 7560, 1455, kButtonHeight);
-    cmdStampe.setCaption("Stampe");
-    place(cmdStampe, 4800, 7560, 1455, kButtonHeight);
-    cmdCalcola.setCaption("Calcola");
-    cmdCalcola.move(4800, 7560, 1455, kButtonHeight);
-    Label64.move(6480, 7620, 2400, kBoxHeight);
-
-    // The tariff panel, in the lower right corner while it is open.
-    Frame3.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
-    Frame3.move(7440, 8160, 7560, 3000);
-    place(Label87, 120, 270, 7300, 255, &Frame3);
-    place(MSFlexGrid1, 120, 600, 4200, 2280, &Frame3);
-    place(Text1, 4440, 600, 1500, kBoxHeight, &Frame3);
-
-    // The kind of tariff table, never offered: the secretaries' tariffs are not used.
-    Check1.setCaption("Segretario Comunale");
-    Check2.setCaption("Dipendenti");
-
-    // State only: never seen.
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
-             &Label58, &Label67, &Label78, &Label79, &Label81, &Label82, &Label83, &Label88, &Label113, &Check1,
-             &Check2, &Text1})
-        hidden->setVisible(false);
-
-    // The menus, in the order of the menu bar.
-    mnuEsci.setCaption("Esci");
-    mnuModifica.setCaption("Varia");
-    mnuDate.setCaption("Date periodi");
-    mnuNome.setCaption("Nominativo - Ore - Tariffe");
-    mnuNumero.setCaption("Numero Dipendenti");
-    mnuDipendenti.setCaption("Dipendenti inseriti");
-
-    for (ui::Control* control : controls())
-        if (control->kind() == ui::ControlKind::TextBox) control->setBackColor(kRest);
+        // The kind of tariff table, never offered: the secretaries' tariffs are not used.
+        {"",          "Check1",               0,     0,  1215,  375, "Segretario Comunale",            kHidden},
+        {"",          "Check2",               0,     0,  1215,  375, "Dipendenti",                     kHidden},
+        // State only: never seen.
+        {"",          "Label58",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label67",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label78",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label79",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label81",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label82",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label83",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label88",              0,     0,  1215,  375, "",                               kHidden},
+        {"",          "Label113",             0,     0,  1215,  375, "",                               kHidden},
+    };
+    design.controls.insert(design.controls.end(), rest.begin(), rest.end());
+    return design;
 }
 
 }  // namespace overtime

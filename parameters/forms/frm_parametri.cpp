@@ -12,6 +12,7 @@
 #include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
+#include "platform/ui/form_design.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,7 +43,7 @@ constexpr int kRatesTab = 2;
 constexpr ui::Color kOldSetColour = ui::colors::blue;
 constexpr ui::Color kNewSetColour = ui::rgb(192, 0, 0);
 
-// Page geometry, in twips.
+// The lines of the tariff page, in twips.
 constexpr int kRowTop = 1200;
 constexpr int kRowHeight = 285;
 constexpr int kCaptionLeft = 360;
@@ -50,7 +51,6 @@ constexpr int kBoxLeft = 1440;
 constexpr int kBoxWidth = 1215;
 constexpr int kBoxGap = 1335;
 constexpr int kCheckLeft = kBoxLeft + 3 * kBoxGap + 120;
-constexpr int kSideLeft = 6600;
 
 int checkNumber(std::string_view name) {
     int number = 0;
@@ -70,41 +70,85 @@ std::vector<std::size_t> rowsByCheckNumber(bool shownOnly) {
     return rows;
 }
 
+// The tariff page's lines, from the top of the page down, in tab order: the caption, the Day, Fn
+// and Nf boxes and the check box that opens the line. The legacy rows sit hidden below the last line.
+void addTariffLines(std::vector<ui::ControlDesign>& rows) {
+    std::vector<std::size_t> order(core::kShownTariffRowOrder.begin(), core::kShownTariffRowOrder.end());
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        if (core::kTariffRowSpecs[row].legacy) order.push_back(row);
+    for (std::size_t line = 0; line < order.size(); ++line) {
+        const std::size_t row = order[line];
+        const bool legacy = core::kTariffRowSpecs[row].legacy;
+        const int top = kRowTop + static_cast<int>(std::min(line, core::kShownTariffRows)) * kRowHeight;
+        const unsigned shown = legacy ? ui::kHidden : 0u;
+        const ui::DesignContainer page{"SSTab1", kTariffTab};
+        const TariffGridRow& grid = kTariffGridRows[row];
+        rows.push_back({page, std::string(grid.captionLabel), kCaptionLeft, top, 1000, 255,
+                        std::string(core::kTariffRowSpecs[row].caption), shown});
+        for (HourKind kind : kHourKinds)
+            rows.push_back({page, tariffBoxName(row, kind), kBoxLeft + static_cast<int>(kind) * kBoxGap, top, kBoxWidth,
+                            255, "", shown | ui::kRightAligned});
+        rows.push_back({page, std::string(grid.checkBox), kCheckLeft, top, 800, 255, std::string(grid.checkCaption), shown});
+    }
+}
+
+ui::FormDesign design() {
+    ui::FormDesign design{"Borvantide - Parametri di riferimento", 10500, 10500, {}, {{"mnuEsci", "Esci"}}};
+    // The lines of the first page come first in the tab order, the tab strip after them.
+    addTariffLines(design.controls);
+    const auto rateCaption = [](std::size_t i) { return std::string(kRateBoxes[i].caption); };
+    const ui::DesignContainer tariffs{"SSTab1", kTariffTab};
+    const ui::DesignContainer rates{"SSTab1", kRatesTab};
+    const std::vector<ui::ControlDesign> rest = {
+        // in      name              left   top  width height caption                                  flags
+        {"",      "SSTab1",           120,  120, 10200, 9420,
+         "Compensi orari Dipendenti|Compensi orari Segretari Comunali|Contributi Previdenziali"},
+        {tariffs, "lblColCategoria",  360,  660, 1000,  480, "Categoria"},
+        {tariffs, "lblColDay",       1440,  660, 1215,  480, "Feriale diurno"},
+        {tariffs, "lblColFn",        2775,  660, 1215,  480, "Notturno o festivo"},
+        {tariffs, "lblColNf",        4110,  660, 1215,  480, "Notturno festivo"},
+        {tariffs, "Check20",         6600, 1200, 3400,  495, "Attiva modifiche di tutti i parametri"},
+        {tariffs, "cmdSalva",        6600, 1920, 1815,  495, "Salva modifiche"},
+        {tariffs, "cmdStampa",       6600, 2520, 1815,  495, "Stampa"},
+        {tariffs, "Label26",         6600, 3240, 3400,  735, "",                                       ui::kCentred},
+        {tariffs, "Label31",         6600, 4080, 1215,  255, "",                                       ui::kHidden},
+        {tariffs, "Label30",         7935, 4080, 1215,  255, "",                                       ui::kHidden},
+        // The tariff-set panel and the adjustment panel: hidden, nothing shows them.
+        {tariffs, "Check45",         6600, 4560, 2900,  315, "Aggiorna tariffe",                       ui::kHidden},
+        {tariffs, "cmdTarNuove",     6600, 4920, 1400,  315, "Nuove tariffe",                          ui::kHidden},
+        {tariffs, "cmdTarVecchie",   8100, 4920, 1400,  315, "Vecchie tariffe",                        ui::kHidden},
+        {tariffs, "cmdAggTar",       6600, 5280, 2900,  315, "Aggiorna tariffe",                       ui::kHidden},
+        {tariffs, "Combo1",          6600, 5640, 2900,  315, "",                         ui::kHidden | ui::kDisabled},
+        {tariffs, "Combo2",          6600, 6000, 2900,  315, "",                         ui::kHidden | ui::kDisabled},
+        {tariffs, "txtDataEle",      6600, 6360, 1215,  315, "",                                       ui::kHidden},
+        {tariffs, "Check46",         6600, 6720, 2900,  315, "Conguaglio",                             ui::kHidden},
+        {tariffs, "cboDeco",         6600, 7080, 2900,  315, "",                                       ui::kHidden},
+        {tariffs, "cmdCrea",         6600, 7440, 2900,  315, "Elabora conguaglio",                     ui::kHidden},
+        {tariffs, "lblDeco",         6600, 7800, 1400,  315, "",                                       ui::kHidden},
+        // "Contributi Previdenziali": the rate boxes, then the check boxes that open them.
+        {rates,   "lblContrPrev",     360, 1200, 4800,  315, rateCaption(0)},
+        {rates,   "lblIrapEnte",      360, 1800, 4800,  315, rateCaption(1)},
+        {rates,   "lblContrDip",      360, 2400, 4800,  315, rateCaption(2)},
+        {rates,   "lblFonCre",        360, 3000, 4800,  315, rateCaption(3)},
+        {rates,   "txtContrPrev",    5400, 1200, 1215,  315, "",                                       ui::kRightAligned},
+        {rates,   "txtIrapEnte",     5400, 1800, 1215,  315, "",                                       ui::kRightAligned},
+        {rates,   "txtContrDip",     5400, 2400, 1215,  315, "",                                       ui::kRightAligned},
+        {rates,   "txtFonCre",       5400, 3000, 1215,  315, "",                                       ui::kRightAligned},
+        {rates,   "Check22",         6720, 1200,  315,  315},
+        {rates,   "Check23",         6720, 1800,  315,  315},
+        {rates,   "Check24",         6720, 2400,  315,  315},
+        {rates,   "Check25",         6720, 3000,  315,  315},
+        {rates,   "Check26",          360, 3840, 4800,  375, "Attivazione modifica di tutti i contributi"},
+        {rates,   "cmdSalva2",       5400, 3840, 1815,  495, "Salva modifiche"},
+    };
+    design.controls.insert(design.controls.end(), rest.begin(), rest.end());
+    return design;
+}
+
 }  // namespace
 
 frmParametri::frmParametri(ui::Application& app)
     : ui::Form(app, "frmParametri"), Data1(db::reportDatabasePath(core::stampeDir()), "Tabella1") {
-    setCaption("Borvantide - Parametri di riferimento");
-    move(0, 0, 10500, 10200);
-
-    SSTab1.setTabs(3);
-    SSTab1.setTabCaption(kTariffTab, "Compensi orari Dipendenti");
-    SSTab1.setTabCaption(kSecretariesTab, "Compensi orari Segretari Comunali");
-    SSTab1.setTabCaption(kRatesTab, "Contributi Previdenziali");
-    SSTab1.move(120, 120, 10200, 9420);
-    SSTab1.onTabClick = [this](int previousTab) { SSTab1_Click(previousTab); };
-
-    buildTariffPage();
-    buildPanels();
-    buildRatesPage();
-
-    mnuEsci.setCaption("Esci");
-    mnuEsci.onClick = [this] { mnuEsci_Click(); };
-}
-
-void frmParametri::buildTariffPage() {
-    auto onPage = [this](ui::Control& control, int left, int top, int width, int height) {
-        control.placeIn(SSTab1, kTariffTab);
-        control.move(left, top, width, height);
-    };
-    onPage(lblColCategoria, kCaptionLeft, kRowTop - 540, 1000, 480);
-    lblColCategoria.setCaption("Categoria");
-    const char* kindHeads[] = {"Feriale diurno", "Notturno o festivo", "Notturno festivo"};
-    for (std::size_t k = 0; k < lblColKind.size(); ++k) {
-        onPage(lblColKind[k], kBoxLeft + static_cast<int>(k) * kBoxGap, kRowTop - 540, kBoxWidth, 480);
-        lblColKind[k].setCaption(kindHeads[k]);
-    }
-
     for (std::size_t row = 0; row < core::kTariffRows; ++row) {
         const TariffGridRow& grid = kTariffGridRows[row];
         rowLabels_[row] = std::make_unique<ui::Label>(*this, std::string(grid.captionLabel));
@@ -112,116 +156,42 @@ void frmParametri::buildTariffPage() {
             tariffBoxes_[row][static_cast<int>(kind)] = std::make_unique<ui::TextBox>(*this, tariffBoxName(row, kind));
         rowChecks_[row] = std::make_unique<ui::CheckBox>(*this, std::string(grid.checkBox));
     }
+    ui::applyDesign(*this, design());
+    cboDeco.addItem("01/04/2008");
+    cboDeco.addItem("01/01/2009");
+    wireEvents();
+}
 
-    // Lines from the top of the page down; the legacy rows sit hidden below the last line.
-    std::array<int, core::kTariffRows> line{};
-    std::fill(line.begin(), line.end(), static_cast<int>(core::kShownTariffRows));
-    for (std::size_t i = 0; i < core::kShownTariffRowOrder.size(); ++i) line[core::kShownTariffRowOrder[i]] = static_cast<int>(i);
-
+void frmParametri::wireEvents() {
+    SSTab1.onTabClick = [this](int previousTab) { SSTab1_Click(previousTab); };
     for (std::size_t row = 0; row < core::kTariffRows; ++row) {
-        const bool legacy = core::kTariffRowSpecs[row].legacy;
-        const int top = kRowTop + line[row] * kRowHeight;
-        ui::Label& caption = rowLabel(row);
-        onPage(caption, kCaptionLeft, top, 1000, 255);
-        caption.setCaption(std::string(core::kTariffRowSpecs[row].caption));
-        caption.setVisible(!legacy);
         for (HourKind kind : kHourKinds) {
             ui::TextBox& box = tariffBox(row, kind);
-            onPage(box, kBoxLeft + static_cast<int>(kind) * kBoxGap, top, kBoxWidth, 255);
-            box.setAlignment(ui::Alignment::Right);
-            box.setVisible(!legacy);
-            box.setTabIndex(-1000 + line[row] * 4 + static_cast<int>(kind));
             box.onGotFocus = [this, &box] { tariffBox_GotFocus(box); };
             box.onKeyPress = decimalCommaKeyPress;
         }
-        ui::CheckBox& check = rowCheck(row);
-        onPage(check, kCheckLeft, top, 800, 255);
-        check.setCaption(std::string(kTariffGridRows[row].checkCaption));
-        check.setVisible(!legacy);
-        check.setTabIndex(-1000 + line[row] * 4 + 3);
         // The legacy rows' check boxes do nothing when their value changes.
-        if (!legacy) check.onClick = [this, row] { rowCheck_Click(row); };
+        if (!core::kTariffRowSpecs[row].legacy) rowCheck(row).onClick = [this, row] { rowCheck_Click(row); };
     }
-
-    onPage(Check20, kSideLeft, kRowTop, 3400, 495);
-    Check20.setCaption("Attiva modifiche di tutti i parametri");
     Check20.onClick = [this] { Check20_Click(); };
-    onPage(cmdSalva, kSideLeft, kRowTop + 720, 1815, 495);
-    cmdSalva.setCaption("Salva modifiche");
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
-    onPage(cmdStampa, kSideLeft, kRowTop + 1320, 1815, 495);
-    cmdStampa.setCaption("Stampa");
     cmdStampa.onClick = [this] { cmdStampa_Click(); };
-    onPage(Label26, kSideLeft, kRowTop + 2040, 3400, 735);
-    Label26.setAlignment(ui::Alignment::Center);
-    onPage(Label31, kSideLeft, kRowTop + 2880, 1215, 255);
-    Label31.setVisible(false);
     Label31.onChange = [this] { Label31_Change(); };
-    onPage(Label30, kSideLeft + 1335, kRowTop + 2880, 1215, 255);
-    Label30.setVisible(false);
-}
-
-void frmParametri::buildPanels() {
-    auto hiddenOnPage = [this](ui::Control& control, int left, int top, int width) {
-        control.placeIn(SSTab1, kTariffTab);
-        control.move(left, top, width, 315);
-        control.setVisible(false);
-    };
-    const int top = kRowTop + 3360;
-    hiddenOnPage(Check45, kSideLeft, top, 2900);
-    Check45.setCaption("Aggiorna tariffe");
     Check45.onClick = [this] { Check45_Click(); };
-    hiddenOnPage(cmdTarNuove, kSideLeft, top + 360, 1400);
-    cmdTarNuove.setCaption("Nuove tariffe");
     cmdTarNuove.onClick = [this] { cmdTarNuove_Click(); };
-    hiddenOnPage(cmdTarVecchie, kSideLeft + 1500, top + 360, 1400);
-    cmdTarVecchie.setCaption("Vecchie tariffe");
     cmdTarVecchie.onClick = [this] { cmdTarVecchie_Click(); };
-    hiddenOnPage(cmdAggTar, kSideLeft, top + 720, 2900);
-    cmdAggTar.setCaption("Aggiorna tariffe");
-    hiddenOnPage(Combo1, kSideLeft, top + 1080, 2900);
-    Combo1.setEnabled(false);
-    hiddenOnPage(Combo2, kSideLeft, top + 1440, 2900);
-    Combo2.setEnabled(false);
-    hiddenOnPage(txtDataEle, kSideLeft, top + 1800, 1215);
-
-    hiddenOnPage(Check46, kSideLeft, top + 2160, 2900);
-    Check46.setCaption("Conguaglio");
-    hiddenOnPage(cboDeco, kSideLeft, top + 2520, 2900);
-    cboDeco.addItem("01/04/2008");
-    cboDeco.addItem("01/01/2009");
-    hiddenOnPage(cmdCrea, kSideLeft, top + 2880, 2900);
-    cmdCrea.setCaption("Elabora conguaglio");
-    hiddenOnPage(lblDeco, kSideLeft, top + 3240, 1400);
     lblDeco.onChange = [this] { lblDeco_Change(); };
-}
-
-void frmParametri::buildRatesPage() {
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();
     const std::array<ui::CheckBox*, 4> checks = rateChecks();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const int top = 1200 + static_cast<int>(i) * 600;
-        lblRate[i].placeIn(SSTab1, kRatesTab);
-        lblRate[i].move(kCaptionLeft, top, 4800, 315);
-        lblRate[i].setCaption(std::string(kRateBoxes[i].caption));
-        boxes[i]->placeIn(SSTab1, kRatesTab);
-        boxes[i]->move(5400, top, 1215, 315);
-        boxes[i]->setAlignment(ui::Alignment::Right);
-        checks[i]->placeIn(SSTab1, kRatesTab);
-        checks[i]->move(6720, top, 315, 315);
         checks[i]->onClick = [this, check = checks[i], box = boxes[i]] { rateCheck_Click(*check, *box); };
         // A rate typed with the keypad's point means a decimal, as in the tariff boxes; read as the
         // thousands sign it would store 23.80 as 2380 %.
         boxes[i]->onKeyPress = decimalCommaKeyPress;
     }
-    Check26.placeIn(SSTab1, kRatesTab);
-    Check26.move(kCaptionLeft, 3840, 4800, 375);
-    Check26.setCaption("Attivazione modifica di tutti i contributi");
     Check26.onClick = [this] { Check26_Click(); };
-    cmdSalva2.placeIn(SSTab1, kRatesTab);
-    cmdSalva2.move(5400, 3840, 1815, 495);
-    cmdSalva2.setCaption("Salva modifiche");
     cmdSalva2.onClick = [this] { cmdSalva2_Click(); };
+    mnuEsci.onClick = [this] { mnuEsci_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------

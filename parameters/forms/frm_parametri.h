@@ -76,9 +76,7 @@ protected:
     void Form_Activate() override;
 
 private:
-    void buildTariffPage();
-    void buildRatesPage();
-    void buildPanels();
+    void wireEvents();
 
     void SSTab1_Click(int previousTab);
     void loadTariffPage();

@@ -9,6 +9,7 @@
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/report/report_files.h"
+#include "platform/ui/form_design.h"
 #include "shell/institution.h"
 
 #include <exception>
@@ -26,74 +27,72 @@ constexpr int kBannerSteps = 12;
 constexpr int kBannerStepMs = 60;
 constexpr int kBannerLeft = 3000, kBannerTop = 4900, kBannerWidth = 3600, kBannerHeight = 500;
 
+ui::FormDesign design() {
+    return {"Borvantide 3.9.6 - versione 2024  ", 9600, 6300, {
+        // in       name          left   top  width height caption                                flags
+        {"",       "Label1",       600,  500, 8400,  600, "Gestione dei Rendiconti Elettorali ", ui::kCentred},
+        // The name comes with its padding blanks, so the line starts at a fixed place.
+        {"",       "lblEnte",     2400, 1200, 6600,  450},
+        // The banner where its animation ends.
+        {"",       "Shape3",      kBannerLeft, kBannerTop, kBannerWidth, kBannerHeight},
+        {"",       "Label2",      kBannerLeft + 300, kBannerTop + 100, kBannerWidth - 600, 300, "Versione 2024",
+         ui::kCentred},
+        {"",       "Label3",        60, 5600, 4000,  250},
+        {"",       "Label4",      4200, 5600, 5200,  250},
+        {"",       "Frame1",      1800, 1900, 6000, 2300, kFrameTitle},
+        {"Frame1", "cboComune",    240,  400, 4800,  315, "",                                   ui::kDisabled},
+        {"Frame1", "txtEnte",      240,  900, 5500,  315, "",                                   ui::kDisabled},
+        {"Frame1", "Check1",      5200,  400,  300,  300},
+        {"Frame1", "cmdSalva",     240, 1550, 1800,  450, "Salva modifica"},
+        {"Frame1", "Command1",    3950, 1550, 1800,  450, "Esci"},
+        {"",       "cmdApplica",  3600, 4300, 2400,  450, "Applica modifiche"},
+    }, {
+        {"mnuFile", "&File"},
+        {"mnuTariffe", "Tariffe"},
+        {"mnuStrao", "Compenso Straordinario"},
+        {"mnuTarseg", "Componenti Seggi"},
+        {"Ente", "Inserimento Ente"},
+        {"mnuInfo", "Versione"},
+        {"mnuCancella", "Cancella Elezione"},
+        {"mnuDipendenti", "Cancella dipendenti"},
+        {"mnuDate", "Modifica date periodi"},
+        {"mnuVersa", "Contributi e Ritenute"},
+        {"mnuTuttoStampe", "Stampe"},
+        {"mnuFileEsci", "Esci"},
+        {"mnuCompensoStraordinario", "&Straordinario"},
+        {"mnuInsert", "Autorizzazione"},
+        {"mnuModifica", "Liquidazione"},
+        {"mnuSeggi1", "S&eggi"},
+        {"mnunormali", "Normali"},
+        {"mnuInserimento", "Inserimento"},
+        {"mnu1\u00b0TurnoN", "1\u00b0Turno"},
+        {"mnuModificare", "Modifica"},
+        {"mnu1\u00b0TurnoNmod", "1\u00b0Turno"},
+        {"mnuSpeciali", "Speciali"},
+        {"mnuInsert2", "Inserimento"},
+        {"mnu1\u00b0TurnoS", "1\u00b0Turno"},
+        {"mnuModifica2", "Modifica"},
+        {"mnu1\u00b0TurnoSm", "1\u00b0Turno"},
+        {"mnuRendicont", "&Rendiconto"},
+        {"mnuInserto", "Inserimento"},
+        {"mnuModif", "Modifica"},
+    }};
+}
+
 }  // namespace
 
 Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
-    setCaption("Borvantide 3.9.6 - versione 2024  ");
-    move(0, 0, 9600, 6300);
-
-    Label1.setCaption("Gestione dei Rendiconti Elettorali ");
-    Label1.move(600, 500, 8400, 600);
-    Label1.setAlignment(ui::Alignment::Center);
+    ui::applyDesign(*this, design());
     Label1.setForeColor(ui::rgb(0, 0, 128));
-    // The name comes with its padding blanks, so the line starts at a fixed place.
-    lblEnte.move(2400, 1200, 6600, 450);
     Shape3.setShape(ui::Shape::Kind::RoundedRectangle);
     Shape3.setFilled(true);
     Shape3.setFillColor(ui::rgb(0, 0, 128));
-    Shape3.move(kBannerLeft, kBannerTop, kBannerWidth, kBannerHeight);
-    Label2.setCaption("Versione 2024");
-    Label2.setAlignment(ui::Alignment::Center);
     Label2.setForeColor(ui::colors::yellow);
     Label2.setBackColor(ui::rgb(0, 0, 128));
-    Label2.move(kBannerLeft + 300, kBannerTop + 100, kBannerWidth - 600, 300);
     // Not for the person's eyes: written in the window's own colour at the bottom.
     for (ui::Label* published : {&Label3, &Label4}) published->setForeColor(backColor());
-    Label3.move(60, 5600, 4000, 250);
-    Label4.move(4200, 5600, 5200, 250);
     Label3.setCaption((core::elezioniDir() / "").string());
-
-    Frame1.setCaption(kFrameTitle);
-    Frame1.move(1800, 1900, 6000, 2300);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cboComune, &txtEnte, &Check1, &cmdSalva, &Command1})
-        c->placeIn(Frame1);
     cboComune.setStyle(ui::ComboBox::Style::DropdownList);
-    cboComune.move(240, 400, 4800, 315);
-    Check1.move(5200, 400, 300, 300);
-    txtEnte.move(240, 900, 5500, 315);
-    cmdSalva.setCaption("Salva modifica");
-    cmdSalva.move(240, 1550, 1800, 450);
-    Command1.setCaption("Esci");
-    Command1.move(3950, 1550, 1800, 450);
-    cmdApplica.setCaption("Applica modifiche");
-    cmdApplica.move(3600, 4300, 2400, 450);
-    cboComune.setEnabled(false);
-    txtEnte.setEnabled(false);
-
-    mnuFile.setCaption("&File");
-    mnuTariffe.setCaption("Tariffe");
-    mnuStrao.setCaption("Compenso Straordinario");
-    mnuTarseg.setCaption("Componenti Seggi");
-    Ente.setCaption("Inserimento Ente");
-    mnuInfo.setCaption("Versione");
-    mnuCancella.setCaption("Cancella Elezione");
-    mnuDipendenti.setCaption("Cancella dipendenti");
-    mnuDate.setCaption("Modifica date periodi");
-    mnuVersa.setCaption("Contributi e Ritenute");
-    mnuTuttoStampe.setCaption("Stampe");
-    mnuFileEsci.setCaption("Esci");
-    mnuCompensoStraordinario.setCaption("&Straordinario");
-    mnuInsert.setCaption("Autorizzazione");
-    mnuModifica.setCaption("Liquidazione");
-    mnuSeggi1.setCaption("S&eggi");
-    mnunormali.setCaption("Normali");
-    mnuSpeciali.setCaption("Speciali");
-    for (ui::Menu* m : {&mnuInserimento, &mnuInsert2}) m->setCaption("Inserimento");
-    for (ui::Menu* m : {&mnuModificare, &mnuModifica2}) m->setCaption("Modifica");
-    for (ui::Menu* m : {&mnu1TurnoN, &mnu1TurnoNmod, &mnu1TurnoS, &mnu1TurnoSm}) m->setCaption("1\u00b0Turno");
-    mnuRendicont.setCaption("&Rendiconto");
-    mnuInserto.setCaption("Inserimento");
-    mnuModif.setCaption("Modifica");
 
     for (const TaskForm& task : taskForms()) {
         ui::Menu& menu = this->*task.menu;
@@ -102,7 +101,6 @@ Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
     }
     Ente.onClick = [this] { Ente_Click(); };
     mnuFileEsci.onClick = [this] { mnuFileEsci_Click(); };
-
     Timer1.onTimer = [this] { Timer1_Timer(); };
     tmrBanner.onTimer = [this] { tmrBanner_Timer(); };
     Frame1.onClick = [this] { Frame1_Click(); };

@@ -3,6 +3,7 @@
 #include "core/file_numbers.h"
 #include "core/number_readers.h"
 #include "core/paths.h"
+#include "platform/ui/form_design.h"
 #include "shell/election_deletion.h"
 #include "shell/election_file_groups.h"
 #include "forms_common/election_pickers.h"
@@ -17,50 +18,43 @@ constexpr ui::Color kCaptionBlue = ui::rgb(0, 0, 128);
 constexpr ui::Color kCaptionRed = ui::rgb(255, 0, 0);
 constexpr const char* kNoDate = "Inserire la data dell'elezione";
 
+ui::FormDesign design() {
+    ui::FormDesign design{"Borvantide - Cancellazione elezioni", 7800, 6900, {
+        // in   name          left   top  width height caption                    flags
+        {"",   "lblTipo",     240,   240, 2400,  285, "Tipo di elezione"},
+        {"",   "Combo1",      240,   540, 3600,  315},
+        {"",   "lblDel",     4080,   240, 1200,  285, "Del"},
+        {"",   "Combo2",     4080,   540, 1800,  315},
+        {"",   "cmdRicerca",  240,  1080, 2000,  450, "Ricerca"},
+        {"",   "cmdAnnulla", 2520,  1080, 2000,  450, "Annulla Ricerca"},
+        {"",   "cmdEsegui",  4800,  1080, 2500,  450, "Esegui cancellazione",   ui::kDisabled},
+        {"",   "Check1",      240,  1800, 5000,  315, "Spunta tutte le opzioni", ui::kDisabled},
+    }, {
+        {"mnuEsci", "Esci"},
+    }};
+    // One box per group of files, in the order of the groups, below "Spunta tutte le opzioni".
+    int top = 2280;
+    for (const ElectionFileGroup& group : electionFileGroups()) {
+        design.controls.push_back(
+            {"", "Check" + std::to_string(group.box), 600, top, 5400, 315, std::string(group.caption), ui::kDisabled});
+        top += 420;
+    }
+    design.controls.push_back({"", "Label1", 6240, 1800, 900, 315});
+    design.controls.push_back({"", "Label2", 6240, 2280, 900, 315});
+    return design;
+}
+
 }  // namespace
 
 frmCancella::frmCancella(ui::Application& app) : ui::Form(app, "frmCancella") {
-    setCaption("Borvantide - Cancellazione elezioni");
-    move(0, 0, 7800, 6900);
-
-    lblTipo.setCaption("Tipo di elezione");
-    lblTipo.move(240, 240, 2400, 285);
-    Combo1.move(240, 540, 3600, 315);
-    lblDel.setCaption("Del");
-    lblDel.move(4080, 240, 1200, 285);
-    Combo2.move(4080, 540, 1800, 315);
-    cmdRicerca.setCaption("Ricerca");
-    cmdRicerca.move(240, 1080, 2000, 450);
-    cmdAnnulla.setCaption("Annulla Ricerca");
-    cmdAnnulla.move(2520, 1080, 2000, 450);
-    cmdEsegui.setCaption("Esegui cancellazione");
-    cmdEsegui.move(4800, 1080, 2500, 450);
-
-    Check1.setCaption("Spunta tutte le opzioni");
+    ui::applyDesign(*this, design());
     Check1.setToolTipText("Selezionando questa opzione vengono elininati tutti i file dell'elezione ricercata");
-    Check1.move(240, 1800, 5000, 315);
-    int top = 2280;
-    for (const ElectionFileGroup& group : electionFileGroups()) {
-        ui::CheckBox& box = groupBox(group.box);
-        box.setCaption(std::string(group.caption));
-        box.move(600, top, 5400, 315);
-        top += 420;
-    }
-    Label1.move(6240, 1800, 900, 315);
-    Label2.move(6240, 2280, 900, 315);
-    mnuEsci.setCaption("Esci");
-
-    cmdEsegui.setEnabled(false);
-    Check1.setEnabled(false);
     Check1.setForeColor(kCaptionBlue);
-    for (ui::CheckBox* box : groupBoxes()) {
-        box->setEnabled(false);
-        box->setForeColor(kCaptionBlue);
-        box->onClick = [this, box] { groupBox_Click(*box); };
-    }
+    for (ui::CheckBox* box : groupBoxes()) box->setForeColor(kCaptionBlue);
+
+    for (ui::CheckBox* box : groupBoxes()) box->onClick = [this, box] { groupBox_Click(*box); };
     for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8, &Check9})
         box->onMouseMove = [box](int, int, int, int) { box->setForeColor(kCaptionRed); };
-
     Combo1.onClick = [this] { Combo1_Click(); };
     // The type can be typed as well as picked: either way the last search no longer applies.
     Combo1.onChange = [this] { electionChanged(); };

@@ -1,23 +1,30 @@
 #include "shell/forms/frm_splash.h"
 
+#include "platform/ui/form_design.h"
+
 namespace shell {
+namespace {
+
+ui::FormDesign design() {
+    return {"", 6600, 4200, {
+        // in        name                 left   top  width height caption  flags
+        {"",        "Frame1",             150,    60, 6300, 3900},
+        {"Frame1",  "imgLogo",            240,   360, 1800, 1800},
+        {"Frame1",  "lblProductName",    2280,   600, 3800,  700},
+        {"Frame1",  "lblVersion",        2280,  1500, 3800,  700, "",     ui::kRightAligned},
+        {"Frame1",  "lblCompanyProduct",  240,  2900, 5800,  500, "",     ui::kCentred},
+    }};
+}
+
+}  // namespace
 
 frmSplash::frmSplash(ui::Application& app) : ui::Form(app, "frmSplash") {
-    setCaption("");
-    move(0, 0, 6600, 4200);
+    ui::applyDesign(*this, design());
     setKeyPreview(true);
-    Frame1.move(150, 60, 6300, 3900);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&imgLogo, &lblProductName, &lblVersion, &lblCompanyProduct})
-        c->placeIn(Frame1);
-    imgLogo.move(240, 360, 1800, 1800);
     imgLogo.setPicture("logo.png");
     imgLogo.setStretch(true);
-    lblProductName.move(2280, 600, 3800, 700);
     lblProductName.setForeColor(ui::rgb(0, 0, 128));
-    lblVersion.move(2280, 1500, 3800, 700);
-    lblVersion.setAlignment(ui::Alignment::Right);
-    lblCompanyProduct.move(240, 2900, 5800, 500);
-    lblCompanyProduct.setAlignment(ui::Alignment::Center);
+
     Timer1.onTimer = [this] { Frame1_Click(); };
     Frame1.onClick = [this] { Frame1_Click(); };
 }
