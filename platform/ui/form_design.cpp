@@ -27,7 +27,7 @@ Control& controlNamed(Form& form, const std::string& name) {
     return *control;
 }
 
-// A row with no name: a caption label that the form keeps, named as the designer names them.
+// A row with no name: a caption label the form keeps, named lblCaption1, lblCaption2, ... in row order.
 Control& captionLabel(Form& form, int& made) {
     return form.keepControl(std::make_unique<Label>(form, "lblCaption" + std::to_string(++made)));
 }
