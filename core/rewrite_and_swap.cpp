@@ -84,8 +84,11 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) {
         if (t.recordLength == 0 || !isSingleName(t.name) || !isSingleName(t.temporaryName) ||
             sameName(t.name, t.temporaryName)) {
             fail(std::make_error_code(std::errc::invalid_argument), t.folder / t.name);
-        } else if (std::error_code error = readWhole(resolveName(t.folder, t.name), pending.original)) {
-            fail(error, t.folder / t.name);
+        } else {
+            const fs::path file = resolveName(t.folder, t.name);
+            std::error_code ignored;
+            pending.existed = fs::exists(fs::symlink_status(file, ignored));
+            if (std::error_code error = readWhole(file, pending.original)) fail(error, t.folder / t.name);
         }
         pending_.push_back(std::move(pending));
     }
@@ -150,11 +153,31 @@ std::error_code RewriteAndSwap::swap() {
         if (::rename(temporaries[i].c_str(), target.c_str()) != 0) {
             const std::error_code error = lastError();
             removeTemporaries(i);
-            return fail(error, target);
+            fail(error, target);
+            putBack(i);
+            return error_;
         }
         flushFolder(pending_[i].target.folder);
     }
     return {};
+}
+
+void RewriteAndSwap::putBack(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Pending& p = pending_[i];
+        const fs::path target = resolveName(p.target.folder, p.target.name);
+        if (!p.existed) {
+            if (::unlink(target.c_str()) != 0) failedFile_ = target;
+            continue;
+        }
+        fs::path written;
+        if (writeFreshFile(p.target.folder, p.target.temporaryName, p.original, target, written) ||
+            ::rename(written.c_str(), target.c_str()) != 0) {
+            if (!written.empty()) ::unlink(written.c_str());
+            failedFile_ = target;
+        }
+    }
+    if (count > 0) flushFolder(pending_[0].target.folder);
 }
 
 std::error_code removeRecord(const SwapTarget& target, std::size_t number) {

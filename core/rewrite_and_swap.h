@@ -1,7 +1,9 @@
 #pragma once
 // Removing or inserting records of a record file: the new content is written whole into a fresh
 // temporary file beside it, flushed to disk, and renamed over the original in one step. Until that
-// rename the original is untouched; a failure leaves no temporary file and is returned.
+// rename the original is untouched; a failure leaves no temporary file and is returned. Several
+// files swapped together are all new or all as they were: a rename that fails part way puts back
+// the files already replaced.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,14 +37,19 @@ public:
 
     // Records of the original target; a part-record at the end counts, its missing bytes reading as zero.
     std::size_t recordCount(std::size_t target) const;
+    // Length in bytes of the original target (0 for a missing one), for callers that count records
+    // by their own rule.
+    std::uint64_t originalLength(std::size_t target) const { return pending_.at(target).original.size(); }
     // Record `number` (from 1) of the original target; past the end it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);
 
-    // Writes and flushes every temporary file, then renames each over its target. A failure before
-    // the first rename leaves every original as it was. A rename that fails leaves the targets
-    // before it with their new content and the others with their old; no temporary file remains.
+    // Writes and flushes every temporary file, then renames each over its target. A failure leaves
+    // every original as it was: a rename that fails after others succeeded puts the old content
+    // back into the targets already replaced (a target that did not exist is removed again). No
+    // temporary file remains. Should putting back fail too, the error is still returned and
+    // failedFile() names the file that could not be put back.
     std::error_code swap();
     // The file whose writing or swapping failed, for the message naming what could not be saved.
     const std::filesystem::path& failedFile() const { return failedFile_; }
@@ -51,10 +58,13 @@ private:
     struct Pending {
         SwapTarget target;
         std::vector<std::uint8_t> original;
+        bool existed = false;
         std::vector<std::uint8_t> replacement;
     };
 
     std::error_code fail(std::error_code error, const std::filesystem::path& file);
+    // Puts the old content back into targets [0, count), already replaced by a swap that failed.
+    void putBack(std::size_t count);
 
     std::vector<Pending> pending_;
     std::error_code error_;

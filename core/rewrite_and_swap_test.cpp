@@ -161,6 +161,25 @@ TEST_F(RewriteAndSwapTest, AFailureInAnyFileLeavesEveryOriginalIntact) {
     EXPECT_EQ(folderListing(), "25-09-22.tvd ");
 }
 
+// The second rename fails (a folder now stands at its name): the first file, already replaced, gets
+// its old content back, and a file the operation created is removed again.
+TEST_F(RewriteAndSwapTest, ARenameFailingPartWayPutsBackTheFilesAlreadyReplaced) {
+    root_.put(folder_ / "25-09-22.tvd", "1aaa2bbb");
+    root_.put(folder_ / "Meirin.tvd", "pool");
+    core::RewriteAndSwap rewrite({target("25-09-22.tvd", "Reverse.tvd"), target("Quartum.tvd", "RQuartum.tvd"),
+                                  target("Meirin.tvd", "RevMeirin.tvd")});
+    ASSERT_FALSE(rewrite.error());
+    rewrite.write(0, rewrite.record(0, 2));
+    rewrite.write(1, bytes("4444"));
+    rewrite.write(2, bytes("POOL"));
+    fs::remove(folder_ / "Meirin.tvd");
+    fs::create_directories(folder_ / "Meirin.tvd" / "in the way");
+    EXPECT_TRUE(rewrite.swap());
+    EXPECT_EQ(rewrite.failedFile(), folder_ / "Meirin.tvd");
+    EXPECT_EQ(contentOf(folder_ / "25-09-22.tvd"), "1aaa2bbb");
+    EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd ");
+}
+
 TEST_F(RewriteAndSwapTest, ARecordOfTheWrongLengthStopsTheOperation) {
     root_.put(folder_ / "Seggi.tvd", "AAAABBBB");
     core::RewriteAndSwap rewrite({target()});
