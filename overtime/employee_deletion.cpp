@@ -1,0 +1,134 @@
+#include "overtime/employee_deletion.h"
+
+#include "core/blanks.h"
+#include "core/hour_pool_rules.h"
+#include "core/number_readers.h"
+#include "core/number_writers.h"
+#include "core/numbered_file.h"
+#include "core/record_file.h"
+#include "core/records/extra_period_record.h"
+#include "core/records/overtime_control_record.h"
+#include "core/rewrite_and_swap.h"
+#include "overtime/authorisation_files.h"
+#include "overtime/period_files.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace overtime {
+namespace {
+
+constexpr std::size_t kEntryNumberWidth = 5;
+// After a deletion to exactly five employees every record is stored with these monthly hours.
+constexpr int kFiveEmployees = 5;
+constexpr std::int16_t kMonteOreOfFive = 70;
+
+std::int16_t wholeOr(double value, std::int16_t fallback) {
+    return core::toWholeNumber16(value).value_or(fallback);
+}
+
+// The fields the deletion stores in an employee or period record kept.
+template <class Record>
+void storeKept(Record& record, std::int64_t number, std::int64_t removed, std::int16_t monteOre, double countAfter,
+               double globo) {
+    const std::int16_t ndip = record.get(Record::NDip);
+    if (number > removed) record.set(Record::NDip, static_cast<std::int16_t>(ndip - 1));
+    record.set(Record::Dipendenti, static_cast<std::int16_t>(record.get(Record::Dipendenti) - 1));
+    record.set(Record::MonteOre, monteOre);
+    record.set(Record::MoGlob, wholeOr(countAfter * monteOre, record.get(Record::MoGlob)));
+    record.set(Record::globo, wholeOr(globo, record.get(Record::globo)));
+}
+
+template <class Record>
+Record recordFrom(const core::Record& bytes) {
+    Record record;
+    std::copy_n(bytes.begin(), std::min(bytes.size(), Record::kSize), record.bytes.begin());
+    return record;
+}
+
+core::Message cannotSave(const core::RewriteAndSwap& rewrite) {
+    return {"Impossibile salvare il file " + core::describeFailure(rewrite.failedFile(), rewrite.error()) +
+                "\rIl dipendente non \u00e8 stato cancellato.",
+            "Errore", core::Message::Buttons::Ok, core::Message::Icon::Critical};
+}
+
+}  // namespace
+
+std::string deletionListEntry(const core::EmployeeOvertimeRecord& record) {
+    return std::string(core::trimBlanks(record.get(core::EmployeeOvertimeRecord::Nome))) + std::string(33, ' ') +
+           std::to_string(record.get(core::EmployeeOvertimeRecord::NDip));
+}
+
+std::int64_t employeeNumberOfEntry(std::string_view entry) {
+    const std::string_view last = entry.size() > kEntryNumberWidth ? entry.substr(entry.size() - kEntryNumberWidth) : entry;
+    return static_cast<std::int64_t>(core::leadingNumber(core::trimBlanks(last)));
+}
+
+DeletionLimits deletionLimits(int period, std::string_view start, std::string_view end, int electionYear,
+                              double count) {
+    const core::PoolOptions options = core::HourPoolRules::options(core::PoolForm::Deletion, period, electionYear);
+    const core::PeriodFigures figures =
+        core::HourPoolRules::periodFigures(start, end, options.maximumMonthlyHours, count, options);
+    if (figures.excluded) return {true, "0", "0"};
+    return {false, core::formatNumber(static_cast<double>(figures.averageLimit), core::NumberPattern::WholeOrBlank),
+            core::formatNumber(figures.pool, core::NumberPattern::WholeOrBlank)};
+}
+
+std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election, const DeletionRequest& request) {
+    using core::EmployeeOvertimeRecord;
+    using core::ExtraPeriodRecord;
+    using core::OvertimeControlRecord;
+
+    std::vector<core::SwapTarget> targets{
+        {election.path(), employeeFileName(election.date()), "Reverse.tvd", EmployeeOvertimeRecord::kSize},
+        {election.path(), kControlFile, "RevMeirin.tvd", OvertimeControlRecord::kSize},
+    };
+    // Every period file that holds records goes along, shown on the form or not, so that its
+    // record n stays employee n.
+    std::vector<std::size_t> periodTargets;
+    for (const auto& [name, temporary] : {std::pair{kQuartumFile, "RQuartum.tvd"}, std::pair{kPentiumFile, "RPentium.tvd"}}) {
+        if (core::roundedRecordCount(electionFileLength(election, name), ExtraPeriodRecord::kSize) == 0) continue;
+        periodTargets.push_back(targets.size());
+        targets.push_back({election.path(), name, temporary, ExtraPeriodRecord::kSize});
+    }
+    core::RewriteAndSwap rewrite(std::move(targets));
+    if (rewrite.error()) return cannotSave(rewrite);
+
+    const double countAfter = core::leadingNumber(request.countAfter);
+    double globo = 0;
+    for (const std::string& pool : request.poolAfter) globo += core::leadingNumber(pool);
+
+    const std::int64_t employees = core::roundedRecordCount(rewrite.originalLength(0), EmployeeOvertimeRecord::kSize);
+    for (std::int64_t r = 1; r <= employees; ++r) {
+        if (r == request.removed) continue;
+        auto employee = recordFrom<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(r)));
+        const std::int16_t monteOre = core::leadingNumber(request.countAfter) == kFiveEmployees
+                                          ? kMonteOreOfFive
+                                          : employee.get(EmployeeOvertimeRecord::MonteOre);
+        for (std::size_t target : periodTargets) {
+            const std::int64_t held = core::roundedRecordCount(rewrite.originalLength(target), ExtraPeriodRecord::kSize);
+            if (r > held) continue;  // a shorter period file keeps only the records it has
+            auto period = recordFrom<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
+            storeKept(period, r, request.removed, monteOre, countAfter, globo);
+            rewrite.write(target, period.span());
+        }
+        storeKept(employee, r, request.removed, monteOre, countAfter, globo);
+        rewrite.write(0, employee.span());
+    }
+
+    // The control record as it stands now, so that amounts, dates and phases another form saved
+    // since the search are kept; a box that does not convert leaves its field as read.
+    auto control = recordFrom<OvertimeControlRecord>(rewrite.record(1, 1));
+    for (std::size_t k = 0; k < 5; ++k) {
+        control.set(OvertimeControlRecord::medio[k],
+                    wholeOr(core::leadingNumber(request.averageAfter[k]), control.get(OvertimeControlRecord::medio[k])));
+        control.set(OvertimeControlRecord::mensile[k],
+                    wholeOr(core::leadingNumber(request.poolAfter[k]), control.get(OvertimeControlRecord::mensile[k])));
+    }
+    rewrite.write(1, control.span());
+
+    if (rewrite.swap()) return cannotSave(rewrite);
+    return std::nullopt;
+}
+
+}  // namespace overtime

@@ -1,0 +1,494 @@
+#include "overtime/forms/frm_mod_date.h"
+
+#include "core/blanks.h"
+#include "core/date_field_rules.h"
+#include "core/hour_pool_rules.h"
+#include "core/number_readers.h"
+#include "core/number_writers.h"
+#include "core/numbered_file.h"
+#include "core/record_file.h"
+#include "core/records/authorisation_dates_record.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/extra_period_record.h"
+#include "forms_common/date_box_filter.h"
+#include "forms_common/show_message.h"
+#include "overtime/authorisation_files.h"
+#include "overtime/date_change.h"
+#include "overtime/date_change_resume.h"
+#include "overtime/election_records.h"
+#include "overtime/extra_periods.h"
+#include "overtime/period_files.h"
+#include "platform/print/printer.h"
+
+#include <string>
+
+namespace overtime {
+namespace {
+
+using core::EmployeeOvertimeRecord;
+using core::ExtraPeriodRecord;
+using core::OvertimeControlRecord;
+
+constexpr ui::Color kProblemRed = ui::rgb(192, 0, 0);
+constexpr ui::Color kNoProblemYellow = ui::rgb(255, 255, 128);
+constexpr ui::Color kAuthorisedGreen = ui::rgb(203, 226, 201);
+constexpr int kYearWithoutExtraPeriods = 14;
+
+constexpr std::array<const char*, 5> kListHeadings{"1\u00b0 Periodo", "2\u00b0 Periodo", "3\u00b0 Periodo",
+                                                   "4\u00b0 Periodo", "5\u00b0 Periodo"};
+constexpr std::array<const char*, 3> kListClosings{"- - - - - - - - - -", "- - - - - - - - - - ",
+                                                   "- - - - - - - - - - "};
+
+std::string plain(double value) { return core::formatPlainNumber(value); }
+double valueOf(const ui::TextBox& box) { return core::leadingNumber(box.text()); }
+
+}  // namespace
+
+frmModDate::frmModDate(ui::Application& app) : ui::Form(app, "frmModDate") {
+    layOut();
+    txtDataEle.onChange = [this] { forms_common::filterDateCharacters(txtDataEle); };
+    txtDataEle.onLostFocus = [this] { txtDataEle_LostFocus(); };
+    cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
+    cmdRiavvia.onClick = [this] { cmdRiavvia_Click(); };
+    cmdModifica.onClick = [this] { cmdModifica_Click(); };
+    cmdSalva.onClick = [this] { cmdSalva_Click(); };
+    cmdSalva2.onClick = [this] { cmdSalva2_Click(); };
+    cmdStampa.onClick = [this] { cmdStampa_Click(); };
+    mnuEsci.onClick = [this] { unload(); };
+    for (int k = 1; k <= 5; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        txtUti[i].onChange = [this, k] { residue(k); };
+        Check[i].onClick = [this, k] { periodCheck_Click(k); };
+        // A period whose dates are not retyped is saved with the dates it has.
+        txtDal[i].onChange = [this, i] { txtDalM[i].setText(txtDal[i].text()); };
+        txtAl[i].onChange = [this, i] { txtAlM[i].setText(txtAl[i].text()); };
+        txtAlM[i].onLostFocus = [this, i] { txtAlM[i].setText(core::DateFieldRules::formatOnLeaving(txtAlM[i].text())); };
+        if (k > 1)
+            txtDalM[i].onLostFocus = [this, i] {
+                txtDalM[i].setText(core::DateFieldRules::formatOnLeaving(txtDalM[i].text()));
+            };
+    }
+    txtDalM[0].onLostFocus = [this] { txtPrimoDalM_LostFocus(); };
+    Check6.onClick = [this] { authorisationCheck_Click(Check6, txtDataDecreto); };
+    Check7.onClick = [this] { authorisationCheck_Click(Check7, txtDataDetermina); };
+    for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina})
+        box->onLostFocus = [box] { box->setText(core::DateFieldRules::formatOnLeaving(box->text())); };
+}
+
+void frmModDate::layOut() {
+    setCaption("Borvantide    Modifica date periodi lavoro straordinario");
+    move(0, 0, 18240, 8640);
+    int nextTab = 0;
+    const auto place = [&](ui::Control& c, int left, int top, int width, int height, ui::Frame* in = nullptr) {
+        c.move(left, top, width, height);
+        c.setTabIndex(nextTab++);
+        if (in) c.placeIn(*in);
+    };
+    const auto caption = [&](ui::Label& label, const char* text, int left, int top, int width, ui::Frame* in = nullptr) {
+        label.setCaption(text);
+        label.move(left, top + 30, width, 255);
+        if (in) label.placeIn(*in);
+    };
+    const auto rowTop = [](int k) { return 660 + k * 400; };
+
+    caption(lblTipo, "Tipo di Elezione", 120, 120, 1500);
+    place(Combo1, 1680, 120, 2700, 315);
+    caption(lblDel, "Del", 4500, 120, 420);
+    place(txtDataEle, 4980, 120, 1035, 315);
+    cmdRicerca.setCaption("&Ricerca");
+    place(cmdRicerca, 6240, 60, 1500, 435);
+    cmdRiavvia.setCaption("A&nnulla Ricerca");
+    place(cmdRiavvia, 7860, 60, 1800, 435);
+
+    Frame1.setCaption("Situazione Elezione attuale");
+    Frame1.move(120, 720, 7800, 3150);
+    const std::array<const char*, 7> heads{"Dal", "Al", "Individuale", "Mensile", "Utilizzato", "Residuo", "Monte ore"};
+    for (int c = 0; c < 6; ++c) caption(lblTesta[c], heads[c], 1260 + c * 1080, 300, 1000, &Frame1);
+    caption(lblTesta[6], heads[6], 120, 300, 1100, &Frame1);
+    for (int k = 0; k < 5; ++k) {
+        caption(lblPeriodo[k], kListHeadings[k], 120, rowTop(k), 1100, &Frame1);
+        int c = 0;
+        for (auto* family : {&txtDal, &txtAl, &txtIndi, &txtMens, &txtUti, &txtRes})
+            place((*family)[k], 1260 + (c++) * 1080, rowTop(k), 1000, 315, &Frame1);
+    }
+    caption(lblNumDip, "Dipendenti", 120, 2700, 1100, &Frame1);
+    place(txtNumDip, 1260, 2700, 1000, 315, &Frame1);
+
+    Frame2.setCaption("Date da modificare");
+    Frame2.move(8040, 720, 3540, 3150);
+    caption(lblTestaM[0], "Dal", 1360, 300, 1000, &Frame2);
+    caption(lblTestaM[1], "Al", 2420, 300, 1000, &Frame2);
+    for (int k = 0; k < 5; ++k) {
+        caption(lblPeriodoM[k], kListHeadings[k], 120, rowTop(k), 900, &Frame2);
+        place(Check[k], 1060, rowTop(k), 255, 315, &Frame2);
+        place(txtDalM[k], 1360, rowTop(k), 1000, 315, &Frame2);
+        place(txtAlM[k], 2420, rowTop(k), 1000, 315, &Frame2);
+    }
+
+    Frame3.setCaption("Situazione Elezione dopo la modifica");
+    Frame3.move(11700, 720, 6300, 3150);
+    const std::array<const char*, 6> headsD{"Limite ", "Individuale", "Mensile", "Utilizzato", "Residuo", "Monte ore"};
+    for (int c = 0; c < 5; ++c) caption(lblTestaD[c], headsD[c], 1180 + c * 1000, 300, 950, &Frame3);
+    caption(lblTestaD[5], headsD[5], 120, 300, 1000, &Frame3);
+    for (int k = 0; k < 5; ++k) {
+        caption(lblPeriodoD[k], kListHeadings[k], 120, rowTop(k), 1000, &Frame3);
+        int c = 0;
+        for (auto* family : {&txtLimite, &txtIndiD, &txtMensD, &txtUtiD, &txtResD})
+            place((*family)[k], 1180 + (c++) * 1000, rowTop(k), 900, 315, &Frame3);
+    }
+    caption(lblNumDipD, "Dipendenti", 120, 2700, 1000, &Frame3);
+    place(txtNumDipD, 1180, 2700, 900, 315, &Frame3);
+
+    Frame4.setCaption("Considerazioni");
+    Frame4.move(120, 3960, 7800, 3900);
+    place(List1, 120, 300, 4600, 3450, &Frame4);
+    place(List2, 4860, 300, 2800, 1500, &Frame4);
+    Label29.move(4860, 1920, 900, 255);
+    Label29.placeIn(Frame4);
+    Label29.setVisible(false);
+    for (int k = 0; k < 5; ++k) {
+        lblConta[k].move(4860 + k * 560, 2400, 500, 255);
+        lblConta[k].placeIn(Frame4);
+    }
+
+    caption(lblDecreto, "Data decreto di pubblicazione", 8040, 4080, 2800);
+    place(txtDataDecreto, 10920, 4080, 1035, 315);
+    Check6.setCaption("Modifica data");
+    place(Check6, 12060, 4080, 1600, 315);
+    caption(lblDetermina, "Data determina di autorizzazione", 8040, 4560, 2800);
+    place(txtDataDetermina, 10920, 4560, 1035, 315);
+    Check7.setCaption("Modifica data");
+    place(Check7, 12060, 4560, 1600, 315);
+    cmdSalva2.setCaption("Salva");
+    place(cmdSalva2, 13800, 4260, 1200, 435);
+    for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina}) box->setBackColor(kAuthorisedGreen);
+
+    cmdModifica.setCaption("Applica modifica date");
+    place(cmdModifica, 8040, 5400, 2400, 435);
+    cmdSalva.setCaption("Salva modifiche");
+    place(cmdSalva, 10560, 5400, 2000, 435);
+    cmdStampa.setCaption("Stampa resoconto");
+    place(cmdStampa, 12680, 5400, 2200, 435);
+
+    mnuEsci.setCaption("Esci");
+    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
+    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
+}
+
+void frmModDate::Form_Load() {
+    showExtraPeriods(false, false);
+    for (auto* family : {&txtDal, &txtAl, &txtIndi, &txtMens, &txtUti, &txtRes, &txtDalM, &txtAlM, &txtLimite,
+                         &txtIndiD, &txtMensD, &txtUtiD, &txtResD})
+        for (ui::TextBox& box : *family) box.setEnabled(false);
+    for (ui::CheckBox& box : Check) box.setEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtNumDip, &txtNumDipD, &cmdRiavvia, &cmdSalva,
+                                                              &cmdStampa, &cmdModifica, &txtDataDecreto,
+                                                              &txtDataDetermina, &Check6, &Check7, &cmdSalva2})
+        c->setEnabled(false);
+}
+
+void frmModDate::showExtraPeriods(bool fourth, bool fifth) {
+    fourthShown_ = fourth;
+    fifthShown_ = fifth;
+    for (auto [index, shown] : {std::pair{3, fourth}, std::pair{4, fifth}}) {
+        for (auto* labels : {&lblPeriodo, &lblPeriodoM, &lblPeriodoD}) (*labels)[index].setVisible(shown);
+        Check[index].setVisible(shown);
+        for (auto* family : {&txtDal, &txtAl, &txtIndi, &txtMens, &txtUti, &txtRes, &txtDalM, &txtAlM, &txtLimite,
+                             &txtIndiD, &txtMensD, &txtUtiD, &txtResD})
+            (*family)[index].setVisible(shown);
+    }
+}
+
+bool frmModDate::fifthDatesEmpty() const { return txtDal[4].text().empty() && txtAl[4].text().empty(); }
+
+void frmModDate::txtDataEle_LostFocus() {
+    txtDataEle.setText(core::DateFieldRules::formatOnLeaving(txtDataEle.text()));
+    const ExtraPeriods periods = dateChangeExtraPeriods(Combo1.text(), txtDataEle.text());
+    showExtraPeriods(periods.fourth, periods.fifth);
+}
+
+void frmModDate::cmdRicerca_Click() {
+    const auto incomplete = [this](ui::Control& focus) {
+        msgBox("Dati incompleti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
+        focus.setFocus();
+    };
+    if (Combo1.text().empty()) return incomplete(Combo1);
+    if (txtDataEle.text().empty()) return incomplete(txtDataEle);
+
+    // Type and date become folder names only when they name an existing election.
+    const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
+    core::RecordFile control, employees;
+    OvertimeControlRecord pools;
+    if (election && election->exists()) {
+        control = core::RecordFile::open(election->path(), kControlFile, OvertimeControlRecord::kSize);
+        employees =
+            core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
+    }
+    if (!control.isOpen() || !employees.isOpen() || control.read(1, pools) == core::ReadResult::Failed) {
+        msgBox("Tipo di elezione inesistente", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
+        txtDataEle.setText("");
+        txtDataEle.setFocus();
+        return;
+    }
+    control.close();
+    searched_ = election;
+    for (std::size_t k = 0; k < 5; ++k) {
+        txtIndi[k].setText(plain(pools.get(OvertimeControlRecord::medio[k])));
+        txtMens[k].setText(plain(pools.get(OvertimeControlRecord::mensile[k])));
+    }
+
+    EmployeeOvertimeRecord record;
+    bool torn = false;
+    const std::int64_t count = employees.roundedRecordCount();
+    for (std::int64_t r = 1; r <= count && !torn; ++r) torn = employees.read(r, record) == core::ReadResult::PastEnd;
+    if (!torn) {
+        txtNumDip.setText(plain(count > 0 ? record.get(EmployeeOvertimeRecord::Dipendenti) : 0));
+        for (int k = 1; k <= 5; ++k) Utili(k);
+        cmdRicerca.setEnabled(false);
+        cmdRiavvia.setEnabled(true);
+    }
+
+    EmployeeOvertimeRecord first;
+    const bool hasFirst = employees.read(1, first) == core::ReadResult::Complete;
+    for (std::size_t k = 0; k < 3; ++k) {
+        txtDal[k].setText(hasFirst ? first.get(EmployeeOvertimeRecord::periods[k].start) : "");
+        txtAl[k].setText(hasFirst ? first.get(EmployeeOvertimeRecord::periods[k].end) : "");
+        Check[k].setEnabled(true);
+    }
+    employees.close();
+    cmdModifica.setEnabled(true);
+
+    // What is shown, applied and saved must belong to the election searched.
+    cmdRicerca.setEnabled(false);
+    cmdRiavvia.setEnabled(true);
+    Combo1.setEnabled(false);
+    txtDataEle.setEnabled(false);
+    const ExtraPeriods periods = dateChangeExtraPeriods(Combo1.text(), txtDataEle.text());
+    showExtraPeriods(periods.fourth, periods.fifth);
+
+    core::RecordFile dates = core::RecordFile::open(election->path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
+    core::AuthorisationDatesRecord authorisation;
+    const core::ReadResult read = dates.isOpen() ? dates.read(1, authorisation) : core::ReadResult::Failed;
+    if (read == core::ReadResult::Failed) return;
+    const bool hasDates = dates.holdsData();
+    txtDataDecreto.setText(hasDates ? authorisation.get(core::AuthorisationDatesRecord::DataDecreto) : "");
+    txtDataDetermina.setText(hasDates ? authorisation.get(core::AuthorisationDatesRecord::DataDetermina) : "");
+    Check6.setEnabled(true);
+    Check7.setEnabled(true);
+}
+
+void frmModDate::Utili(int period) {
+    const std::size_t k = static_cast<std::size_t>(period - 1);
+    if (period >= 4) {
+        core::RecordFile file = core::RecordFile::open(searched_->path(), periodFileName(*searched_, period),
+                                                       ExtraPeriodRecord::kSize);
+        ExtraPeriodRecord first;
+        const bool hasFirst = file.isOpen() && file.read(1, first) != core::ReadResult::Failed && file.holdsData();
+        txtDal[k].setText(hasFirst ? first.get(ExtraPeriodRecord::period.start) : "");
+        txtAl[k].setText(hasFirst ? first.get(ExtraPeriodRecord::period.end) : "");
+        Check[k].setEnabled(true);
+    }
+    const std::optional<long> used = periodHoursUsed(*searched_, period);
+    txtUti[k].setText(used ? plain(static_cast<double>(*used)) : "");
+    residue(period);
+}
+
+void frmModDate::residue(int period) {
+    const std::size_t k = static_cast<std::size_t>(period - 1);
+    txtRes[k].setText(plain(valueOf(txtMens[k]) - valueOf(txtUti[k])));
+}
+
+void frmModDate::periodCheck_Click(int period) {
+    const std::size_t k = static_cast<std::size_t>(period - 1);
+    const bool ticked = Check[k].value() == 1;
+    txtDalM[k].setEnabled(ticked);
+    txtAlM[k].setEnabled(ticked);
+    if (ticked) txtDalM[k].setFocus();
+}
+
+void frmModDate::authorisationCheck_Click(ui::CheckBox& check, ui::TextBox& date) {
+    if (check.value() == 1) {
+        cmdSalva2.setEnabled(true);
+        date.setEnabled(true);
+        date.setFocus();
+        return;
+    }
+    date.setEnabled(false);
+    if (Check6.value() != 1 && Check7.value() != 1) cmdSalva2.setEnabled(false);
+}
+
+void frmModDate::txtPrimoDalM_LostFocus() {
+    ui::TextBox& box = txtDalM[0];
+    box.setText(core::DateFieldRules::formatOnLeaving(box.text()));
+    const core::DateFieldRules::PeriodBoxLeave leave = core::DateFieldRules::periodStartBoxLeave(box.text());
+    if (leave.incomplete) {
+        forms_common::showMessage(*this, *leave.incomplete);
+        box.setFocus();
+        return;
+    }
+    if (!leave.formatted) return;  // empty or "//"
+    if (const auto refusal = core::DateFieldRules::authorisationStartCheck(box.text(), txtDataDecreto.text(),
+                                                                            txtDataDetermina.text())) {
+        forms_common::showMessage(*this, *refusal);
+        box.setFocus();
+        return;
+    }
+    box.setBackColor(kAuthorisedGreen);
+}
+
+void frmModDate::Modate(int period) {
+    const std::size_t k = static_cast<std::size_t>(period - 1);
+    const PeriodStaffing staffing =
+        periodStaffing(*searched_, period, txtNumDip.text(), txtNumDipD.text(), fifthDatesEmpty());
+    const NewPeriodFigures figures = newPeriodFigures(period, txtDalM[k].text(), txtAlM[k].text(),
+                                                      core::HourPoolRules::electionYear(searched_->date()), staffing);
+    if (!figures.excluded) txtLimite[k].setText(figures.limit);
+    txtIndiD[k].setText(figures.individual);
+    txtMensD[k].setText(figures.pool);
+
+    if (period == 1) {
+        List1.clear();
+        List1.addItem("Hanno superato il limite massimo:");
+        List1.addItem("- - - - - - - - - -");
+    }
+    List1.addItem(kListHeadings[k]);
+    const OverLimit listed = overLimit(*searched_, period, txtLimite[k].text(), txtDalM[k].text(), staffing);
+    for (const std::string& line : listed.lines) List1.addItem(line);
+    if (listed.count > 0) Label29.setCaption(plain(core::leadingNumber(Label29.caption()) + listed.excess));
+    if (period <= 3) List1.addItem(kListClosings[k]);
+    lblConta[k].setCaption(listed.count > 0 ? std::to_string(listed.count) : "");
+    txtUtiD[k].setText(listed.usedText);
+}
+
+void frmModDate::cmdModifica_Click() {
+    if (!searched_) return;
+    if (txtDalM[0].text().empty() || txtDalM[1].text().empty() || txtDalM[2].text().empty()) {
+        msgBox("Dati incompleti!", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
+        return;
+    }
+    Label29.setCaption("");
+    for (int k = 1; k <= 3; ++k) Modate(k);
+    if (core::HourPoolRules::electionYear(searched_->date()) < kYearWithoutExtraPeriods) {
+        Modate(4);
+        Modate(5);
+    }
+    txtNumDipD.setText(plain(valueOf(txtNumDip)));
+    bool problems = core::leadingNumber(Label29.caption()) > 0;
+    for (std::size_t k = 0; k < 5; ++k) {
+        txtResD[k].setText(plain(valueOf(txtMensD[k]) - valueOf(txtUtiD[k])));
+        problems = problems || valueOf(txtResD[k]) < 0;
+    }
+    List2.clear();
+    if (problems) {
+        List2.setForeColor(kProblemRed);
+        for (const char* line : {"Si rilevano problemi,", "per dei periodi si", "supera il  monte ore",
+                                 "mensile, modificare", "le ore autorizzate"})
+            List2.addItem(line);
+    } else {
+        List2.setForeColor(kNoProblemYellow);
+        List2.addItem("Non si rilevano problemi");
+    }
+    cmdSalva.setEnabled(!problems);
+    cmdStampa.setEnabled(problems);
+}
+
+void frmModDate::cmdSalva_Click() {
+    if (!searched_) return;
+    NewDatesSave save;
+    save.countAfter = txtNumDipD.text();
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (ui::TextBox* box : {&txtDalM[k], &txtAlM[k]}) box->setText(core::DateFieldRules::formatOnLeaving(box->text()));
+        save.dates[2 * k] = txtDalM[k].text();
+        save.dates[2 * k + 1] = txtAlM[k].text();
+    }
+    save.shown = {fourthShown_, fifthShown_};
+    const auto formatted = [](const ui::TextBox& box) { return core::DateFieldRules::formatOnLeaving(box.text()); };
+    save.fourthDates = {formatted(txtDalM[3]), formatted(txtAlM[3])};
+    save.fifthDates = {formatted(txtDalM[4]), formatted(txtAlM[4])};
+    save.fifthIsNew = fifthDatesEmpty();
+    for (std::size_t k = 0; k < 5; ++k) {
+        save.averageAfter[k] = txtIndiD[k].text();
+        save.poolAfter[k] = txtMensD[k].text();
+    }
+    if (const std::optional<core::Message> failure = saveNewPeriodDates(*searched_, save)) {
+        forms_common::showMessage(*this, *failure);
+        return;
+    }
+    // The current dates of periods 4 and 5 now are the new ones.
+    if (fourthShown_) {
+        txtDal[3].setText(save.fourthDates[0]);
+        txtAl[3].setText(save.fourthDates[1]);
+    }
+    if (fifthShown_) {
+        txtDal[4].setText(save.fifthDates[0]);
+        txtAl[4].setText(save.fifthDates[1]);
+    }
+    msgBox("MODIFICA EFFETTUATA", ui::MsgButtons::Ok, ui::MsgIcon::None, "Date periodi");
+    cmdSalva.setEnabled(false);
+}
+
+void frmModDate::cmdSalva2_Click() {
+    if (!searched_) return;
+    const AuthorisationDatesDecision decision =
+        decideAuthorisationDates(txtDataDecreto.text(), txtDataDetermina.text());
+    if (decision.message) forms_common::showMessage(*this, *decision.message);
+    if (!decision.store) return;
+    core::RecordFile dates = core::RecordFile::open(searched_->path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
+    if (!dates.isOpen() || !writeAuthorisationDates(dates, txtDataDecreto.text(), txtDataDetermina.text())) {
+        forms_common::showMessage(*this, {"Impossibile salvare il file " + core::describeFailure(dates), "Errore",
+                                          core::Message::Buttons::Ok, core::Message::Icon::Critical});
+        return;
+    }
+    dates.close();
+    Check6.setValue(0);
+    Check7.setValue(0);
+    cmdRiavvia_Click();
+}
+
+void frmModDate::cmdStampa_Click() {
+    ResumeContent content{Combo1.text(), txtDataEle.text()};
+    for (std::size_t k = 0; k < 5; ++k) {
+        content.limit[k] = txtLimite[k].text();
+        content.individual[k] = txtIndiD[k].text();
+        content.pool[k] = txtMensD[k].text();
+        content.used[k] = txtUtiD[k].text();
+        content.residue[k] = txtResD[k].text();
+    }
+    for (int i = 0; i < List2.listCount(); ++i) content.considerations.push_back(List2.list(i));
+    for (int i = 0; i < List1.listCount(); ++i) content.overLimit.push_back(List1.list(i));
+    print::Printer& printer = app().printer();
+    printer.setFont(kResumeFont, kResumeFontSize);
+    for (const std::string& line : resumeLines(content)) printer.printLine(line);
+    printer.endDoc();
+}
+
+void frmModDate::cmdRiavvia_Click() {
+    cmdRiavvia.setEnabled(false);
+    cmdRicerca.setEnabled(true);
+    cmdStampa.setEnabled(false);
+    searched_.reset();
+    Combo1.setEnabled(true);
+    txtDataEle.setEnabled(true);
+    Combo1.setText("");
+    txtDataEle.setText("");
+    txtDataDecreto.setText("");
+    txtDataDetermina.setText("");
+    txtNumDip.setText("");
+    txtNumDipD.setText("");
+    for (auto* family : {&txtIndi, &txtMens, &txtUti, &txtRes, &txtIndiD, &txtMensD, &txtUtiD, &txtResD, &txtDal,
+                         &txtAl, &txtLimite})
+        for (ui::TextBox& box : *family) box.setText("");
+    List1.clear();
+    List2.clear();
+    for (ui::CheckBox* box : {&Check[0], &Check[1], &Check[2], &Check[3], &Check[4], &Check6, &Check7}) {
+        box->setValue(0);
+        box->setEnabled(false);
+    }
+    cmdModifica.setEnabled(false);
+    cmdSalva.setEnabled(false);
+    Label29.setCaption("");
+    for (ui::Label& label : lblConta) label.setCaption("");
+    Combo1.setFocus();
+}
+
+}  // namespace overtime

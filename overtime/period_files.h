@@ -1,0 +1,31 @@
+#pragma once
+// The files that hold the hours of each period of an election, as the pool maintenance forms read
+// them: periods 1 to 3 in the employee file, period 4 in "Quartum.tvd", period 5 in "Pentium.tvd".
+#include "core/election_folder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace overtime {
+
+inline constexpr const char* kQuartumFile = "Quartum.tvd";
+inline constexpr const char* kPentiumFile = "Pentium.tvd";
+inline constexpr const char* kControlFile = "Meirin.tvd";
+inline constexpr const char* kDatesFile = "Duedate.tvd";
+
+// Period 1 to 5.
+std::string periodFileName(const core::ElectionFolder& election, int period);
+std::size_t periodRecordLength(int period);
+
+// Hours used of the period: its three authorised-hour fields summed over the records of its file,
+// leaving out record `leaveOut` when given. Opening a missing file creates it empty, as the forms
+// always did. No value when no record was summed (or the file cannot be opened).
+std::optional<long> periodHoursUsed(const core::ElectionFolder& election, int period,
+                                    std::optional<std::int64_t> leaveOut = std::nullopt);
+
+// The length in bytes of a file of the election; 0 when it is missing or cannot be read.
+std::uint64_t electionFileLength(const core::ElectionFolder& election, const std::string& name);
+
+}  // namespace overtime
