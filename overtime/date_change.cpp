@@ -28,24 +28,11 @@ using core::OvertimeControlRecord;
 constexpr int kDeterminationDays = 10;
 
 template <class Record>
-Record recordFrom(const core::Record& bytes) {
-    Record record;
-    std::copy_n(bytes.begin(), std::min(bytes.size(), Record::kSize), record.bytes.begin());
-    return record;
-}
-
-template <class Record>
 Record firstRecordOf(const core::ElectionFolder& election, const std::string& name) {
     Record record;
     core::RecordFile file = core::RecordFile::open(election.path(), name, Record::kSize);
     if (file.isOpen()) file.read(1, record);
     return record;
-}
-
-core::Message cannotSave(const core::RewriteAndSwap& rewrite) {
-    return {"Impossibile salvare il file " + core::describeFailure(rewrite.failedFile(), rewrite.error()) +
-                "\rLe date non sono state modificate.",
-            "Errore", core::Message::Buttons::Ok, core::Message::Icon::Critical};
 }
 
 }  // namespace
@@ -149,7 +136,7 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
         targets.push_back({election.path(), kPentiumFile, "RPentium.tvd", ExtraPeriodRecord::kSize});
     }
     core::RewriteAndSwap rewrite(std::move(targets));
-    if (rewrite.error()) return cannotSave(rewrite);
+    if (rewrite.error()) return cannotSaveMessage(rewrite, "Le date non sono state modificate.");
 
     const std::int16_t monteOre = static_cast<std::int16_t>(
         core::HourPoolRules::monteOre(core::leadingNumber(save.countAfter), core::MonteOreScale::DateChange));
@@ -160,14 +147,14 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
 
     const std::int64_t employees = core::roundedRecordCount(rewrite.originalLength(0), EmployeeOvertimeRecord::kSize);
     for (std::int64_t n = 1; n <= employees; ++n) {
-        auto employee = recordFrom<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(n)));
+        auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(n)));
         if (globo) employee.set(EmployeeOvertimeRecord::globo, *globo);
         for (std::size_t d = 0; d < 6; ++d) {
             const core::PeriodFields& fields = EmployeeOvertimeRecord::periods[d / 2];
             employee.set(d % 2 == 0 ? fields.start : fields.end, save.dates[d]);
         }
         for (const Extra& extra : extras) {
-            auto period = recordFrom<ExtraPeriodRecord>(rewrite.record(extra.target, static_cast<std::size_t>(n)));
+            auto period = recordOf<ExtraPeriodRecord>(rewrite.record(extra.target, static_cast<std::size_t>(n)));
             if (extra.isNew) period.set(ExtraPeriodRecord::MonteOre, monteOre);
             if (const auto pool = core::toWholeNumber16(core::leadingNumber(save.poolAfter[extra.pool])))
                 period.set(ExtraPeriodRecord::MoGlob, *pool);
@@ -189,7 +176,7 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
             rewrite.write(extra.target, rewrite.record(extra.target, n));
 
     // The control record as it stands now: amounts, dates and phases saved meanwhile are kept.
-    auto control = recordFrom<OvertimeControlRecord>(rewrite.record(1, 1));
+    auto control = recordOf<OvertimeControlRecord>(rewrite.record(1, 1));
     for (std::size_t k = 0; k < 5; ++k) {
         if (const auto v = core::toWholeNumber16(core::leadingNumber(save.averageAfter[k])))
             control.set(OvertimeControlRecord::medio[k], *v);
@@ -198,7 +185,7 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
     }
     rewrite.write(1, control.span());
 
-    if (rewrite.swap()) return cannotSave(rewrite);
+    if (rewrite.swap()) return cannotSaveMessage(rewrite, "Le date non sono state modificate.");
     return std::nullopt;
 }
 

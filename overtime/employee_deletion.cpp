@@ -39,19 +39,6 @@ void storeKept(Record& record, std::int64_t number, std::int64_t removed, std::i
     record.set(Record::globo, wholeOr(globo, record.get(Record::globo)));
 }
 
-template <class Record>
-Record recordFrom(const core::Record& bytes) {
-    Record record;
-    std::copy_n(bytes.begin(), std::min(bytes.size(), Record::kSize), record.bytes.begin());
-    return record;
-}
-
-core::Message cannotSave(const core::RewriteAndSwap& rewrite) {
-    return {"Impossibile salvare il file " + core::describeFailure(rewrite.failedFile(), rewrite.error()) +
-                "\rIl dipendente non \u00e8 stato cancellato.",
-            "Errore", core::Message::Buttons::Ok, core::Message::Icon::Critical};
-}
-
 }  // namespace
 
 std::string deletionListEntry(const core::EmployeeOvertimeRecord& record) {
@@ -92,7 +79,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
         targets.push_back({election.path(), name, temporary, ExtraPeriodRecord::kSize});
     }
     core::RewriteAndSwap rewrite(std::move(targets));
-    if (rewrite.error()) return cannotSave(rewrite);
+    if (rewrite.error()) return cannotSaveMessage(rewrite, "Il dipendente non \u00e8 stato cancellato.");
 
     const double countAfter = core::leadingNumber(request.countAfter);
     double globo = 0;
@@ -101,14 +88,14 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     const std::int64_t employees = core::roundedRecordCount(rewrite.originalLength(0), EmployeeOvertimeRecord::kSize);
     for (std::int64_t r = 1; r <= employees; ++r) {
         if (r == request.removed) continue;
-        auto employee = recordFrom<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(r)));
+        auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(r)));
         const std::int16_t monteOre = core::leadingNumber(request.countAfter) == kFiveEmployees
                                           ? kMonteOreOfFive
                                           : employee.get(EmployeeOvertimeRecord::MonteOre);
         for (std::size_t target : periodTargets) {
             const std::int64_t held = core::roundedRecordCount(rewrite.originalLength(target), ExtraPeriodRecord::kSize);
             if (r > held) continue;  // a shorter period file keeps only the records it has
-            auto period = recordFrom<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
+            auto period = recordOf<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
             storeKept(period, r, request.removed, monteOre, countAfter, globo);
             rewrite.write(target, period.span());
         }
@@ -118,7 +105,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
 
     // The control record as it stands now, so that amounts, dates and phases another form saved
     // since the search are kept; a box that does not convert leaves its field as read.
-    auto control = recordFrom<OvertimeControlRecord>(rewrite.record(1, 1));
+    auto control = recordOf<OvertimeControlRecord>(rewrite.record(1, 1));
     for (std::size_t k = 0; k < 5; ++k) {
         control.set(OvertimeControlRecord::medio[k],
                     wholeOr(core::leadingNumber(request.averageAfter[k]), control.get(OvertimeControlRecord::medio[k])));
@@ -127,7 +114,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     }
     rewrite.write(1, control.span());
 
-    if (rewrite.swap()) return cannotSave(rewrite);
+    if (rewrite.swap()) return cannotSaveMessage(rewrite, "Il dipendente non \u00e8 stato cancellato.");
     return std::nullopt;
 }
 

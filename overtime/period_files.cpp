@@ -1,6 +1,7 @@
 #include "overtime/period_files.h"
 
 #include "core/hour_pool_rules.h"
+#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/employee_overtime_record.h"
@@ -35,6 +36,12 @@ std::uint64_t electionFileLength(const core::ElectionFolder& election, const std
     if (!std::filesystem::is_regular_file(file, error)) return 0;
     const std::uintmax_t length = std::filesystem::file_size(file, error);
     return error ? 0 : length;
+}
+
+core::Message cannotSaveMessage(const core::RewriteAndSwap& rewrite, std::string_view consequence) {
+    return {"Impossibile salvare il file " + core::describeFailure(rewrite.failedFile(), rewrite.error()) + "\r" +
+                std::string(consequence),
+            "Errore", core::Message::Buttons::Ok, core::Message::Icon::Critical};
 }
 
 }  // namespace overtime

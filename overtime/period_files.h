@@ -2,6 +2,10 @@
 // The files that hold the hours of each period of an election, as the pool maintenance forms read
 // them: periods 1 to 3 in the employee file, period 4 in "Quartum.tvd", period 5 in "Pentium.tvd".
 #include "core/election_folder.h"
+#include "core/message.h"
+#include "core/rewrite_and_swap.h"
+
+#include <algorithm>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,5 +31,17 @@ std::optional<long> periodHoursUsed(const core::ElectionFolder& election, int pe
 
 // The length in bytes of a file of the election; 0 when it is missing or cannot be read.
 std::uint64_t electionFileLength(const core::ElectionFolder& election, const std::string& name);
+
+// A record of a rewrite as its layout.
+template <class Record>
+Record recordOf(const core::Record& bytes) {
+    Record record;
+    std::copy_n(bytes.begin(), std::min(bytes.size(), Record::kSize), record.bytes.begin());
+    return record;
+}
+
+// The error of a rewrite that could not be swapped in: the file and why, then `consequence`
+// ("Il dipendente non è stato cancellato.").
+core::Message cannotSaveMessage(const core::RewriteAndSwap& rewrite, std::string_view consequence);
 
 }  // namespace overtime
