@@ -15,6 +15,7 @@
 #include "overtime/employee_deletion.h"
 #include "overtime/extra_periods.h"
 #include "overtime/period_files.h"
+#include "platform/ui/form_design.h"
 
 #include <string>
 
@@ -35,7 +36,11 @@ double valueOf(const ui::TextBox& box) { return core::leadingNumber(box.text());
 }  // namespace
 
 frmElimina::frmElimina(ui::Application& app) : ui::Form(app, "frmElimina") {
-    layOut();
+    ui::applyDesign(*this, design());
+    Label10.setForeColor(kProblemRed);
+    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
+    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
+
     cmdElimina.onClick = [this] { cmdElimina_Click(); };
     cmdRiavvia.onClick = [this] { cmdRiavvia_Click(); };
     cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
@@ -48,69 +53,6 @@ frmElimina::frmElimina(ui::Application& app) : ui::Form(app, "frmElimina") {
         txtUti[k - 1].onChange = [this, k] { residue(k); };
         txtUtiD[k - 1].onChange = [this, k] { residueD(k); };
     }
-}
-
-void frmElimina::layOut() {
-    setCaption("Borvantide       Cancellazione Dipendenti NON autorizzati");
-    move(0, 0, 10920, 9900);
-    int nextTab = 0;
-    const auto place = [&](ui::Control& c, int left, int top, int width, int height, ui::Frame* in = nullptr) {
-        c.move(left, top, width, height);
-        c.setTabIndex(nextTab++);
-        if (in) c.placeIn(*in);
-    };
-    const auto caption = [&](ui::Label& label, const char* text, int left, int top, int width, ui::Frame* in = nullptr) {
-        label.setCaption(text);
-        label.move(left, top + 30, width, 255);
-        if (in) label.placeIn(*in);
-    };
-
-    caption(lblTipo, "Tipo di Elezione", 120, 120, 1500);
-    place(Combo1, 1680, 120, 2700, 315);
-    caption(lblDel, "Del", 4500, 120, 420);
-    place(txtDataEle, 4980, 120, 1035, 315);
-    cmdRicerca.setCaption("&Ricerca");
-    place(cmdRicerca, 6240, 60, 1500, 435);
-    cmdRiavvia.setCaption("A&nnulla Ricerca");
-    place(cmdRiavvia, 7860, 60, 1800, 435);
-    place(List1, 120, 720, 5400, 1800);
-    caption(lblDipendente, "Dipendente", 5700, 720, 1500);
-    place(txtDipendente, 5700, 1020, 4800, 315);
-    Label9.move(9600, 720, 900, 255);
-    Label9.setVisible(false);
-    cmdElimina.setCaption("&Cancella dipendente");
-    place(cmdElimina, 5700, 1500, 2400, 435);
-
-    // The two grids of figures, one above the other: a column per period, a row per figure.
-    const auto grid = [&](ui::Frame& frame, const char* title, int top, ui::Label& countCaption, ui::TextBox& count,
-                          std::array<ui::Label, 5>& periods, const std::array<const char*, 5>& periodCaptions,
-                          std::array<ui::Label, 5>& rows, std::array<std::array<ui::TextBox, 5>*, 4> boxes) {
-        frame.setCaption(title);
-        frame.move(120, top, 10560, 2640);
-        caption(countCaption, "Dipendenti", 120, 300, 1000, &frame);
-        place(count, 1140, 300, 700, 315, &frame);
-        for (int k = 0; k < 5; ++k) caption(periods[k], periodCaptions[k], 2400 + k * 1560, 660, 1440, &frame);
-        const std::array<const char*, 5> rowCaptions{"Monte ore", "Individuale", "Mensile", "Utilizzato", "Residuo"};
-        for (int r = 0; r < 5; ++r) caption(rows[r], rowCaptions[r], 120, 660 + r * 390, 1800, &frame);
-        for (int r = 0; r < 4; ++r)
-            for (int k = 0; k < 5; ++k) place((*boxes[r])[k], 2400 + k * 1560, 1050 + r * 390, 1200, 315, &frame);
-    };
-    grid(Frame1, "Situazione Elezione attuale", 2640, lblNumDip, txtNumDip, lblPeriodo,
-         {"1\u00b0 Periodo", "2\u00b0 Periodo", "3\u00b0 Periodo ", "4\u00b0 Periodo ", "5\u00b0 Periodo "}, lblRiga,
-         {&txtIndi, &txtMens, &txtUti, &txtRes});
-    grid(Frame2, "Situazione Elezione dopo la cancellazione", 5400, lblNumDipD, txtNumDipD, lblPeriodoD,
-         {"1\u00b0 Periodo", "2\u00b0 Periodo", "3\u00b0 Periodo", "4\u00b0 Periodo ", "5\u00b0 Periodo "}, lblRigaD,
-         {&txtIndiD, &txtMensD, &txtUtiD, &txtResD});
-
-    Frame3.setCaption("Considerazioni");
-    Frame3.move(120, 8160, 10560, 900);
-    Label10.move(120, 300, 10300, 500);
-    Label10.placeIn(Frame3);
-    Label10.setForeColor(kProblemRed);
-
-    mnuEsci.setCaption("Esci");
-    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
-    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
 }
 
 void frmElimina::Form_Load() {

@@ -3,6 +3,7 @@
 // picked from its list, the hour pools are shown as they stand and as they will stand without him,
 // and on confirmation he is removed, the others renumbered and the pools stored for one fewer.
 #include "core/election_folder.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <array>
@@ -70,7 +71,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void layOut();
+    ui::FormDesign design() const;
     void cmdElimina_Click();
     void cmdRiavvia_Click();
     void cmdRicerca_Click();

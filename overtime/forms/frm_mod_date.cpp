@@ -19,6 +19,7 @@
 #include "overtime/extra_periods.h"
 #include "overtime/period_files.h"
 #include "platform/print/printer.h"
+#include "platform/ui/form_design.h"
 
 #include <string>
 
@@ -45,7 +46,11 @@ double valueOf(const ui::TextBox& box) { return core::leadingNumber(box.text());
 }  // namespace
 
 frmModDate::frmModDate(ui::Application& app) : ui::Form(app, "frmModDate") {
-    layOut();
+    ui::applyDesign(*this, design());
+    for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina}) box->setBackColor(kAuthorisedGreen);
+    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
+    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
+
     txtDataEle.onChange = [this] { forms_common::filterDateCharacters(txtDataEle); };
     txtDataEle.onLostFocus = [this] { txtDataEle_LostFocus(); };
     cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
@@ -73,106 +78,6 @@ frmModDate::frmModDate(ui::Application& app) : ui::Form(app, "frmModDate") {
     Check7.onClick = [this] { authorisationCheck_Click(Check7, txtDataDetermina); };
     for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina})
         box->onLostFocus = [box] { box->setText(core::DateFieldRules::formatOnLeaving(box->text())); };
-}
-
-void frmModDate::layOut() {
-    setCaption("Borvantide    Modifica date periodi lavoro straordinario");
-    move(0, 0, 18240, 8640);
-    int nextTab = 0;
-    const auto place = [&](ui::Control& c, int left, int top, int width, int height, ui::Frame* in = nullptr) {
-        c.move(left, top, width, height);
-        c.setTabIndex(nextTab++);
-        if (in) c.placeIn(*in);
-    };
-    const auto caption = [&](ui::Label& label, const char* text, int left, int top, int width, ui::Frame* in = nullptr) {
-        label.setCaption(text);
-        label.move(left, top + 30, width, 255);
-        if (in) label.placeIn(*in);
-    };
-    const auto rowTop = [](int k) { return 660 + k * 400; };
-
-    caption(lblTipo, "Tipo di Elezione", 120, 120, 1500);
-    place(Combo1, 1680, 120, 2700, 315);
-    caption(lblDel, "Del", 4500, 120, 420);
-    place(txtDataEle, 4980, 120, 1035, 315);
-    cmdRicerca.setCaption("&Ricerca");
-    place(cmdRicerca, 6240, 60, 1500, 435);
-    cmdRiavvia.setCaption("A&nnulla Ricerca");
-    place(cmdRiavvia, 7860, 60, 1800, 435);
-
-    Frame1.setCaption("Situazione Elezione attuale");
-    Frame1.move(120, 720, 7800, 3150);
-    const std::array<const char*, 7> heads{"Dal", "Al", "Individuale", "Mensile", "Utilizzato", "Residuo", "Monte ore"};
-    for (int c = 0; c < 6; ++c) caption(lblTesta[c], heads[c], 1260 + c * 1080, 300, 1000, &Frame1);
-    caption(lblTesta[6], heads[6], 120, 300, 1100, &Frame1);
-    for (int k = 0; k < 5; ++k) {
-        caption(lblPeriodo[k], kListHeadings[k], 120, rowTop(k), 1100, &Frame1);
-        int c = 0;
-        for (auto* family : {&txtDal, &txtAl, &txtIndi, &txtMens, &txtUti, &txtRes})
-            place((*family)[k], 1260 + (c++) * 1080, rowTop(k), 1000, 315, &Frame1);
-    }
-    caption(lblNumDip, "Dipendenti", 120, 2700, 1100, &Frame1);
-    place(txtNumDip, 1260, 2700, 1000, 315, &Frame1);
-
-    Frame2.setCaption("Date da modificare");
-    Frame2.move(8040, 720, 3540, 3150);
-    caption(lblTestaM[0], "Dal", 1360, 300, 1000, &Frame2);
-    caption(lblTestaM[1], "Al", 2420, 300, 1000, &Frame2);
-    for (int k = 0; k < 5; ++k) {
-        caption(lblPeriodoM[k], kListHeadings[k], 120, rowTop(k), 900, &Frame2);
-        place(Check[k], 1060, rowTop(k), 255, 315, &Frame2);
-        place(txtDalM[k], 1360, rowTop(k), 1000, 315, &Frame2);
-        place(txtAlM[k], 2420, rowTop(k), 1000, 315, &Frame2);
-    }
-
-    Frame3.setCaption("Situazione Elezione dopo la modifica");
-    Frame3.move(11700, 720, 6300, 3150);
-    const std::array<const char*, 6> headsD{"Limite ", "Individuale", "Mensile", "Utilizzato", "Residuo", "Monte ore"};
-    for (int c = 0; c < 5; ++c) caption(lblTestaD[c], headsD[c], 1180 + c * 1000, 300, 950, &Frame3);
-    caption(lblTestaD[5], headsD[5], 120, 300, 1000, &Frame3);
-    for (int k = 0; k < 5; ++k) {
-        caption(lblPeriodoD[k], kListHeadings[k], 120, rowTop(k), 1000, &Frame3);
-        int c = 0;
-        for (auto* family : {&txtLimite, &txtIndiD, &txtMensD, &txtUtiD, &txtResD})
-            place((*family)[k], 1180 + (c++) * 1000, rowTop(k), 900, 315, &Frame3);
-    }
-    caption(lblNumDipD, "Dipendenti", 120, 2700, 1000, &Frame3);
-    place(txtNumDipD, 1180, 2700, 900, 315, &Frame3);
-
-    Frame4.setCaption("Considerazioni");
-    Frame4.move(120, 3960, 7800, 3900);
-    place(List1, 120, 300, 4600, 3450, &Frame4);
-    place(List2, 4860, 300, 2800, 1500, &Frame4);
-    Label29.move(4860, 1920, 900, 255);
-    Label29.placeIn(Frame4);
-    Label29.setVisible(false);
-    for (int k = 0; k < 5; ++k) {
-        lblConta[k].move(4860 + k * 560, 2400, 500, 255);
-        lblConta[k].placeIn(Frame4);
-    }
-
-    caption(lblDecreto, "Data decreto di pubblicazione", 8040, 4080, 2800);
-    place(txtDataDecreto, 10920, 4080, 1035, 315);
-    Check6.setCaption("Modifica data");
-    place(Check6, 12060, 4080, 1600, 315);
-    caption(lblDetermina, "Data determina di autorizzazione", 8040, 4560, 2800);
-    place(txtDataDetermina, 10920, 4560, 1035, 315);
-    Check7.setCaption("Modifica data");
-    place(Check7, 12060, 4560, 1600, 315);
-    cmdSalva2.setCaption("Salva");
-    place(cmdSalva2, 13800, 4260, 1200, 435);
-    for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina}) box->setBackColor(kAuthorisedGreen);
-
-    cmdModifica.setCaption("Applica modifica date");
-    place(cmdModifica, 8040, 5400, 2400, 435);
-    cmdSalva.setCaption("Salva modifiche");
-    place(cmdSalva, 10560, 5400, 2000, 435);
-    cmdStampa.setCaption("Stampa resoconto");
-    place(cmdStampa, 12680, 5400, 2200, 435);
-
-    mnuEsci.setCaption("Esci");
-    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
-    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
 }
 
 void frmModDate::Form_Load() {

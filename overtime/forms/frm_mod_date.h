@@ -5,6 +5,7 @@
 // someone does). The decree and determination dates are changed and saved on their own.
 #include "core/election_folder.h"
 #include "core/records/overtime_control_record.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <array>
@@ -103,7 +104,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void layOut();
+    ui::FormDesign design() const;
     void txtDataEle_LostFocus();
     void cmdRicerca_Click();
     void cmdRiavvia_Click();
