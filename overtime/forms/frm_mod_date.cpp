@@ -146,11 +146,10 @@ void frmModDate::cmdRicerca_Click() {
     bool torn = false;
     const std::int64_t count = employees.roundedRecordCount();
     for (std::int64_t r = 1; r <= count && !torn; ++r) torn = employees.read(r, record) == core::ReadResult::PastEnd;
+    // A torn last record leaves the count and the hours used out; the dates are still loaded.
     if (!torn) {
         txtNumDip.setText(plain(count > 0 ? record.get(EmployeeOvertimeRecord::Dipendenti) : 0));
         for (int k = 1; k <= 5; ++k) Utili(k);
-        cmdRicerca.setEnabled(false);
-        cmdRiavvia.setEnabled(true);
     }
 
     EmployeeOvertimeRecord first;
@@ -163,7 +162,8 @@ void frmModDate::cmdRicerca_Click() {
     employees.close();
     cmdModifica.setEnabled(true);
 
-    // What is shown, applied and saved must belong to the election searched.
+    // What is shown, applied and saved must belong to the election searched: the type and date stay
+    // locked until the reset, which is therefore always at hand.
     cmdRicerca.setEnabled(false);
     cmdRiavvia.setEnabled(true);
     Combo1.setEnabled(false);
