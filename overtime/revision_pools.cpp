@@ -1,0 +1,78 @@
+#include "overtime/revision_pools.h"
+
+#include "core/blanks.h"
+#include "core/hour_pool_rules.h"
+#include "core/number_writers.h"
+#include "core/numbered_file.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/extra_period_record.h"
+#include "overtime/authorisation_files.h"
+
+namespace overtime {
+namespace {
+
+std::string periodFileName(std::string_view date, int period) {
+    if (period == 4) return "Quartum.tvd";
+    if (period == 5) return "Pentium.tvd";
+    return employeeFileName(date);
+}
+
+core::RecordFile* openPeriodFile(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                 int period) {
+    const auto election = electionOf(type, date);
+    if (!election || !election->exists()) {
+        numbers.close(kEmployeeFileNumber);
+        return nullptr;
+    }
+    const std::size_t length = period <= core::EmployeeOvertimeRecord::kPeriods ? core::EmployeeOvertimeRecord::kSize
+                                                                                : core::ExtraPeriodRecord::kSize;
+    std::string failure;
+    return core::openUnderNumber(numbers, kEmployeeFileNumber, election->path(), periodFileName(date, period), length,
+                                 failure);
+}
+
+}  // namespace
+
+bool isExcludedMark(std::string_view text) { return core::trimBlanks(text) == "//"; }
+
+std::optional<long> periodHoursUsed(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                    int period) {
+    core::RecordFile* file = openPeriodFile(numbers, type, date, period);
+    if (!file) return std::nullopt;
+    return core::HourPoolRules::hoursUsed(*file, core::HourPoolRules::authorisedHoursLayout(period));
+}
+
+std::optional<std::string> individualMaximumCaption(std::string_view start, std::string_view end,
+                                                    std::string_view electionDate) {
+    if (end.empty()) return std::nullopt;
+    const int year = core::HourPoolRules::electionYear(electionDate);
+    const core::PoolOptions options = core::HourPoolRules::options(core::PoolForm::Revision, 1, year);
+    const core::PeriodFigures figures = core::HourPoolRules::periodFigures(start, end, 0, 0, options);
+    if (figures.excluded || !figures.datesRead) return std::nullopt;
+    return core::formatNumber(figures.individualMaximum, core::NumberPattern::WholeOrBlank);
+}
+
+ExtraPeriodFigures extraPeriodFigures(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                      int period, std::string_view start, std::string_view end) {
+    ExtraPeriodFigures result;
+    if (isExcludedMark(start) && isExcludedMark(end)) {
+        result.excluded = true;
+        return result;
+    }
+    core::ExtraPeriodRecord last;
+    if (core::RecordFile* file = openPeriodFile(numbers, type, date, period)) {
+        result.hoursUsed = core::HourPoolRules::hoursUsed(*file, core::HourPoolRules::authorisedHoursLayout(period));
+        const std::int64_t count = file->roundedRecordCount();
+        if (count > 0 && file->read(count, last) == core::ReadResult::Failed) last = {};
+    }
+    const int year = core::HourPoolRules::electionYear(date);
+    const core::PoolOptions options = core::HourPoolRules::options(core::PoolForm::Revision, period, year);
+    const core::PeriodFigures figures = core::HourPoolRules::periodFigures(
+        start, end, last.get(core::ExtraPeriodRecord::MonteOre), last.get(core::ExtraPeriodRecord::Dipendenti), options);
+    result.maximum = figures.individualMaximum;
+    result.pool = figures.pool;
+    result.average = figures.averageLimit;
+    return result;
+}
+
+}  // namespace overtime

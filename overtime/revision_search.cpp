@@ -1,0 +1,115 @@
+#include "overtime/revision_search.h"
+
+#include "core/hour_pool_rules.h"
+#include "core/number_readers.h"
+#include "core/numbered_file.h"
+#include "overtime/authorisation_files.h"
+
+#include <cmath>
+
+namespace overtime {
+namespace {
+
+using Outcome = EmployeeLoad::Outcome;
+
+// A text field never written holds zeros: it shows as nothing.
+std::string shownText(const core::ExtraPeriodRecord& record, core::TextField field, bool stored) {
+    return stored ? record.get(field) : std::string();
+}
+
+std::optional<ExtraPeriodShown> readExtraPeriod(core::FileNumbers& numbers, int fileNumber,
+                                                const core::ElectionFolder& election, std::string_view name,
+                                                std::int16_t employee) {
+    std::string failure;
+    core::RecordFile* file = core::openUnderNumber(numbers, fileNumber, election.path(), name,
+                                                   core::ExtraPeriodRecord::kSize, failure);
+    if (!file) return std::nullopt;
+    ExtraPeriodShown shown;
+    const core::ReadResult read = file->read(employee, shown.record);
+    if (read == core::ReadResult::Failed) return std::nullopt;
+    shown.stored = read == core::ReadResult::Complete;
+    if (!shown.stored) shown.record = {};
+    return shown;
+}
+
+}  // namespace
+
+std::string ExtraPeriodShown::start() const { return shownText(record, core::ExtraPeriodRecord::period.start, stored); }
+std::string ExtraPeriodShown::end() const { return shownText(record, core::ExtraPeriodRecord::period.end, stored); }
+
+ExtraFrames framesFor(std::string_view type, std::string_view date) {
+    const bool modern = core::HourPoolRules::electionYear(date) >= 14;
+    if (type == "Europee_Comunali") return {true, true, false, false};
+    if (modern) return {};
+    if (type == "Politiche_Regionali") return {true, true, true, true};
+    const bool withPeriod4 = type == "Referendum" || type == "Europee" || type == "Regionali" ||
+                             type == "Provinciali" || type.find('_') != std::string_view::npos;
+    return {withPeriod4, false, false, false};
+}
+
+std::optional<std::int16_t> employeeNumber(std::string_view text, std::int64_t recordCount) {
+    const double value = core::leadingNumber(text);
+    const std::optional<std::int16_t> number = core::toWholeNumber16(value);
+    if (!number || *number < 1 || *number > recordCount) return std::nullopt;
+    return number;
+}
+
+EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                          std::string_view numberText, bool withPeriod4, bool withPeriod5) {
+    EmployeeLoad load;
+    const auto election = electionOf(type, date);
+    const auto closeAll = [&] { numbers.closeRange(kEmployeeFileNumber, kPentiumFileNumber); };
+    if (!election || !election->exists()) {
+        closeAll();
+        return load;
+    }
+    std::string failure;
+    core::RecordFile* employees = core::openUnderNumber(numbers, kEmployeeFileNumber, election->path(),
+                                                        employeeFileName(date), core::EmployeeOvertimeRecord::kSize,
+                                                        failure);
+    core::RecordFile* control = core::openUnderNumber(numbers, kControlFileNumber, election->path(), "Meirin.tvd",
+                                                      core::OvertimeControlRecord::kSize, failure);
+    if (!employees || !control || control->read(1, load.control) == core::ReadResult::Failed) {
+        closeAll();
+        return load;
+    }
+
+    const std::int64_t count = employees->roundedRecordCount();
+    const auto number = employeeNumber(numberText, count);
+    if (!number) {
+        load.outcome = Outcome::NoSuchEmployee;
+    } else {
+        load.number = *number;
+        core::EmployeeOvertimeRecord last;
+        if (employees->read(*number, load.employee) == core::ReadResult::Failed ||
+            employees->read(count, last) == core::ReadResult::Failed) {
+            closeAll();
+            return load;
+        }
+        load.last = last;
+        if (withPeriod4) {
+            load.period4 = readExtraPeriod(numbers, kQuartumFileNumber, *election, "Quartum.tvd", *number);
+            if (!load.period4) {
+                closeAll();
+                return load;
+            }
+            if (withPeriod5) {
+                load.period5 = readExtraPeriod(numbers, kPentiumFileNumber, *election, "Pentium.tvd", *number);
+                if (!load.period5) {
+                    closeAll();
+                    return load;
+                }
+            }
+        }
+        load.outcome = Outcome::Loaded;
+    }
+    if (load.outcome == Outcome::NoSuchEmployee && count > 0) {
+        // The pool boxes are the election's, whatever the employee.
+        core::EmployeeOvertimeRecord last;
+        if (employees->read(count, last) != core::ReadResult::Failed) load.last = last;
+    }
+    closeAll();
+    return load;
+}
+
+}  // namespace overtime

@@ -1,0 +1,69 @@
+#pragma once
+// The revision form's election choice and employee load, without the form: which extra-period
+// and INAIL frames an election shows, which record the number box names, and the records the
+// search shows. The revision form opens its files under its fixed numbers: 3 the employee file,
+// 4 "Meirin.tvd", 5 "Quartum.tvd", 6 "Pentium.tvd".
+#include "core/file_numbers.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/extra_period_record.h"
+#include "core/records/overtime_control_record.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace overtime {
+
+inline constexpr int kPentiumFileNumber = 6;
+
+// The frames an election shows: periods 4 and 5, and the INAIL split by period.
+struct ExtraFrames {
+    bool period4 = false;
+    bool period5 = false;
+    bool inailFirst = false;
+    bool inailSecond = false;
+    bool operator==(const ExtraFrames&) const = default;
+};
+// By the type as picked and the two-digit year of the "dd-mm-yy" date. From year 14 only
+// "Europee_Comunali" keeps periods 4 and 5, as in the years before.
+ExtraFrames framesFor(std::string_view type, std::string_view date);
+
+// The record the number box names: its leading number, rounded, from 1 to the record count.
+// Nothing for an empty box, 0, a negative number, text, a number beyond 16 bits or past the last.
+std::optional<std::int16_t> employeeNumber(std::string_view text, std::int64_t recordCount);
+
+// A period-4 or period-5 record as the search shows it: an employee the period file does not
+// reach shows empty dates and no hours.
+struct ExtraPeriodShown {
+    core::ExtraPeriodRecord record;
+    bool stored = false;
+    std::string start() const;
+    std::string end() const;
+};
+
+struct EmployeeLoad {
+    enum class Outcome {
+        Loaded,
+        NoSuchEmployee,   // the election opened; the number names no record
+        ElectionMissing,  // the election's files cannot be opened or read
+    };
+    Outcome outcome = Outcome::ElectionMissing;
+    core::OvertimeControlRecord control;  // record 1 of "Meirin.tvd" (zeros while it holds none)
+    std::int16_t number = 0;
+    core::EmployeeOvertimeRecord employee;
+    // The file's last record, whose counters are the election's; nothing for an empty file.
+    std::optional<core::EmployeeOvertimeRecord> last;
+    std::optional<ExtraPeriodShown> period4, period5;  // only for the periods the election shows
+};
+// The search: the control record, then employee `numberText`, the last record and the employee's
+// period-4 and period-5 records. Files 3 to 6 are closed afterwards.
+EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                          std::string_view numberText, bool withPeriod4, bool withPeriod5);
+
+// The messages of the search, title "Errore".
+inline constexpr std::string_view kIncompleteSearch = "Dati incompleti per la ricerca";
+inline constexpr std::string_view kNoSuchElection = "Tipo di elezione inesistente";
+inline constexpr std::string_view kNoSuchEmployee = "Numero del dipendente inesistente";
+
+}  // namespace overtime
