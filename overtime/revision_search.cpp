@@ -32,7 +32,35 @@ std::optional<ExtraPeriodShown> readExtraPeriod(core::FileNumbers& numbers, int 
     return shown;
 }
 
+core::RecordFile* openEmployees(core::FileNumbers& numbers, std::string_view type, std::string_view date) {
+    const auto election = electionOf(type, date);
+    if (!election || !election->exists()) return nullptr;
+    std::string failure;
+    return core::openUnderNumber(numbers, kEmployeeFileNumber, election->path(), employeeFileName(date),
+                                 core::EmployeeOvertimeRecord::kSize, failure);
+}
+
 }  // namespace
+
+double employeeRecordQuotient(core::FileNumbers& numbers, std::string_view type, std::string_view date) {
+    core::RecordFile* file = openEmployees(numbers, type, date);
+    const double quotient = file ? file->exactRecordQuotient() : 0;
+    numbers.close(kEmployeeFileNumber);
+    return quotient;
+}
+
+std::optional<std::int16_t> lastEmployeeNumber(core::FileNumbers& numbers, std::string_view type,
+                                               std::string_view date) {
+    std::optional<std::int16_t> number;
+    if (core::RecordFile* file = openEmployees(numbers, type, date)) {
+        core::EmployeeOvertimeRecord last;
+        const std::int64_t count = file->roundedRecordCount();
+        if (count > 0 && file->read(count, last) != core::ReadResult::Failed)
+            number = last.get(core::EmployeeOvertimeRecord::NDip);
+    }
+    numbers.close(kEmployeeFileNumber);
+    return number;
+}
 
 std::string ExtraPeriodShown::start() const { return shownText(record, core::ExtraPeriodRecord::period.start, stored); }
 std::string ExtraPeriodShown::end() const { return shownText(record, core::ExtraPeriodRecord::period.end, stored); }
