@@ -31,9 +31,6 @@ constexpr ui::Color kOptionChosen = ui::rgb(0, 255, 0);
 constexpr ui::Color kOptionOther = ui::rgb(0, 128, 0);
 constexpr ui::Color kLiquidationPanel = ui::rgb(170, 187, 149);
 constexpr ui::Color kAuthorisationPanel = ui::rgb(142, 210, 230);
-// The nested searches of periods 4 and 5 end once every box shows what is stored; a period whose
-// stored hours contradict its "//" dates would go on for ever without a bound.
-constexpr int kMostNestedSearches = 4;
 
 void enable(std::initializer_list<ui::Control*> controls, bool on) {
     for (ui::Control* c : controls) c->setEnabled(on);
@@ -744,7 +741,11 @@ void frmModStraord::ApriExtra(int period) {
         txtGlobo.setText(core::formatNumber(valueOf(txtGlobo.text()) + valueOf(c.pool->caption()),
                                             core::NumberPattern::WholeOrBlank));
     }
-    if (!c.start->text().empty() && searchDepth_ < kMostNestedSearches) cmdRicerca_Click();
+    // The nested searches end once every box shows what is stored. A period without dates that
+    // still stores hours would never get there (its boxes go to "0", the search brings the hours
+    // back): inside a search its reload, which would show nothing new, is left out.
+    if (c.start->text().empty() || (figures.excluded && searchDepth_ > 0)) return;
+    cmdRicerca_Click();
 }
 
 void frmModStraord::txtMoGlob_Change() { txtRestante.setText(remainingText(txtGlobo.text(), txtMoUtil.text())); }

@@ -3,6 +3,7 @@
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/frm_elimina.h"
 #include "overtime/forms/frm_mod_date.h"
+#include "overtime/forms/frm_mod_straord.h"
 
 namespace overtime {
 
@@ -10,6 +11,7 @@ void registerOvertimeForms(ui::FormRegistry& registry) {
     registry.add<frmCompStraord>("frmCompStraord");
     registry.add<frmElimina>("frmElimina");
     registry.add<frmModDate>("frmModDate");
+    registry.add<frmModStraord>("frmModStraord");
 }
 
 }  // namespace overtime
