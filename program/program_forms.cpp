@@ -3,6 +3,7 @@
 #include "overtime/forms/overtime_forms.h"
 #include "parameters/forms/parameters_forms.h"
 #include "shell/forms/register_forms.h"
+#include "stations/forms/stations_forms.h"
 
 namespace program {
 
@@ -10,6 +11,7 @@ void registerProgramForms(ui::FormRegistry& registry) {
     shell::registerShellForms(registry);
     parameters::registerParametersForms(registry);
     overtime::registerOvertimeForms(registry);
+    stations::registerStationsForms(registry);
 }
 
 }  // namespace program

@@ -1,0 +1,9 @@
+#include "stations/forms/stations_forms.h"
+
+#include "stations/forms/frm_tariffe_seggi.h"
+
+namespace stations {
+
+void registerStationsForms(ui::FormRegistry& registry) { registry.add<frmTariffeSeggi>("frmTariffeSeggi"); }
+
+}  // namespace stations
