@@ -87,6 +87,16 @@ PrefixSearchResult prefixSearch(const std::filesystem::path& file, PlaceTable ta
     return result;
 }
 
+std::optional<std::string> checkMunicipalityDatabase(const std::filesystem::path& file) {
+    try {
+        RecordSet places(Database::open(file, OpenMode::ReadOnly), namesOf(PlaceTable::Comuni).table);
+        places.setIndex("COMUNI2L");
+    } catch (const DbError& e) {
+        return fasMsgText(e);
+    }
+    return std::nullopt;
+}
+
 ExactSearchResult exactSearch(const std::filesystem::path& file, PlaceTable table, std::string_view typed) {
     ExactSearchResult result;
     const TableNames n = namesOf(table);

@@ -4,6 +4,7 @@
 #include "platform/db/municipality_source.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ struct ExactSearchResult {
 
 // The last record, in table order, whose name equals `typed` with blanks trimmed at both ends,
 // compared exactly (case counts).
+// Opens the database and its table Comuni with the index COMUNI2L and lets them go again, as the
+// entry forms prove the database readable when they load. The "FasMsg: " text when it cannot.
+std::optional<std::string> checkMunicipalityDatabase(const std::filesystem::path& file);
+
 ExactSearchResult exactSearch(const std::filesystem::path& file, PlaceTable table, std::string_view typed);
 
 }  // namespace db

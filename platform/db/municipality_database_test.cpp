@@ -63,6 +63,10 @@ TEST_F(MunicipalityDatabaseTest, PrefixSearchFindsTheFirstNameInIndexOrder) {
     }
 }
 
+TEST_F(MunicipalityDatabaseTest, TheCheckOfTheEntryFormsFindsTheDatabaseReadable) {
+    EXPECT_EQ(checkMunicipalityDatabase(file), std::nullopt);
+}
+
 TEST_F(MunicipalityDatabaseTest, ExactSearchIsCaseSensitiveAndKeepsTheLastMatch) {
     auto found = exactSearch(file, PlaceTable::Comuni, "  ROMA ");
     EXPECT_EQ(found.outcome, Exact::Found);
@@ -106,6 +110,7 @@ TEST(MunicipalityDatabase, AnUnreadableDatabaseGivesTheFasMsgText) {
     const auto exact = exactSearch(missing, PlaceTable::Stati, "FRANCIA");
     EXPECT_EQ(exact.outcome, Exact::Failed);
     EXPECT_EQ(exact.message.rfind("FasMsg: 14 ", 0), 0u);
+    EXPECT_EQ(checkMunicipalityDatabase(missing), "FasMsg: 14 unable to open database file");
     EXPECT_FALSE(std::filesystem::exists(missing));  // a search never creates the database
 }
 

@@ -1,9 +1,13 @@
 #include "stations/forms/stations_forms.h"
 
+#include "stations/forms/frm_seggi.h"
 #include "stations/forms/frm_tariffe_seggi.h"
 
 namespace stations {
 
-void registerStationsForms(ui::FormRegistry& registry) { registry.add<frmTariffeSeggi>("frmTariffeSeggi"); }
+void registerStationsForms(ui::FormRegistry& registry) {
+    registry.add<frmTariffeSeggi>("frmTariffeSeggi");
+    registry.add<frmSeggi>("frmSeggi");
+}
 
 }  // namespace stations

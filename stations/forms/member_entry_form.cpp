@@ -1,0 +1,331 @@
+#include "stations/forms/member_entry_form.h"
+
+#include "core/blanks.h"
+#include "core/date_field_rules.h"
+#include "core/number_readers.h"
+#include "core/number_writers.h"
+#include "core/numbered_file.h"
+#include "core/paths.h"
+#include "core/records/station_fee_tariff.h"
+#include "core/text_case.h"
+#include "forms_common/date_box_filter.h"
+#include "forms_common/show_message.h"
+#include "platform/db/municipality_database.h"
+#include "stations/fiscal_code_input.h"
+#include "stations/member_file.h"
+#include "stations/member_roles.h"
+#include "stations/tariff_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stations {
+namespace {
+
+using core::StationMemberRecord;
+
+constexpr int kGridColumns = 8;
+constexpr int kGridWidths[kGridColumns] = {300, 1800, 1800, 2300, 1200, 450, 2050, 1300};
+constexpr const char* kGridHeaders[kGridColumns] = {"Nr",         "Cognome", "Nome",           "Indirizzo",
+                                                    "Componente", "S/N",     "Codice Fiscale", "Importo"};
+constexpr int kRowHeight = 650;
+constexpr int kBox = 315;
+
+// The fee of `role` in a tariff record of the form's kind; nothing for a text that is no role.
+std::optional<core::Currency> roleFee(core::StationKind kind, const std::vector<std::uint8_t>& record,
+                                      std::string_view role) {
+    using Normal = core::StationFeeTariff<core::StationKind::Normal>;
+    using Special = core::StationFeeTariff<core::StationKind::Special>;
+    if (role == kPresidente) return core::getCurrency(record, Normal::presidente.offset);
+    if (kind == core::StationKind::Normal && role == kSegretario)
+        return core::getCurrency(record, Normal::segretario.offset);
+    if (role == kScrutatore)
+        return core::getCurrency(record, kind == core::StationKind::Normal ? Normal::scrutatore.offset
+                                                                           : Special::scrutatore.offset);
+    return std::nullopt;
+}
+
+}  // namespace
+
+MemberEntryForm::MemberEntryForm(ui::Application& app, std::string className, core::StationKind kind)
+    : ui::Form(app, std::move(className)), kind_(kind) {
+    wireShared();
+}
+
+void MemberEntryForm::wireShared() {
+    Label3.onChange = [this] { Label3_Change(); };
+    txtCompo1.onChange = [this] { txtCognome.setText(txtCompo1.text()); };
+    txtNome1.onChange = [this] { txtNome.setText(txtNome1.text()); };
+    txtNasco1.onChange = [this] { txtDataNascita.setText(txtNasco1.text()); };
+    Option1.onClick = [this] { txtSesso.setText("F"); };
+    Option2.onClick = [this] { txtSesso.setText("M"); };
+    txtNasco1.onLostFocus = [this] { txtNasco1_LostFocus(); };
+    txtDove1.onLostFocus = [this] { txtDove1_LostFocus(); };
+    txtCodFisc1.onGotFocus = [this] { txtCodFisc1_GotFocus(); };
+    txtCodiceFiscale.onChange = [this] { txtCodiceFiscale_Change(); };
+    txtCodFisc1.onLostFocus = [this] { txtCodFisc1_LostFocus(); };
+    txtOnor1.onGotFocus = [this] { txtOnor1_GotFocus(); };
+    txtOnor1.onLostFocus = [this] { txtOnor1_LostFocus(); };
+    txtCompo1.onGotFocus = [this] { highlightMember(); };
+    txtComposto.onChange = [this] { txtComposto_Change(); };
+    txtDataEle.onChange = [this] { forms_common::filterDateCharacters(txtDataEle); };
+    txtDataEle.onLostFocus = [this] { txtDataEle.setText(core::DateFieldRules::formatOnLeaving(txtDataEle.text())); };
+    mnuEsci.onClick = [this] { unload(); };
+}
+
+void MemberEntryForm::Form_Load() {
+    // The load only proves the municipality database readable; the form stays usable without it.
+    if (const auto failure = db::checkMunicipalityDatabase(db::municipalityDatabasePath(core::stampeDir())))
+        msgBox(*failure);
+}
+
+void MemberEntryForm::layOutShared(int& nextTab) {
+    const auto place = [&](ui::Control& c, int left, int top, int width, int height) {
+        c.move(left, top, width, height);
+        c.setTabIndex(nextTab++);
+    };
+    const auto label = [&](ui::Label& l, const char* caption, int left, int top, int width) {
+        l.setCaption(caption);
+        l.move(left, top, width, 255);
+    };
+    label(lblTipo, "Tipo di Elezione", 120, 150, 1350);
+    place(Combo1, 1500, 120, 2800, kBox);
+    label(lblDel, "Del", 4440, 150, 400);
+    place(txtDataEle, 4860, 120, 1100, kBox);
+    place(txtSeggio, 7440, 120, 700, kBox);
+    place(cmdAttiva, 8400, 60, 1500, 435);
+    cmdAttiva.setCaption("Attiva");
+    place(txtSonoSeggio, 1800, 660, 700, kBox);
+    label(lblFormato, " Formato  da              componenti", 2700, 690, 3600);
+    place(txtComposto, 3840, 660, 600, kBox);
+
+    Shape1.move(120, 1140, 12660, 2640);
+    label(lblCognome, "Cognome", 240, 1260, 2000);
+    place(txtCompo1, 240, 1500, 3000, kBox);
+    label(lblNome, "Nome", 3360, 1260, 2000);
+    place(txtNome1, 3360, 1500, 3000, kBox);
+    label(lblIndirizzo, "Indirizzo", 6480, 1260, 2000);
+    place(txtIndi1, 6480, 1500, 4200, kBox);
+    Label3.move(11100, 1500, 600, kBox);
+    place(Option2, 240, 2400, 500, kBox);
+    Option2.setCaption("M");
+    place(Option1, 780, 2400, 500, kBox);
+    Option1.setCaption("F");
+    label(lblNato, "Nato/a il", 1440, 2160, 1300);
+    place(txtNasco1, 1440, 2400, 1300, kBox);
+    place(esteroBox(), 2880, 2400, 1100, kBox);
+    esteroBox().setCaption("Estero");
+    esteroBox().setToolTipText("Selezionare se la persona è nata all'estero.");
+    label(lblDove, "a", 4080, 2160, 600);
+    place(txtDove1, 4080, 2400, 2600, kBox);
+    place(txtQualifica1, 7500, 2400, 1400, kBox);
+    label(lblSiNo, "Partecipa", 9000, 2160, 1000);
+    place(txtSiNo1, 9000, 2400, 600, kBox);
+    label(lblCodFisc, "Codice Fiscale", 240, 2880, 2000);
+    place(txtCodFisc1, 240, 3120, 2600, kBox);
+    txtCodFisc1.setMaxLength(static_cast<int>(kFiscalCodeLength));
+    label(lblOnor, "Onorario", 3000, 2880, 1500);
+    place(txtOnor1, 3000, 3120, 1500, kBox);
+    txtOnor1.setAlignment(ui::Alignment::Right);
+    place(cmdSalva, 4700, 3060, 1300, 435);
+    cmdSalva.setCaption("Salva");
+    place(MSFlexGrid1, 120, 3960, 12660, 4200);
+    MSFlexGrid1.setCols(kGridColumns);
+    shapeGrid(0);
+
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&txtCognome, &txtNome, &txtDataNascita, &Text1,
+                                                                  &txtSesso, &txtCodiceFiscale, &Text2, &Text3, &Label16}) {
+        hidden->setVisible(false);
+        hidden->setTabIndex(nextTab++);
+    }
+    for (ui::TextBox* locked : {&txtQualifica1, &txtSiNo1, &txtSonoSeggio}) locked->setLocked(true);
+    txtSiNo1.setText("SI");
+    mnuEsci.setCaption("Esci");
+}
+
+std::optional<core::ElectionFolder> MemberEntryForm::election() const {
+    return core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
+}
+
+MemberScreen MemberEntryForm::screen() const {
+    return {Combo1.text(),     txtDataEle.text(), txtSeggio.text(),     txtSonoSeggio.text(), txtComposto.text(),
+            tariffType(),      Label3.caption(),  txtCompo1.text(),     txtNome1.text(),      txtIndi1.text(),
+            txtQualifica1.text(), txtSiNo1.text(), txtCodFisc1.text(), txtOnor1.text()};
+}
+
+bool MemberEntryForm::acceptSave(const std::optional<SaveRefusal>& refusal, ui::Control& stationBox) {
+    if (!refusal) return true;
+    forms_common::showMessage(*this, refusal->message);
+    switch (refusal->box) {
+        case RefusedBox::Fee: txtOnor1.setFocus(); break;
+        case RefusedBox::StationNumber: stationBox.setFocus(); break;
+        case RefusedBox::MemberCount:
+            txtComposto.setEnabled(true);
+            txtComposto.setFocus();
+            break;
+    }
+    return false;
+}
+
+void MemberEntryForm::showFailure(const std::string& text) {
+    msgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Errore!");
+}
+
+void MemberEntryForm::shapeGrid(double count) {
+    const int members = static_cast<int>(std::clamp(std::nearbyint(count), 0.0, 32767.0));
+    MSFlexGrid1.setRows(members + 1);
+    for (int c = 0; c < kGridColumns; ++c) {
+        MSFlexGrid1.setColWidth(c, kGridWidths[c]);
+        MSFlexGrid1.setTextMatrix(0, c, kGridHeaders[c]);
+    }
+    for (int r = 1; r <= members; ++r) MSFlexGrid1.setRowHeight(r, kRowHeight);
+}
+
+void MemberEntryForm::fillGridRow(int row, const std::array<std::string, 7>& cells) {
+    if (row < 1 || row >= MSFlexGrid1.rows()) return;
+    MSFlexGrid1.setTextMatrix(row, 0, std::to_string(row));
+    for (int c = 0; c < 7; ++c) MSFlexGrid1.setTextMatrix(row, c + 1, cells[static_cast<std::size_t>(c)]);
+}
+
+void MemberEntryForm::fillGridFromScreen(int row) {
+    fillGridRow(row, {txtCompo1.text(), txtNome1.text(), txtIndi1.text(), txtQualifica1.text(), txtSiNo1.text(),
+                      txtCodFisc1.text(), txtOnor1.text()});
+}
+
+bool MemberEntryForm::refillGrid(std::int64_t recordCount, int k) {
+    std::string failure;
+    const auto records = readMemberRecords(app().files(), *election(), kind_, recordCount - k + 1, recordCount, failure);
+    if (!records) {
+        showFailure(core::cannotReadMessage(failure, "Errore!").text);
+        return false;
+    }
+    int row = 1;
+    for (const StationMemberRecord& record : *records) fillGridRow(row++, storedMemberRow(record));
+    if (!records->empty()) record_ = records->back();
+    return true;
+}
+
+void MemberEntryForm::setMemberBoxesEnabled(bool enabled) {
+    for (ui::Control* box : std::initializer_list<ui::Control*>{&txtCompo1, &txtIndi1, &txtNome1, &txtNasco1, &txtDove1,
+                                                               &Option1, &Option2, &txtCodFisc1, &txtOnor1})
+        box->setEnabled(enabled);
+}
+
+void MemberEntryForm::clearMemberBoxes() {
+    for (ui::TextBox* box : {&txtCompo1, &txtNome1, &txtIndi1, &txtNasco1, &txtDove1, &txtCodFisc1, &txtOnor1})
+        box->setText("");
+}
+
+void MemberEntryForm::showRole(double memberNumber) {
+    if (const auto role = roleForMember(kind_, memberNumber)) txtQualifica1.setText(std::string(*role));
+}
+
+void MemberEntryForm::Label3_Change() { showRole(core::leadingNumber(Label3.caption())); }
+
+void MemberEntryForm::txtNasco1_LostFocus() {
+    txtNasco1.setText(birthDateOnLeaving(txtNasco1.text()));
+    esteroBox().setEnabled(true);
+    esteroBox().setFocus();
+}
+
+void MemberEntryForm::txtDove1_LostFocus() {
+    Text2.setText("");
+    Text3.setText("");
+    if (txtDove1.text().empty()) return;
+    const db::PlaceTable table = esteroBox().value() == 1 ? db::PlaceTable::Stati : db::PlaceTable::Comuni;
+    const auto found = db::exactSearch(db::municipalityDatabasePath(core::stampeDir()), table, txtDove1.text());
+    if (found.outcome == db::ExactSearchResult::Outcome::Failed) {
+        msgBox(found.message);
+        return;
+    }
+    if (found.outcome == db::ExactSearchResult::Outcome::Found) {
+        Text2.setText(found.place.province);
+        Text3.setText(found.place.code);
+        birthplaceFound(found.place.province);
+    }
+    if (Text2.text().empty()) {
+        msgBox(db::notListedMessage(table), ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
+        txtDove1.setFocus();
+    }
+}
+
+void MemberEntryForm::txtCodFisc1_GotFocus() {
+    const auto code = fiscalCodeFromBoxes(txtCognome.text(), txtNome.text(), txtDataNascita.text(), txtSesso.text(),
+                                          Text3.text());
+    if (code) txtCodiceFiscale.setText(*code);
+}
+
+void MemberEntryForm::txtCodiceFiscale_Change() {
+    if (txtCodFisc1.enabled()) txtCodFisc1.setText(txtCodiceFiscale.text().substr(0, kFiscalCodeLength));
+}
+
+void MemberEntryForm::txtCodFisc1_LostFocus() {
+    if (txtCodFisc1.text().empty()) return;
+    if (txtCodFisc1.text().size() == kFiscalCodeLength) {
+        txtCodFisc1.setText(core::upperCase(txtCodFisc1.text()));
+        txtOnor1.setEnabled(true);
+        Label16.setCaption("");
+        return;
+    }
+    msgBox("Codice Fiscale inesatto. Sono stati inseriti meno di 16 caratteri", ui::MsgButtons::Ok, ui::MsgIcon::None,
+           "Errore!");
+    Label16.setCaption("INS");
+    txtCodFisc1.setFocus();
+}
+
+void MemberEntryForm::txtOnor1_GotFocus() {
+    if (Label16.caption() == "INS") {
+        cmdSalva.setEnabled(false);
+        txtCodFisc1.setFocus();
+        return;
+    }
+    const bool normal = kind_ == core::StationKind::Normal;
+    const std::string_view fileName = normal ? core::StationFeeTariff<core::StationKind::Normal>::kFileName
+                                             : core::StationFeeTariff<core::StationKind::Special>::kFileName;
+    const std::size_t length = normal ? core::StationFeeTariff<core::StationKind::Normal>::kSize
+                                      : core::StationFeeTariff<core::StationKind::Special>::kSize;
+    std::string failure;
+    app().files().close(kTariffFileNumber);
+    core::RecordFile* file =
+        core::openUnderNumber(app().files(), kTariffFileNumber, core::paramsDir(), fileName, length, failure);
+    if (!file) {
+        forms_common::showMessage(*this, core::cannotOpenMessage(failure, "Tariffe"));
+        return;
+    }
+    const std::string type = tariffType();
+    const TariffLookup found = FindTariffRecord(*file, type);
+    std::vector<std::uint8_t> record(length);
+    if (found.failed || (found.record > 0 && file->read(found.record, record) == core::ReadResult::Failed)) {
+        forms_common::showMessage(*this, core::cannotReadMessage(core::describeFailure(*file), "Tariffe"));
+        return;
+    }
+    if (found.record == 0) {
+        msgBox("Tariffe non inserite", ui::MsgButtons::Ok, ui::MsgIcon::None,
+               "Tariffe" + std::string(core::trimBlanks(type)));
+        return;
+    }
+    // A tariff type typed with leading blanks finds its record but fills no fee.
+    const std::string key = core::getText(record, kTariffKey.offset, kTariffKey.width);
+    if (const auto fee = roleFee(kind_, record, txtQualifica1.text());
+        fee && core::trimTrailingBlanks(type) == core::trimBlanks(key))
+        txtOnor1.setText(core::AmountFormat::show(*fee));
+    cmdSalva.setEnabled(true);
+}
+
+void MemberEntryForm::txtOnor1_LostFocus() {
+    if (txtCodFisc1.text().empty()) {
+        txtCodFisc1.setFocus();
+        return;
+    }
+    if (txtCodFisc1.text().size() < kFiscalCodeLength) {
+        cmdSalva.setEnabled(false);
+        txtCodFisc1.setFocus();
+        return;
+    }
+    txtOnor1.setEnabled(true);
+    lockTariffType();
+}
+
+void MemberEntryForm::txtComposto_Change() { shapeGrid(core::leadingNumber(txtComposto.text())); }
+
+}  // namespace stations
