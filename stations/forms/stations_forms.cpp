@@ -1,6 +1,7 @@
 #include "stations/forms/stations_forms.h"
 
 #include "stations/forms/frm_seggi.h"
+#include "stations/forms/frm_seggi_speciali.h"
 #include "stations/forms/frm_tariffe_seggi.h"
 
 namespace stations {
@@ -8,6 +9,7 @@ namespace stations {
 void registerStationsForms(ui::FormRegistry& registry) {
     registry.add<frmTariffeSeggi>("frmTariffeSeggi");
     registry.add<frmSeggi>("frmSeggi");
+    registry.add<frmSeggiSpeciali>("frmSeggiSpeciali");
 }
 
 }  // namespace stations
