@@ -1,5 +1,6 @@
 #include "stations/forms/stations_forms.h"
 
+#include "stations/forms/frm_cod_fisc.h"
 #include "stations/forms/frm_seggi.h"
 #include "stations/forms/frm_seggi_speciali.h"
 #include "stations/forms/frm_tariffe_seggi.h"
@@ -10,6 +11,7 @@ void registerStationsForms(ui::FormRegistry& registry) {
     registry.add<frmTariffeSeggi>("frmTariffeSeggi");
     registry.add<frmSeggi>("frmSeggi");
     registry.add<frmSeggiSpeciali>("frmSeggiSpeciali");
+    registry.add<frmCodFisc>("frmCodFisc");
 }
 
 }  // namespace stations

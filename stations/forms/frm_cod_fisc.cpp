@@ -1,0 +1,210 @@
+#include "stations/forms/frm_cod_fisc.h"
+
+#include "core/blanks.h"
+#include "core/date.h"
+#include "core/number_readers.h"
+#include "core/paths.h"
+#include "platform/db/municipality_database.h"
+#include "stations/fiscal_code_input.h"
+
+#include <optional>
+
+namespace stations {
+namespace {
+
+constexpr ui::Color kBlack = ui::rgb(0, 0, 0);
+constexpr ui::Color kDarkRed = ui::rgb(128, 0, 0);
+constexpr int kBox = 315;
+
+// The revision forms take the code by the names of their controls: they are built elsewhere and
+// reached only by name.
+template <class Kind>
+Kind* control(ui::Form& form, std::string_view name) {
+    return dynamic_cast<Kind*>(form.findControl(name));
+}
+
+bool shown(ui::Form& form, std::string_view name) {
+    const ui::Control* c = form.findControl(name);
+    return c && c->visible();
+}
+
+// "1" for the member's box, "0" for the substitute's; anything else selects neither.
+std::optional<int> selector(ui::Form& form) {
+    const auto* label = control<ui::Label>(form, "Label19");
+    if (!label) return std::nullopt;
+    const auto value = core::readLocaleNumber(label->caption());
+    if (value && (*value == 0 || *value == 1)) return static_cast<int>(*value);
+    return std::nullopt;
+}
+
+void setText(ui::Form& form, std::string_view box, const std::string& text) {
+    if (auto* target = control<ui::TextBox>(form, box)) target->setText(text);
+}
+
+// The member panel's boxes: true when one took the code.
+bool putInMemberPanel(ui::Form& form, const std::string& code) {
+    if (!shown(form, "Frame1")) return false;
+    const auto which = selector(form);
+    if (!which) return false;
+    setText(form, *which == 1 ? "txtFisc" : "txtFisc2", code);
+    return true;
+}
+
+}  // namespace
+
+frmCodFisc::frmCodFisc(ui::Application& app) : ui::Form(app, "frmCodFisc") {
+    layOut();
+    Text1.onKeyUp = [this](int&, int) { Text1_KeyUp(); };
+    txtDataNascita.onLostFocus = [this] { txtDataNascita_LostFocus(); };
+    cmdElabora.onClick = [this] { cmdElabora_Click(); };
+    cmdEsporta.onClick = [this] { cmdEsporta_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void frmCodFisc::layOut() {
+    setCaption("Codice Fiscale");
+    move(0, 0, 7260, 5100);
+    int nextTab = 0;
+    const auto row = [&](ui::Label& label, const char* caption, ui::Control& box, int top, int width) {
+        label.setCaption(caption);
+        label.move(240, top + 30, 1800, 255);
+        box.move(2100, top, width, kBox);
+        box.setTabIndex(nextTab++);
+    };
+    row(lblCognome, "Cognome :", txtCognome, 240, 3600);
+    row(lblNome, "Nome/i :", txtNome, 720, 3600);
+    row(lblDataNascita, "Data di nascita :", txtDataNascita, 1200, 1500);
+    row(lblSesso, "Sesso :", cboSesso, 1680, 900);
+    row(lblComune, "Comune di nascita :", Text1, 2160, 2900);
+    Check1.move(5100, 2160, 1200, kBox);
+    Check1.setCaption("Esteri");
+    Check1.setToolTipText("Selezionare se la persona è nata all'estero.");
+    Check1.setTabIndex(nextTab++);
+    Text2.move(2100, 2640, 700, kBox);
+    Text3.move(2940, 2640, 900, kBox);
+    for (ui::TextBox* box : {&Text2, &Text3}) {
+        box->setLocked(true);
+        box->setTabIndex(nextTab++);
+    }
+    row(lblCodiceFiscale, "Codice Fiscale :", txtCodiceFiscale, 3180, 2600);
+    const auto button = [&](ui::CommandButton& b, const char* caption, int left) {
+        b.move(left, 3900, 1800, 435);
+        b.setCaption(caption);
+        b.setTabIndex(nextTab++);
+    };
+    button(cmdElabora, "&Elabora", 360);
+    button(cmdEsporta, "Es&porta", 2640);
+    button(Command1, "E&sci", 4920);
+    cboSesso.setStyle(ui::ComboBox::Style::DropdownList);
+}
+
+void frmCodFisc::Form_Load() {
+    cboSesso.addItem("M");
+    cboSesso.addItem("F");
+    cboSesso.setListIndex(0);
+    const auto failure = db::checkMunicipalityDatabase(db::municipalityDatabasePath(core::stampeDir()));
+    if (failure) msgBox(*failure);
+}
+
+void frmCodFisc::Text1_KeyUp() {
+    const bool abroad = Check1.value() == 1;
+    const db::PlaceTable table = abroad ? db::PlaceTable::Stati : db::PlaceTable::Comuni;
+    ui::Color wanted = kBlack;
+    const std::string typed(core::trimBlanks(Text1.text()));
+    if (typed.empty()) {
+        remembered_ = typed;
+        return;
+    }
+    const auto found = db::prefixSearch(db::municipalityDatabasePath(core::stampeDir()), table, typed);
+    using Outcome = db::PrefixSearchResult::Outcome;
+    switch (found.outcome) {
+        case Outcome::Failed: msgBox(found.message); return;
+        case Outcome::NoneAtOrAfter: break;
+        case Outcome::Found:
+            // A deleted character leaves the completion as it stands.
+            if (typed.size() > remembered_.size()) {
+                Text1.setText(found.place.name);
+                Text1.setSelStart(static_cast<int>(typed.size()));
+                Text1.setSelLength(static_cast<int>(found.place.name.size() - typed.size()));
+                Text2.setText(found.place.province);
+                Text3.setText(found.place.code);
+            }
+            break;
+        case Outcome::Mismatch:
+            if (Text1.foreColor() == kBlack) msgBox(found.message);
+            wanted = kDarkRed;
+            Text2.setText("?");
+            Text3.setText("?");
+            Text1.setFocus();
+            break;
+    }
+    if (Text1.foreColor() != wanted) Text1.setForeColor(wanted);
+    remembered_ = typed;
+}
+
+void frmCodFisc::txtDataNascita_LostFocus() {
+    if (const auto date = core::readDate(txtDataNascita.text())) {
+        txtDataNascita.setForeColor(kBlack);
+        txtDataNascita.setText(core::toDdMmYyyy(*date));
+    } else {
+        txtDataNascita.setForeColor(kDarkRed);
+    }
+}
+
+void frmCodFisc::cmdElabora_Click() {
+    if (!core::readDate(txtDataNascita.text())) {
+        msgBox("La data di nascita non e' valida.");
+        return;
+    }
+    // "?" after a failed completion, or nothing found yet: no code can be made of it.
+    const std::string_view code = core::trimBlanks(Text3.text());
+    if (!isBirthplaceCode(code)) {
+        msgBox(db::notListedMessage(Check1.value() == 1 ? db::PlaceTable::Stati : db::PlaceTable::Comuni));
+        return;
+    }
+    if (const auto computed =
+            fiscalCodeFromBoxes(txtCognome.text(), txtNome.text(), txtDataNascita.text(), cboSesso.text(), code))
+        txtCodiceFiscale.setText(*computed);
+}
+
+void frmCodFisc::cmdEsporta_Click() {
+    const std::string code = txtCodiceFiscale.text();
+    ui::Form* seggi = app().findLoaded("frmModSeggi");
+    ui::Form* speciale = app().findLoaded("frmModSpeciale");
+    bool filled = false;
+    if (seggi && seggi->visible()) {
+        seggi->setEnabled(true);
+        if (shown(*seggi, "Frame2")) {
+            setText(*seggi, "Text9", code);
+            return;
+        }
+        filled = putInMemberPanel(*seggi, code);
+    } else if (speciale && speciale->visible()) {
+        speciale->setEnabled(true);
+    } else if (seggi) {
+        if (shown(*seggi, "Frame2")) {
+            setText(*seggi, "Text9", code);
+            return;
+        }
+        filled = putInMemberPanel(*seggi, code);
+    }
+    if (!filled && speciale) putInMemberPanel(*speciale, code);
+    Command1_Click();
+}
+
+void frmCodFisc::handBack() {
+    for (const char* name : {"frmSeggi", "frmModSeggi"})
+        if (ui::Form* form = app().findLoaded(name)) form->setEnabled(true);
+}
+
+void frmCodFisc::Command1_Click() {
+    handBack();
+    unload();
+}
+
+void frmCodFisc::Form_QueryUnload(int&, int unloadMode) {
+    // The close box does what "E&sci" does.
+    if (unloadMode == ui::unload_mode::FormControlMenu) handBack();
+}
+
+}  // namespace stations
