@@ -102,6 +102,7 @@ void frmSeggi::cmdAttiva_Click() {
         Combo1.setFocus();
         return;
     }
+    active_ = folder;
     core::ElectionFolder::createElectionRoot();  // the first save reports a folder it cannot make
     const MemberFileState stored = readMemberFile(app().files(), *folder, kind_);
     switch (stored.outcome) {
@@ -221,8 +222,9 @@ void frmSeggi::cmdSalva_Click() {
         return;
     }
 
+    if (!active_) return;
     fillMemberRecord(record_, screen());
-    if (const auto failure = appendMember(app().files(), *election(), kind_, record_)) {
+    if (const auto failure = appendMember(app().files(), *active_, kind_, record_)) {
         showFailure(cannotSaveText(*failure));
         return;
     }
@@ -303,6 +305,7 @@ void frmSeggi::cmdAnnulla_Click() {
     // Nothing may be saved, nor a station opened, for an election no longer active.
     cmdSalva.setEnabled(false);
     cmdInserisci.setVisible(false);
+    active_.reset();
 }
 
 void frmSeggi::Check1_Click() {
@@ -325,15 +328,15 @@ void frmSeggi::Check1_Click() {
 }
 
 void frmSeggi::MSFlexGrid1_Click() {
-    if (Check1.value() != 1) return;
-    const MemberFileState stored = readMemberFile(app().files(), *election(), kind_);
+    if (Check1.value() != 1 || !active_) return;
+    const MemberFileState stored = readMemberFile(app().files(), *active_, kind_);
     if (stored.outcome == MemberFileState::Outcome::Failed) {
         showFailure(core::cannotReadMessage(stored.failure, "Errore!").text);
         return;
     }
     if (stored.outcome != MemberFileState::Outcome::Stored) return;
     std::string failure;
-    const auto records = readMemberRecords(app().files(), *election(), kind_, 1, stored.count, failure);
+    const auto records = readMemberRecords(app().files(), *active_, kind_, 1, stored.count, failure);
     if (!records) {
         showFailure(core::cannotReadMessage(failure, "Errore!").text);
         return;
@@ -364,10 +367,11 @@ void frmSeggi::MSFlexGrid1_Click() {
 }
 
 bool frmSeggi::SalvaModifica() {
+    if (!active_) return false;
     std::string failure;
     const MemberScreen values = screen();
     const RewriteOutcome outcome =
-        rewriteMember(app().files(), *election(), kind_, core::leadingNumber(txtSonoSeggio.text()),
+        rewriteMember(app().files(), *active_, kind_, core::leadingNumber(txtSonoSeggio.text()),
                       core::leadingNumber(Label3.caption()),
                       [&](StationMemberRecord& record) { fillMemberRecord(record, values); }, failure);
     if (outcome == RewriteOutcome::Failed) {
@@ -378,14 +382,15 @@ bool frmSeggi::SalvaModifica() {
 }
 
 void frmSeggi::riprendi() {
-    const MemberFileState stored = readMemberFile(app().files(), *election(), kind_);
+    if (!active_) return;
+    const MemberFileState stored = readMemberFile(app().files(), *active_, kind_);
     if (stored.outcome == MemberFileState::Outcome::Failed) {
         showFailure(core::cannotReadMessage(stored.failure, "Errore!").text);
         return;
     }
     if (stored.outcome != MemberFileState::Outcome::Stored) return;
     std::string failure;
-    const auto first = readMemberRecords(app().files(), *election(), kind_, 1, 1, failure);
+    const auto first = readMemberRecords(app().files(), *active_, kind_, 1, 1, failure);
     if (!first) {
         showFailure(core::cannotReadMessage(failure, "Errore!").text);
         return;

@@ -106,6 +106,7 @@ void frmSeggiSpeciali::cmdAttiva_Click() {
         Combo1.setFocus();
         return;
     }
+    active_ = folder;
     const MemberFileState stored = readMemberFile(app().files(), *folder, kind_);
     if (stored.outcome == MemberFileState::Outcome::New) {
         startOnEmptyFile();
@@ -240,10 +241,11 @@ void frmSeggiSpeciali::startOnEmptyFile() {
 
 void frmSeggiSpeciali::cmdSalva_Click() {
     if (!acceptSave(checkMemberSave(kind_, screen()), txtSonoSeggio)) return;
+    if (!active_) return;
     Check1.setValue(0);
     Check1.setEnabled(false);
     fillMemberRecord(record_, screen());
-    if (const auto failure = appendMember(app().files(), *election(), kind_, record_)) {
+    if (const auto failure = appendMember(app().files(), *active_, kind_, record_)) {
         showFailure(cannotSaveText(*failure));
         return;
     }
@@ -302,8 +304,9 @@ void frmSeggiSpeciali::Trecomp() {
 }
 
 void frmSeggiSpeciali::QualiSono() {
+    if (!active_) return;
     std::string failure;
-    const auto runs = stationRuns(app().files(), *election(), kind_, failure);
+    const auto runs = stationRuns(app().files(), *active_, kind_, failure);
     if (!runs) {
         showFailure(core::cannotReadMessage(failure, "Errore!").text);
         return;

@@ -193,8 +193,9 @@ void MemberEntryForm::fillGridFromScreen(int row) {
 }
 
 bool MemberEntryForm::refillGrid(std::int64_t recordCount, int k) {
+    if (!active_) return false;
     std::string failure;
-    const auto records = readMemberRecords(app().files(), *election(), kind_, recordCount - k + 1, recordCount, failure);
+    const auto records = readMemberRecords(app().files(), *active_, kind_, recordCount - k + 1, recordCount, failure);
     if (!records) {
         showFailure(core::cannotReadMessage(failure, "Errore!").text);
         return false;

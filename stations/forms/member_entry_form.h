@@ -101,6 +101,9 @@ protected:
 
     core::StationKind kind_;
     core::StationMemberRecord record_;
+    // The election activated: its boxes are locked from then on, and every read and write of the
+    // member file is of this election. Nothing before an activation and after a cancel.
+    std::optional<core::ElectionFolder> active_;
 
 private:
     void wireShared();
