@@ -90,6 +90,23 @@ TEST_F(MemberFileTest, LoweringTheStationCountChangesThatFieldInEveryRecordAndNo
     EXPECT_FALSE(std::filesystem::exists(election.path() / "RevSeggi.tvd"));
 }
 
+TEST_F(MemberFileTest, AWriteThatFailsIsNamedAndLeavesTheRecordsAsTheyWere) {
+    append(StationKind::Normal, member(5, 1, 1, 3));
+    const auto before = all(StationKind::Normal);
+    std::filesystem::create_directories(election.path() / "RevSeggi.tvd" / "x");
+    const auto lowering = lowerStationCount(files, election, StationKind::Normal, 3);
+    ASSERT_TRUE(lowering);
+    EXPECT_NE(lowering->find("Seggi.tvd"), std::string::npos) << *lowering;
+    EXPECT_EQ(all(StationKind::Normal)[0].bytes, before[0].bytes);
+
+    // A file standing where the date folder goes: the save names it and writes nothing.
+    const auto other = *core::ElectionFolder::from("Europee", "09-06-24");
+    root_.put("Elezioni/Europee/09-06-24");
+    const auto failure = appendMember(files, other, StationKind::Normal, member(1, 1, 1, 1));
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("Elezioni/Europee/09-06-24"), std::string::npos) << *failure;
+}
+
 TEST_F(MemberFileTest, SpecialStationsAreCountedAsRunsOfOneNumber) {
     for (int station : {15, 15, 16, 15, 15}) append(StationKind::Special, member(4, station, 1, 1));
     std::string failure;

@@ -96,7 +96,8 @@ private:
 
     std::string chosenType(const Panel& panel) const;
     bool isReferendum(const Panel& panel) const;
-    // Shows the amounts of `type`'s record of the file in `boxes`; false when the file has none.
+    // Shows the amounts of `type`'s record of the file in `boxes`. A file that cannot be read is
+    // told before Failed comes back.
     enum class Lookup { Found, None, Failed };
     Lookup showRecord(const std::string& file, std::size_t length, const std::string& type,
                       const std::vector<AmountBox>& boxes);

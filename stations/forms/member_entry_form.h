@@ -74,8 +74,8 @@ protected:
 
     void Form_Load() override;
 
-    // Places the shared controls; `top` is where the member boxes begin. Every box after them in
-    // tab order gets its index from `nextTab`.
+    // Places the shared controls in the tab order of a member's path; the form's own controls
+    // take their tab indexes from `nextTab` after them.
     void layOutShared(int& nextTab);
 
     // The election of the boxes, when type and date can name one; nothing otherwise.
