@@ -53,7 +53,10 @@ bool putInMemberPanel(ui::Form& form, const std::string& code) {
 }  // namespace
 
 frmCodFisc::frmCodFisc(ui::Application& app) : ui::Form(app, "frmCodFisc") {
-    layOut();
+    ui::applyDesign(*this, design());
+    Check1.setToolTipText("Selezionare se la persona è nata all'estero.");
+    for (ui::TextBox* box : {&Text2, &Text3}) box->setLocked(true);
+    cboSesso.setStyle(ui::ComboBox::Style::DropdownList);
     Text1.onKeyUp = [this](int&, int) { Text1_KeyUp(); };
     txtDataNascita.onLostFocus = [this] { txtDataNascita_LostFocus(); };
     cmdElabora.onClick = [this] { cmdElabora_Click(); };
@@ -61,41 +64,28 @@ frmCodFisc::frmCodFisc(ui::Application& app) : ui::Form(app, "frmCodFisc") {
     Command1.onClick = [this] { Command1_Click(); };
 }
 
-void frmCodFisc::layOut() {
-    setCaption("Codice Fiscale");
-    move(0, 0, 7260, 5100);
-    int nextTab = 0;
-    const auto row = [&](ui::Label& label, const char* caption, ui::Control& box, int top, int width) {
-        label.setCaption(caption);
-        label.move(240, top + 30, 1800, 255);
-        box.move(2100, top, width, kBox);
-        box.setTabIndex(nextTab++);
-    };
-    row(lblCognome, "Cognome :", txtCognome, 240, 3600);
-    row(lblNome, "Nome/i :", txtNome, 720, 3600);
-    row(lblDataNascita, "Data di nascita :", txtDataNascita, 1200, 1500);
-    row(lblSesso, "Sesso :", cboSesso, 1680, 900);
-    row(lblComune, "Comune di nascita :", Text1, 2160, 2900);
-    Check1.move(5100, 2160, 1200, kBox);
-    Check1.setCaption("Esteri");
-    Check1.setToolTipText("Selezionare se la persona è nata all'estero.");
-    Check1.setTabIndex(nextTab++);
-    Text2.move(2100, 2640, 700, kBox);
-    Text3.move(2940, 2640, 900, kBox);
-    for (ui::TextBox* box : {&Text2, &Text3}) {
-        box->setLocked(true);
-        box->setTabIndex(nextTab++);
-    }
-    row(lblCodiceFiscale, "Codice Fiscale :", txtCodiceFiscale, 3180, 2600);
-    const auto button = [&](ui::CommandButton& b, const char* caption, int left) {
-        b.move(left, 3900, 1800, 435);
-        b.setCaption(caption);
-        b.setTabIndex(nextTab++);
-    };
-    button(cmdElabora, "&Elabora", 360);
-    button(cmdEsporta, "Es&porta", 2640);
-    button(Command1, "E&sci", 4920);
-    cboSesso.setStyle(ui::ComboBox::Style::DropdownList);
+ui::FormDesign frmCodFisc::design() const {
+    return {"Codice Fiscale", 7260, 5100, {
+        // in  name               left   top  width height caption                flags
+        {"",  "lblCognome",        240,   270,  1800,  255, "Cognome :"},
+        {"",  "txtCognome",       2100,   240,  3600, kBox},
+        {"",  "lblNome",           240,   750,  1800,  255, "Nome/i :"},
+        {"",  "txtNome",          2100,   720,  3600, kBox},
+        {"",  "lblDataNascita",    240,  1230,  1800,  255, "Data di nascita :"},
+        {"",  "txtDataNascita",   2100,  1200,  1500, kBox},
+        {"",  "lblSesso",          240,  1710,  1800,  255, "Sesso :"},
+        {"",  "cboSesso",         2100,  1680,   900, kBox},
+        {"",  "lblComune",         240,  2190,  1800,  255, "Comune di nascita :"},
+        {"",  "Text1",            2100,  2160,  2900, kBox},
+        {"",  "Check1",           5100,  2160,  1200, kBox, "Esteri"},
+        {"",  "Text2",            2100,  2640,   700, kBox},
+        {"",  "Text3",            2940,  2640,   900, kBox},
+        {"",  "lblCodiceFiscale",  240,  3210,  1800,  255, "Codice Fiscale :"},
+        {"",  "txtCodiceFiscale", 2100,  3180,  2600, kBox},
+        {"",  "cmdElabora",        360,  3900,  1800,  435, "&Elabora"},
+        {"",  "cmdEsporta",       2640,  3900,  1800,  435, "Es&porta"},
+        {"",  "Command1",         4920,  3900,  1800,  435, "E&sci"},
+    }};
 }
 
 void frmCodFisc::Form_Load() {

@@ -1,6 +1,7 @@
 #pragma once
 // The fiscal-code calculator: the birthplace is completed from the municipality database while it
 // is typed, the code computed on request and handed to the member revision form that opened it.
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <string>
@@ -35,7 +36,7 @@ protected:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-    void layOut();
+    ui::FormDesign design() const;
     void Text1_KeyUp();
     void txtDataNascita_LostFocus();
     void cmdElabora_Click();

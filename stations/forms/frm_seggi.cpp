@@ -27,7 +27,13 @@ bool stationComplete(const StationMemberRecord& last) {
 }  // namespace
 
 frmSeggi::frmSeggi(ui::Application& app) : MemberEntryForm(app, "frmSeggi", core::StationKind::Normal) {
-    layOut();
+    ui::applyDesign(*this, design());
+    finishSharedDesign();
+    txtProvincia.setLocked(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtQualifica1,
+                                                             &Option1, &Option2, &txtNasco1, &txtDove1, &txtSiNo1,
+                                                             &txtCodFisc1, &txtOnor1, &Check2})
+        c->setBackColor(kDesignBack);
     Combo1.onChange = [this] { txtTariffe.setText(Combo1.text()); };
     Combo1.onClick = [this] { txtTariffe.setText(Combo1.text()); };
     cmdAttiva.onClick = [this] { cmdAttiva_Click(); };
@@ -47,37 +53,28 @@ frmSeggi::frmSeggi(ui::Application& app) : MemberEntryForm(app, "frmSeggi", core
     };
 }
 
-void frmSeggi::layOut() {
-    setCaption("Borvantide   Componenti dei Seggi");
-    move(0, 0, 13020, 9060);
-    int nextTab = 0;
-    layOutShared(nextTab);
-    lblSeggio.setCaption("Seggi n.");
-    lblSeggio.move(6180, 150, 1200, 255);
-    cmdAnnulla.move(10080, 60, 1500, 435);
-    cmdAnnulla.setCaption("Annulla");
-    cmdAnnulla.setTabIndex(nextTab++);
-    lblSonoSeggio.setCaption("Componenti Seggio n.");
-    lblSonoSeggio.move(120, 690, 1650, 255);
-    lblTariffa.setCaption("Tariffa");
-    lblTariffa.move(6600, 690, 700, 255);
-    txtTariffe.move(7320, 660, 2800, 315);
-    txtTariffe.setTabIndex(nextTab++);
-    txtProvincia.move(6780, 2400, 600, 315);
-    txtProvincia.setTabIndex(nextTab++);
-    txtProvincia.setLocked(true);
-    Label64.move(11820, 1500, 600, 315);
-    cmdInserisci.move(6240, 3060, 2600, 435);
-    cmdInserisci.setCaption("Inserisci");
-    cmdInserisci.setTabIndex(nextTab++);
-    cmdInserisci.setVisible(false);
-    Check1.move(9000, 3120, 1500, 315);
-    Check1.setCaption("Modifica");
-    Check1.setTabIndex(nextTab++);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtQualifica1,
-                                                             &Option1, &Option2, &txtNasco1, &txtDove1, &txtSiNo1,
-                                                             &txtCodFisc1, &txtOnor1, &Check2})
-        c->setBackColor(kDesignBack);
+ui::FormDesign frmSeggi::design() const {
+    ui::FormDesign design{"Borvantide   Componenti dei Seggi", 13020, 9060, electionRows(), {{"mnuEsci", "Esci"}}};
+    const auto add = [&design](std::vector<ui::ControlDesign> rows) {
+        design.controls.insert(design.controls.end(), rows.begin(), rows.end());
+    };
+    add({
+        // in  name            left   top  width height caption                 flags
+        {"",  "lblSeggio",     6180,   150,  1200,  255, "Seggi n."},
+        {"",  "cmdAnnulla",   10080,    60,  1500,  435, "Annulla"},
+        {"",  "lblSonoSeggio",  120,   690,  1650,  255, "Componenti Seggio n."},
+        {"",  "lblTariffa",    6600,   690,   700,  255, "Tariffa"},
+        {"",  "txtTariffe",    7320,   660,  2800,  315},
+    });
+    add(memberRows("Check2"));
+    add({
+        {"",  "txtProvincia",  6780,  2400,   600,  315},
+        {"",  "Label64",      11820,  1500,   600,  315},
+        {"",  "cmdInserisci",  6240,  3060,  2600,  435, "Inserisci",           ui::kHidden},
+        {"",  "Check1",        9000,  3120,  1500,  315, "Modifica"},
+    });
+    add(gridAndHiddenRows());
+    return design;
 }
 
 void frmSeggi::Form_Load() {

@@ -30,7 +30,7 @@ protected:
     void highlightMember() override;
 
 private:
-    void layOut();
+    ui::FormDesign design() const;
     void cmdAttiva_Click();
     void cmdSalva_Click();
     void cmdInserisci_Click();

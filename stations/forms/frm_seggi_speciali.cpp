@@ -24,7 +24,14 @@ bool stationComplete(const StationMemberRecord& last) {
 
 frmSeggiSpeciali::frmSeggiSpeciali(ui::Application& app)
     : MemberEntryForm(app, "frmSeggiSpeciali", core::StationKind::Special) {
-    layOut();
+    ui::applyDesign(*this, design());
+    finishSharedDesign();
+    txtSonoSeggio.setLocked(false);
+    Label62.setBackColor(kOrdinalBack);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtNasco1,
+                                                             &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1, &Option1,
+                                                             &Option2})
+        c->setBackColor(kRest);
     cmdAttiva.onClick = [this] { cmdAttiva_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     Combo2.onGotFocus = [this] { Combo2_GotFocus(); };
@@ -32,39 +39,32 @@ frmSeggiSpeciali::frmSeggiSpeciali(ui::Application& app)
     Command1.onClick = [this] { unload(); };
 }
 
-void frmSeggiSpeciali::layOut() {
-    setCaption("Borvantide   Componenti dei Seggi Speciali");
-    move(0, 0, 13020, 9540);
-    int nextTab = 0;
-    layOutShared(nextTab);
-    txtSonoSeggio.setLocked(false);
-    lblSeggio.setCaption("Seggi da inserire");
-    lblSeggio.move(6120, 150, 1300, 255);
-    lblOrdinale.setCaption("Seggio");
-    lblOrdinale.move(10080, 150, 700, 255);
-    Label62.move(10800, 120, 600, 315);
-    Label62.setBackColor(kOrdinalBack);
-    lblSonoSeggio.setCaption("Seggio n.");
-    lblSonoSeggio.move(120, 690, 1650, 255);
-    lblTariffa.setCaption("Tariffa");
-    lblTariffa.move(6600, 690, 700, 255);
-    Combo2.move(7320, 660, 2800, 315);
-    Combo2.setTabIndex(nextTab++);
-    Label63.move(120, 8220, 12660, 285);
-    Label9.move(11820, 1500, 600, 315);
-    Label8.move(10200, 660, 2500, 315);
-    Frame2.move(6240, 2940, 6360, 720);
-    Frame2.setVisible(false);
-    Label64.placeIn(Frame2);
-    Label64.move(120, 240, 4200, 315);
-    Command1.placeIn(Frame2);
-    Command1.move(4800, 180, 1300, 435);
-    Command1.setCaption("Esci");
-    Command1.setTabIndex(nextTab++);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtNasco1,
-                                                             &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1, &Option1,
-                                                             &Option2})
-        c->setBackColor(kRest);
+ui::FormDesign frmSeggiSpeciali::design() const {
+    ui::FormDesign design{"Borvantide   Componenti dei Seggi Speciali", 13020, 9540, electionRows(),
+                          {{"mnuEsci", "Esci"}}};
+    const auto add = [&design](std::vector<ui::ControlDesign> rows) {
+        design.controls.insert(design.controls.end(), rows.begin(), rows.end());
+    };
+    add({
+        // in      name            left   top  width height caption                 flags
+        {"",      "lblSeggio",     6120,   150,  1300,  255, "Seggi da inserire"},
+        {"",      "lblOrdinale",  10080,   150,   700,  255, "Seggio"},
+        {"",      "Label62",      10800,   120,   600,  315},
+        {"",      "lblSonoSeggio",  120,   690,  1650,  255, "Seggio n."},
+        {"",      "lblTariffa",    6600,   690,   700,  255, "Tariffa"},
+        {"",      "Combo2",        7320,   660,  2800,  315},
+        {"",      "Label8",       10200,   660,  2500,  315},
+    });
+    add(memberRows("Check1"));
+    add({
+        {"",      "Label9",       11820,  1500,   600,  315},
+        {"",      "Frame2",        6240,  2940,  6360,  720, "",                    ui::kHidden},
+        {"Frame2", "Label64",       120,   240,  4200,  315},
+        {"Frame2", "Command1",     4800,   180,  1300,  435, "Esci"},
+        {"",      "Label63",        120,  8220, 12660,  285},
+    });
+    add(gridAndHiddenRows());
+    return design;
 }
 
 void frmSeggiSpeciali::Form_Load() {

@@ -27,7 +27,9 @@ constexpr const char* kTitle = "TARIFFE ";
 }  // namespace
 
 frmTariffeSeggi::frmTariffeSeggi(ui::Application& app) : ui::Form(app, "frmTariffeSeggi") {
-    layOut();
+    ui::applyDesign(*this, design());
+    for (ui::Label* heading : {&Label11, &Label10}) heading->setForeColor(kHeadingRest);
+    for (ui::ComboBox* types : {&Combo1, &Combo2}) types->setStyle(ui::ComboBox::Style::DropdownList);
     normal_ = {&Combo1,
                &Frame1,
                &Label11,
@@ -74,12 +76,8 @@ void frmTariffeSeggi::wire(Panel& panel) {
 }
 
 void frmTariffeSeggi::Form_Load() {
-    for (Panel* panel : {&normal_, &special_}) {
+    for (Panel* panel : {&normal_, &special_})
         for (std::string_view type : kStationElectionTypes) panel->types->addItem(std::string(type));
-        for (auto* amounts : {&panel->tariffs, &panel->shares})
-            for (const AmountBox& amount : *amounts) amount.box->setEnabled(false);
-        panel->save->setEnabled(false);
-    }
 }
 
 void frmTariffeSeggi::Form_MouseMove(int, int, int, int) {

@@ -2,6 +2,7 @@
 // The fee of each role of a station and the State's share of it, per election type, on two
 // panels alike in behaviour: normal stations on the left, special stations on the right.
 #include "core/record_bytes.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <string>
@@ -85,7 +86,7 @@ private:
         std::vector<ui::CheckBox*> untickedBySave;  // the first ticked of these is unticked by a save
     };
 
-    void layOut();
+    ui::FormDesign design() const;
     void wire(Panel& panel);
     void types_Click(Panel& panel);
     void single_Click(Panel& panel, const AmountBox& amount);

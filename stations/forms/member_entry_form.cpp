@@ -79,68 +79,65 @@ void MemberEntryForm::Form_Load() {
         msgBox(*failure);
 }
 
-void MemberEntryForm::layOutShared(int& nextTab) {
-    const auto place = [&](ui::Control& c, int left, int top, int width, int height) {
-        c.move(left, top, width, height);
-        c.setTabIndex(nextTab++);
+std::vector<ui::ControlDesign> MemberEntryForm::electionRows() const {
+    return {
+        // in  name            left   top  width height caption             flags
+        {"",  "lblTipo",        120,   150,  1350,  255, "Tipo di Elezione"},
+        {"",  "Combo1",        1500,   120,  2800, kBox},
+        {"",  "lblDel",        4440,   150,   400,  255, "Del"},
+        {"",  "txtDataEle",    4860,   120,  1100, kBox},
+        {"",  "txtSeggio",     7440,   120,   700, kBox},
+        {"",  "cmdAttiva",     8400,    60,  1500,  435, "Attiva"},
+        {"",  "txtSonoSeggio", 1800,   660,   700, kBox},
+        {"",  "lblFormato",    2700,   690,  3600,  255, " Formato  da              componenti"},
+        {"",  "txtComposto",   3840,   660,   600, kBox},
     };
-    const auto label = [&](ui::Label& l, const char* caption, int left, int top, int width) {
-        l.setCaption(caption);
-        l.move(left, top, width, 255);
-    };
-    label(lblTipo, "Tipo di Elezione", 120, 150, 1350);
-    place(Combo1, 1500, 120, 2800, kBox);
-    label(lblDel, "Del", 4440, 150, 400);
-    place(txtDataEle, 4860, 120, 1100, kBox);
-    place(txtSeggio, 7440, 120, 700, kBox);
-    place(cmdAttiva, 8400, 60, 1500, 435);
-    cmdAttiva.setCaption("Attiva");
-    place(txtSonoSeggio, 1800, 660, 700, kBox);
-    label(lblFormato, " Formato  da              componenti", 2700, 690, 3600);
-    place(txtComposto, 3840, 660, 600, kBox);
+}
 
-    Shape1.move(120, 1140, 12660, 2640);
-    label(lblCognome, "Cognome", 240, 1260, 2000);
-    place(txtCompo1, 240, 1500, 3000, kBox);
-    label(lblNome, "Nome", 3360, 1260, 2000);
-    place(txtNome1, 3360, 1500, 3000, kBox);
-    label(lblIndirizzo, "Indirizzo", 6480, 1260, 2000);
-    place(txtIndi1, 6480, 1500, 4200, kBox);
-    Label3.move(11100, 1500, 600, kBox);
-    place(Option2, 240, 2400, 500, kBox);
-    Option2.setCaption("M");
-    place(Option1, 780, 2400, 500, kBox);
-    Option1.setCaption("F");
-    label(lblNato, "Nato/a il", 1440, 2160, 1300);
-    place(txtNasco1, 1440, 2400, 1300, kBox);
-    place(esteroBox(), 2880, 2400, 1100, kBox);
-    esteroBox().setCaption("Estero");
+std::vector<ui::ControlDesign> MemberEntryForm::memberRows(const std::string& esteroBoxName) const {
+    return {
+        // in  name            left   top  width height caption             flags
+        {"",  "Shape1",         120,  1140, 12660, 2640},
+        {"",  "lblCognome",     240,  1260,  2000,  255, "Cognome"},
+        {"",  "txtCompo1",      240,  1500,  3000, kBox},
+        {"",  "lblNome",       3360,  1260,  2000,  255, "Nome"},
+        {"",  "txtNome1",      3360,  1500,  3000, kBox},
+        {"",  "lblIndirizzo",  6480,  1260,  2000,  255, "Indirizzo"},
+        {"",  "txtIndi1",      6480,  1500,  4200, kBox},
+        {"",  "Label3",       11100,  1500,   600, kBox},
+        {"",  "Option2",        240,  2400,   500, kBox, "M"},
+        {"",  "Option1",        780,  2400,   500, kBox, "F"},
+        {"",  "lblNato",       1440,  2160,  1300,  255, "Nato/a il"},
+        {"",  "txtNasco1",     1440,  2400,  1300, kBox},
+        {"",  esteroBoxName,   2880,  2400,  1100, kBox, "Estero"},
+        {"",  "lblDove",       4080,  2160,   600,  255, "a"},
+        {"",  "txtDove1",      4080,  2400,  2600, kBox},
+        {"",  "txtQualifica1", 7500,  2400,  1400, kBox},
+        {"",  "lblSiNo",       9000,  2160,  1000,  255, "Partecipa"},
+        {"",  "txtSiNo1",      9000,  2400,   600, kBox},
+        {"",  "lblCodFisc",     240,  2880,  2000,  255, "Codice Fiscale"},
+        {"",  "txtCodFisc1",    240,  3120,  2600, kBox},
+        {"",  "lblOnor",       3000,  2880,  1500,  255, "Onorario"},
+        {"",  "txtOnor1",      3000,  3120,  1500, kBox, "",                ui::kRightAligned},
+        {"",  "cmdSalva",      4700,  3060,  1300,  435, "Salva"},
+    };
+}
+
+std::vector<ui::ControlDesign> MemberEntryForm::gridAndHiddenRows() const {
+    std::vector<ui::ControlDesign> rows = {{"", "MSFlexGrid1", 120, 3960, 12660, 4200}};
+    for (const char* hidden : {"txtCognome", "txtNome", "txtDataNascita", "Text1", "txtSesso", "txtCodiceFiscale",
+                               "Text2", "Text3", "Label16"})
+        rows.push_back({"", hidden, 0, 0, 1215, kBox, "", ui::kHidden});
+    return rows;
+}
+
+void MemberEntryForm::finishSharedDesign() {
     esteroBox().setToolTipText("Selezionare se la persona è nata all'estero.");
-    label(lblDove, "a", 4080, 2160, 600);
-    place(txtDove1, 4080, 2400, 2600, kBox);
-    place(txtQualifica1, 7500, 2400, 1400, kBox);
-    label(lblSiNo, "Partecipa", 9000, 2160, 1000);
-    place(txtSiNo1, 9000, 2400, 600, kBox);
-    label(lblCodFisc, "Codice Fiscale", 240, 2880, 2000);
-    place(txtCodFisc1, 240, 3120, 2600, kBox);
     txtCodFisc1.setMaxLength(static_cast<int>(kFiscalCodeLength));
-    label(lblOnor, "Onorario", 3000, 2880, 1500);
-    place(txtOnor1, 3000, 3120, 1500, kBox);
-    txtOnor1.setAlignment(ui::Alignment::Right);
-    place(cmdSalva, 4700, 3060, 1300, 435);
-    cmdSalva.setCaption("Salva");
-    place(MSFlexGrid1, 120, 3960, 12660, 4200);
     MSFlexGrid1.setCols(kGridColumns);
     shapeGrid(0);
-
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&txtCognome, &txtNome, &txtDataNascita, &Text1,
-                                                                  &txtSesso, &txtCodiceFiscale, &Text2, &Text3, &Label16}) {
-        hidden->setVisible(false);
-        hidden->setTabIndex(nextTab++);
-    }
     for (ui::TextBox* locked : {&txtQualifica1, &txtSiNo1, &txtSonoSeggio}) locked->setLocked(true);
     txtSiNo1.setText("SI");
-    mnuEsci.setCaption("Esci");
 }
 
 std::optional<core::ElectionFolder> MemberEntryForm::election() const {

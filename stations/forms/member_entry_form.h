@@ -6,6 +6,7 @@
 #include "core/election_folder.h"
 #include "core/records/station_kind.h"
 #include "core/records/station_member_record.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 #include "stations/member_screen.h"
 
@@ -74,9 +75,14 @@ protected:
 
     void Form_Load() override;
 
-    // Places the shared controls in the tab order of a member's path; the form's own controls
-    // take their tab indexes from `nextTab` after them.
-    void layOutShared(int& nextTab);
+    // The design rows of the shared controls, for the form to put in its table in this order with
+    // its own rows between them: the election boxes, the station boxes, the boxes of a member in
+    // the tab order of the member's path (with the form's Estero box), the grid and hidden boxes.
+    std::vector<ui::ControlDesign> electionRows() const;
+    std::vector<ui::ControlDesign> memberRows(const std::string& esteroBoxName) const;
+    std::vector<ui::ControlDesign> gridAndHiddenRows() const;
+    // What the table does not hold, once the form has applied it.
+    void finishSharedDesign();
 
     // The election of the boxes, when type and date can name one; nothing otherwise.
     std::optional<core::ElectionFolder> election() const;
