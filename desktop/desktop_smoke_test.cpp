@@ -322,10 +322,10 @@ TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
 
     // A menu entry whose form is part of the program can be chosen; the others stay disabled.
     QAction* tariffs = menuEntry(*window, QStringLiteral("Compenso Straordinario"));
-    QAction* stations = menuEntry(*window, QStringLiteral("Componenti Seggi"));
-    ASSERT_TRUE(tariffs && stations);
+    QAction* payments = menuEntry(*window, QStringLiteral("Contributi e Ritenute"));
+    ASSERT_TRUE(tariffs && payments);
     EXPECT_TRUE(tariffs->isEnabled());
-    EXPECT_FALSE(stations->isEnabled());
+    EXPECT_FALSE(payments->isEnabled());
     // The splash window is in front: the menu first activates the main window, which asks again;
     // then the parameters form asks for its first tariff table.
     answer(QStringLiteral("OK"));

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -41,10 +43,15 @@ TEST(FormSizes, EveryFormOfTheProgramFitsAScreenOf1366x768WithATaskBar) {
         ui::FormRegistry registry;
         program::registerProgramForms(registry);
         DesktopProgram running(registry);
-        // The forms ask for what a fresh data root lacks; any such box is closed unread.
+        // The forms ask for what a fresh data root lacks; any such box is answered unread with its
+        // default button, so that a form that asks before it starts stays open to be measured.
         QTimer boxCloser;
         QObject::connect(&boxCloser, &QTimer::timeout, &boxCloser, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+            QWidget* box = QApplication::activeModalWidget();
+            if (auto* message = qobject_cast<QMessageBox*>(box); message && message->defaultButton())
+                message->defaultButton()->click();
+            else if (box)
+                box->close();
         });
         boxCloser.start(10);
 
