@@ -1,17 +1,41 @@
 #include "desktop/desktop_report_engine.h"
 
+#include "core/file_numbers.h"
 #include "core/paths.h"
 #include "desktop/qt_values.h"
-#include "desktop/report_content.h"
-#include "desktop/report_document.h"
+#include "desktop/report_page_painter.h"
 #include "desktop/report_preview.h"
+#include "platform/report/report_content.h"
+#include "shell/institution.h"
 
+#include <QDate>
 #include <QPrinter>
-#include <QTextDocument>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace desktop {
+
+namespace {
+
+// The fields of the heading that come from the run: the institution of "Ente.dat" (none while the
+// file is missing or empty) and today's date.
+report::RunFields currentRunFields() {
+    report::RunFields run;
+    const QDate today = QDate::currentDate();
+    run.printDate = {today.year(), today.month(), today.day()};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(core::resolveName(core::paramsDir(), shell::kInstitutionFile), ec)) return run;
+    core::FileNumbers ownNumbers;   // the program's numbers belong to its forms
+    core::RecordFile& file = shell::openNameFile(ownNumbers, 1, shell::kInstitutionFile);
+    std::string name;
+    std::string failure;
+    // A name that cannot be read leaves the heading without it; the report still prints.
+    if (file.isOpen() && shell::readInstitutionName(file, name, failure) == core::FirstRecord::Read) run.institution = name;
+    return run;
+}
+
+}  // namespace
 
 DesktopReportEngine::DesktopReportEngine(Notice notice, OutputChooser chooseOutput)
     : notice_(std::move(notice)), chooseOutput_(std::move(chooseOutput)) {}
@@ -20,26 +44,27 @@ bool DesktopReportEngine::run() {
     lastError_.clear();
     const auto root = core::dataRoot();
     const auto stampe = core::resolveName(root, "Stampe");
-    ReportContent content;
+    std::shared_ptr<const ReportPagePainter> pages;
+    QString title;
     try {
-        content = loadReportContent(root, reportFileName());
+        const report::ReportContent content = report::loadReportContent(root, reportFileName(), currentRunFields());
+        title = toQString(windowTitle().empty() ? content.title : windowTitle());
+        pages = std::make_shared<const ReportPagePainter>(content);
     } catch (const std::exception& e) {
         lastError_ = e.what();
         return false;
     }
-    const QString title = toQString(windowTitle().empty() ? content.title : windowTitle());
-    auto document = reportDocument(content);
 
     if (destination() == report::Destination::Window) {
-        auto* preview = new ReportPreview(std::move(document), title, stampe);
+        auto* preview = new ReportPreview(pages, title, stampe);
         preview->show();
         std::erase_if(previews_, [](const QPointer<ReportPreview>& p) { return p.isNull(); });
         previews_.emplace_back(preview);
         return true;
     }
     PrintOutput output = chooseOutput_(stampe, title);
-    document->print(output.printer.get());
-    if (output.printer->printerState() == QPrinter::Error) {
+    pages->preparePrinter(*output.printer);
+    if (!pages->draw(*output.printer)) {
         lastError_ = "Impossibile stampare il report " + reportFileName();
         return false;
     }
@@ -50,7 +75,7 @@ bool DesktopReportEngine::run() {
 std::vector<ReportPreview*> DesktopReportEngine::openPreviews() const {
     std::vector<ReportPreview*> open;
     for (const auto& p : previews_)
-        if (p) open.push_back(p.data());
+        if (p && p->isVisible()) open.push_back(p.data());
     return open;
 }
 

@@ -1,5 +1,5 @@
 // The program on the desktop driven as a person drives it: real Qt key and mouse events on the
-// rendered widgets, checked against the forms runtime's state; and a report rendered to PDF.
+// rendered widgets, checked against the forms runtime's state; and the printer's lines in a PDF.
 #include "desktop/control_view.h"
 #include "desktop/desktop_printer.h"
 #include "desktop/desktop_program.h"
@@ -8,7 +8,6 @@
 #include "desktop/menu_bar_view.h"
 #include "desktop/message_box_dialog.h"
 #include "program/program_forms.h"
-#include "desktop/report_preview.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
 #include "platform/ui/ui.h"
@@ -658,56 +657,10 @@ TEST_F(FormActivation, AMessageBoxClosingActivatesNothing) {
     EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
 }
 
-// Adds a row of the tariff report's table.
-void addTariffRow(const fs::path& root, const std::string& categoria, const std::string& diurno) {
-    db::RecordSet rows(db::Database::open(db::reportDatabasePath(root / "Stampe")), "Tabella1");
-    rows.addNew();
-    rows.setField("Categoria", categoria);
-    rows.setField("Diurno", diurno);
-    rows.update();
-}
-
 bool isNonEmptyPdf(const QString& file) {
     QFile pdf(file);
     if (!pdf.open(QIODevice::ReadOnly)) return false;
     return pdf.size() > 100 && pdf.read(5) == "%PDF-";
-}
-
-TEST_F(DesktopSmoke, AReportRendersItsRowsToAPdfAndToAPreview) {
-    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-    addTariffRow(root_, "Categoria A", "12,34");
-
-    const QString pdf = QString::fromStdString((root_ / "Stampe" / "out.pdf").string());
-    QString told;
-    DesktopReportEngine engine([&](const QString& text) { told = text; },
-                               [&](const fs::path&, const QString&) { return PrintOutput{pdfPrinter(pdf), pdf}; });
-    engine.setReportFileName("C:\\Programmi\\Stampe\\TARIFFE.rpt");
-    engine.setWindowTitle("Tariffe");
-    engine.setDestination(report::Destination::Printer);
-    ASSERT_TRUE(engine.run()) << engine.lastError();
-    EXPECT_TRUE(isNonEmptyPdf(pdf));
-    EXPECT_TRUE(told.contains(pdf));
-
-    // The preview holds the rows as they were at the run, also once the printout removed them.
-    engine.setDestination(report::Destination::Window);
-    ASSERT_TRUE(engine.run());
-    fs::remove(db::reportDatabasePath(root_ / "Stampe"));
-    ASSERT_EQ(engine.openPreviews().size(), 1u);
-    ReportPreview& preview = *engine.openPreviews().back();
-    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Tariffe"));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(preview.frameGeometry()));
-    const QString shown = preview.document().toPlainText();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Compensi orari per lavoro straordinario dei dipendenti")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Categoria A")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("12,34")));
-    const QString saved = QString::fromStdString((root_ / "anteprima.pdf").string());
-    EXPECT_TRUE(preview.saveAsPdf(saved));
-    EXPECT_TRUE(isNonEmptyPdf(saved));
-    preview.close();
-
-    engine.setReportFileName("nessuno.rpt");
-    EXPECT_FALSE(engine.run());
-    EXPECT_EQ(engine.lastError(), "Report inesistente: nessuno.rpt");
 }
 
 TEST_F(DesktopSmoke, ThePrinterPrintsTheLinesOfADocumentOverAsManyPagesAsTheyNeed) {

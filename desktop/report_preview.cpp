@@ -2,34 +2,48 @@
 
 #include "desktop/print_output.h"
 #include "desktop/qt_values.h"
+#include "desktop/report_page_painter.h"
+#include "platform/report/report_pages.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrinter>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
-#include <QTextDocument>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace desktop {
 
 namespace {
+
 constexpr int kFramePixels = 60;   // room for the window system's title bar and borders
+
+QPushButton* button(QWidget* parent, const QString& text, const QString& tip) {
+    auto* b = new QPushButton(text, parent);
+    b->setToolTip(tip);
+    return b;
+}
+
 }  // namespace
 
-ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, const QString& title,
+ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, const QString& title,
                              std::filesystem::path stampeDir)
-    : QWidget(nullptr, Qt::Window), document_(std::move(document)), stampeDir_(std::move(stampeDir)) {
+    : QDialog(nullptr, Qt::Window),
+      pages_(std::move(pages)),
+      stampeDir_(std::move(stampeDir)),
+      previewPrinter_(QPrinter::HighResolution) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    // A page's width and most of its height, within the screen, so that a smaller screen still
-    // shows the whole window, its buttons and its scroll bar; centred like the forms.
-    QRect place(0, 0, 760, 900);
+    // About a page's width (a landscape page is wider) and most of its height, within the screen,
+    // so that a smaller screen still shows the whole window and its buttons; centred like the forms.
+    const bool landscape = pages_->orientation() == report::Orientation::Landscape;
+    QRect place(0, 0, landscape ? 1100 : 820, 900);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         place.setSize(place.size().boundedTo(area.size() - QSize(kFramePixels, kFramePixels)));
@@ -37,31 +51,72 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, const QStr
     }
     setGeometry(place);
 
-    auto* view = new QTextBrowser(this);
-    view->setDocument(document_.get());
-    auto* printButton = new QPushButton(QStringLiteral("Stampa..."), this);
-    auto* pdfButton = new QPushButton(QStringLiteral("Salva PDF..."), this);
-    auto* closeButton = new QPushButton(QStringLiteral("Chiudi"), this);
+    previewPrinter_.setDocName(title);
+    pages_->preparePrinter(previewPrinter_);
+    view_ = new QPrintPreviewWidget(&previewPrinter_, this);
+    view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    QObject::connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { pages_->draw(*printer); });
+    QObject::connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { showPageNumber(); });
+
+    auto* printButton = button(this, QStringLiteral("Stampa..."), QStringLiteral("Stampa su una stampante a scelta"));
+    auto* pdfButton = button(this, QStringLiteral("Salva PDF..."), QStringLiteral("Salva le pagine in un file PDF"));
+    auto* previousButton = button(this, QString(), QStringLiteral("Pagina precedente"));
+    previousButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    auto* nextButton = button(this, QString(), QStringLiteral("Pagina successiva"));
+    nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    pageNumber_ = new QLabel(this);
+    auto* zoomOutButton = button(this, QStringLiteral("-"), QStringLiteral("Riduci"));
+    auto* zoomInButton = button(this, QStringLiteral("+"), QStringLiteral("Ingrandisci"));
+    auto* widthButton = button(this, QStringLiteral("Larghezza"), QStringLiteral("Adatta alla larghezza della finestra"));
+    auto* wholeButton = button(this, QStringLiteral("Pagina intera"), QStringLiteral("Mostra la pagina intera"));
+    auto* closeButton = button(this, QStringLiteral("Chiudi"), QStringLiteral("Chiude l'anteprima"));
+    for (QPushButton* b : {zoomOutButton, zoomInButton}) b->setFixedWidth(b->sizeHint().height() + 8);
+
     QObject::connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     QObject::connect(pdfButton, &QPushButton::clicked, this, [this] { askAndSavePdf(); });
+    QObject::connect(previousButton, &QPushButton::clicked, this, [this] { view_->setCurrentPage(currentPage() - 1); });
+    QObject::connect(nextButton, &QPushButton::clicked, this, [this] { view_->setCurrentPage(currentPage() + 1); });
+    QObject::connect(zoomOutButton, &QPushButton::clicked, this, [this] { view_->zoomOut(); });
+    QObject::connect(zoomInButton, &QPushButton::clicked, this, [this] { view_->zoomIn(); });
+    QObject::connect(widthButton, &QPushButton::clicked, this, [this] { view_->fitToWidth(); });
+    QObject::connect(wholeButton, &QPushButton::clicked, this, [this] { view_->fitInView(); });
     QObject::connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(printButton);
     buttons->addWidget(pdfButton);
+    buttons->addSpacing(12);
+    buttons->addWidget(previousButton);
+    buttons->addWidget(nextButton);
+    buttons->addWidget(pageNumber_);
+    buttons->addSpacing(12);
+    buttons->addWidget(zoomOutButton);
+    buttons->addWidget(zoomInButton);
+    buttons->addWidget(widthButton);
+    buttons->addWidget(wholeButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(view);
+    layout->addWidget(view_);
+    showPageNumber();
 }
 
 ReportPreview::~ReportPreview() = default;
 
+int ReportPreview::pageCount() const { return pages_->pageCount(); }
+
+int ReportPreview::currentPage() const { return view_->currentPage(); }
+
+void ReportPreview::showPageNumber() {
+    pageNumber_->setText(toQString(report::pageNumberText(std::max(currentPage(), 1), pageCount())));
+}
+
 bool ReportPreview::saveAsPdf(const QString& file) const {
     auto printer = pdfPrinter(file);
     printer->setDocName(windowTitle());
-    document_->print(printer.get());
+    pages_->preparePrinter(*printer);
+    if (!pages_->draw(*printer)) return false;
     const QFileInfo written(file);
     return written.exists() && written.size() > 0;
 }
@@ -69,8 +124,13 @@ bool ReportPreview::saveAsPdf(const QString& file) const {
 void ReportPreview::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
+    pages_->preparePrinter(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) document_->print(&printer);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The pages are laid out for A4 in the report's orientation, whatever the dialog was set to.
+    pages_->preparePrinter(printer);
+    if (!pages_->draw(printer))
+        QMessageBox::critical(this, windowTitle(), QStringLiteral("Impossibile stampare il documento"));
 }
 
 void ReportPreview::askAndSavePdf() {

@@ -1,30 +1,42 @@
 #pragma once
-// The preview window of a report run for the screen: the document as it will print, with
-// "Stampa" (print, choosing the printer) and "Salva PDF" (a PDF file chosen by the person).
-#include <QWidget>
+// The preview window of a report run for the screen: Qt's print preview of the real pages, with
+// zoom, page by page, "Stampa" (print, choosing the printer) and "Salva PDF" (a PDF file chosen by
+// the person). A dialog, so that Esc closes it and Enter presses the focused button.
+#include <QDialog>
+#include <QPrinter>
 
 #include <filesystem>
 #include <memory>
 
-class QTextDocument;
+class QLabel;
+class QPrintPreviewWidget;
+class QPushButton;
 
 namespace desktop {
 
-class ReportPreview : public QWidget {
+class ReportPagePainter;
+
+class ReportPreview : public QDialog {
 public:
-    ReportPreview(std::unique_ptr<QTextDocument> document, const QString& title, std::filesystem::path stampeDir);
+    ReportPreview(std::shared_ptr<const ReportPagePainter> pages, const QString& title, std::filesystem::path stampeDir);
     ~ReportPreview() override;
 
-    const QTextDocument& document() const { return *document_; }
-    // Writes the document as a PDF file; false when the file could not be written.
+    int pageCount() const;
+    int currentPage() const;
+    QPrintPreviewWidget& view() const { return *view_; }
+    // Writes the pages as a PDF file; false when the file could not be written.
     bool saveAsPdf(const QString& file) const;
 
 private:
     void print();
     void askAndSavePdf();
+    void showPageNumber();
 
-    std::unique_ptr<QTextDocument> document_;
+    std::shared_ptr<const ReportPagePainter> pages_;
     std::filesystem::path stampeDir_;
+    QPrinter previewPrinter_;
+    QPrintPreviewWidget* view_ = nullptr;
+    QLabel* pageNumber_ = nullptr;
 };
 
 }  // namespace desktop

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev
   qt6-base-dev libgl-dev
   fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()

@@ -1,8 +1,12 @@
 #include "platform/report/report_definition.h"
 
+#include "core/blanks.h"
+#include "core/date.h"
 #include "core/number_writers.h"
 #include "platform/db/db_error.h"
 #include "platform/db/shipped_data.h"
+
+#include <charconv>
 
 namespace report {
 namespace {
@@ -13,11 +17,11 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::vector<std::string> splitColumnParts(std::string_view s) {
+std::vector<std::string> split(std::string_view s, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == '|') {
+        if (i == s.size() || s[i] == separator) {
             parts.emplace_back(trim(s.substr(start, i - start)));
             start = i + 1;
         }
@@ -27,17 +31,126 @@ std::vector<std::string> splitColumnParts(std::string_view s) {
 
 ColumnFormat formatNamed(std::string_view name, std::size_t line) {
     if (name == "text") return ColumnFormat::Text;
-    if (name == "##,##0.00") return ColumnFormat::Amount;
+    if (name == "amount") return ColumnFormat::Amount;
+    if (name == "whole") return ColumnFormat::Whole;
     if (name == "#####") return ColumnFormat::WholeOrBlank;
+    if (name == "date") return ColumnFormat::Date;
     throw ReportDefinitionError(line, "formato sconosciuto \"" + std::string(name) + "\"");
+}
+
+bool isNumberFormat(ColumnFormat format) {
+    return format == ColumnFormat::Amount || format == ColumnFormat::Whole || format == ColumnFormat::WholeOrBlank;
+}
+
+// "25%" → 0.25; empty → 0 (a share of what the other columns leave).
+double widthNamed(std::string_view text, std::size_t line) {
+    if (text.empty()) return 0;
+    const std::string_view digits = text.back() == '%' ? trim(text.substr(0, text.size() - 1)) : std::string_view{};
+    double percent = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), percent);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || percent <= 0 || percent > 100)
+        throw ReportDefinitionError(line, "larghezza non valida \"" + std::string(text) + "\" (per esempio 25%)");
+    return percent / 100;
+}
+
+// "\n" written in a heading breaks it into two lines; more than two do not fit a heading row.
+std::string headingText(std::string_view text, std::size_t line) {
+    std::string heading;
+    int breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            heading += '\n';
+            ++breaks;
+            ++i;
+        } else {
+            heading += text[i];
+        }
+    }
+    if (breaks > 1) throw ReportDefinitionError(line, "un'intestazione di colonna ha al più due righe");
+    return heading;
+}
+
+void checkPlaceholders(std::string_view text, std::size_t line) {
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) throw ReportDefinitionError(line, "manca \"}\"");
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const std::size_t dot = name.find('.');
+        const bool field = dot != std::string_view::npos && dot > 0 && dot + 1 < name.size();
+        if (name != "institution" && name != "print date" && !field)
+            throw ReportDefinitionError(line, "campo sconosciuto \"{" + std::string(name) + "}\"");
+    }
+}
+
+ReportColumn columnNamed(std::string_view value, std::size_t line) {
+    const auto parts = split(value, '|');
+    if (parts.size() < 3 || parts.size() > 5 || parts[0].empty())
+        throw ReportDefinitionError(line, "la colonna vuole \"campo | intestazione | formato [| larghezza [| optional]]\"");
+    ReportColumn column{parts[0], headingText(parts[1], line), formatNamed(parts[2], line)};
+    if (parts.size() > 3) column.width = widthNamed(parts[3], line);
+    if (parts.size() > 4) {
+        if (parts[4] != "optional") throw ReportDefinitionError(line, "opzione sconosciuta \"" + parts[4] + "\"");
+        column.optional = true;
+    }
+    return column;
+}
+
+ReportGroup groupNamed(std::string_view value, std::size_t line) {
+    const auto parts = split(value, '|');
+    if (parts.size() < 2 || parts.size() > 3 || parts[0].empty())
+        throw ReportDefinitionError(line, "il gruppo vuole \"campo | etichetta [| heading o page]\"");
+    ReportGroup group{parts[0], parts[1], GroupBreak::Heading};
+    if (parts.size() == 3) {
+        if (parts[2] == "page") group.breakKind = GroupBreak::Page;
+        else if (parts[2] != "heading") throw ReportDefinitionError(line, "il gruppo va a \"heading\" o \"page\"");
+    }
+    return group;
+}
+
+const ReportColumn* columnOf(const ReportTableView& view, std::string_view field) {
+    for (const auto& column : view.columns)
+        if (column.field == field) return &column;
+    return nullptr;
+}
+
+// What a table's lines say only makes sense once all of them are read.
+void checkTable(const ReportTableView& view, std::size_t line) {
+    const std::string where = " (tabella " + view.table + ")";
+    if (view.columns.empty()) throw ReportDefinitionError(line, "la tabella " + view.table + " non ha colonne");
+    double fixed = 0;
+    bool anyFree = false;
+    for (const auto& column : view.columns) {
+        fixed += column.width;
+        anyFree = anyFree || column.width == 0;
+    }
+    if (fixed > 1.0001) throw ReportDefinitionError(line, "le larghezze superano il 100%" + where);
+    if (anyFree && fixed > 0.9999) throw ReportDefinitionError(line, "non resta spazio per le colonne senza larghezza" + where);
+    for (const auto& field : view.sums) {
+        const ReportColumn* column = columnOf(view, field);
+        if (!column || !isNumberFormat(column->format))
+            throw ReportDefinitionError(line, "si sommano solo colonne di numeri: " + field + where);
+        if (column == &view.columns.front())
+            throw ReportDefinitionError(line, "la prima colonna porta l'etichetta del totale: " + field + where);
+    }
+    const bool totals = !view.groupTotalLabel.empty() || !view.grandTotalLabel.empty();
+    if (totals && view.sums.empty()) throw ReportDefinitionError(line, "un totale vuole \"sum:\"" + where);
+    if (!totals && !view.sums.empty()) throw ReportDefinitionError(line, "\"sum:\" vuole un totale" + where);
+    if (!view.groupTotalLabel.empty() && !view.group) throw ReportDefinitionError(line, "un totale di gruppo vuole \"group:\"" + where);
 }
 
 }  // namespace
 
+Alignment alignmentOf(ColumnFormat format) {
+    if (isNumberFormat(format)) return Alignment::Right;
+    return format == ColumnFormat::Date ? Alignment::Centre : Alignment::Left;
+}
+
 ReportDefinition parseReportDefinition(std::string_view text) {
     ReportDefinition definition;
     bool hasTitle = false;
+    bool hasOrientation = false;
     std::size_t lineNumber = 0;
+    std::size_t tableLine = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = trim(text.substr(0, end));
@@ -48,27 +161,50 @@ ReportDefinition parseReportDefinition(std::string_view text) {
         if (colon == std::string_view::npos) throw ReportDefinitionError(lineNumber, "manca \":\"");
         const std::string_view key = trim(line.substr(0, colon));
         const std::string_view value = trim(line.substr(colon + 1));
+        ReportTableView* table = definition.tables.empty() ? nullptr : &definition.tables.back();
+        const auto needTable = [&]() -> ReportTableView& {
+            if (!table) throw ReportDefinitionError(lineNumber, "\"" + std::string(key) + "\" prima di una tabella");
+            return *table;
+        };
         if (key == "title") {
             if (hasTitle) throw ReportDefinitionError(lineNumber, "titolo ripetuto");
             definition.title = value;
             hasTitle = true;
+        } else if (key == "orientation") {
+            if (hasOrientation) throw ReportDefinitionError(lineNumber, "orientamento ripetuto");
+            if (value == "landscape") definition.orientation = Orientation::Landscape;
+            else if (value != "portrait") throw ReportDefinitionError(lineNumber, "orientamento \"portrait\" o \"landscape\"");
+            hasOrientation = true;
+        } else if (key == "heading") {
+            const auto parts = split(value, '|');
+            if (parts.size() > 2) throw ReportDefinitionError(lineNumber, "l'intestazione vuole \"sinistra [| destra]\"");
+            for (const auto& part : parts) checkPlaceholders(part, lineNumber);
+            definition.heading.push_back({parts[0], parts.size() > 1 ? parts[1] : std::string()});
         } else if (key == "table") {
             if (value.empty()) throw ReportDefinitionError(lineNumber, "tabella senza nome");
-            definition.tables.push_back({std::string(value), {}});
+            if (table) checkTable(*table, tableLine);
+            definition.tables.emplace_back().table = value;
+            tableLine = lineNumber;
         } else if (key == "column") {
-            if (definition.tables.empty()) throw ReportDefinitionError(lineNumber, "colonna prima di una tabella");
-            const auto parts = splitColumnParts(value);
-            if (parts.size() != 3 || parts[0].empty())
-                throw ReportDefinitionError(lineNumber, "la colonna vuole \"campo | intestazione | formato\"");
-            definition.tables.back().columns.push_back({parts[0], parts[1], formatNamed(parts[2], lineNumber)});
+            if (!table) throw ReportDefinitionError(lineNumber, "colonna prima di una tabella");
+            table->columns.push_back(columnNamed(value, lineNumber));
+        } else if (key == "group") {
+            if (needTable().group) throw ReportDefinitionError(lineNumber, "gruppo ripetuto");
+            table->group = groupNamed(value, lineNumber);
+        } else if (key == "sum") {
+            for (const auto& field : split(value, ','))
+                if (!field.empty()) needTable().sums.push_back(field);
+            if (needTable().sums.empty()) throw ReportDefinitionError(lineNumber, "\"sum:\" senza campi");
+        } else if (key == "group total" || key == "grand total") {
+            if (value.empty()) throw ReportDefinitionError(lineNumber, "totale senza etichetta");
+            (key == "group total" ? needTable().groupTotalLabel : needTable().grandTotalLabel) = value;
         } else {
             throw ReportDefinitionError(lineNumber, "voce sconosciuta \"" + std::string(key) + "\"");
         }
     }
     if (!hasTitle) throw ReportDefinitionError(lineNumber, "manca il titolo");
     if (definition.tables.empty()) throw ReportDefinitionError(lineNumber, "nessuna tabella");
-    for (const auto& table : definition.tables)
-        if (table.columns.empty()) throw ReportDefinitionError(lineNumber, "la tabella " + table.table + " non ha colonne");
+    checkTable(definition.tables.back(), tableLine);
     return definition;
 }
 
@@ -82,31 +218,55 @@ ReportDefinition loadReportDefinition(const std::filesystem::path& file) {
     return parseReportDefinition(text);
 }
 
+std::vector<FieldReference> fieldPlaceholders(std::string_view text) {
+    std::vector<FieldReference> fields;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const std::size_t dot = name.find('.');
+        if (dot != std::string_view::npos) fields.push_back({std::string(name.substr(0, dot)), std::string(name.substr(dot + 1))});
+    }
+    return fields;
+}
+
 std::vector<std::string> missingNames(const ReportDefinition& definition, db::Database& reportDatabase) {
     std::vector<std::string> missing;
-    for (const auto& view : definition.tables) {
+    const auto check = [&](const std::string& table, const std::vector<std::string>& fields) {
         try {
-            const db::TableSchema& schema = reportDatabase.table(view.table);
-            for (const auto& column : view.columns)
-                if (!schema.findColumn(column.field)) missing.push_back(view.table + "." + column.field);
+            const db::TableSchema& schema = reportDatabase.table(table);
+            for (const auto& field : fields)
+                if (!schema.findColumn(field)) missing.push_back(table + "." + field);
         } catch (const db::DbError&) {
-            missing.push_back(view.table);
+            missing.push_back(table);
         }
+    };
+    for (const auto& line : definition.heading)
+        for (const auto* side : {&line.left, &line.right})
+            for (const auto& reference : fieldPlaceholders(*side)) check(reference.table, {reference.field});
+    for (const auto& view : definition.tables) {
+        std::vector<std::string> fields;
+        for (const auto& column : view.columns) fields.push_back(column.field);
+        if (view.group) fields.push_back(view.group->field);
+        check(view.table, fields);
     }
     return missing;
 }
 
 std::string formatCell(ColumnFormat format, const db::Value& value) {
+    if (format == ColumnFormat::Date) return core::formatDateText(db::valueText(value));
     if (format == ColumnFormat::Text || db::isNull(value) || std::holds_alternative<std::string>(value))
         return db::valueText(value);
     if (const auto* amount = std::get_if<core::Currency>(&value)) {
-        return format == ColumnFormat::Amount ? core::AmountFormat::show(*amount)
-                                              : core::formatNumber(*amount, core::NumberPattern::WholeOrBlank);
+        if (format == ColumnFormat::Amount) return core::AmountFormat::show(*amount);
+        return core::formatNumber(*amount, format == ColumnFormat::Whole ? core::NumberPattern::Whole
+                                                                         : core::NumberPattern::WholeOrBlank);
     }
     const double number = std::holds_alternative<double>(value) ? std::get<double>(value)
                                                                 : static_cast<double>(std::get<std::int64_t>(value));
-    return format == ColumnFormat::Amount ? core::AmountFormat::show(number)
-                                          : core::formatNumber(number, core::NumberPattern::WholeOrBlank);
+    if (format == ColumnFormat::Amount) return core::AmountFormat::show(number);
+    return core::formatNumber(number, format == ColumnFormat::Whole ? core::NumberPattern::Whole
+                                                                    : core::NumberPattern::WholeOrBlank);
 }
 
 }  // namespace report

@@ -1,12 +1,13 @@
 #pragma once
-// Our own description of a report file: what a report shows of the report tables. One small text
-// file per report file name the printouts run (data/reports/*.rpt, the format is described in
-// data/README.md). The desktop renders a definition with the rows present at the run.
+// Our own description of a report file: what a report prints of the report tables. One small text
+// file per report file name the printouts run (data/reports/*.rpt; the format is described in
+// docs/reports.md). The desktop lays the pages out from a definition and the rows present at the run.
 #include "platform/db/database.h"
 #include "platform/db/value.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,23 +17,58 @@ namespace report {
 
 enum class ColumnFormat {
     Text,          // "text": as stored
-    Amount,        // "##,##0.00": money, Italian separators
+    Amount,        // "amount": money "##,##0.00", or the text the table already holds
+    Whole,         // "whole": a whole number, "####0"
     WholeOrBlank,  // "#####": a whole number, nothing for zero
+    Date,          // "date": a "dd-mm-yy" date
 };
+
+enum class Alignment { Left, Centre, Right };
+
+// Numbers line up on the right, dates in the middle, text on the left.
+Alignment alignmentOf(ColumnFormat format);
 
 struct ReportColumn {
     std::string field;
-    std::string heading;
+    std::string heading;     // "\n" where a two-line heading breaks
     ColumnFormat format = ColumnFormat::Text;
+    double width = 0;        // share of the printable width (0.25 for "25%"); 0 shares what is left
+    bool optional = false;   // left out when no row has a value in it (blank or "-")
+};
+
+enum class GroupBreak {
+    Heading,  // a heading line before each group
+    Page,     // each group on pages of its own, with its heading on top
+};
+
+struct ReportGroup {
+    std::string field;
+    std::string label;       // printed before the group's value: "Seggio n." → "Seggio n. 3"
+    GroupBreak breakKind = GroupBreak::Heading;
 };
 
 struct ReportTableView {
     std::string table;
     std::vector<ReportColumn> columns;
+    std::optional<ReportGroup> group;
+    std::vector<std::string> sums;   // fields of shown amount or whole columns, summed
+    std::string groupTotalLabel;     // a total line after each group, when set
+    std::string grandTotalLabel;     // a total line at the end of the table, when set
+};
+
+enum class Orientation { Portrait, Landscape };
+
+// One line of the heading printed on top of every page; either side may hold placeholders
+// ({institution}, {print date}, {Table.Field}).
+struct HeadingLine {
+    std::string left;
+    std::string right;
 };
 
 struct ReportDefinition {
     std::string title;
+    Orientation orientation = Orientation::Portrait;
+    std::vector<HeadingLine> heading;
     std::vector<ReportTableView> tables;
 };
 
@@ -50,6 +86,13 @@ private:
 ReportDefinition parseReportDefinition(std::string_view text);
 // Reads and parses a definition file; a file that cannot be read throws ReportDefinitionError (line 0).
 ReportDefinition loadReportDefinition(const std::filesystem::path& file);
+
+// The "Table.Field" placeholders of a heading text, in order ("{Tabella5.Data}" → "Tabella5", "Data").
+struct FieldReference {
+    std::string table;
+    std::string field;
+};
+std::vector<FieldReference> fieldPlaceholders(std::string_view text);
 
 // Tables and fields the definition names that the report database lacks, one text each; empty
 // when the definition fits the database.

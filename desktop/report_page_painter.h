@@ -1,0 +1,60 @@
+#pragma once
+// A report's pages as they print: every line measured once in the fonts of the page, the pages cut
+// by report::cutPages, and each page drawn with QPainter. The preview, the paper and the PDF all
+// draw from the one layout held here, so what is previewed is what prints.
+#include "platform/report/report_content.h"
+#include "platform/report/report_pages.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace desktop {
+
+class ReportPagePainter {
+public:
+    explicit ReportPagePainter(const report::ReportContent& content);
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    report::Orientation orientation() const { return orientation_; }
+
+    // A4 in the report's orientation with the margins of the layout; call before draw().
+    void preparePrinter(QPrinter& printer) const;
+    // Draws every page on `printer`; false when it could not be drawn on.
+    bool draw(QPrinter& printer) const;
+
+private:
+    struct Section {
+        std::vector<QString> headings;           // per column ("\n" between the two lines of a heading)
+        std::vector<report::Alignment> alignments;
+        std::vector<double> lefts, widths;       // per column, in dots
+        std::size_t labelColumns = 1;
+        std::vector<report::LineKind> kinds;
+        std::vector<QStringList> cells;          // per line
+        std::vector<int> lineCounts;             // per line, the text lines of its tallest cell
+        std::vector<bool> newPage;
+        double headingRowHeight = 0;
+    };
+
+    double lineHeight(const Section& section, std::size_t line) const;
+    void drawPage(QPainter& painter, std::size_t page) const;
+    double drawColumnHeadings(QPainter& painter, const Section& section, double y) const;
+    void drawLine(QPainter& painter, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;
+
+    report::Orientation orientation_;
+    QString title_;
+    std::vector<std::pair<QString, QString>> heading_;
+    std::vector<Section> sections_;
+    std::vector<report::ReportPage> pages_;
+    double width_ = 0;        // printable width, in dots
+    double height_ = 0;       // printable height, in dots
+    double bodyTop_ = 0;      // where the lines start, under the page heading
+    QFont bodyFont_, boldFont_, titleFont_, groupFont_, footerFont_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,256 @@
+// Reports as the person gets them: the pages in a PDF read back through poppler's pdftotext, the
+// preview window driven with real keys.
+#include "desktop/desktop_program.h"
+#include "desktop/desktop_report_engine.h"
+#include "desktop/report_preview.h"
+#include "platform/db/record_set.h"
+#include "platform/db/report_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Payments in two groups, each summed, with a grand total: enough rows for three pages.
+constexpr const char* kPaymentsDefinition =
+    "title: Elenco dei versamenti\n"
+    "heading: Comune di {institution} | Stampato il {print date}\n"
+    "heading: Elezione {Tabella5.Elezione} del {Tabella5.Data}\n"
+    "table: Tabella11\n"
+    "group: Percent | Capitolo\n"
+    "column: Mother  | Versamento     | text   | 40%\n"
+    "column: Data    | Data del\\nversamento | date\n"
+    "column: Numero  | Numero         | whole  | 12%\n"
+    "column: Importo | Importo        | amount | 20%\n"
+    "sum: Importo\n"
+    "group total: Totale capitolo\n"
+    "grand total: Totale generale\n";
+
+class ReportPrint : public ::testing::Test {
+protected:
+    ReportPrint() {
+        std::random_device random;
+        root_ = fs::temp_directory_path() / ("borv-report-" + std::to_string(random()));
+        setenv("TOLVARINE_ROOT", root_.c_str(), 1);
+        EXPECT_TRUE(prepareDataRoot(root_).isEmpty());
+        std::ofstream(root_ / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');
+        std::ofstream(root_ / "Stampe" / "versamenti.rpt") << kPaymentsDefinition;
+        database_ = db::Database::open(db::reportDatabasePath(root_ / "Stampe"));
+    }
+    ~ReportPrint() override {
+        database_.reset();
+        unsetenv("TOLVARINE_ROOT");
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    void addPayments(int count) {
+        db::RecordSet header(database_, "Tabella5");
+        header.addNew();
+        header.setField("Elezione", std::string("Politiche"));
+        header.setField("Data", std::string("05-06-22"));
+        header.update();
+        db::RecordSet rows(database_, "Tabella11");
+        for (int i = 0; i < count; ++i) {
+            rows.addNew();
+            rows.setField("Percent", std::string(i < count / 2 ? "1" : "2"));
+            rows.setField("Mother", std::string(i % 2 == 0 ? "IRPEF" : "INAIL"));
+            rows.setField("Data", std::string("07-06-22"));
+            rows.setField("Numero", std::int64_t{i + 1});
+            // 1.234,50 and 7,00 by turns: a long and a short amount.
+            rows.setField("Importo", core::Currency::fromRaw(i % 2 == 0 ? 12345000 : 70000));
+            rows.update();
+        }
+    }
+
+    QString pdfIn(const std::string& name) const { return QString::fromStdString((root_ / name).string()); }
+
+    DesktopReportEngine printingTo(const QString& pdf) {
+        return DesktopReportEngine([this](const QString& text) { told_ = text; },
+                                   [pdf](const fs::path&, const QString&) { return PrintOutput{pdfPrinter(pdf), pdf}; });
+    }
+
+    fs::path root_;
+    std::shared_ptr<db::Database> database_;
+    QString told_;
+};
+
+// The text of a PDF as poppler reads it, pages separated by form feeds.
+QString pdfText(const QString& pdf, const QStringList& options = {}) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Where each word ends on the page, from pdftotext's word boxes: word → right edges.
+std::multimap<QString, double> wordRightEdges(const QString& pdf) {
+    std::multimap<QString, double> edges;
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"[^\"]+\" xMax=\"([^\"]+)\" yMax=\"[^\"]+\">([^<]*)</word>"));
+    for (const auto& match : word.globalMatch(pdfText(pdf, {QStringLiteral("-bbox")})))
+        edges.emplace(match.captured(2), match.captured(1).toDouble());
+    return edges;
+}
+
+TEST_F(ReportPrint, AThreePageReportPrintsItsHeadingOnEveryPageItsPageNumbersAndItsTotals) {
+    addPayments(100);
+    const QString pdf = pdfIn("versamenti.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("C:\\Programmi\\Stampe\\Versamenti.RPT");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    EXPECT_TRUE(told_.contains(pdf));
+
+    const QString text = pdfText(pdf);
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 3) << text.toStdString();
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QString& page = pages[p];
+        EXPECT_TRUE(page.contains(QStringLiteral("Comune di ROMA")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Stampato il ") + today));
+        EXPECT_TRUE(page.contains(QStringLiteral("Elezione Politiche del 05-06-22")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Elenco dei versamenti")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Versamento")) && page.contains(QStringLiteral("Importo")));   // column headings
+        EXPECT_TRUE(page.contains(QStringLiteral("Pagina %1 di 3").arg(p + 1)));
+    }
+    // 50 rows of each group, half of them 1.234,50 and half 7,00.
+    EXPECT_TRUE(text.contains(QStringLiteral("Capitolo 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Capitolo 2 (segue)")) || text.contains(QStringLiteral("Capitolo 1 (segue)")));
+    EXPECT_EQ(text.count(QStringLiteral("Totale capitolo")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("31.037,50")), 2);   // 25 × 1.234,50 + 25 × 7,00
+    EXPECT_TRUE(text.contains(QStringLiteral("Totale generale")));
+    EXPECT_TRUE(text.contains(QStringLiteral("62.075,00")));
+    EXPECT_FALSE(text.contains(QStringLiteral("1234,5")));
+
+    // Amounts long and short end on one right edge, the totals' included.
+    const auto edges = wordRightEdges(pdf);
+    std::vector<double> amountEdges;
+    for (const QString& amount : {QStringLiteral("1.234,50"), QStringLiteral("7,00"), QStringLiteral("31.037,50"),
+                                 QStringLiteral("62.075,00")}) {
+        const auto [first, last] = edges.equal_range(amount);
+        ASSERT_NE(first, last) << amount.toStdString();
+        for (auto it = first; it != last; ++it) amountEdges.push_back(it->second);
+    }
+    const auto [lowest, highest] = std::minmax_element(amountEdges.begin(), amountEdges.end());
+    EXPECT_LT(*highest - *lowest, 0.5) << *lowest << " .. " << *highest;
+    // And the numbers of the whole column too, on a right edge of their own left of the amounts.
+    const auto [one, two] = std::pair{edges.find(QStringLiteral("10")), edges.find(QStringLiteral("100"))};
+    ASSERT_TRUE(one != edges.end() && two != edges.end());
+    EXPECT_NEAR(one->second, two->second, 0.5);
+    EXPECT_LT(two->second, *lowest);
+}
+
+TEST_F(ReportPrint, TheTariffTableLeavesOutItsEmptyExQualificaColumn) {
+    db::RecordSet rows(database_, "Tabella1");
+    for (const char* categoria : {"D7", "D6"}) {
+        rows.addNew();
+        rows.setField("Categoria", std::string(categoria));
+        rows.setField("Exqualifica", std::string("-"));
+        rows.setField("Diurno", std::string("1.234,50"));
+        rows.setField("FestNo", std::string("7,00"));
+        rows.setField("NottFe", std::string(""));
+        rows.update();
+    }
+    const QString pdf = pdfIn("tariffe.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("tariffe.rpt");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Comune di ROMA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Compensi orari per lavoro straordinario dei dipendenti")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina 1 di 1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ex qualifica")));
+    EXPECT_FALSE(text.contains(QLatin1Char('-'))) << text.toStdString();
+    const auto edges = wordRightEdges(pdf);
+    ASSERT_EQ(edges.count(QStringLiteral("1.234,50")), 2u);
+    const auto long1 = edges.find(QStringLiteral("1.234,50"));
+    const auto heading = edges.find(QStringLiteral("diurno"));   // the second line of "Feriale diurno"
+    ASSERT_NE(heading, edges.end());
+    EXPECT_NEAR(long1->second, heading->second, 0.5);   // the amounts sit under their right-aligned heading
+}
+
+TEST_F(ReportPrint, ThePreviewShowsThePagesAsTheyPrintAndAnswersTheKeyboard) {
+    addPayments(100);
+    DesktopReportEngine engine = printingTo(pdfIn("unused.pdf"));
+    engine.setReportFileName("versamenti.rpt");
+    engine.setWindowTitle("Versamenti");
+    engine.setDestination(report::Destination::Window);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    // The preview holds the rows as they were at the run, also once the printout removed them.
+    database_.reset();
+    fs::remove(db::reportDatabasePath(root_ / "Stampe"));
+    ASSERT_EQ(engine.openPreviews().size(), 1u);
+    ReportPreview& preview = *engine.openPreviews().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Versamenti"));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(preview.frameGeometry()));
+    EXPECT_EQ(preview.pageCount(), 3);
+    EXPECT_EQ(preview.view().pageCount(), 3);
+
+    const QString saved = pdfIn("anteprima.pdf");
+    ASSERT_TRUE(preview.saveAsPdf(saved));
+    EXPECT_EQ(pdfText(saved).count(QStringLiteral("Pagina ")), 3);
+
+    QPushButton* next = nullptr;
+    QPushButton* close = nullptr;
+    for (QPushButton* button : preview.findChildren<QPushButton*>()) {
+        if (button->toolTip() == QStringLiteral("Pagina successiva")) next = button;
+        if (button->text() == QStringLiteral("Chiudi")) close = button;
+    }
+    ASSERT_TRUE(next && close);
+    // Enter presses the focused button, whichever it is.
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(preview.currentPage(), 2);
+    QTest::keyClick(next, Qt::Key_Enter);
+    EXPECT_EQ(preview.currentPage(), 3);
+    EXPECT_TRUE(preview.isVisible());
+    // Esc closes the preview, wherever the focus is.
+    preview.view().setFocus();
+    QTest::keyClick(&preview.view(), Qt::Key_Escape);
+    EXPECT_TRUE(engine.openPreviews().empty());
+
+    engine.setReportFileName("nessuno.rpt");
+    EXPECT_FALSE(engine.run());
+    EXPECT_EQ(engine.lastError(), "Report inesistente: nessuno.rpt");
+}
+
+TEST_F(ReportPrint, EnterOnTheCloseButtonClosesThePreview) {
+    DesktopReportEngine engine = printingTo(pdfIn("unused.pdf"));
+    engine.setReportFileName("tariffe.rpt");
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    ReportPreview& preview = *engine.openPreviews().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Compensi orari per lavoro straordinario dei dipendenti"));
+    for (QPushButton* button : preview.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Chiudi")) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        }
+    EXPECT_TRUE(engine.openPreviews().empty());
+}
+
+}  // namespace
+}  // namespace desktop

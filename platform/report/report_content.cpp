@@ -1,0 +1,184 @@
+#include "platform/report/report_content.h"
+
+#include "core/blanks.h"
+#include "core/number_writers.h"
+#include "platform/db/record_set.h"
+#include "platform/report/runnable_report.h"
+
+#include <functional>
+#include <optional>
+
+namespace report {
+namespace {
+
+std::string trimmed(std::string_view text) { return std::string(core::trimBlanks(text)); }
+
+// The first row's value of a field, for the heading; blank when the table has no row.
+std::string firstRowValue(const std::shared_ptr<db::Database>& database, const FieldReference& reference) {
+    db::RecordSet rows(database, reference.table);
+    return rows.isPastLast() ? std::string() : trimmed(formatCell(ColumnFormat::Text, rows.field(reference.field)));
+}
+
+std::string fillPlaceholders(std::string_view text, const RunFields& run,
+                             const std::function<std::string(const FieldReference&)>& fieldValue) {
+    std::string filled;
+    bool anyPlaceholder = false;
+    bool anyValue = false;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            filled += text;
+            break;
+        }
+        filled += text.substr(0, open);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        std::string value;
+        if (name == "institution") {
+            value = trimmed(run.institution);
+        } else if (name == "print date") {
+            value = core::toDdMmYyyy(run.printDate);
+        } else {
+            const std::size_t dot = name.find('.');
+            value = fieldValue({std::string(name.substr(0, dot)), std::string(name.substr(dot + 1))});
+        }
+        anyPlaceholder = true;
+        anyValue = anyValue || !value.empty();
+        filled += value;
+        text.remove_prefix(close + 1);
+    }
+    return anyPlaceholder && !anyValue ? std::string() : filled;
+}
+
+// A cell that says nothing: blanks, or the dash the printouts write for "none".
+bool saysNothing(std::string_view cell) {
+    const std::string_view text = core::trimBlanks(cell);
+    return text.empty() || text == "-";
+}
+
+// A number of a summed column as its total counts it: amounts, whole numbers, or the text of an
+// amount as the table holds it ("1.234,50"); anything else counts nothing.
+core::Currency summand(const db::Value& value) {
+    if (const auto* amount = std::get_if<core::Currency>(&value)) return *amount;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return core::Currency::fromWhole(*whole);
+    if (const auto* number = std::get_if<double>(&value)) return core::AmountFormat::round(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return core::AmountFormat::readBack(*text).value_or(core::Currency());
+    return {};
+}
+
+}  // namespace
+
+ReportContent readReportContent(const ReportDefinition& definition, const std::shared_ptr<db::Database>& reportDatabase,
+                                const RunFields& run) {
+    ReportContent content{definition.title, definition.orientation, {}, {}};
+    const auto fieldValue = [&](const FieldReference& reference) { return firstRowValue(reportDatabase, reference); };
+    for (const HeadingLine& line : definition.heading) {
+        HeadingLine filled{fillPlaceholders(line.left, run, fieldValue), fillPlaceholders(line.right, run, fieldValue)};
+        if (!filled.left.empty() || !filled.right.empty()) content.heading.push_back(std::move(filled));
+    }
+
+    for (const ReportTableView& view : definition.tables) {
+        const std::size_t columnCount = view.columns.size();
+        std::vector<std::size_t> summed;   // column index of each sum
+        for (const auto& field : view.sums)
+            for (std::size_t c = 0; c < columnCount; ++c)
+                if (view.columns[c].field == field) summed.push_back(c);
+        std::optional<std::size_t> groupColumn;
+        if (view.group)
+            for (std::size_t c = 0; c < columnCount; ++c)
+                if (view.columns[c].field == view.group->field) groupColumn = c;
+
+        // Every row read once, as its columns show it.
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::vector<core::Currency>> rowSums;
+        std::vector<std::string> groupValues;
+        std::vector<bool> columnSaysSomething(columnCount, false);
+        for (db::RecordSet records(reportDatabase, view.table); !records.isPastLast(); records.moveNext()) {
+            std::vector<std::string> cells;
+            cells.reserve(columnCount);
+            std::vector<core::Currency> sums;
+            for (std::size_t c = 0; c < columnCount; ++c) {
+                const ReportColumn& column = view.columns[c];
+                const db::Value value = records.field(column.field);
+                cells.push_back(formatCell(column.format, value));
+                if (column.optional) {
+                    if (saysNothing(cells.back())) cells.back().clear();
+                    else columnSaysSomething[c] = true;
+                }
+            }
+            for (std::size_t c : summed) sums.push_back(summand(records.field(view.columns[c].field)));
+            if (view.group) {
+                groupValues.push_back(groupColumn ? trimmed(cells[*groupColumn])
+                                                  : trimmed(formatCell(ColumnFormat::Text, records.field(view.group->field))));
+            }
+            rows.push_back(std::move(cells));
+            rowSums.push_back(std::move(sums));
+        }
+
+        // The columns that print: an optional column with nothing to say is left out, and the
+        // widths are shared out again among those that stay.
+        std::vector<std::size_t> shown;
+        for (std::size_t c = 0; c < columnCount; ++c)
+            if (!view.columns[c].optional || columnSaysSomething[c]) shown.push_back(c);
+        ReportSection section;
+        double fixed = 0;
+        std::size_t free = 0;
+        for (std::size_t c : shown) {
+            fixed += view.columns[c].width;
+            if (view.columns[c].width == 0) ++free;
+        }
+        const double freeShare = free > 0 ? (1.0 - fixed) / static_cast<double>(free) : 0;
+        const double scale = free > 0 ? 1.0 : 1.0 / fixed;
+        for (std::size_t c : shown) {
+            const ReportColumn& column = view.columns[c];
+            section.columns.push_back({column.heading, alignmentOf(column.format),
+                                       column.width == 0 ? freeShare : column.width * scale});
+        }
+        section.labelColumns = shown.size();
+        for (std::size_t s = 0; s < shown.size(); ++s)
+            for (std::size_t c : summed)
+                if (shown[s] == c) section.labelColumns = std::min(section.labelColumns, s);
+
+        const auto shownCells = [&](std::vector<std::string>& cells) {
+            std::vector<std::string> out;
+            out.reserve(shown.size());
+            for (std::size_t c : shown) out.push_back(std::move(cells[c]));
+            return out;
+        };
+        const auto totalLine = [&](LineKind kind, const std::string& label, const std::vector<core::Currency>& sums) {
+            std::vector<std::string> cells(columnCount);
+            for (std::size_t i = 0; i < summed.size(); ++i) cells[summed[i]] = formatCell(view.columns[summed[i]].format, sums[i]);
+            ReportLine line{kind, shownCells(cells), false};
+            line.cells.front() = label;
+            return line;
+        };
+
+        std::vector<core::Currency> groupSums(summed.size());
+        std::vector<core::Currency> grandSums(summed.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (view.group && (r == 0 || groupValues[r] != groupValues[r - 1])) {
+                if (r > 0 && !view.groupTotalLabel.empty()) section.lines.push_back(totalLine(LineKind::GroupTotal, view.groupTotalLabel, groupSums));
+                groupSums.assign(summed.size(), core::Currency());
+                const std::string label = view.group->label.empty() ? groupValues[r] : view.group->label + " " + groupValues[r];
+                section.lines.push_back({LineKind::GroupHeading, {label}, view.group->breakKind == GroupBreak::Page});
+            }
+            for (std::size_t i = 0; i < summed.size(); ++i) {
+                groupSums[i] += rowSums[r][i];
+                grandSums[i] += rowSums[r][i];
+            }
+            section.lines.push_back({LineKind::Row, shownCells(rows[r]), false});
+        }
+        if (!rows.empty() && view.group && !view.groupTotalLabel.empty())
+            section.lines.push_back(totalLine(LineKind::GroupTotal, view.groupTotalLabel, groupSums));
+        if (!view.grandTotalLabel.empty()) section.lines.push_back(totalLine(LineKind::GrandTotal, view.grandTotalLabel, grandSums));
+        content.sections.push_back(std::move(section));
+    }
+    return content;
+}
+
+ReportContent loadReportContent(const std::filesystem::path& dataRoot, std::string_view reportFileName, const RunFields& run) {
+    const RunnableReport report = openReport(dataRoot, reportFileName);
+    return readReportContent(report.definition, report.database, run);
+}
+
+}  // namespace report

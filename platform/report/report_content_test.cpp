@@ -1,0 +1,147 @@
+#include "platform/report/report_content.h"
+
+#include "platform/db/record_set.h"
+#include "platform/db/report_database.h"
+#include "platform/db/scratch_folder_for_tests.h"
+#include "platform/db/shipped_data.h"
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+class ReportContentTest : public ::testing::Test {
+protected:
+    ReportContentTest() {
+        const auto file = folder_.path() / "dbStampa.db";
+        db::ensureReportDatabase(file, db::readWholeFile(db::shippedDataDir() / "report_tables.sql"));
+        database_ = db::Database::open(file);
+    }
+
+    void addMember(std::int64_t station, const std::string& name, const std::string& fee) {
+        db::RecordSet rows(database_, "Tabella7");
+        rows.addNew();
+        rows.setField("SonoSeggio", station);
+        rows.setField("Componente", name);
+        rows.setField("onorario", fee);
+        rows.update();
+    }
+    void addPayment(const std::string& what, std::int64_t raw) {
+        db::RecordSet rows(database_, "Tabella11");
+        rows.addNew();
+        rows.setField("Mother", what);
+        rows.setField("Importo", core::Currency::fromRaw(raw));
+        rows.update();
+    }
+
+    ReportContent read(std::string_view definition) {
+        return readReportContent(parseReportDefinition(definition), database_, {"ROMA" + std::string(56, ' '), {2026, 12, 14}});
+    }
+
+    db::ScratchFolder folder_;
+    std::shared_ptr<db::Database> database_;
+};
+
+std::vector<std::pair<LineKind, Cells>> linesOf(const ReportSection& section) {
+    std::vector<std::pair<LineKind, Cells>> lines;
+    for (const auto& line : section.lines) lines.emplace_back(line.kind, line.cells);
+    return lines;
+}
+
+TEST_F(ReportContentTest, RowsAreGroupedByStationWithATotalPerGroupAndAtTheEnd) {
+    addMember(1, "ROSSI", "100,50");
+    addMember(1, "BIANCHI", "1.000,00");
+    addMember(2, "VERDI", "50");
+    const auto content = read("title: Componenti\n"
+                              "table: Tabella7\n"
+                              "group: SonoSeggio | Seggio n. | page\n"
+                              "column: Componente | Componente | text\n"
+                              "column: onorario | Onorario | amount | 30%\n"
+                              "sum: onorario\n"
+                              "group total: Totale del seggio\n"
+                              "grand total: Totale generale\n");
+    ASSERT_EQ(content.sections.size(), 1u);
+    const ReportSection& section = content.sections[0];
+    EXPECT_EQ(linesOf(section), (std::vector<std::pair<LineKind, Cells>>{
+                                    {LineKind::GroupHeading, {"Seggio n. 1"}},
+                                    {LineKind::Row, {"ROSSI", "100,50"}},
+                                    {LineKind::Row, {"BIANCHI", "1.000,00"}},
+                                    {LineKind::GroupTotal, {"Totale del seggio", "1.100,50"}},
+                                    {LineKind::GroupHeading, {"Seggio n. 2"}},
+                                    {LineKind::Row, {"VERDI", "50"}},
+                                    {LineKind::GroupTotal, {"Totale del seggio", "50,00"}},
+                                    {LineKind::GrandTotal, {"Totale generale", "1.150,50"}}}));
+    EXPECT_TRUE(section.lines[4].newPage);
+    EXPECT_EQ(section.labelColumns, 1u);
+    EXPECT_EQ(section.columns[1].alignment, Alignment::Right);
+    EXPECT_DOUBLE_EQ(section.columns[0].width, 0.7);
+    EXPECT_DOUBLE_EQ(section.columns[1].width, 0.3);
+}
+
+TEST_F(ReportContentTest, AmountsHeldAsCurrencyAreWrittenAndSummedAndAnEmptyTableStillTotalsZero) {
+    addPayment("IRPEF", 12345000);
+    addPayment("INAIL", 5);   // half a cent and less: shown rounded, summed exactly
+    const auto content = read("title: t\ntable: Tabella11\ncolumn: Mother | Versamento | text\n"
+                              "column: Importo | Importo | amount\nsum: Importo\ngrand total: Totale\n"
+                              "table: Tabella7\ncolumn: Componente | c | text\ncolumn: onorario | o | amount\n"
+                              "sum: onorario\ngrand total: Totale\n");
+    EXPECT_EQ(linesOf(content.sections[0]), (std::vector<std::pair<LineKind, Cells>>{
+                                                {LineKind::Row, {"IRPEF", "1.234,50"}},
+                                                {LineKind::Row, {"INAIL", "0,00"}},
+                                                {LineKind::GrandTotal, {"Totale", "1.234,50"}}}));
+    EXPECT_EQ(linesOf(content.sections[1]),
+              (std::vector<std::pair<LineKind, Cells>>{{LineKind::GrandTotal, {"Totale", "0,00"}}}));
+}
+
+TEST_F(ReportContentTest, TheHeadingTakesTheRunsFieldsAndTheFirstRowOfATable) {
+    const std::string definition = "title: t\n"
+                                   "heading: Comune di {institution} | Stampato il {print date}\n"
+                                   "heading: Elezione {Tabella5.Elezione} del {Tabella5.Data}\n"
+                                   "heading: Fisso\n"
+                                   "table: Tabella1\ncolumn: Categoria | c | text\n";
+    // Without a header row the election's line says nothing and is left out.
+    EXPECT_EQ(read(definition).heading.size(), 2u);
+    db::RecordSet header(database_, "Tabella5");
+    header.addNew();
+    header.setField("Elezione", std::string("Politiche     "));
+    header.setField("Data", std::string("05-06-22"));
+    header.update();
+    const auto content = read(definition);
+    ASSERT_EQ(content.heading.size(), 3u);
+    EXPECT_EQ(content.heading[0].left, "Comune di ROMA");
+    EXPECT_EQ(content.heading[0].right, "Stampato il 14/12/2026");
+    EXPECT_EQ(content.heading[1].left, "Elezione Politiche del 05-06-22");
+    EXPECT_EQ(content.heading[2].left, "Fisso");
+}
+
+TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
+    const std::string definition = "title: t\ntable: Tabella1\n"
+                                   "column: Categoria | Categoria | text | 20%\n"
+                                   "column: Exqualifica | Ex qualifica | text | 20% | optional\n"
+                                   "column: Diurno | Diurno | amount | 20%\n";
+    const auto add = [&](const std::string& categoria, const std::string& exqualifica) {
+        db::RecordSet rows(database_, "Tabella1");
+        rows.addNew();
+        rows.setField("Categoria", categoria);
+        rows.setField("Exqualifica", exqualifica);
+        rows.setField("Diurno", std::string("12,34"));
+        rows.update();
+    };
+    add("D7", "-");
+    add("D6", "  ");
+    auto content = read(definition);
+    ASSERT_EQ(content.sections[0].columns.size(), 2u);
+    EXPECT_EQ(content.sections[0].lines[0].cells, (Cells{"D7", "12,34"}));
+    EXPECT_DOUBLE_EQ(content.sections[0].columns[0].width, 0.5);   // the widths shared out again
+
+    add("D5", "VIII");
+    content = read(definition);
+    ASSERT_EQ(content.sections[0].columns.size(), 3u);
+    EXPECT_EQ(content.sections[0].lines[0].cells, (Cells{"D7", "", "12,34"}));
+    EXPECT_EQ(content.sections[0].lines[2].cells, (Cells{"D5", "VIII", "12,34"}));
+}
+
+}  // namespace
+}  // namespace report
