@@ -6,6 +6,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace desktop {
 
 namespace {
@@ -26,6 +30,17 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setOutputFileName(file);
     return printer;
+}
+
+void keepPageBuffersForReuse() {
+#if defined(__GLIBC__)
+    static const bool tuned = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);   // a 10 MB buffer comes from the heap, not a fresh mapping
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);   // and stays there once given back
+        return true;
+    }();
+    (void)tuned;
+#endif
 }
 
 PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName) {

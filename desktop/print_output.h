@@ -18,6 +18,12 @@ struct PrintOutput {
 // A printer writing a PDF file.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 
+// Qt's PDF writer, which also feeds the printers, takes and gives back two buffers of 10 MB for
+// every page it writes. The C library's defaults hand such memory back to the system at once and
+// map it again for the next page, which costs more than drawing the page; this lets the process
+// keep it for reuse (up to 64 MB). Called before a document is drawn; harmless to call again.
+void keepPageBuffersForReuse();
+
 // The default printer; with none configured, a new PDF file in `stampeDir` named after
 // `documentName` and the time, never overwriting an earlier one.
 PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName);

@@ -1,5 +1,6 @@
 #include "desktop/report_page_painter.h"
 
+#include "desktop/print_output.h"
 #include "desktop/qt_values.h"
 
 #include <QFontMetricsF>
@@ -24,6 +25,7 @@ constexpr double kGroupPoints = 10;
 constexpr double kFooterPoints = 8;
 const double kPadX = dots(4);            // inside a cell, left and right
 const double kPadY = dots(2.5);          // inside a line, above and below
+const double kHeadingGap = dots(3);      // between the heading's lines and the title
 const double kTitleGap = dots(8);        // under the title
 const double kTableGap = dots(6);        // above a table's column headings
 const double kGroupGap = dots(4);        // above a group's heading
@@ -41,30 +43,6 @@ QFont pageFont(double points, bool bold) {
     return font;
 }
 
-Qt::Alignment qtAlignment(report::Alignment alignment) {
-    switch (alignment) {
-    case report::Alignment::Right: return Qt::AlignRight;
-    case report::Alignment::Centre: return Qt::AlignHCenter;
-    case report::Alignment::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
-// The text lines `text` takes in `width` with its words wrapped.
-int textLines(const QFontMetricsF& metrics, const QString& text, double width) {
-    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width) return 1;
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text);
-    return std::max(1, static_cast<int>(box.height() / metrics.lineSpacing() + 0.5));
-}
-
-// Where a one-line text starts so that it sits as its column wants it.
-double textLeft(const QFontMetricsF& metrics, const QString& text, double left, double width, report::Alignment alignment) {
-    if (alignment == report::Alignment::Left) return left + kPadX;
-    const double advance = metrics.horizontalAdvance(text);
-    if (alignment == report::Alignment::Right) return left + width - kPadX - advance;
-    return left + (width - advance) / 2;
-}
-
 }  // namespace
 
 ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
@@ -74,22 +52,28 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
       boldFont_(pageFont(kBodyPoints, true)),
       titleFont_(pageFont(kTitlePoints, true)),
       groupFont_(pageFont(kGroupPoints, true)),
-      footerFont_(pageFont(kFooterPoints, false)) {
+      footerFont_(pageFont(kFooterPoints, false)),
+      body_(bodyFont_),
+      bold_(boldFont_),
+      group_(groupFont_) {
     const report::PageFrame frame = report::a4Frame(orientation_);
     width_ = dots(frame.printableWidth());
     height_ = dots(frame.printableHeight());
     for (const auto& line : content.heading) heading_.emplace_back(toQString(line.left), toQString(line.right));
 
-    const QFontMetricsF body(bodyFont_);
-    const QFontMetricsF bold(boldFont_);
-    bodyTop_ = static_cast<double>(heading_.size()) * body.lineSpacing() + QFontMetricsF(titleFont_).lineSpacing() + kTitleGap;
+    bodyTop_ = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap +
+               QFontMetricsF(titleFont_).lineSpacing() + kTitleGap;
     const double bodyHeight = height_ - bodyTop_ - kFooterGap - QFontMetricsF(footerFont_).lineSpacing();
 
     std::vector<report::MeasuredSection> measured;
     for (const report::ReportSection& source : content.sections) {
         Section section;
         section.labelColumns = source.labelColumns;
-        double left = 0;
+        double tableWidth = 0;
+        for (const report::ShownColumn& column : source.columns) tableWidth += column.width * width_;
+        section.tableWidth = std::min(tableWidth, width_);
+        section.tableLeft = (width_ - section.tableWidth) / 2;   // a narrower table sits in the middle
+        double left = section.tableLeft;
         int headingLines = 1;
         for (const report::ShownColumn& column : source.columns) {
             const double width = column.width * width_;
@@ -98,10 +82,10 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
             section.alignments.push_back(column.alignment);
             const QString heading = toQString(column.heading);
             section.headings.push_back(heading);
-            headingLines = std::max(headingLines, textLines(bold, heading, width - 2 * kPadX));
+            headingLines = std::max(headingLines, static_cast<int>(bold_.wrap(heading, width - 2 * kPadX).size()));
             left += width;
         }
-        section.headingRowHeight = headingLines * bold.lineSpacing() + 2 * kPadY;
+        section.headingRowHeight = headingLines * bold_.lineSpacing() + 2 * kPadY;
 
         report::MeasuredSection heights{kTableGap + section.headingRowHeight, {}};
         heights.lines.reserve(source.lines.size());
@@ -112,8 +96,11 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
             for (const std::string& cell : line.cells) cells.push_back(toQString(cell).trimmed());
             int count = 1;
             if (line.kind == report::LineKind::Row)
-                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(section.widths.size()); ++c)
-                    count = std::max(count, textLines(body, cells[c], section.widths[c] - 2 * kPadX));
+                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(section.widths.size()); ++c) {
+                    const double inner = section.widths[c] - 2 * kPadX;
+                    if (body_.advance(cells[c]) > inner)
+                        count = std::max(count, static_cast<int>(body_.wrap(cells[c], inner).size()));
+                }
             section.kinds.push_back(line.kind);
             section.cells.push_back(std::move(cells));
             section.lineCounts.push_back(count);
@@ -128,12 +115,12 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
 
 double ReportPagePainter::lineHeight(const Section& section, std::size_t line) const {
     switch (section.kinds[line]) {
-    case report::LineKind::GroupHeading: return kGroupGap + QFontMetricsF(groupFont_).lineSpacing() + 2 * kPadY;
+    case report::LineKind::GroupHeading: return kGroupGap + group_.lineSpacing() + 2 * kPadY;
     case report::LineKind::GroupTotal:
-    case report::LineKind::GrandTotal: return QFontMetricsF(boldFont_).lineSpacing() + 2 * kPadY;
+    case report::LineKind::GrandTotal: return bold_.lineSpacing() + 2 * kPadY;
     case report::LineKind::Row: break;
     }
-    return section.lineCounts[line] * QFontMetricsF(bodyFont_).lineSpacing() + 2 * kPadY;
+    return section.lineCounts[line] * body_.lineSpacing() + 2 * kPadY;
 }
 
 void ReportPagePainter::preparePrinter(QPrinter& printer) const {
@@ -146,6 +133,7 @@ void ReportPagePainter::preparePrinter(QPrinter& printer) const {
 }
 
 bool ReportPagePainter::draw(QPrinter& printer) const {
+    keepPageBuffersForReuse();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const double scale = printer.resolution() / kDotsPerInch;
@@ -161,115 +149,129 @@ bool ReportPagePainter::draw(QPrinter& printer) const {
 }
 
 void ReportPagePainter::drawPage(QPainter& painter, std::size_t page) const {
-    painter.setPen(Qt::black);
-    painter.setFont(bodyFont_);
-    const QFontMetricsF body(bodyFont_);
+    PageInk ink;
     double y = 0;
     for (const auto& [left, right] : heading_) {
-        const QRectF line(0, y, width_, body.lineSpacing());
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, left);
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
-        y += body.lineSpacing();
+        body_.add(ink.body, left, QPointF(0, y + body_.ascent()));
+        body_.add(ink.body, right, QPointF(width_ - body_.advance(right), y + body_.ascent()));
+        y += body_.lineSpacing();
     }
-    painter.setFont(titleFont_);
-    const QFontMetricsF title(titleFont_);
-    painter.drawText(QRectF(0, y, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
-                     title.elidedText(title_, Qt::ElideRight, width_));
+    y += kHeadingGap;
 
     y = bodyTop_;
     for (const report::PageSpan& span : pages_[page].spans) {
         const Section& section = sections_[span.section];
-        y = drawColumnHeadings(painter, section, y);
+        y = addColumnHeadings(ink, section, y);
         if (span.carriedHeading) {
-            drawLine(painter, section, *span.carriedHeading, y, QStringLiteral(" (segue)"));
+            addLine(ink, section, *span.carriedHeading, y, QStringLiteral(" (segue)"));
             y += lineHeight(section, *span.carriedHeading);
         }
         for (std::size_t line = span.first; line < span.end; ++line) {
-            drawLine(painter, section, line, y);
+            addLine(ink, section, line, y);
             y += lineHeight(section, line);
         }
     }
 
-    painter.setFont(footerFont_);
+    // Fills under rules under text; one stroke per kind of rule and one run of glyphs per font.
+    for (const QRectF& fill : ink.headingFills) painter.fillRect(fill, kHeadingFill);
+    const auto stroke = [&](const std::vector<QLineF>& lines, const QPen& pen) {
+        if (lines.empty()) return;
+        painter.setPen(pen);
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    };
+    stroke(ink.rowRules, QPen(kRowRule, dots(0.3)));
+    stroke(ink.groupRules, QPen(Qt::black, dots(0.4)));
+    stroke(ink.tableRules, QPen(Qt::black, dots(0.6)));
+    stroke(ink.grandRules, QPen(Qt::black, dots(1.0)));
     painter.setPen(Qt::black);
+    body_.draw(painter, ink.body);
+    bold_.draw(painter, ink.bold);
+    group_.draw(painter, ink.group);
+
+    painter.setFont(titleFont_);
+    const QFontMetricsF title(titleFont_);
+    const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
+    painter.drawText(QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
+                     title.elidedText(title_, Qt::ElideRight, width_));
+    painter.setFont(footerFont_);
     const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
     painter.drawText(QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
                      toQString(report::pageNumberText(page + 1, pages_.size())));
 }
 
-double ReportPagePainter::drawColumnHeadings(QPainter& painter, const Section& section, double y) const {
+double ReportPagePainter::addColumnHeadings(PageInk& ink, const Section& section, double y) const {
     y += kTableGap;
-    const QRectF row(0, y, width_, section.headingRowHeight);
-    painter.fillRect(row, kHeadingFill);
-    painter.setPen(QPen(Qt::black, dots(0.6)));
-    painter.drawLine(row.topLeft(), row.topRight());
-    painter.drawLine(row.bottomLeft(), row.bottomRight());
-    painter.setFont(boldFont_);
+    const QRectF row(section.tableLeft, y, section.tableWidth, section.headingRowHeight);
+    ink.headingFills.push_back(row);
+    ink.tableRules.emplace_back(row.topLeft(), row.topRight());
+    ink.tableRules.emplace_back(row.bottomLeft(), row.bottomRight());
     for (std::size_t c = 0; c < section.widths.size(); ++c) {
-        const QRectF cell(section.lefts[c] + kPadX, y + kPadY, section.widths[c] - 2 * kPadX,
-                          section.headingRowHeight - 2 * kPadY);
-        painter.drawText(cell, qtAlignment(section.alignments[c]) | Qt::AlignVCenter | Qt::TextWordWrap,
-                         section.headings[c]);
+        const double inner = section.widths[c] - 2 * kPadX;
+        const QStringList lines = bold_.wrap(section.headings[c], inner);
+        // The lines sit at the bottom of the heading row, over the column's values.
+        double baseline = y + section.headingRowHeight - kPadY - lines.size() * bold_.lineSpacing() + bold_.ascent();
+        for (const QString& text : lines) {
+            double x = section.lefts[c] + kPadX;
+            if (section.alignments[c] == report::Alignment::Right) x += inner - bold_.advance(text);
+            if (section.alignments[c] == report::Alignment::Centre) x += (inner - bold_.advance(text)) / 2;
+            bold_.add(ink.bold, text, QPointF(x, baseline));
+            baseline += bold_.lineSpacing();
+        }
     }
     return y + section.headingRowHeight;
 }
 
-void ReportPagePainter::drawLine(QPainter& painter, const Section& section, std::size_t line, double y,
-                                 const QString& suffix) const {
+void ReportPagePainter::addLine(PageInk& ink, const Section& section, std::size_t line, double y,
+                                const QString& suffix) const {
     const QStringList& cells = section.cells[line];
     const std::size_t columns = std::min(section.widths.size(), static_cast<std::size_t>(cells.size()));
     const double height = lineHeight(section, line);
+    const double tableRight = section.tableLeft + section.tableWidth;
+    const QLineF above(section.tableLeft, y, tableRight, y);
+    const QLineF below(section.tableLeft, y + height, tableRight, y + height);
+    // Where a one-line text starts so that it sits in its column as the column wants it.
+    const auto textLeft = [&](const ReportGlyphs& glyphs, const QString& text, std::size_t c) {
+        switch (section.alignments[c]) {
+        case report::Alignment::Right: return section.lefts[c] + section.widths[c] - kPadX - glyphs.advance(text);
+        case report::Alignment::Centre: return section.lefts[c] + (section.widths[c] - glyphs.advance(text)) / 2;
+        case report::Alignment::Left: break;
+        }
+        return section.lefts[c] + kPadX;
+    };
     switch (section.kinds[line]) {
     case report::LineKind::GroupHeading: {
-        painter.setFont(groupFont_);
-        painter.setPen(Qt::black);
-        const QFontMetricsF metrics(groupFont_);
         const QString text = (cells.isEmpty() ? QString() : cells.front()) + suffix;
-        painter.drawText(QPointF(kPadX, y + kGroupGap + kPadY + metrics.ascent()),
-                         metrics.elidedText(text, Qt::ElideRight, width_ - 2 * kPadX));
-        painter.setPen(QPen(Qt::black, dots(0.4)));
-        painter.drawLine(QPointF(0, y + height), QPointF(width_, y + height));
+        group_.add(ink.group, text, QPointF(section.tableLeft + kPadX, y + kGroupGap + kPadY + group_.ascent()));
+        ink.groupRules.push_back(below);
         return;
     }
     case report::LineKind::GroupTotal:
     case report::LineKind::GrandTotal: {
         const bool grand = section.kinds[line] == report::LineKind::GrandTotal;
-        painter.setPen(QPen(Qt::black, dots(grand ? 1.0 : 0.6)));
-        painter.drawLine(QPointF(0, y), QPointF(width_, y));
-        painter.setFont(boldFont_);
-        const QFontMetricsF metrics(boldFont_);
-        const double baseline = y + kPadY + metrics.ascent();
+        (grand ? ink.grandRules : ink.tableRules).push_back(above);
+        if (grand) ink.grandRules.push_back(below);
+        const double baseline = y + kPadY + bold_.ascent();
         const std::size_t span = std::clamp<std::size_t>(section.labelColumns, 1, std::max<std::size_t>(columns, 1));
-        if (columns > 0) {
-            const double labelWidth = section.lefts[span - 1] + section.widths[span - 1];
-            painter.drawText(QPointF(kPadX, baseline), metrics.elidedText(cells.front(), Qt::ElideRight, labelWidth - 2 * kPadX));
-        }
-        for (std::size_t c = span; c < columns; ++c) {
-            if (cells[c].isEmpty()) continue;
-            painter.drawText(QPointF(textLeft(metrics, cells[c], section.lefts[c], section.widths[c], section.alignments[c]), baseline), cells[c]);
-        }
-        if (grand) painter.drawLine(QPointF(0, y + height), QPointF(width_, y + height));
+        if (columns > 0) bold_.add(ink.bold, cells.front(), QPointF(section.tableLeft + kPadX, baseline));
+        for (std::size_t c = span; c < columns; ++c)
+            bold_.add(ink.bold, cells[c], QPointF(textLeft(bold_, cells[c], c), baseline));
         return;
     }
     case report::LineKind::Row: break;
     }
-    painter.setFont(bodyFont_);
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(bodyFont_);
     if (section.lineCounts[line] == 1) {
-        const double baseline = y + kPadY + metrics.ascent();
-        for (std::size_t c = 0; c < columns; ++c) {
-            if (cells[c].isEmpty()) continue;
-            painter.drawText(QPointF(textLeft(metrics, cells[c], section.lefts[c], section.widths[c], section.alignments[c]), baseline), cells[c]);
-        }
+        const double baseline = y + kPadY + body_.ascent();
+        for (std::size_t c = 0; c < columns; ++c) body_.add(ink.body, cells[c], QPointF(textLeft(body_, cells[c], c), baseline));
     } else {
         for (std::size_t c = 0; c < columns; ++c) {
-            const QRectF cell(section.lefts[c] + kPadX, y + kPadY, section.widths[c] - 2 * kPadX, height - 2 * kPadY);
-            painter.drawText(cell, qtAlignment(section.alignments[c]) | Qt::AlignTop | Qt::TextWordWrap, cells[c]);
+            double baseline = y + kPadY + body_.ascent();
+            for (const QString& text : body_.wrap(cells[c], section.widths[c] - 2 * kPadX)) {
+                body_.add(ink.body, text, QPointF(textLeft(body_, text, c), baseline));
+                baseline += body_.lineSpacing();
+            }
         }
     }
-    painter.setPen(QPen(kRowRule, dots(0.3)));
-    painter.drawLine(QPointF(0, y + height), QPointF(width_, y + height));
+    ink.rowRules.push_back(below);
 }
 
 }  // namespace desktop

@@ -2,10 +2,13 @@
 // A report's pages as they print: every line measured once in the fonts of the page, the pages cut
 // by report::cutPages, and each page drawn with QPainter. The preview, the paper and the PDF all
 // draw from the one layout held here, so what is previewed is what prints.
+#include "desktop/report_glyphs.h"
 #include "platform/report/report_content.h"
 #include "platform/report/report_pages.h"
 
 #include <QFont>
+#include <QLineF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,7 @@ private:
         std::vector<QString> headings;           // per column ("\n" between the two lines of a heading)
         std::vector<report::Alignment> alignments;
         std::vector<double> lefts, widths;       // per column, in dots
+        double tableLeft = 0, tableWidth = 0;
         std::size_t labelColumns = 1;
         std::vector<report::LineKind> kinds;
         std::vector<QStringList> cells;          // per line
@@ -41,10 +45,18 @@ private:
         double headingRowHeight = 0;
     };
 
+    // What a page shows, gathered before it is drawn.
+    struct PageInk {
+        ReportGlyphs::Batch body, bold, group;
+        std::vector<QRectF> headingFills;
+        std::vector<QLineF> rowRules, groupRules, tableRules, grandRules;
+    };
+
     double lineHeight(const Section& section, std::size_t line) const;
     void drawPage(QPainter& painter, std::size_t page) const;
-    double drawColumnHeadings(QPainter& painter, const Section& section, double y) const;
-    void drawLine(QPainter& painter, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;
+    // Both return or gather what they add to the page; the first returns where the lines start.
+    double addColumnHeadings(PageInk& ink, const Section& section, double y) const;
+    void addLine(PageInk& ink, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;
 
     report::Orientation orientation_;
     QString title_;
@@ -55,6 +67,7 @@ private:
     double height_ = 0;       // printable height, in dots
     double bodyTop_ = 0;      // where the lines start, under the page heading
     QFont bodyFont_, boldFont_, titleFont_, groupFont_, footerFont_;
+    ReportGlyphs body_, bold_, group_;   // the lines' texts, measured and drawn alike
 };
 
 }  // namespace desktop

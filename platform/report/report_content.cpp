@@ -3,8 +3,10 @@
 #include "core/blanks.h"
 #include "core/number_writers.h"
 #include "platform/db/record_set.h"
+#include "platform/db/statement.h"
 #include "platform/report/runnable_report.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -66,6 +68,26 @@ core::Currency summand(const db::Value& value) {
     return {};
 }
 
+// Calls `visit` with the values of `fields` of every row of `table`, in the order the rows were
+// added: one query for the whole table, as a long report reads thousands of rows.
+template <class Visit>
+void forEachRow(db::Database& database, const std::string& table, const std::vector<std::string>& fields, Visit visit) {
+    const db::TableSchema& schema = database.table(table);
+    std::string list;
+    std::vector<db::ColumnType> types;
+    for (const std::string& field : fields) {
+        const db::Column& column = schema.column(field);
+        list += (list.empty() ? "" : ", ") + db::quotedName(column.name);
+        types.push_back(column.type);
+    }
+    db::Statement& select = database.prepare("SELECT " + list + " FROM " + db::quotedName(schema.name) + " ORDER BY rowid");
+    std::vector<db::Value> values(fields.size());
+    while (select.step()) {
+        for (std::size_t i = 0; i < fields.size(); ++i) values[i] = select.columnValue(static_cast<int>(i), types[i]);
+        visit(values);
+    }
+}
+
 }  // namespace
 
 ReportContent readReportContent(const ReportDefinition& definition, const std::shared_ptr<db::Database>& reportDatabase,
@@ -88,51 +110,59 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
             for (std::size_t c = 0; c < columnCount; ++c)
                 if (view.columns[c].field == view.group->field) groupColumn = c;
 
-        // Every row read once, as its columns show it.
+        // Every row read once, in one pass over the table, as its columns show it.
+        std::vector<std::string> fields;
+        const auto fieldIndex = [&](const std::string& field) {
+            const auto found = std::find(fields.begin(), fields.end(), field);
+            if (found != fields.end()) return static_cast<std::size_t>(found - fields.begin());
+            fields.push_back(field);
+            return fields.size() - 1;
+        };
+        std::vector<std::size_t> columnField;
+        for (const ReportColumn& column : view.columns) columnField.push_back(fieldIndex(column.field));
+        const std::optional<std::size_t> groupField = view.group ? std::optional(fieldIndex(view.group->field)) : std::nullopt;
+
         std::vector<std::vector<std::string>> rows;
         std::vector<std::vector<core::Currency>> rowSums;
         std::vector<std::string> groupValues;
         std::vector<bool> columnSaysSomething(columnCount, false);
-        for (db::RecordSet records(reportDatabase, view.table); !records.isPastLast(); records.moveNext()) {
+        forEachRow(*reportDatabase, view.table, fields, [&](const std::vector<db::Value>& values) {
             std::vector<std::string> cells;
             cells.reserve(columnCount);
-            std::vector<core::Currency> sums;
             for (std::size_t c = 0; c < columnCount; ++c) {
                 const ReportColumn& column = view.columns[c];
-                const db::Value value = records.field(column.field);
-                cells.push_back(formatCell(column.format, value));
+                cells.push_back(formatCell(column.format, values[columnField[c]]));
                 if (column.optional) {
                     if (saysNothing(cells.back())) cells.back().clear();
                     else columnSaysSomething[c] = true;
                 }
             }
-            for (std::size_t c : summed) sums.push_back(summand(records.field(view.columns[c].field)));
-            if (view.group) {
+            std::vector<core::Currency> sums;
+            for (std::size_t c : summed) sums.push_back(summand(values[columnField[c]]));
+            if (groupField) {
                 groupValues.push_back(groupColumn ? trimmed(cells[*groupColumn])
-                                                  : trimmed(formatCell(ColumnFormat::Text, records.field(view.group->field))));
+                                                  : trimmed(formatCell(ColumnFormat::Text, values[*groupField])));
             }
             rows.push_back(std::move(cells));
             rowSums.push_back(std::move(sums));
-        }
+        });
 
-        // The columns that print: an optional column with nothing to say is left out, and the
-        // widths are shared out again among those that stay.
+        // The columns that print: an optional column with nothing to say is left out, and its
+        // share of the width stays unused (the table gets narrower) rather than stretching the others.
         std::vector<std::size_t> shown;
         for (std::size_t c = 0; c < columnCount; ++c)
             if (!view.columns[c].optional || columnSaysSomething[c]) shown.push_back(c);
         ReportSection section;
         double fixed = 0;
         std::size_t free = 0;
-        for (std::size_t c : shown) {
-            fixed += view.columns[c].width;
-            if (view.columns[c].width == 0) ++free;
+        for (const ReportColumn& column : view.columns) {
+            fixed += column.width;
+            if (column.width == 0) ++free;
         }
         const double freeShare = free > 0 ? (1.0 - fixed) / static_cast<double>(free) : 0;
-        const double scale = free > 0 ? 1.0 : 1.0 / fixed;
         for (std::size_t c : shown) {
             const ReportColumn& column = view.columns[c];
-            section.columns.push_back({column.heading, alignmentOf(column.format),
-                                       column.width == 0 ? freeShare : column.width * scale});
+            section.columns.push_back({column.heading, alignmentOf(column.format), column.width == 0 ? freeShare : column.width});
         }
         section.labelColumns = shown.size();
         for (std::size_t s = 0; s < shown.size(); ++s)

@@ -23,7 +23,7 @@ struct RunFields {
 struct ShownColumn {
     std::string heading;       // "\n" between the two lines of a two-line heading
     Alignment alignment = Alignment::Left;
-    double width = 0;          // share of the printable width; the columns of a table add up to 1
+    double width = 0;          // share of the printable width; a table narrower than the page is centred
 };
 
 enum class LineKind { Row, GroupHeading, GroupTotal, GrandTotal };

@@ -134,7 +134,9 @@ TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
     auto content = read(definition);
     ASSERT_EQ(content.sections[0].columns.size(), 2u);
     EXPECT_EQ(content.sections[0].lines[0].cells, (Cells{"D7", "12,34"}));
-    EXPECT_DOUBLE_EQ(content.sections[0].columns[0].width, 0.5);   // the widths shared out again
+    // Its share stays unused: the others keep their widths.
+    EXPECT_DOUBLE_EQ(content.sections[0].columns[0].width, 0.2);
+    EXPECT_DOUBLE_EQ(content.sections[0].columns[1].width, 0.2);
 
     add("D5", "VIII");
     content = read(definition);

@@ -33,7 +33,7 @@ struct ReportColumn {
     std::string heading;     // "\n" where a two-line heading breaks
     ColumnFormat format = ColumnFormat::Text;
     double width = 0;        // share of the printable width (0.25 for "25%"); 0 shares what is left
-    bool optional = false;   // left out when no row has a value in it (blank or "-")
+    bool optional = false;   // left out, its width unused, when no row has a value in it (blank or "-")
 };
 
 enum class GroupBreak {

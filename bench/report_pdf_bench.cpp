@@ -1,0 +1,108 @@
+// A long report to PDF: 20,000 members of polling stations, about 480 pages, read from the report
+// table, laid out once and drawn page by page. Goal: at most 1 s; the ratio to the goal is printed.
+#include "desktop/desktop_report_engine.h"
+#include "platform/db/binding.h"
+#include "platform/db/report_database.h"
+#include "platform/report/report_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr double kGoalSeconds = 1.0;
+
+// Fonts and printers need the application object; the benchmarks run without a display.
+void ensureQtApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "borv_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+class PdfBenchRoot {
+public:
+    explicit PdfBenchRoot(std::int64_t rows) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "borv-pdf-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        setenv("TOLVARINE_ROOT", path_.c_str(), 1);
+        report::installShippedData(path_);
+        std::ofstream(path_ / "Params" / "Ente.dat") << "FORLI'" << std::string(54, ' ');
+        std::ofstream(path_ / "Stampe" / "componenti.rpt")
+            << "title: Componenti dei seggi\n"
+               "heading: Comune di {institution} | Stampato il {print date}\n"
+               "heading: Elezione {Tabella7.Elezione} del {Tabella7.Data}\n"
+               "table: Tabella7\n"
+               "group: SonoSeggio | Seggio n.\n"
+               "column: CompoNum      | N.               | whole  | 6%\n"
+               "column: Componente    | Cognome e nome   | text   | 27%\n"
+               "column: Indirizzo     | Indirizzo        | text   | 20%\n"
+               "column: Qualifica     | Qualifica        | text   | 12%\n"
+               "column: CodiceFiscale | Codice\\nfiscale | text   | 22%\n"
+               "column: onorario      | Onorario         | amount | 13%\n"
+               "sum: onorario\n"
+               "group total: Totale del seggio\n"
+               "grand total: Totale generale\n";
+        db::Binding data(db::reportDatabasePath(path_ / "Stampe"), "Tabella7");
+        db::WriteBatch batch(data->database());
+        for (std::int64_t i = 0; i < rows; ++i) {
+            data->addNew();
+            data->setField("Elezione", std::string("Politiche"));
+            data->setField("Data", std::string("05-06-22"));
+            data->setField("SonoSeggio", i / 500 + 1);
+            data->setField("CompoNum", i % 500 + 1);
+            data->setField("Componente", "D'ANGELO MARIA " + std::to_string(i));
+            data->setField("Indirizzo", std::string("VIA FORLÌ 3"));
+            data->setField("Qualifica", std::string("Scrutatore"));
+            data->setField("CodiceFiscale", std::string("DNGMRA80A41H501X"));
+            data->setField("onorario", std::string("1.234,50"));
+            data->update();
+        }
+    }
+    ~PdfBenchRoot() {
+        unsetenv("TOLVARINE_ROOT");
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void ReportToPdf(benchmark::State& state) {
+    ensureQtApplication();
+    PdfBenchRoot root(state.range(0));
+    const QString pdf = QString::fromStdString((root.path() / "componenti.pdf").string());
+    desktop::DesktopReportEngine engine({}, [&](const std::filesystem::path&, const QString&) {
+        return desktop::PrintOutput{desktop::pdfPrinter(pdf), {}};
+    });
+    engine.setReportFileName("componenti.rpt");
+    engine.setDestination(report::Destination::Printer);
+    // One run first: by the time a clerk prints, the program's windows have loaded the fonts.
+    if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["pdf_kB"] = static_cast<double>(QFile(pdf).size()) / 1024;
+    state.counters["goal_s"] = kGoalSeconds;
+    state.counters["ratio_to_goal"] = seconds / static_cast<double>(state.iterations()) / kGoalSeconds;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,54 @@
+#pragma once
+// Text of a report set in one font without shaping: each character maps to its glyph and advance
+// through a table filled once per font, so that measuring and drawing tens of thousands of cells
+// costs a table look-up per character. Report texts are Latin (names, addresses, amounts), where a
+// glyph per character is what shaping would give; kerning is left out, alike when measuring and
+// when drawing, so what is measured is what is drawn.
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+
+namespace desktop {
+
+class ReportGlyphs {
+public:
+    explicit ReportGlyphs(const QFont& font);
+
+    double ascent() const { return ascent_; }
+    double lineSpacing() const { return lineSpacing_; }
+    double advance(const QString& text) const;
+    // The text broken into lines that fit `width`: at blanks where it can, inside a word that is
+    // wider than the width; "\n" always breaks.
+    QStringList wrap(const QString& text, double width) const;
+    // Texts gathered to be drawn at once: a page's lines in one run of glyphs rather than one
+    // item per cell, which is what keeps a PDF of hundreds of pages quick to write.
+    struct Batch {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    // Adds one line of text with its baseline's left end at `origin`.
+    void add(Batch& batch, const QString& text, QPointF origin) const;
+    // Draws what the batch holds and empties it.
+    void draw(QPainter& painter, Batch& batch) const;
+
+private:
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0;
+    };
+    const Glyph& glyph(char16_t c) const;
+
+    QRawFont raw_;
+    double ascent_ = 0;
+    double lineSpacing_ = 0;
+    mutable std::vector<Glyph> glyphs_;     // by UTF-16 code, filled on first use
+    mutable std::vector<bool> known_;
+};
+
+}  // namespace desktop
