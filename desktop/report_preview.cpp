@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -99,6 +101,12 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_);
+    // The pages have the keyboard at first (arrows and Page Up/Down scroll them); the page number
+    // follows the scrolling.
+    if (auto* pagesView = view_->findChild<QGraphicsView*>()) {
+        pagesView->setFocus();
+        QObject::connect(pagesView->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showPageNumber(); });
+    }
     showPageNumber();
 }
 

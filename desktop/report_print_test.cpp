@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -221,9 +222,15 @@ TEST_F(ReportPrint, ThePreviewShowsThePagesAsTheyPrintAndAnswersTheKeyboard) {
     }
     ASSERT_TRUE(next && close);
     // Enter presses the focused button, whichever it is.
+    QLabel* pageNumber = nullptr;
+    for (QLabel* label : preview.findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Pagina"))) pageNumber = label;
+    ASSERT_NE(pageNumber, nullptr);
+    EXPECT_EQ(pageNumber->text(), QStringLiteral("Pagina 1 di 3"));
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Return);
     EXPECT_EQ(preview.currentPage(), 2);
+    EXPECT_EQ(pageNumber->text(), QStringLiteral("Pagina 2 di 3"));
     QTest::keyClick(next, Qt::Key_Enter);
     EXPECT_EQ(preview.currentPage(), 3);
     EXPECT_TRUE(preview.isVisible());
