@@ -104,7 +104,6 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
             section.kinds.push_back(line.kind);
             section.cells.push_back(std::move(cells));
             section.lineCounts.push_back(count);
-            section.newPage.push_back(line.newPage);
             heights.lines.push_back(lineHeight(section, section.kinds.size() - 1));
         }
         sections_.push_back(std::move(section));

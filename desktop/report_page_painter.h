@@ -41,7 +41,6 @@ private:
         std::vector<report::LineKind> kinds;
         std::vector<QStringList> cells;          // per line
         std::vector<int> lineCounts;             // per line, the text lines of its tallest cell
-        std::vector<bool> newPage;
         double headingRowHeight = 0;
     };
 
@@ -54,7 +53,7 @@ private:
 
     double lineHeight(const Section& section, std::size_t line) const;
     void drawPage(QPainter& painter, std::size_t page) const;
-    // Both return or gather what they add to the page; the first returns where the lines start.
+    // Gather a table's column headings (returning where its lines start) and one of its lines.
     double addColumnHeadings(PageInk& ink, const Section& section, double y) const;
     void addLine(PageInk& ink, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;
 
