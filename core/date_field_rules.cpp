@@ -5,6 +5,8 @@
 #include "core/number_readers.h"
 #include "core/utf8.h"
 
+#include <algorithm>
+
 namespace core {
 namespace {
 
@@ -23,7 +25,7 @@ std::string ordinal(int period) { return std::to_string(period) + "\u00b0"; }
 
 }  // namespace
 
-std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::string_view text) {
+std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::string_view text, std::size_t caret) {
     const std::string_view trimmed = trimBlanks(text);
     if (trimmed.empty()) return std::nullopt;
     const auto culprit = trimmed.find_first_of(kRefusedCharacters);
@@ -34,8 +36,16 @@ std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::stri
     refusal.message = {std::string("Il formato ( ") + refusal.culprit +
                            " ) non \u00e8 esatto. Inserire il simbolo  ( / )  oppure  ( - )  ",
                        std::string(kFilterTitle), Message::Buttons::Ok, Icon::Question};
-    refusal.shortenedText = utf8::firstCharacters(text, utf8::length(trimmed) - 1);
-    refusal.caretAfter = utf8::length(refusal.shortenedText);
+    // Refused characters are plain ASCII, never part of a multi-byte character, so they are taken
+    // out byte by byte; the caret counts characters (the bytes that start one).
+    std::size_t characters = 0, removedBeforeCaret = 0;
+    for (const char c : text) {
+        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (kRefusedCharacters.find(c) == std::string_view::npos) refusal.keptText += c;
+        else if (characters < caret) ++removedBeforeCaret;
+        if (startsCharacter) ++characters;
+    }
+    refusal.caretAfter = std::min(caret, characters) - removedBeforeCaret;
     return refusal;
 }
 

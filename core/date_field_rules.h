@@ -28,20 +28,22 @@ public:
     static constexpr std::string_view kRefusedCharacters = "()[]#.,*:;'_\\";
 
     // What the filter does to a text that holds a refused character: one message naming the
-    // first such character, then the box is emptied and given `shortenedText`, which is the text
-    // cut at its end (not at the culprit) to one character less than its length without outer
-    // blanks. Both assignments run the box's Change again, so the chain goes on, one message and
-    // one cut at a time, until nothing is refused. The caret then stands at the end of the text.
+    // first such character, then the box is emptied and given `keptText`, the text with every
+    // refused character taken out and every other character kept. Both assignments run the box's
+    // Change again: the first stops at the empty text, the second passes, so one change of the
+    // text brings one message whatever its length. For a character typed at the end this is the
+    // plain cut of the last character. The caret stays after the characters that were before it.
     struct Refusal {
         char culprit = 0;
         Message message;
-        std::string shortenedText;
+        std::string keptText;
         std::size_t caretAfter = 0;  // in characters
     };
 
-    // The character filter run by a date box's Change. No value: the text passes (an empty or
+    // The character filter run by a date box's Change; `caret` is where the caret stood, in
+    // characters (at the end when larger than the text). No value: the text passes (an empty or
     // blank text always passes).
-    static std::optional<Refusal> characterFilter(std::string_view text);
+    static std::optional<Refusal> characterFilter(std::string_view text, std::size_t caret = std::string_view::npos);
 
     // The rewrite run by a date box's LostFocus: a date becomes "dd-mm-yy", any other text stays.
     static std::string formatOnLeaving(std::string_view text);

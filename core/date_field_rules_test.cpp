@@ -10,14 +10,17 @@ namespace {
 using core::DateFieldRules;
 using Icon = DateFieldRules::Icon;
 
-// Runs the filter as a box's Change does: every cut sets the text again, which runs Change
-// again, until the text passes. Returns the culprits named, in order, and leaves the final text.
+// Runs the filter as a box's Change does: the text set again runs Change again, until the text
+// passes. Returns the culprits named, in order, and leaves the final text.
 std::vector<char> typeIntoDateBox(std::string& text) {
     std::vector<char> culprits;
     while (auto refusal = DateFieldRules::characterFilter(text)) {
         culprits.push_back(refusal->culprit);
-        text = refusal->shortenedText;
-        EXPECT_LT(culprits.size(), 100u) << "the chain must end";
+        text = refusal->keptText;
+        if (culprits.size() > 1) {
+            ADD_FAILURE() << "the text left must pass at once: " << text;
+            break;
+        }
     }
     return culprits;
 }
@@ -29,7 +32,7 @@ TEST(DateFieldRulesTest, FilterNamesTheCulpritWithTheExactMessage) {
     EXPECT_EQ(refusal->message.text, "Il formato ( . ) non \u00e8 esatto. Inserire il simbolo  ( / )  oppure  ( - )  ");
     EXPECT_EQ(refusal->message.title, "formato data");
     EXPECT_EQ(refusal->message.icon, Icon::Question);
-    EXPECT_EQ(refusal->shortenedText, "12");
+    EXPECT_EQ(refusal->keptText, "12");
     EXPECT_EQ(refusal->caretAfter, 2u);
 }
 
@@ -38,34 +41,35 @@ TEST(DateFieldRulesTest, EveryRefusedCharacterIsCaughtAndOthersPass) {
         const auto refusal = DateFieldRules::characterFilter(std::string("1") + c);
         ASSERT_TRUE(refusal.has_value()) << c;
         EXPECT_EQ(refusal->culprit, c);
-        EXPECT_EQ(refusal->shortenedText, "1");
+        EXPECT_EQ(refusal->keptText, "1");
     }
     for (const char* text : {"", "   ", "12/05/09", "12-05-09", "1 5 09", "abcde", "//", "--", "+!?\"$%&=@"}) {
         EXPECT_FALSE(DateFieldRules::characterFilter(text).has_value()) << text;
     }
 }
 
-TEST(DateFieldRulesTest, CutChainsTakeTheEndOfTheTextNotTheCulprit) {
-    const struct { const char* typed; std::vector<char> culprits; const char* left; } cases[] = {
-        {"12.", {'.'}, "12"},                   // the ordinary case: the character just typed goes
-        {"1.2.3", {'.', '.', '.', '.'}, "1"},   // pasted at once: four messages, each the full stop
-        {" 1.", {'.'}, " "},                    // length counted without the outer blanks
-        {"(12", {'(', '(', '('}, ""},           // culprit at the front: the text is eaten from the end
-        {"12/05/09.", {'.'}, "12/05/09"},
-        {"09.06.24", {'.', '.', '.', '.', '.', '.'}, "09"},
+TEST(DateFieldRulesTest, RefusedCharactersGoAndEveryOtherCharacterStays) {
+    const std::string longPaste = "." + std::string(40000, '7');
+    const struct { std::string typed; std::size_t caret; const char* culprit; std::string left; std::size_t caretAfter; } cases[] = {
+        {"12.", 3, ".", "12", 2},                      // the ordinary case: the character just typed goes
+        {"1.2.3", 5, ".", "123", 3},                   // pasted at once: one message, every full stop goes
+        {" 1.", 3, ".", " 1", 2},                      // outer blanks are kept
+        {"(12", 1, "(", "12", 0},                      // typed at the front: the digits stay
+        {"12.05", 3, ".", "1205", 2},                  // typed in the middle: the caret stays where it was typed
+        {"09.06.24", 8, ".", "090624", 6},
+        {"1[2]#,*:;'_\\3", 2, "[", "123", 1},          // the first culprit is named
+        {"\u00e8.\u00e8", 2, ".", "\u00e8\u00e8", 1},   // the caret counts characters, not bytes
+        {"12.", std::string::npos, ".", "12", 2},      // no caret given: the end
+        {longPaste, longPaste.size(), ".", longPaste.substr(1), longPaste.size() - 1},
     };
     for (const auto& c : cases) {
-        std::string text = c.typed;
-        EXPECT_EQ(typeIntoDateBox(text), c.culprits) << c.typed;
-        EXPECT_EQ(text, c.left) << c.typed;
+        const auto refusal = DateFieldRules::characterFilter(c.typed, c.caret);
+        ASSERT_TRUE(refusal.has_value()) << c.typed;
+        EXPECT_EQ(std::string(1, refusal->culprit), c.culprit) << c.typed;
+        EXPECT_EQ(refusal->keptText, c.left) << c.typed;
+        EXPECT_EQ(refusal->caretAfter, c.caretAfter) << c.typed;
+        EXPECT_FALSE(DateFieldRules::characterFilter(refusal->keptText).has_value()) << c.typed;
     }
-}
-
-TEST(DateFieldRulesTest, CutsCountCharactersNotBytes) {
-    const auto refusal = DateFieldRules::characterFilter("\u00e8\u00e8.");
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->shortenedText, "\u00e8\u00e8");
-    EXPECT_EQ(refusal->caretAfter, 2u);
 }
 
 TEST(DateFieldRulesTest, TypingADateWithFullStopsEndsFormattedOnLeaving) {

@@ -6,11 +6,11 @@
 namespace forms_common {
 
 void filterDateCharacters(ui::TextBox& box) {
-    const auto refusal = core::DateFieldRules::characterFilter(box.text());
+    const auto refusal = core::DateFieldRules::characterFilter(box.text(), static_cast<std::size_t>(box.selStart()));
     if (!refusal) return;
     showMessage(box.form(), refusal->message);
     box.setText("");
-    box.setText(refusal->shortenedText);
+    box.setText(refusal->keptText);
     box.setSelStart(static_cast<int>(refusal->caretAfter));
 }
 

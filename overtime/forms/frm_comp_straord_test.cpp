@@ -48,12 +48,12 @@ TEST_F(FrmCompStraordTest, TypingGoesOnAfterARefusedCharacterInTheElectionDate) 
     user.pressKey(form, ui::Key::forCode(ui::keys::Tab));
     EXPECT_EQ(form.txtDataEle.text(), "12-05-09");
 
-    // Pasted at once, each refused character is one message and one cut.
+    // Pasted at once, the refused characters go with one message and the others stay.
     ASSERT_TRUE(user.replaceText(form.txtDataEle, ""));
-    ASSERT_TRUE(user.paste(form.txtDataEle, "1.2.3"));
-    EXPECT_EQ(messages().size(), 5u);
-    EXPECT_EQ(form.txtDataEle.text(), "1");
-    ASSERT_TRUE(user.typeText(form.txtDataEle, "-5-9"));
+    ASSERT_TRUE(user.paste(form.txtDataEle, "1.5.9"));
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(form.txtDataEle.text(), "159");
+    ASSERT_TRUE(user.replaceText(form.txtDataEle, "1-5-9"));
     EXPECT_EQ(form.txtDataEle.text(), "1-5-9");
 }
 
