@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/record_set.h"
+#include "platform/db/shipped_data.h"
 
 #include <cctype>
 
@@ -33,9 +34,8 @@ std::filesystem::path municipalityDatabasePath(const std::filesystem::path& stam
 
 void createMunicipalityDatabase(const std::filesystem::path& file, const std::string& schemaSql,
                                 const std::vector<MunicipalityRow>& rows) {
-    const auto temporary = std::filesystem::path(file).concat(".tmp");
+    const auto temporary = freshFileBeside(file);
     std::error_code ec;
-    std::filesystem::remove(temporary, ec);
     try {
         auto database = Database::open(temporary, OpenMode::Create);
         database->execScript(schemaSql);

@@ -16,8 +16,8 @@ inline constexpr std::string_view kMunicipalityDatabaseFile = "Comuni.db";
 std::filesystem::path municipalityDatabasePath(const std::filesystem::path& stampeDir);
 
 // Builds the database from the schema script and the searchable rows (searchableRows): Italian
-// rows into Comuni, foreign rows into Stati, in the order given. Writes a temporary file and renames it into place, so a
-// failure leaves no half-built database. Throws DbError.
+// rows into Comuni, foreign rows into Stati, in the order given. Builds it in a fresh file beside
+// `file` and renames it into place, so a failure leaves no half-built database. Throws DbError.
 void createMunicipalityDatabase(const std::filesystem::path& file, const std::string& schemaSql,
                                 const std::vector<MunicipalityRow>& rows);
 

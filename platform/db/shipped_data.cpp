@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace db {
 
 std::filesystem::path shippedDataDir() { return BORV_DATA_DIR; }
@@ -17,8 +20,17 @@ std::string readWholeFile(const std::filesystem::path& file) {
     return content.str();
 }
 
+std::filesystem::path freshFileBeside(const std::filesystem::path& target) {
+    // Hidden, so that a listing of the folder never shows it while it is being written.
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + target.string());
+    ::close(fd);
+    return pattern;
+}
+
 void writeFileAtomically(const std::filesystem::path& file, const std::string& content) {
-    const auto temporary = std::filesystem::path(file).concat(".tmp");
+    const auto temporary = freshFileBeside(file);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));

@@ -9,8 +9,7 @@
 
 #include <optional>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 namespace report {
 namespace {
@@ -35,35 +34,19 @@ void copyIfMissing(const std::filesystem::path& source, const std::filesystem::p
     db::writeFileAtomically(target, db::readWholeFile(source));
 }
 
-struct MunicipalityFiles {
-    std::string database;
-    std::string list;
-};
+const std::vector<db::MunicipalityRow>& shippedMunicipalityRows(const std::filesystem::path& source) {
+    static const auto rows = db::parseMunicipalityCsv(db::readWholeFile(source / "comuni.csv"));
+    return rows;
+}
 
-// The municipality database and list are the same for every data root: built once per process
-// from the shipped data, then copied (the tests set up many fresh roots).
-const MunicipalityFiles& builtMunicipalityFiles(const std::filesystem::path& source) {
-    static std::optional<MunicipalityFiles> built;
-    if (built) return *built;
-    const auto rows = db::parseMunicipalityCsv(db::readWholeFile(source / "comuni.csv"));
-    const auto workFolder = std::filesystem::temp_directory_path() / ("borv-municipality-" + std::to_string(::getpid()));
-    std::error_code ec;
-    std::filesystem::remove_all(workFolder, ec);
-    std::filesystem::create_directories(workFolder, ec);
-    MunicipalityFiles files;
-    try {
-        db::createMunicipalityDatabase(workFolder / db::kMunicipalityDatabaseFile,
-                                       db::readWholeFile(source / "municipality_tables.sql"), rows);
-        db::writeMunicipalityListFile(workFolder / db::kMunicipalityListFile, rows);
-        files.database = db::readWholeFile(workFolder / db::kMunicipalityDatabaseFile);
-        files.list = db::readWholeFile(workFolder / db::kMunicipalityListFile);
-    } catch (...) {
-        std::filesystem::remove_all(workFolder, ec);
-        throw;
-    }
-    std::filesystem::remove_all(workFolder, ec);
-    built = std::move(files);
-    return *built;
+// The municipality database is the same for every data root: built once per process beside its
+// target in the first root, then copied into the next (the tests set up many fresh roots).
+void installMunicipalityDatabase(const std::filesystem::path& file, const std::filesystem::path& source) {
+    static std::optional<std::string> built;
+    if (built) return db::writeFileAtomically(file, *built);
+    db::createMunicipalityDatabase(file, db::readWholeFile(source / "municipality_tables.sql"),
+                                   shippedMunicipalityRows(source));
+    built = db::readWholeFile(file);
 }
 
 }  // namespace
@@ -82,9 +65,9 @@ void installShippedData(const std::filesystem::path& dataRoot) {
     db::ensureReportDatabase(db::reportDatabasePath(stampe), db::readWholeFile(source / "report_tables.sql"));
 
     if (const auto file = db::municipalityDatabasePath(stampe); missingOrEmpty(file))
-        db::writeFileAtomically(file, builtMunicipalityFiles(source).database);
+        installMunicipalityDatabase(file, source);
     if (const auto file = core::resolveName(params, db::kMunicipalityListFile); missingOrEmpty(file))
-        db::writeFileAtomically(file, builtMunicipalityFiles(source).list);
+        db::writeMunicipalityListFile(file, shippedMunicipalityRows(source));
 
     for (const auto& entry : std::filesystem::directory_iterator(source / "reports"))
         if (entry.is_regular_file() && entry.path().extension() == ".rpt") copyIfMissing(entry.path(), stampe);

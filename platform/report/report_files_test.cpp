@@ -10,6 +10,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace report {
 namespace {
 
@@ -51,6 +53,28 @@ TEST(ShippedData, AnEmptyMunicipalityListLeftByAnOpenIsFilled) {
     std::ofstream(root.path() / "Params" / "Comuni.dat").flush();
     installShippedData(root.path());
     EXPECT_EQ(std::filesystem::file_size(root.path() / "Params" / "Comuni.dat"), 7899u * 60u);
+}
+
+TEST(ShippedData, TheMunicipalityDatabaseIsBuiltBesideItsTargetAndNothingElseIsTouched) {
+    // What others keep in the system's temporary folder and beside the target stays as it was.
+    const auto elsewhere = std::filesystem::temp_directory_path() / ("borv-municipality-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(elsewhere);
+    std::ofstream(elsewhere / "keep") << "mine";
+    for (int round = 0; round < 2; ++round) {   // the first root builds it, the second gets a copy
+        db::ScratchFolder root;
+        std::filesystem::create_directories(root.path() / "Stampe");
+        std::ofstream(root.path() / "Stampe" / "Comuni.db.tmp") << "mine";
+        installShippedData(root.path());
+
+        EXPECT_EQ(db::readWholeFile(root.path() / "Stampe" / "Comuni.db.tmp"), "mine");
+        EXPECT_EQ(db::prefixSearch(db::municipalityDatabasePath(root.path() / "Stampe"), db::PlaceTable::Comuni, "rom").place.code,
+                  "H501");
+        for (const auto* folder : {"Stampe", "Params"})
+            for (const auto& entry : std::filesystem::directory_iterator(root.path() / folder))
+                EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+    }
+    EXPECT_EQ(db::readWholeFile(elsewhere / "keep"), "mine");
+    std::filesystem::remove_all(elsewhere);
 }
 
 TEST(ReportFiles, TheDefinitionIsFoundByTheLastComponentWithoutRegardToCase) {
