@@ -43,6 +43,16 @@ void paste(Step& step) {
     if (ui::Control* c = controlOf(step, step.args[0])) check(step, step.session.user.paste(*c, step.args[1].text));
 }
 
+// caret FORM.CONTROL START [LENGTH]: the person clicks or drags in the text of the focused box.
+void caret(Step& step) {
+    if (!step.expectArgsBetween(2, 3, "caret FORM.CONTROL START [LENGTH]")) return;
+    ui::Control* c = controlOf(step, step.args[0]);
+    const auto start = c ? wholeArg(step, step.args[1], "the start") : std::nullopt;
+    const auto length = start && step.args.size() == 3 ? wholeArg(step, step.args[2], "the length") : std::optional<long long>(0);
+    if (!start || !length) return;
+    check(step, step.session.user.placeCaret(*c, static_cast<int>(*start), static_cast<int>(*length)));
+}
+
 void key(Step& step) {
     if (!step.expectArgs(2, "key FORM KEY")) return;
     ui::Form* form = loadedForm(step, step.args[0].text);
@@ -155,6 +165,7 @@ void addActionStatements(ScenarioRunner& runner) {
     runner.add("show", show);
     runner.add("type", type);
     runner.add("paste", paste);
+    runner.add("caret", caret);
     runner.add("key", key);
     runner.add("click", click);
     runner.add("dblclick", dblclick);
