@@ -1,0 +1,19 @@
+#pragma once
+// Chooses the next thing a person does to the running program, written as the scenario statement
+// that does it: so the run is played through the same statements that replay it, and a failing
+// run is a scenario as it stands. Only what a person can reach is chosen: the shown forms, and on
+// them the controls that are shown and usable (an action the program then refuses is harmless).
+#include "testing/fuzz/random_source.h"
+
+#include <string>
+
+namespace ui {
+class Application;
+}
+
+namespace fuzz {
+
+// A statement for one user action; "" when no form is shown (the program has ended).
+std::string pickAction(const ui::Application& app, RandomSource& random);
+
+}  // namespace fuzz

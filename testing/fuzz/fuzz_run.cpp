@@ -1,0 +1,124 @@
+#include "testing/fuzz/fuzz_run.h"
+
+#include "testing/fuzz/action_picker.h"
+#include "testing/fuzz/action_watch.h"
+#include "testing/fuzz/random_source.h"
+#include "testing/fuzz/scenario_journal.h"
+#include "testing/fuzz/set_up.h"
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace fuzz {
+namespace {
+
+// The set-up scenarios, each made before the start by chance; an election needs the others.
+std::vector<std::string> setUpStatements(RandomSource& random) {
+    const bool institution = random.percent(70);
+    const bool tariffs = random.percent(50);
+    const bool rates = random.percent(50);
+    const bool election = institution && tariffs && rates && random.percent(60);
+    std::vector<std::string> statements = {"copy-data"};
+    auto include = [&](std::string_view script) {
+        std::istringstream in{std::string(script)};
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) statements.push_back(line);
+    };
+    if (institution) include(set_up::kInstitution);
+    if (tariffs) include(set_up::kTariffs);
+    if (rates) include(set_up::kRates);
+    if (election) include(set_up::kElection);
+    statements.push_back("start");
+    return statements;
+}
+
+// Plays statements one at a time against one start of the program, writing each first.
+class Player {
+public:
+    Player(const harness::ScenarioEnvironment& env, ScenarioJournal& journal, ActionWatch& watch)
+        : journal_(journal), watch_(watch), session_(freshSession(env)), runner_(*session_, env.data) {
+        harness::addBuiltInStatements(runner_);
+        harness::addDataStatements(runner_);
+        for (const auto& [keyword, handler] : env.statements) runner_.add(keyword, handler);
+    }
+
+    harness::Session& session() { return *session_; }
+
+    // The failure the statement showed: an exception out of the program; "" otherwise. What the
+    // program refused or an expectation a person would not have is no failure here.
+    std::string play(const std::string& statement) {
+        journal_.write(statement);
+        if (statement.empty() || statement[0] == '#') return {};
+        std::istringstream in(statement);
+        std::ostringstream report;
+        watch_.begin(statement, journal_.file());
+        runner_.run(in, journal_.file().filename().string(), report);
+        watch_.end();
+        const std::string text = report.str();
+        const auto failed = text.find("the program failed");
+        if (failed == std::string::npos) return {};
+        return text.substr(failed, text.find('\n', failed) - failed);
+    }
+
+private:
+    static std::unique_ptr<harness::Session> freshSession(const harness::ScenarioEnvironment& env) {
+        auto session = std::make_unique<harness::Session>(&env.forms);
+        if (env.data.prepareSession) env.data.prepareSession(*session);
+        return session;
+    }
+
+    ScenarioJournal& journal_;
+    ActionWatch& watch_;
+    std::unique_ptr<harness::Session> session_;
+    harness::ScenarioRunner runner_;
+};
+
+// Keeps a few answers queued for the Yes/No boxes the next actions bring up, chosen by chance.
+void queueAnswers(Player& player, RandomSource& random, std::string& problem) {
+    while (problem.empty() && player.session().messageBoxes.unusedAnswers().size() < 3)
+        problem = player.play(random.percent(50) ? "answer yes" : "answer no");
+}
+
+}  // namespace
+
+RunResult runSeed(const harness::ScenarioEnvironment& env, const RunOptions& options) {
+    RandomSource random(options.seed);
+    ActionWatch watch(options.actionLimit);
+    RunResult result;
+    while (result.actionsDone < options.actions) {
+        ++result.starts;
+        const auto file = options.scenarioFolder /
+                          ("fuzz-seed-" + std::to_string(options.seed) + "-start-" + std::to_string(result.starts) + ".scn");
+        if (options.onScenario) options.onScenario(file);
+        ScenarioJournal journal(file, "Random user actions of borv_fuzz, seed " + std::to_string(options.seed) +
+                                          ", start " + std::to_string(result.starts) +
+                                          ".\nReplay: borv_scenario " + file.filename().string());
+        Player player(env, journal, watch);
+        std::string problem;
+        for (const auto& statement : setUpStatements(random))
+            if (problem.empty()) problem = player.play(statement);
+        long actionsThisStart = 0;
+        while (problem.empty() && result.actionsDone < options.actions) {
+            queueAnswers(player, random, problem);
+            if (!problem.empty()) break;
+            const std::string action = pickAction(player.session().app, random);
+            if (action.empty()) break;   // no form is shown: the person ended the program
+            problem = player.play(action);
+            ++result.actionsDone;
+            ++actionsThisStart;
+        }
+        if (problem.empty() && actionsThisStart == 0) problem = "the program shows no form after its start";
+        if (!problem.empty()) {
+            journal.note(problem);
+            journal.keep();
+            result.failed = true;
+            result.problem = problem;
+            result.scenario = file;
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace fuzz
