@@ -3,7 +3,7 @@
 #   make test  installs what is missing, builds with sanitizers, runs every test
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test bench build-release build-debug
+.PHONY: setup run test bench fuzz build-release build-debug
 
 setup:
 	./scripts/setup.sh
@@ -25,3 +25,10 @@ test: build-debug
 
 bench: build-release
 	./build/release/bench/borv_bench
+
+# Random user actions on the whole program under the sanitizers: N seeds of 5,000 actions each,
+# from SEED on. A failing seed leaves its scenario in build/debug/fuzz-failures.
+N ?= 20
+SEED ?= 1
+fuzz: build-debug
+	./build/debug/testing/fuzz/borv_fuzz --seed $(SEED) --seeds $(N) --actions 5000 --out build/debug/fuzz-failures
