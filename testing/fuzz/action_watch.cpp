@@ -16,10 +16,11 @@ ActionWatch::~ActionWatch() {
     thread_.join();
 }
 
-void ActionWatch::begin(const std::string& statement, const std::filesystem::path& scenario) {
+void ActionWatch::begin(const std::string& statement, const std::filesystem::path& scenario, int slack) {
     {
         std::lock_guard lock(mutex_);
         busy_ = true;
+        allowed_ = limit_ * slack;
         started_ = std::chrono::steady_clock::now();
         statement_ = statement.size() > 200 ? statement.substr(0, 200) + "..." : statement;
         scenario_ = scenario;
@@ -39,10 +40,10 @@ void ActionWatch::watch() {
             wake_.wait(lock);
             continue;
         }
-        const auto deadline = started_ + limit_;
+        const auto deadline = started_ + allowed_;
         if (std::chrono::steady_clock::now() >= deadline) {
             std::fprintf(stderr, "one action took more than %lld ms: %s\nscenario: %s\n",
-                         static_cast<long long>(limit_.count()), statement_.c_str(), scenario_.c_str());
+                         static_cast<long long>(allowed_.count()), statement_.c_str(), scenario_.c_str());
             std::fflush(stderr);
             ::_exit(kExitStatus);
         }

@@ -18,7 +18,9 @@ public:
     ActionWatch(const ActionWatch&) = delete;
     ActionWatch& operator=(const ActionWatch&) = delete;
 
-    void begin(const std::string& statement, const std::filesystem::path& scenario);
+    // `slack` stretches the limit for a statement that is no user action (the set-up: building
+    // the databases of a data root is no person's wait at a form).
+    void begin(const std::string& statement, const std::filesystem::path& scenario, int slack = 1);
     void end();
 
     static constexpr int kExitStatus = 3;
@@ -32,6 +34,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     std::chrono::steady_clock::time_point started_;
+    std::chrono::milliseconds allowed_{0};
     std::string statement_;
     std::filesystem::path scenario_;
     std::thread thread_;

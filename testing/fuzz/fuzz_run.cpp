@@ -2,6 +2,7 @@
 
 #include "testing/fuzz/action_picker.h"
 #include "testing/fuzz/action_watch.h"
+#include "testing/fuzz/file_damage.h"
 #include "testing/fuzz/random_source.h"
 #include "testing/fuzz/scenario_journal.h"
 #include "testing/fuzz/set_up.h"
@@ -13,7 +14,8 @@
 namespace fuzz {
 namespace {
 
-// The set-up scenarios, each made before the start by chance; an election needs the others.
+// The set-up scenarios, each made by chance before the start (and the damage to one file); an
+// election needs the others.
 std::vector<std::string> setUpStatements(RandomSource& random) {
     const bool institution = random.percent(70);
     const bool tariffs = random.percent(50);
@@ -29,9 +31,10 @@ std::vector<std::string> setUpStatements(RandomSource& random) {
     if (tariffs) include(set_up::kTariffs);
     if (rates) include(set_up::kRates);
     if (election) include(set_up::kElection);
-    statements.push_back("start");
     return statements;
 }
+
+constexpr int kSetUpSlack = 12;
 
 // Plays statements one at a time against one start of the program, writing each first.
 class Player {
@@ -47,12 +50,12 @@ public:
 
     // The failure the statement showed: an exception out of the program; "" otherwise. What the
     // program refused or an expectation a person would not have is no failure here.
-    std::string play(const std::string& statement) {
+    std::string play(const std::string& statement, bool userAction = true) {
         journal_.write(statement);
         if (statement.empty() || statement[0] == '#') return {};
         std::istringstream in(statement);
         std::ostringstream report;
-        watch_.begin(statement, journal_.file());
+        watch_.begin(statement, journal_.file(), userAction ? 1 : kSetUpSlack);
         runner_.run(in, journal_.file().filename().string(), report);
         watch_.end();
         const std::string text = report.str();
@@ -97,7 +100,10 @@ RunResult runSeed(const harness::ScenarioEnvironment& env, const RunOptions& opt
         Player player(env, journal, watch);
         std::string problem;
         for (const auto& statement : setUpStatements(random))
-            if (problem.empty()) problem = player.play(statement);
+            if (problem.empty()) problem = player.play(statement, false);
+        if (problem.empty() && random.percent(40))
+            problem = player.play(damageOneFile(player.session().dataRoot(), random), false);
+        if (problem.empty()) problem = player.play("start");
         long actionsThisStart = 0;
         while (problem.empty() && result.actionsDone < options.actions) {
             queueAnswers(player, random, problem);

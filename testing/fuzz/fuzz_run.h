@@ -1,8 +1,8 @@
 #pragma once
 // One seeded fuzz run: the whole program started again and again on a fresh data root (what comes
 // with the program installed; by chance an institution, a tariff table, rates and an election
-// made first), each time driven by random user actions until the person ends it, until the
-// actions of the run are spent. Every statement is played through the scenario runner, and the
+// made first, and now and then one file damaged), each time driven by random user actions until
+// the person ends it, until the actions of the run are spent. Every statement is played through the scenario runner, and the
 // scenario of the current start is written as it goes, so that `borv_scenario` replays it.
 //
 // A failure the run can see (an exception out of the program) is returned with its scenario

@@ -30,9 +30,10 @@ std::optional<std::vector<char>> readWhole(const fs::path& path) {
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
-// file PATH size N | file PATH text "..."
+// file PATH size N | file PATH text "..." | file PATH cut N
 void fileStatement(Step& step) {
-    if (!step.expectArgs(3, "file PATH size N | file PATH text \"...\"")) return;
+    static const char* usage = "file PATH size N | file PATH text \"...\" | file PATH cut N";
+    if (!step.expectArgs(3, usage)) return;
     const auto path = dataPath(step, step.args[0]);
     if (!path) return;
     std::vector<char> bytes;
@@ -44,8 +45,17 @@ void fileStatement(Step& step) {
     } else if (step.args[1].text == "text") {
         const std::string text = core::toCp1252(step.args[2].text);
         bytes.assign(text.begin(), text.end());
+    } else if (step.args[1].text == "cut") {
+        // A damaged file: the first N bytes of what is there.
+        const auto n = wholeArg(step, step.args[2], "the size");
+        if (!n) return;
+        auto existing = readWhole(*path);
+        if (!existing) return step.fail("no file to cut at " + path->string());
+        if (*n < 0) return step.fail("the size must not be negative");
+        if (static_cast<std::size_t>(*n) < existing->size()) existing->resize(static_cast<std::size_t>(*n));
+        bytes = std::move(*existing);
     } else {
-        return step.fail("usage: file PATH size N | file PATH text \"...\"");
+        return step.fail(std::string("usage: ") + usage);
     }
     std::string error;
     if (!writeWhole(*path, bytes, error)) step.fail(error);
