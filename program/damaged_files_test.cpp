@@ -3,18 +3,18 @@
 // then the program starts, every entry of the main window's menus is chosen, and the election is
 // taken up again to add an employee. Nothing may crash, hang or escape as an exception (the
 // sanitizers watch the rest), and the employee stored before stays as it was.
+#include "platform/ui/ui.h"
 #include "program/program_forms.h"
 #include "testing/fuzz/set_up.h"
+#include "testing/fuzz/statement_player.h"
 #include "testing/scenario/report_data_hooks.h"
-#include "testing/scenario/scenario_cli.h"
-#include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,30 +30,9 @@ protected:
         env.data = harness::reportDataHooks();
     }
 
-    // Plays statements on a fresh program; returns the failure lines of the program itself.
-    struct Run {
-        std::unique_ptr<harness::Session> session;
-        std::unique_ptr<harness::ScenarioRunner> runner;
-        std::string programFailures;
-
-        void play(const std::string& text) {
-            std::istringstream in(text);
-            std::ostringstream report;
-            runner->run(in, "damaged", report);
-            std::istringstream lines(report.str());
-            for (std::string line; std::getline(lines, line);)
-                if (line.find("the program failed") != std::string::npos) programFailures += line + "\n";
-        }
-    };
-
-    Run freshRun() {
-        Run run;
-        run.session = std::make_unique<harness::Session>(&env.forms);
-        env.data.prepareSession(*run.session);
-        run.runner = std::make_unique<harness::ScenarioRunner>(*run.session, env.data);
-        harness::addBuiltInStatements(*run.runner);
-        harness::addDataStatements(*run.runner);
-        run.play(setUp());
+    std::unique_ptr<fuzz::StatementPlayer> freshRun() {
+        auto run = std::make_unique<fuzz::StatementPlayer>(env);
+        EXPECT_EQ(run->play(setUp()), "");
         return run;
     }
 
@@ -80,21 +59,22 @@ protected:
 
     // Starts the program and chooses every menu entry of the main window that opens something,
     // closing what it opened before the next one.
-    static void startAndVisitEveryMenu(Run& run) {
-        run.play("start");
-        ui::Application& app = run.session->app;
+    static std::string startAndVisitEveryMenu(fuzz::StatementPlayer& run) {
+        std::string failures = run.play("start");
+        ui::Application& app = run.session().app;
         const ui::Form* main = app.findLoaded(app.registry()->mainForm());
-        if (!main) return;
+        if (!main) return failures;
         std::vector<std::string> entries;
         for (const ui::Control* c : main->controls())
             if (c->kind() == ui::ControlKind::Menu && static_cast<const ui::Menu*>(c)->children().empty())
                 entries.push_back(c->name());
         for (const auto& entry : entries) {
             if (entry.find("Esci") != std::string::npos) continue;   // ends the program
-            run.play("menu " + main->className() + "." + entry);
+            failures += run.play("menu " + main->className() + "." + entry);
             for (const ui::Form* f : app.loadedForms())
-                if (f != main && f->visible()) run.play("close " + f->className());
+                if (f != main && f->visible()) failures += run.play("close " + f->className());
         }
+        return failures;
     }
 
     // The election of the set-up taken up again to add a second employee, who is saved: the
@@ -122,8 +102,8 @@ close frmCompStraord
     static constexpr const char* kEmployeeFile = "Elezioni/Comunali/05-06-24/05-06-24.tvd";
 
     // The employee name of record n of the election's employee file, without its padding.
-    static std::string storedName(Run& run, int n) {
-        std::ifstream in(run.session->dataRoot() / kEmployeeFile, std::ios::binary);
+    static std::string storedName(fuzz::StatementPlayer& run, int n) {
+        std::ifstream in(run.session().dataRoot() / kEmployeeFile, std::ios::binary);
         std::string record(301, '\0');
         in.seekg((n - 1) * 301);
         in.read(record.data(), 301);
@@ -135,9 +115,8 @@ close frmCompStraord
 };
 
 TEST_F(DamagedFilesTest, EveryFileEmptiedCutOrLengthenedLeavesTheProgramStanding) {
-    Run reference = freshRun();
-    ASSERT_EQ(reference.programFailures, "");
-    const auto files = programFiles(reference.session->dataRoot());
+    const auto reference = freshRun();
+    const auto files = programFiles(reference->session().dataRoot());
     ASSERT_GE(files.size(), 6u) << "the set-up made the program's files";
 
     for (const auto& [path, size] : files) {
@@ -146,13 +125,15 @@ TEST_F(DamagedFilesTest, EveryFileEmptiedCutOrLengthenedLeavesTheProgramStanding
         for (const std::string& damage : {"file " + path + " size 0", "file " + path + " cut " + std::to_string(size / 2 + 1),
                                           garbage}) {
             SCOPED_TRACE(damage);
-            Run run = freshRun();
-            run.play(damage);
-            startAndVisitEveryMenu(run);
-            run.play(kResumeTheElection);
-            EXPECT_EQ(run.programFailures, "");
+            const auto run = freshRun();
+            std::string failures = run->play(damage);
+            failures += startAndVisitEveryMenu(*run);
+            failures += run->play(kResumeTheElection);
+            EXPECT_EQ(failures, "");
             // The employee stored before is never written over with what a damaged file gave.
-            if (path != kEmployeeFile) EXPECT_EQ(storedName(run, 1), "Rossi Mario");
+            if (path != kEmployeeFile) {
+                EXPECT_EQ(storedName(*run, 1), "Rossi Mario");
+            }
         }
     }
 }

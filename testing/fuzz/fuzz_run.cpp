@@ -6,8 +6,8 @@
 #include "testing/fuzz/random_source.h"
 #include "testing/fuzz/scenario_journal.h"
 #include "testing/fuzz/set_up.h"
+#include "testing/fuzz/statement_player.h"
 
-#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -36,45 +36,30 @@ std::vector<std::string> setUpStatements(RandomSource& random) {
 
 constexpr int kSetUpSlack = 12;
 
-// Plays statements one at a time against one start of the program, writing each first.
+// Plays statements against one start of the program, each written to the scenario first and
+// watched while it runs.
 class Player {
 public:
     Player(const harness::ScenarioEnvironment& env, ScenarioJournal& journal, ActionWatch& watch)
-        : journal_(journal), watch_(watch), session_(freshSession(env)), runner_(*session_, env.data) {
-        harness::addBuiltInStatements(runner_);
-        harness::addDataStatements(runner_);
-        for (const auto& [keyword, handler] : env.statements) runner_.add(keyword, handler);
-    }
+        : journal_(journal), watch_(watch), player_(env) {}
 
-    harness::Session& session() { return *session_; }
+    harness::Session& session() { return player_.session(); }
 
-    // The failure the statement showed: an exception out of the program; "" otherwise. What the
-    // program refused or an expectation a person would not have is no failure here.
+    // The program's own failure, "" when there was none.
     std::string play(const std::string& statement, bool userAction = true) {
         journal_.write(statement);
         if (statement.empty() || statement[0] == '#') return {};
-        std::istringstream in(statement);
-        std::ostringstream report;
         watch_.begin(statement, journal_.file(), userAction ? 1 : kSetUpSlack);
-        runner_.run(in, journal_.file().filename().string(), report);
+        std::string failure = player_.play(statement);
         watch_.end();
-        const std::string text = report.str();
-        const auto failed = text.find("the program failed");
-        if (failed == std::string::npos) return {};
-        return text.substr(failed, text.find('\n', failed) - failed);
+        if (!failure.empty() && failure.back() == '\n') failure.pop_back();
+        return failure;
     }
 
 private:
-    static std::unique_ptr<harness::Session> freshSession(const harness::ScenarioEnvironment& env) {
-        auto session = std::make_unique<harness::Session>(&env.forms);
-        if (env.data.prepareSession) env.data.prepareSession(*session);
-        return session;
-    }
-
     ScenarioJournal& journal_;
     ActionWatch& watch_;
-    std::unique_ptr<harness::Session> session_;
-    harness::ScenarioRunner runner_;
+    StatementPlayer player_;
 };
 
 // Keeps a few answers queued for the Yes/No boxes the next actions bring up, chosen by chance.

@@ -1,0 +1,29 @@
+#pragma once
+// Plays scenario statements against one start of the whole program, a few at a time, as the
+// fuzz driver and the damaged-file tests need: each call may look at the program before the
+// next. What the program refused, or an expectation that did not hold, is no failure here; only
+// the program's own failure (an exception out of it) is told.
+#include "testing/scenario/scenario_cli.h"
+
+#include <memory>
+#include <string>
+
+namespace fuzz {
+
+class StatementPlayer {
+public:
+    // A fresh session (its own empty data root) with every statement of `env`.
+    explicit StatementPlayer(const harness::ScenarioEnvironment& env);
+
+    harness::Session& session() { return *session_; }
+
+    // Plays the lines of `statements`; returns the failure lines of the program itself, "" when
+    // there were none.
+    std::string play(const std::string& statements);
+
+private:
+    std::unique_ptr<harness::Session> session_;
+    harness::ScenarioRunner runner_;
+};
+
+}  // namespace fuzz
