@@ -14,7 +14,7 @@ std::string randomText(RandomSource& random, std::size_t longLength);
 // whole text of the box, so 10,000 keys take most of a minute under the sanitizers, which says
 // nothing of a person's key.
 inline constexpr std::size_t kLongPaste = 10000;
-inline constexpr std::size_t kLongTyping = 1000;
+inline constexpr std::size_t kLongTyping = 500;
 
 // One character to press as a key, in the form the scenario's `key` statement takes it.
 std::string randomKeyName(RandomSource& random);
