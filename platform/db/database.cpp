@@ -79,6 +79,12 @@ Statement& Database::prepare(const std::string& sql) {
     return slot->reset();
 }
 
+std::unique_ptr<Statement> Database::prepareOwn(const std::string& sql) {
+    return std::make_unique<Statement>(connection_, sql);
+}
+
+std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(connection_); }
+
 void Database::execScript(const std::string& sql) {
     char* message = nullptr;
     const int rc = sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &message);

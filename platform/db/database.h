@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,6 +55,11 @@ public:
 
     // A statement prepared once per connection and kept for reuse, reset and unbound.
     Statement& prepare(const std::string& sql);
+    // A statement of the caller's own, prepared once and reused for as long as the caller keeps it;
+    // it must go before the database does.
+    std::unique_ptr<Statement> prepareOwn(const std::string& sql);
+    // The rowid of the last row inserted on this connection.
+    std::int64_t lastInsertRowid() const;
     // Runs SQL text of the program's own (schema scripts); never built from input.
     void execScript(const std::string& sql);
 

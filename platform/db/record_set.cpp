@@ -10,6 +10,10 @@ namespace {
 
 [[noreturn]] void noCurrentRow() { throw DbError(DbErrorCode::NoCurrentRow, "Nessun record corrente."); }
 
+[[noreturn]] void notEditing() {
+    throw DbError(DbErrorCode::NotEditing, "Operazione non valida senza AddNew o Edit.");
+}
+
 bool isPlainIdentifier(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
@@ -17,35 +21,83 @@ bool isPlainIdentifier(std::string_view s) {
     return true;
 }
 
+// Clears a statement's bindings and ends its read as soon as its row has been taken, so that no
+// statement of a record set keeps the table open between calls.
+class ResetAfterUse {
+public:
+    explicit ResetAfterUse(Statement& statement) : statement_(statement) {}
+    ~ResetAfterUse() { statement_.reset(); }
+    ResetAfterUse(const ResetAfterUse&) = delete;
+    ResetAfterUse& operator=(const ResetAfterUse&) = delete;
+
+private:
+    Statement& statement_;
+};
+
 }  // namespace
 
 RecordSet::RecordSet(std::shared_ptr<Database> database, std::string_view table)
-    : database_(std::move(database)), schema_(database_->table(table)) {
+    : database_(std::move(database)), schema_(database_->table(table)), quotedTable_(quotedName(schema_.name)) {
+    fieldReads_.resize(schema_.columns.size());
+    pending_.resize(schema_.columns.size());
+    pendingSet_.assign(schema_.columns.size(), false);
     standOnEnd(false);
 }
 
 bool RecordSet::hasCurrentRow() const { return onRow_ && !deleted_ && !noMatch_; }
 
-std::string RecordSet::sortExpr() const {
-    if (!index_) return "rowid";
-    return quotedName(index_->column) + " COLLATE " + index_->collation;
+Statement& RecordSet::ownStatement(std::unique_ptr<Statement>& slot, const std::string& sql) {
+    if (!slot) slot = database_->prepareOwn(sql);
+    return slot->reset();
 }
 
-std::string RecordSet::orderBy(bool descending) const {
+std::string RecordSet::lookupSql(Lookup lookup) const {
+    // The order key: the row's place in the index (rows with equal keys in the order they were
+    // added), or the order of insertion.
+    const std::string key = index_ ? quotedName(index_->column) + " COLLATE " + index_->collation : std::string();
+    std::string where;
+    bool descending = false;
+    switch (lookup) {
+    case Lookup::First: break;
+    case Lookup::Last: descending = true; break;
+    case Lookup::Next:
+        where = index_ ? key + " > ?1 OR (" + key + " = ?1 AND rowid > ?2)" : "rowid > ?2";
+        break;
+    case Lookup::NextFromNull: where = key + " IS NOT NULL OR rowid > ?2"; break;
+    case Lookup::Previous:
+        where = index_ ? key + " IS NULL OR " + key + " < ?1 OR (" + key + " = ?1 AND rowid < ?2)" : "rowid < ?2";
+        descending = true;
+        break;
+    case Lookup::PreviousFromNull:
+        where = key + " IS NULL AND rowid < ?2";
+        descending = true;
+        break;
+    case Lookup::SeekEqual: where = key + " = ?1"; break;
+    case Lookup::SeekAtLeast: where = key + " >= ?1"; break;
+    case Lookup::SeekAfter: where = key + " > ?1"; break;
+    case Lookup::Count: break;
+    }
     const char* dir = descending ? " DESC" : "";
-    if (!index_) return std::string("rowid") + dir;
-    return sortExpr() + dir + ", rowid" + dir;
-}
-
-std::optional<RecordSet::Position> RecordSet::fetchOne(const std::string& where, bool descending,
-                                                       const std::vector<Value>& args) {
     std::string sql = "SELECT rowid";
     if (index_) sql += ", " + quotedName(index_->column);
-    sql += " FROM " + quotedName(schema_.name);
+    sql += " FROM " + quotedTable_;
     if (!where.empty()) sql += " WHERE " + where;
-    sql += " ORDER BY " + orderBy(descending) + " LIMIT 1";
-    auto& st = database_->prepare(sql);
-    for (std::size_t i = 0; i < args.size(); ++i) st.bind(static_cast<int>(i + 1), args[i]);
+    sql += " ORDER BY " + (index_ ? key + dir + ", " : std::string()) + "rowid" + dir + " LIMIT 1";
+    return sql;
+}
+
+Statement& RecordSet::lookupStatement(Lookup lookup) {
+    return ownStatement(lookups_[static_cast<std::size_t>(lookup)], lookupSql(lookup));
+}
+
+std::optional<RecordSet::Position> RecordSet::fetchOne(Lookup lookup, const Value* key, std::int64_t rowid) {
+    Statement& st = lookupStatement(lookup);
+    ResetAfterUse done(st);
+    // ?1 is the key, ?2 the rowid of the row the cursor leaves.
+    if (key) st.bind(1, *key);
+    if (lookup == Lookup::Next || lookup == Lookup::NextFromNull || lookup == Lookup::Previous ||
+        lookup == Lookup::PreviousFromNull)
+        st.bind(2, rowid);
     if (!st.step()) return std::nullopt;
     Position p;
     p.rowid = st.columnInt(0);
@@ -64,7 +116,7 @@ void RecordSet::requireCurrentRow() const {
 }
 
 bool RecordSet::standOnEnd(bool last) {
-    const auto row = fetchOne("", last, {});
+    const auto row = fetchOne(last ? Lookup::Last : Lookup::First);
     if (row) {
         standOn(row);
     } else {
@@ -85,16 +137,9 @@ void RecordSet::moveLast() {
 void RecordSet::moveNext() {
     if (pastLast_ || noMatch_) noCurrentRow();
     std::optional<Position> row;
-    if (beforeFirst_) {
-        row = fetchOne("", false, {});
-    } else if (!index_) {
-        row = fetchOne("rowid > ?1", false, {position_.rowid});
-    } else if (db::isNull(position_.sortKey)) {
-        row = fetchOne(sortExpr() + " IS NOT NULL OR rowid > ?1", false, {position_.rowid});
-    } else {
-        row = fetchOne(sortExpr() + " > ?1 OR (" + sortExpr() + " = ?1 AND rowid > ?2)", false,
-                       {position_.sortKey, position_.rowid});
-    }
+    if (beforeFirst_) row = fetchOne(Lookup::First);
+    else if (index_ && db::isNull(position_.sortKey)) row = fetchOne(Lookup::NextFromNull, nullptr, position_.rowid);
+    else row = fetchOne(Lookup::Next, &position_.sortKey, position_.rowid);
     if (row) {
         standOn(row);
     } else {
@@ -106,16 +151,9 @@ void RecordSet::moveNext() {
 void RecordSet::movePrevious() {
     if (beforeFirst_ || noMatch_) noCurrentRow();
     std::optional<Position> row;
-    if (pastLast_) {
-        row = fetchOne("", true, {});
-    } else if (!index_) {
-        row = fetchOne("rowid < ?1", true, {position_.rowid});
-    } else if (db::isNull(position_.sortKey)) {
-        row = fetchOne(sortExpr() + " IS NULL AND rowid < ?1", true, {position_.rowid});
-    } else {
-        row = fetchOne(sortExpr() + " IS NULL OR " + sortExpr() + " < ?1 OR (" + sortExpr() + " = ?1 AND rowid < ?2)",
-                       true, {position_.sortKey, position_.rowid});
-    }
+    if (pastLast_) row = fetchOne(Lookup::Last);
+    else if (index_ && db::isNull(position_.sortKey)) row = fetchOne(Lookup::PreviousFromNull, nullptr, position_.rowid);
+    else row = fetchOne(Lookup::Previous, &position_.sortKey, position_.rowid);
     if (row) {
         standOn(row);
     } else {
@@ -126,26 +164,46 @@ void RecordSet::movePrevious() {
 
 void RecordSet::deleteCurrent() {
     requireCurrentRow();
-    auto& st = database_->prepare("DELETE FROM " + quotedName(schema_.name) + " WHERE rowid = ?1");
+    Statement& st = ownStatement(deleteRow_, "DELETE FROM " + quotedTable_ + " WHERE rowid = ?1");
+    ResetAfterUse done(st);
     st.bind(1, position_.rowid).run();
     deleted_ = true;
 }
 
+void RecordSet::deleteRows(std::int64_t first, std::int64_t last) {
+    Statement& st = ownStatement(deleteRange_, "DELETE FROM " + quotedTable_ + " WHERE rowid BETWEEN ?1 AND ?2");
+    ResetAfterUse done(st);
+    st.bind(1, first).bind(2, last).run();
+    if (onRow_ && position_.rowid >= first && position_.rowid <= last) deleted_ = true;
+}
+
 std::int64_t RecordSet::rowCount() {
-    auto& st = database_->prepare("SELECT count(*) FROM " + quotedName(schema_.name));
+    Statement& st = ownStatement(count_, "SELECT count(*) FROM " + quotedTable_);
+    ResetAfterUse done(st);
     st.step();
     return st.columnInt(0);
 }
 
-Value RecordSet::readField(const Column& column) {
-    requireCurrentRow();
-    auto& st = database_->prepare("SELECT " + quotedName(column.name) + " FROM " + quotedName(schema_.name) + " WHERE rowid = ?1");
-    st.bind(1, position_.rowid);
-    if (!st.step()) noCurrentRow();  // deleted through another cursor meanwhile
-    return st.columnValue(0, column.type);
+std::size_t RecordSet::columnIndex(std::string_view name) {
+    if (auto it = columnsByName_.find(name); it != columnsByName_.end()) return it->second;
+    const Column& column = schema_.column(name);
+    const auto index = static_cast<std::size_t>(&column - schema_.columns.data());
+    columnsByName_.emplace(std::string(name), index);
+    return index;
 }
 
-Value RecordSet::field(std::string_view name) { return readField(schema_.column(name)); }
+Value RecordSet::readField(std::size_t column) {
+    requireCurrentRow();
+    const Column& c = schema_.columns[column];
+    Statement& st =
+        ownStatement(fieldReads_[column], "SELECT " + quotedName(c.name) + " FROM " + quotedTable_ + " WHERE rowid = ?1");
+    ResetAfterUse done(st);
+    st.bind(1, position_.rowid);
+    if (!st.step()) noCurrentRow();  // deleted through another cursor meanwhile
+    return st.columnValue(0, c.type);
+}
+
+Value RecordSet::field(std::string_view name) { return readField(columnIndex(name)); }
 
 bool RecordSet::isNull(std::string_view name) { return db::isNull(field(name)); }
 
@@ -176,73 +234,90 @@ core::Currency RecordSet::currency(std::string_view name) {
     return std::get<core::Currency>(convertForColumn(ColumnType::Currency, requireValue(field(name), name), name));
 }
 
+void RecordSet::dropPending() {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (!pendingSet_[i]) continue;
+        pending_[i] = std::monostate{};
+        pendingSet_[i] = false;
+    }
+}
+
 void RecordSet::addNew() {
+    dropPending();
     editMode_ = EditMode::Adding;
-    pending_.clear();
 }
 
 void RecordSet::edit() {
     requireCurrentRow();
+    dropPending();
     editMode_ = EditMode::Editing;
-    pending_.clear();
 }
 
-void RecordSet::setField(std::string_view name, const Value& value) {
-    if (editMode_ == EditMode::None)
-        throw DbError(DbErrorCode::NotEditing, "Operazione non valida senza AddNew o Edit.");
-    const Column& column = schema_.column(name);
-    Value stored = convertForColumn(column.type, value, column.name);
-    for (auto& [c, v] : pending_) {
-        if (c.name == column.name) {
-            v = std::move(stored);
-            return;
-        }
+void RecordSet::setField(std::string_view name, const Value& value) { setField(name, Value(value)); }
+
+void RecordSet::setField(std::string_view name, Value&& value) {
+    if (editMode_ == EditMode::None) notEditing();
+    const std::size_t column = columnIndex(name);
+    const Column& c = schema_.columns[column];
+    pending_[column] = convertForColumn(c.type, std::move(value), c.name);
+    pendingSet_[column] = true;
+}
+
+// The statement that writes exactly the fields set: a field not set on a new row stays null (or
+// takes its autonumber), and an edit changes only the fields set.
+Statement& RecordSet::writeStatement(std::vector<WriteStatement>& cache, bool adding) {
+    for (WriteStatement& w : cache)
+        if (w.fields == pendingSet_) return w.statement->reset();
+    std::string names;
+    std::string params;
+    std::string sets;
+    int parameter = 0;
+    for (std::size_t i = 0; i < schema_.columns.size(); ++i) {
+        if (!pendingSet_[i]) continue;
+        const std::string number = "?" + std::to_string(++parameter);
+        const std::string name = quotedName(schema_.columns[i].name);
+        names += (parameter > 1 ? ", " : "") + name;
+        params += (parameter > 1 ? ", " : "") + number;
+        sets += (parameter > 1 ? ", " : "") + name + " = " + number;
     }
-    pending_.emplace_back(column, std::move(stored));
+    std::string sql;
+    if (adding) {
+        sql = parameter == 0 ? "INSERT INTO " + quotedTable_ + " DEFAULT VALUES"
+                             : "INSERT INTO " + quotedTable_ + " (" + names + ") VALUES (" + params + ")";
+    } else {
+        sql = "UPDATE " + quotedTable_ + " SET " + sets + " WHERE rowid = ?" + std::to_string(parameter + 1);
+    }
+    cache.push_back({pendingSet_, database_->prepareOwn(sql)});
+    return cache.back().statement->reset();
 }
 
 void RecordSet::update() {
-    if (editMode_ == EditMode::None)
-        throw DbError(DbErrorCode::NotEditing, "Operazione non valida senza AddNew o Edit.");
-    std::string sql;
-    if (editMode_ == EditMode::Adding) {
-        if (pending_.empty()) {
-            sql = "INSERT INTO " + quotedName(schema_.name) + " DEFAULT VALUES";
-        } else {
-            std::string names;
-            std::string params;
-            for (std::size_t i = 0; i < pending_.size(); ++i) {
-                names += (i ? ", " : "") + quotedName(pending_[i].first.name);
-                params += (i ? ", ?" : "?") + std::to_string(i + 1);
-            }
-            sql = "INSERT INTO " + quotedName(schema_.name) + " (" + names + ") VALUES (" + params + ")";
-        }
-    } else {
-        if (!hasCurrentRow()) noCurrentRow();
-        if (!pending_.empty()) {
-            std::string sets;
-            for (std::size_t i = 0; i < pending_.size(); ++i)
-                sets += (i ? ", " : "") + quotedName(pending_[i].first.name) + " = ?" + std::to_string(i + 1);
-            sql = "UPDATE " + quotedName(schema_.name) + " SET " + sets + " WHERE rowid = ?" + std::to_string(pending_.size() + 1);
-        }
-    }
-    if (!sql.empty()) {
-        auto& st = database_->prepare(sql);
-        for (std::size_t i = 0; i < pending_.size(); ++i) st.bind(static_cast<int>(i + 1), pending_[i].second);
-        if (editMode_ == EditMode::Editing) st.bind(static_cast<int>(pending_.size() + 1), position_.rowid);
+    if (editMode_ == EditMode::None) notEditing();
+    const bool adding = editMode_ == EditMode::Adding;
+    bool anySet = false;
+    for (bool set : pendingSet_) anySet = anySet || set;
+    if (!adding && !hasCurrentRow()) noCurrentRow();
+    if (adding || anySet) {
+        Statement& st = writeStatement(adding ? inserts_ : updates_, adding);
+        ResetAfterUse done(st);
+        int parameter = 0;
+        for (std::size_t i = 0; i < pending_.size(); ++i)
+            if (pendingSet_[i]) st.bindInPlace(++parameter, pending_[i]);
+        if (!adding) st.bind(parameter + 1, position_.rowid);
         st.run();
+        if (adding) lastAdded_ = database_->lastInsertRowid();
     }
-    if (editMode_ == EditMode::Editing && index_) {
-        for (const auto& [c, v] : pending_)
-            if (c.name == index_->column) position_.sortKey = v;
+    if (!adding && index_) {
+        const std::size_t indexed = columnIndex(index_->column);
+        if (pendingSet_[indexed]) position_.sortKey = pending_[indexed];
     }
     editMode_ = EditMode::None;
-    pending_.clear();
+    dropPending();
 }
 
 void RecordSet::cancelUpdate() {
     editMode_ = EditMode::None;
-    pending_.clear();
+    dropPending();
 }
 
 void RecordSet::setIndex(std::string_view indexName) {
@@ -256,15 +331,19 @@ void RecordSet::setIndex(std::string_view indexName) {
         index_ = index;
         indexColumn_ = schema_.column(index.column);
     }
+    for (auto& lookup : lookups_) lookup.reset();
     standOnEnd(false);
 }
 
 void RecordSet::seek(std::string_view comparison, const Value& key) {
     if (!index_) throw DbError(DbErrorCode::UnknownIndex, "Nessun indice corrente per la ricerca in " + schema_.name);
-    if (comparison != ">=" && comparison != ">" && comparison != "=")
-        throw std::invalid_argument("seek comparison not supported: " + std::string(comparison));
+    Lookup lookup;
+    if (comparison == ">=") lookup = Lookup::SeekAtLeast;
+    else if (comparison == ">") lookup = Lookup::SeekAfter;
+    else if (comparison == "=") lookup = Lookup::SeekEqual;
+    else throw std::invalid_argument("seek comparison not supported: " + std::string(comparison));
     const Value converted = convertForColumn(indexColumn_->type, key, indexColumn_->name);
-    const auto row = fetchOne(sortExpr() + " " + std::string(comparison) + " ?1", false, {converted});
+    const auto row = fetchOne(lookup, &converted);
     if (row) {
         standOn(row);
     } else {

@@ -6,11 +6,14 @@
 #include "platform/db/database.h"
 #include "platform/db/value.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,8 +65,17 @@ public:
     void addNew();
     void edit();
     void setField(std::string_view name, const Value& value);
+    // The same, taking over a text value instead of copying it.
+    void setField(std::string_view name, Value&& value);
     void update();
     void cancelUpdate();
+
+    // The rowid of the row the last update after addNew stored, 0 before any. A printout keeps
+    // the first and the last of its rows to remove exactly them afterwards.
+    std::int64_t lastAddedRow() const { return lastAdded_; }
+    // Deletes the rows whose rowids run from `first` to `last`, in one statement. The current row,
+    // when among them, counts as deleted (as after deleteCurrent).
+    void deleteRows(std::int64_t first, std::int64_t last);
 
     // Chooses the order of the rows: an index of the table by name, or "" for the order of
     // insertion. Stands on the first row in the new order.
@@ -81,20 +93,50 @@ private:
         Value sortKey;  // the indexed field of the row, when an index orders the rows
     };
 
-    std::string orderBy(bool descending) const;
-    std::string sortExpr() const;
-    std::optional<Position> fetchOne(const std::string& where, bool descending, const std::vector<Value>& args);
+    // The lookups a cursor makes, each one statement prepared at its first use in the current
+    // order (setIndex drops them).
+    enum class Lookup {
+        First, Last, Next, NextFromNull, Previous, PreviousFromNull, SeekEqual, SeekAtLeast, SeekAfter, Count
+    };
+    // A statement with the set of fields it writes, so that rows setting the same fields share it.
+    struct WriteStatement {
+        std::vector<bool> fields;
+        std::unique_ptr<Statement> statement;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    std::string lookupSql(Lookup lookup) const;
+    Statement& lookupStatement(Lookup lookup);
+    std::optional<Position> fetchOne(Lookup lookup, const Value* key = nullptr, std::int64_t rowid = 0);
     void standOn(const std::optional<Position>& row);
     // Stands on the first (or last) row; false, standing before the first and past the last, when
     // the table is empty.
     bool standOnEnd(bool last);
     void requireCurrentRow() const;
-    Value readField(const Column& column);
+    Value readField(std::size_t column);
+    // The column of a field name, found without regard to case once per spelling.
+    std::size_t columnIndex(std::string_view name);
+    Statement& writeStatement(std::vector<WriteStatement>& cache, bool adding);
+    Statement& ownStatement(std::unique_ptr<Statement>& slot, const std::string& sql);
+    void dropPending();
 
     std::shared_ptr<Database> database_;
     TableSchema schema_;
+    std::string quotedTable_;
     std::optional<TableIndex> index_;
     std::optional<Column> indexColumn_;
+
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> columnsByName_;
+    std::array<std::unique_ptr<Statement>, static_cast<std::size_t>(Lookup::Count)> lookups_;
+    std::vector<std::unique_ptr<Statement>> fieldReads_;  // by column
+    std::vector<WriteStatement> inserts_;
+    std::vector<WriteStatement> updates_;
+    std::unique_ptr<Statement> deleteRow_;
+    std::unique_ptr<Statement> deleteRange_;
+    std::unique_ptr<Statement> count_;
 
     Position position_;
     bool onRow_ = false;
@@ -102,9 +144,11 @@ private:
     bool pastLast_ = false;
     bool deleted_ = false;
     bool noMatch_ = false;
+    std::int64_t lastAdded_ = 0;
 
     EditMode editMode_ = EditMode::None;
-    std::vector<std::pair<Column, Value>> pending_;
+    std::vector<Value> pending_;        // by column
+    std::vector<bool> pendingSet_;      // by column: set since addNew or edit
 };
 
 }  // namespace db

@@ -22,7 +22,11 @@ Statement& Statement::reset() {
     return *this;
 }
 
-Statement& Statement::bind(int index, const Value& value) {
+Statement& Statement::bind(int index, const Value& value) { return bindValue(index, value, SQLITE_TRANSIENT); }
+
+Statement& Statement::bindInPlace(int index, const Value& value) { return bindValue(index, value, SQLITE_STATIC); }
+
+Statement& Statement::bindValue(int index, const Value& value, void (*textLifetime)(void*)) {
     int rc = SQLITE_OK;
     if (isNull(value)) {
         rc = sqlite3_bind_null(stmt_, index);
@@ -34,7 +38,7 @@ Statement& Statement::bind(int index, const Value& value) {
         rc = sqlite3_bind_double(stmt_, index, *d);
     } else {
         const auto& s = std::get<std::string>(value);
-        rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), textLifetime);
     }
     checkSqlite(connection_, rc);
     return *this;

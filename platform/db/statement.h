@@ -20,6 +20,8 @@ public:
     Statement& reset();
     // Binds parameter `index` (from 1). Currency goes in as its count of ten-thousandths.
     Statement& bind(int index, const Value& value);
+    // The same without copying a text: the value must stay as it is until the next reset.
+    Statement& bindInPlace(int index, const Value& value);
 
     // Runs one step: true while a row is available, false when done. Throws DbError on failure.
     bool step();
@@ -34,6 +36,8 @@ public:
     Value columnValue(int column, ColumnType type) const;
 
 private:
+    Statement& bindValue(int index, const Value& value, void (*textLifetime)(void*));
+
     sqlite3* connection_;
     sqlite3_stmt* stmt_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <limits>
+#include <utility>
 
 namespace db {
 namespace {
@@ -87,6 +88,11 @@ Value convertForColumn(ColumnType type, const Value& value, std::string_view fie
         return currencyFromText(std::get<std::string>(value), field).toDouble();
     }
     mismatch(field);
+}
+
+Value convertForColumn(ColumnType type, Value&& value, std::string_view field) {
+    if (type == ColumnType::Text && std::holds_alternative<std::string>(value)) return std::move(value);
+    return convertForColumn(type, std::as_const(value), field);
 }
 
 std::string valueText(const Value& value) {

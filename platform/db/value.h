@@ -27,6 +27,8 @@ ColumnType columnTypeFromDeclared(std::string_view declaredType);
 // cannot be read as the column's type, Overflow when it does not fit. `field` names the column in
 // the error.
 Value convertForColumn(ColumnType type, const Value& value, std::string_view field);
+// The same, taking over a text that needs no conversion instead of copying it.
+Value convertForColumn(ColumnType type, Value&& value, std::string_view field);
 
 // The value as a plain text: whole numbers in decimal, amounts and doubles with a decimal comma
 // and no grouping ("1234,5"), null as an empty text.

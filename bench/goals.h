@@ -1,0 +1,15 @@
+#pragma once
+// Each benchmark states its goal here; after the run every timing is printed beside its goal and
+// its ratio to it (at most 1 meets the goal). A goal is a time, or a multiple of another
+// benchmark's time measured in the same run (a baseline that shares the machine's mood).
+#include <string>
+
+namespace bench {
+
+// `benchmark` (its full name, e.g. "ElectionOpen/20000") should take at most `milliseconds`.
+bool goalMilliseconds(const std::string& benchmark, double milliseconds);
+
+// `benchmark` should take at most `factor` times `baseline`.
+bool goalRelative(const std::string& benchmark, const std::string& baseline, double factor);
+
+}  // namespace bench
