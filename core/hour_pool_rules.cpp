@@ -6,7 +6,6 @@
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 
-#include <vector>
 
 namespace core {
 namespace {
@@ -113,16 +112,12 @@ std::optional<long> HourPoolRules::hoursUsed(RecordFile& file, const AuthorisedH
                                              std::optional<std::int64_t> leaveOut) {
     std::optional<long> sum;
     if (file.recordLength() != layout.recordLength) return sum;
-    std::vector<std::uint8_t> record(layout.recordLength);
-    const std::int64_t count = file.roundedRecordCount();
-    for (std::int64_t n = 1; n <= count; ++n) {
-        if (leaveOut == n) continue;
-        const ReadResult read = file.read(n, record);
-        if (read == ReadResult::Failed) continue;
+    file.forEachRecord(1, file.recordCount(), [&](std::int64_t n, ConstBytes record, ReadResult read) {
+        if (leaveOut == n || read == ReadResult::Failed) return true;
         sum = sum.value_or(0) + getInt16(record, layout.day.offset) + getInt16(record, layout.fn.offset) +
               getInt16(record, layout.nf.offset);
-        if (read == ReadResult::PastEnd) break;
-    }
+        return read != ReadResult::PastEnd;
+    });
     return sum;
 }
 

@@ -97,9 +97,9 @@ public:
     static AuthorisedHoursLayout authorisedHoursLayout(int period);
 
     // HoursUsed: the sum of the period's three authorised-hour fields over the file's records,
-    // leaving out record `leaveOut` when given. The records read are 1 to the rounded record
-    // count, stopping after a read that reaches the end (a torn last record reads as zeros past
-    // the end); a read that fails adds nothing and the sum goes on. No value when no record was
+    // leaving out record `leaveOut` when given. The records read are every record of the
+    // file (recordCount), a torn last one with zeros past the end, in large blocks; a read that
+    // fails adds nothing and the sum goes on. No value when no record was
     // added. The sum is not bounded to 16 bits.
     static std::optional<long> hoursUsed(RecordFile& file, const AuthorisedHoursLayout& layout,
                                          std::optional<std::int64_t> leaveOut = std::nullopt);

@@ -240,13 +240,17 @@ TEST_F(HoursUsedTest, NoValueWhenNoRecordIsAdded) {
     EXPECT_FALSE(HourPoolRules::hoursUsed(notOpen, layout_).has_value());
 }
 
-TEST_F(HoursUsedTest, ATornLastRecordCountsAsTheReadingLoopSeesIt) {
+// A torn last record is a record, as the save and the resume count it, its missing bytes zeros.
+TEST_F(HoursUsedTest, ATornLastRecordCountsWithZerosPastTheEnd) {
     periodFile(3, {{3, 4, 5}, {1, 258, 1}});
-    cutTo(301 + 151);  // 1.502 records: the second is read, A3fer whole and the low byte of A3fes
+    cutTo(301 + 151);  // the second record reaches A3fer whole and the low byte of A3fes
     auto torn = open();
     EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12 + 1 + 2);
-    cutTo(301 + 150);  // 1.498 records: only the first is read
+    cutTo(301 + 150);  // A3fer whole, nothing of A3fes
+    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12 + 1);
+    cutTo(301 + 10);  // none of its hour fields
     EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12);
+    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), 0);
 }
 
 }  // namespace

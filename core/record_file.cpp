@@ -22,6 +22,11 @@ std::int64_t wholeRecordCount(std::uint64_t length, std::size_t recordLength) {
     return static_cast<std::int64_t>(length / recordLength);
 }
 
+std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
+    if (recordLength == 0) return 0;
+    return static_cast<std::int64_t>(length / recordLength + (length % recordLength != 0 ? 1 : 0));
+}
+
 std::int64_t roundedRecordCount(std::uint64_t length, std::size_t recordLength) {
     if (recordLength == 0) return 0;
     std::uint64_t quotient = length / recordLength;
@@ -114,6 +119,26 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
         got += static_cast<std::size_t>(r);
     }
     return got == record.size() ? ReadResult::Complete : ReadResult::PastEnd;
+}
+
+std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block) {
+    std::memset(block.data(), 0, block.size());
+    const std::int64_t records = static_cast<std::int64_t>(block.size() / recordLength_);
+    if (!checkRecord(first, recordLength_) || !checkRecord(first + records - 1, recordLength_)) return std::nullopt;
+    const auto start = static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
+    std::size_t got = 0;
+    while (got < block.size()) {
+        const ssize_t r = ::pread(fd_, block.data() + got, block.size() - got, start + static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            error_ = lastSystemError();
+            std::memset(block.data(), 0, block.size());
+            return std::nullopt;
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
 }
 
 bool RecordFile::write(std::int64_t n, ConstBytes record) {

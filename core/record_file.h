@@ -4,11 +4,14 @@
 // cached: every count asks the file system for the current length.
 #include "core/record_bytes.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace core {
 
@@ -20,6 +23,10 @@ std::int64_t wholeRecordCount(std::uint64_t length, std::size_t recordLength);
 std::int64_t roundedRecordCount(std::uint64_t length, std::size_t recordLength);
 // Quotient kept as a real number, for comparisons with a record number.
 double exactRecordQuotient(std::uint64_t length, std::size_t recordLength);
+// Every record, a trailing part-record counted as one (its missing bytes read as zeros): the
+// one count of a file throughout a flow that reads records and then adds one after them, so that
+// nothing counted as stored is written over.
+std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
 // "length / record length is 0" only for an empty file: a torn record still counts as data.
 constexpr bool holdsData(std::uint64_t length) { return length > 0; }
 
@@ -57,6 +64,7 @@ public:
     std::int64_t wholeRecordCount() const { return core::wholeRecordCount(length(), recordLength_); }
     std::int64_t roundedRecordCount() const { return core::roundedRecordCount(length(), recordLength_); }
     double exactRecordQuotient() const { return core::exactRecordQuotient(length(), recordLength_); }
+    std::int64_t recordCount() const { return core::recordCount(length(), recordLength_); }
     bool holdsData() const { return core::holdsData(length()); }
 
     // Record n into `record`, whose size must be the record length. On PastEnd the bytes
@@ -65,8 +73,16 @@ public:
     // Writes record n whole; a record beyond the end lengthens the file, records in between
     // reading as zeros. Returns false, with error() set, when the record was not written.
     bool write(std::int64_t n, ConstBytes record);
-    // Writes after the last whole record, so a torn last record is overwritten.
-    bool append(ConstBytes record) { return write(wholeRecordCount() + 1, record); }
+    // Writes after the last record; a torn last record is completed with zeros, never written over.
+    bool append(ConstBytes record) { return write(recordCount() + 1, record); }
+
+    // The walk of a whole file or a run of records: records `first` to `last` read in large blocks
+    // (not one system call a record), each handed to `visit(n, record, result)` exactly as read(n)
+    // would give it: Complete, PastEnd with zeros past the end, Failed with zeros. `visit` returns
+    // false to end the walk early.
+    template <typename Visit>
+        requires std::invocable<Visit&, std::int64_t, ConstBytes, ReadResult>
+    void forEachRecord(std::int64_t first, std::int64_t last, Visit&& visit);
 
     template <std::size_t N>
     ReadResult read(std::int64_t n, FixedRecord<N>& record) { return read(n, record.span()); }
@@ -77,12 +93,35 @@ public:
 
 private:
     bool checkRecord(std::int64_t n, std::size_t size);
+    // Records from `first` into `block` (a whole number of records, zeroed first); the bytes read,
+    // or no value, with error() set, when the read failed.
+    std::optional<std::size_t> readBlock(std::int64_t first, Bytes block);
 
     int fd_ = -1;
     std::filesystem::path path_;
     std::size_t recordLength_ = 0;
     std::error_code error_;
 };
+
+template <typename Visit>
+    requires std::invocable<Visit&, std::int64_t, ConstBytes, ReadResult>
+void RecordFile::forEachRecord(std::int64_t first, std::int64_t last, Visit&& visit) {
+    if (first < 1 || last < first || recordLength_ == 0) return;
+    constexpr std::size_t kBlockBytes = 1 << 20;
+    const std::int64_t perBlock = static_cast<std::int64_t>(std::max<std::size_t>(1, kBlockBytes / recordLength_));
+    std::vector<std::uint8_t> block;
+    for (std::int64_t start = first; start <= last; start += perBlock) {
+        const std::int64_t records = std::min(perBlock, last - start + 1);
+        block.resize(static_cast<std::size_t>(records) * recordLength_);
+        const std::optional<std::size_t> got = readBlock(start, block);
+        for (std::int64_t i = 0; i < records; ++i) {
+            const std::size_t offset = static_cast<std::size_t>(i) * recordLength_;
+            const ReadResult result = !got ? ReadResult::Failed
+                : *got >= offset + recordLength_ ? ReadResult::Complete : ReadResult::PastEnd;
+            if (!visit(start + i, ConstBytes(block).subspan(offset, recordLength_), result)) return;
+        }
+    }
+}
 
 // A record layout: a struct deriving from FixedRecord<N> with its fields.
 template <typename R>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -56,6 +57,8 @@ TEST(RecordCountTest, EachRuleForWholeAndTornFiles) {
         EXPECT_EQ(core::roundedRecordCount(c.length, c.recordLength), c.rounded);
         EXPECT_DOUBLE_EQ(core::exactRecordQuotient(c.length, c.recordLength), c.exact);
         EXPECT_EQ(core::holdsData(c.length), c.data);
+        EXPECT_EQ(core::recordCount(c.length, c.recordLength),
+                  c.whole + (c.length % c.recordLength != 0 ? 1 : 0)) << "a part-record counts as a record";
     }
 }
 
@@ -144,15 +147,43 @@ TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {
     EXPECT_EQ(p.get(Pair::first), 0);
 }
 
-TEST_F(RecordFileTest, AppendGoesAfterTheLastWholeRecord) {
-    writeRaw("x.dat", "\x01\x00\x02\x00\x09"s);  // one record and a torn byte
+TEST_F(RecordFileTest, AppendGoesAfterEveryRecordATornOneCompletedWithZeros) {
+    writeRaw("x.dat", "\x01\x00\x02\x00\x09"s);  // one record and a torn byte, which counts as a record
     auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    EXPECT_EQ(file.recordCount(), 2);
     Pair p;
     p.set(Pair::first, 7);
     ASSERT_TRUE(file.append(p));
-    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x07\x00\x00\x00"s);
+    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x09\x00\x00\x00\x07\x00\x00\x00"s);
     ASSERT_TRUE(file.append(p));
-    EXPECT_EQ(file.wholeRecordCount(), 3);
+    EXPECT_EQ(file.recordCount(), 4);
+}
+
+// The walk in large blocks gives each record as read(n) does: across block boundaries, a torn
+// last record with zeros past the end, records wholly past the end as zeros, an early stop.
+TEST_F(RecordFileTest, AWalkGivesEveryRecordAsItsOwnReadWould) {
+    const std::size_t length = 301;
+    const std::int64_t records = 4000;  // more than one block
+    std::string bytes(static_cast<std::size_t>(records) * length - 100, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    writeRaw("big.dat", bytes);
+    auto file = core::RecordFile::open(dir_, "big.dat", length);
+    std::vector<std::uint8_t> own(length);
+    std::int64_t visited = 0;
+    file.forEachRecord(1, records + 2, [&](std::int64_t n, core::ConstBytes record, core::ReadResult result) {
+        EXPECT_EQ(n, ++visited);
+        EXPECT_EQ(result, file.read(n, own)) << n;
+        EXPECT_TRUE(std::equal(record.begin(), record.end(), own.begin(), own.end())) << n;
+        return true;
+    });
+    EXPECT_EQ(visited, records + 2);
+
+    visited = 0;
+    file.forEachRecord(3500, records, [&](std::int64_t n, core::ConstBytes, core::ReadResult) {
+        ++visited;
+        return n < 3502;
+    });
+    EXPECT_EQ(visited, 3);
 }
 
 TEST_F(RecordFileTest, SecondHandleSeesWritesAtOnce) {

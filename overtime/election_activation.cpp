@@ -28,7 +28,7 @@ StoredElection readStoredElection(core::RecordFile* file, bool folderExists, con
         if (!folderExists) return stored;
         return unreadable(openFailure);
     }
-    stored.count = file->roundedRecordCount();
+    stored.count = file->recordCount();
     if (stored.count == 0) return stored;
     if (file->read(stored.count, stored.last) == core::ReadResult::Failed)
         return unreadable(describeFailure(*file));

@@ -29,7 +29,7 @@ Message insufficientDataMessage();
 struct StoredElection {
     enum class State { New, Stored, Unreadable };
     State state = State::New;
-    std::int64_t count = 0;             // records: file length / 301, halves to even
+    std::int64_t count = 0;             // records, a torn last one counted (recordCount)
     core::EmployeeOvertimeRecord last;  // record `count`
     std::optional<Message> failure;     // for Unreadable
 };

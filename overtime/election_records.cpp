@@ -3,26 +3,34 @@
 #include "core/number_readers.h"
 #include "core/records/authorisation_dates_record.h"
 #include "core/records/overtime_control_record.h"
+#include "core/rewrite_and_swap.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace overtime {
 namespace {
 
-// Every whole record of the employee file in turn: read, changed by `change`, written back.
+// Every record of the employee file changed by `change` and the file replaced whole, so that a
+// failure or a crash part-way leaves every record as it was; a torn last record is completed with
+// zeros, as it counts as a record. The handle is opened again on the new file.
 template <typename Change>
-bool rewriteEveryRecord(core::RecordFile& employees, core::EmployeeOvertimeRecord& last, Change change) {
-    const std::int64_t count = employees.wholeRecordCount();
-    bool allWritten = true;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        core::EmployeeOvertimeRecord record;
-        if (employees.read(n, record) == core::ReadResult::Failed) {
-            allWritten = false;
-            continue;
-        }
+std::error_code rewriteEveryRecord(core::RecordFile& employees, core::EmployeeOvertimeRecord& last, Change change) {
+    using Record = core::EmployeeOvertimeRecord;
+    const std::filesystem::path folder = employees.path().parent_path();
+    const std::string name = employees.path().filename().string();
+    core::RewriteAndSwap rewrite({{folder, name, "Rev" + name, Record::kSize}});
+    for (std::size_t n = 1; !rewrite.error() && n <= rewrite.recordCount(0); ++n) {
+        const core::Record stored = rewrite.record(0, n);
+        Record record;
+        std::copy(stored.begin(), stored.end(), record.bytes.begin());
         change(record);
-        if (!employees.write(n, record)) allWritten = false;
+        rewrite.write(0, record.span());
         last = record;
     }
-    return allWritten;
+    if (const std::error_code error = rewrite.swap()) return error;
+    employees = core::RecordFile::open(folder, name, Record::kSize);
+    return employees.error();
 }
 
 }  // namespace
@@ -52,7 +60,7 @@ std::optional<AuthorisationDates> readAuthorisationDates(core::RecordFile& dates
                               record.get(core::AuthorisationDatesRecord::DataDetermina)};
 }
 
-bool adding(core::RecordFile& employees, const ElectionFigures& figures, core::EmployeeOvertimeRecord& last) {
+std::error_code adding(core::RecordFile& employees, const ElectionFigures& figures, core::EmployeeOvertimeRecord& last) {
     using Record = core::EmployeeOvertimeRecord;
     return rewriteEveryRecord(employees, last, [&](Record& record) {
         core::setWholeNumber16(record, Record::Dipendenti, figures.declaredCount);
@@ -63,8 +71,8 @@ bool adding(core::RecordFile& employees, const ElectionFigures& figures, core::E
     });
 }
 
-bool rewritePeriodDates(core::RecordFile& employees, const std::array<std::string, 6>& dates,
-                        core::EmployeeOvertimeRecord& last) {
+std::error_code rewritePeriodDates(core::RecordFile& employees, const std::array<std::string, 6>& dates,
+                                   core::EmployeeOvertimeRecord& last) {
     using Record = core::EmployeeOvertimeRecord;
     return rewriteEveryRecord(employees, last, [&](Record& record) {
         for (std::size_t i = 0; i < Record::periods.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace overtime {
 
@@ -31,8 +32,9 @@ struct AuthorisationDates {
 std::optional<AuthorisationDates> readAuthorisationDates(core::RecordFile& dates);
 
 // adding: the election's figures into every employee record, each from the text of its box;
-// a text that does not convert leaves its field as read. Returns false when a record could not be
-// read or written; `last` ends holding the last record written.
+// a text that does not convert leaves its field as read. The file is replaced whole (every record
+// new, or on a failure every record as it was), and `employees` opened again on it. Returns what
+// failed; `last` ends holding the last record written.
 struct ElectionFigures {
     std::string declaredCount;  // txtNumDip
     std::string monteOre;       // txtMonteOre
@@ -40,10 +42,12 @@ struct ElectionFigures {
     std::string moGlob;         // txtMoGlob
     std::string globo;          // txtGlobo
 };
-bool adding(core::RecordFile& employees, const ElectionFigures& figures, core::EmployeeOvertimeRecord& last);
+std::error_code adding(core::RecordFile& employees, const ElectionFigures& figures,
+                       core::EmployeeOvertimeRecord& last);
 
-// Addata: the six period dates (period 1 start and end first) into every employee record.
-bool rewritePeriodDates(core::RecordFile& employees, const std::array<std::string, 6>& dates,
-                        core::EmployeeOvertimeRecord& last);
+// Addata: the six period dates (period 1 start and end first) into every employee record, the
+// file replaced whole as by adding.
+std::error_code rewritePeriodDates(core::RecordFile& employees, const std::array<std::string, 6>& dates,
+                                   core::EmployeeOvertimeRecord& last);
 
 }  // namespace overtime

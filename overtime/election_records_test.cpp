@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace overtime {
 namespace {
 
@@ -40,7 +43,7 @@ protected:
 
 TEST_F(ElectionRecordsTest, AddingRewritesTheElectionFiguresOfEveryRecordAndNothingElse) {
     Record last;
-    ASSERT_TRUE(adding(employees_, {"8", "40", "12", "320", ""}, last));
+    ASSERT_FALSE(adding(employees_, {"8", "40", "12", "320", ""}, last));
     for (std::int16_t n = 1; n <= 3; ++n) {
         const Record record = stored(n);
         EXPECT_EQ(record.get(Record::Dipendenti), 8);
@@ -57,7 +60,7 @@ TEST_F(ElectionRecordsTest, AddingRewritesTheElectionFiguresOfEveryRecordAndNoth
 
 TEST_F(ElectionRecordsTest, NewPeriodDatesReachEveryRecord) {
     Record last;
-    ASSERT_TRUE(rewritePeriodDates(employees_, {"02-05-24", "31-05-24", "//", "//", "01-06-24", "05-06-24"}, last));
+    ASSERT_FALSE(rewritePeriodDates(employees_, {"02-05-24", "31-05-24", "//", "//", "01-06-24", "05-06-24"}, last));
     for (std::int16_t n = 1; n <= 3; ++n) {
         const Record record = stored(n);
         EXPECT_EQ(record.get(Record::PrimoDal), "02-05-24");
@@ -65,6 +68,32 @@ TEST_F(ElectionRecordsTest, NewPeriodDatesReachEveryRecord) {
         EXPECT_EQ(record.get(Record::TerAl), "05-06-24");
         EXPECT_EQ(record.get(Record::A1fer), n * 10);
     }
+}
+
+// The rewrite of every record replaces the file whole: when the new file cannot be made, every
+// record stays as it was (no record new, none torn); a torn last record counts and is completed.
+TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
+    const std::filesystem::path file = root_ / "Elezioni/Comunali/05-06-24/05-06-24.tvd";
+    const std::uintmax_t before = std::filesystem::file_size(file);
+    std::filesystem::create_directory(root_ / "Elezioni/Comunali/05-06-24/Rev05-06-24.tvd");
+    Record last;
+    EXPECT_TRUE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
+    EXPECT_TRUE(rewritePeriodDates(employees_, {"02-05-24", "31-05-24", "//", "//", "//", "//"}, last));
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    for (std::int16_t n = 1; n <= 3; ++n) {
+        EXPECT_EQ(stored(n).get(Record::Dipendenti), 5);
+        EXPECT_EQ(stored(n).get(Record::PrimoDal), "01-05-24");
+    }
+    std::filesystem::remove(root_ / "Elezioni/Comunali/05-06-24/Rev05-06-24.tvd");
+
+    std::filesystem::resize_file(file, before - 1);
+    ASSERT_FALSE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    EXPECT_EQ(last.get(Record::NDip), 3);
+    EXPECT_EQ(stored(3).get(Record::Dipendenti), 8);
+    EXPECT_EQ(stored(3).bytes.back(), 0);
+    EXPECT_EQ(core::trimBlanks(stored(3).get(Record::Nome)), "Employee 3");
+    EXPECT_FALSE(std::filesystem::exists(root_ / "Elezioni/Comunali/05-06-24/Rev05-06-24.tvd"));
 }
 
 TEST_F(ElectionRecordsTest, TheDatesRecordReadsBackWhatWasWritten) {
@@ -117,6 +146,27 @@ TEST_F(EmployeeNamesTest, TheSaveAddsCorrectsOrLeavesTheNames) {
     EXPECT_EQ(storeEmployeeName(names_, "VERDI LUCIA", 2), NameStored::Corrected);
     EXPECT_EQ(storeEmployeeName(names_, "   ", std::nullopt), NameStored::Failed);
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCIA", "Rossi Mario"}));
+}
+
+// A last name missing part of its padding is a name: listed, found, and never written over.
+TEST_F(EmployeeNamesTest, ALastNameCutShortIsCompletedNotOverwritten) {
+    const std::filesystem::path file = root_ / "Params/Dipend.dat";
+    std::filesystem::resize_file(file, 60 + 20);
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA"}));
+    EXPECT_EQ(nameItems(names_)[1].text, "VERDI LUCA" + std::string(50 + 25, ' ') + "2");
+    EXPECT_EQ(storeEmployeeName(names_, "VERDI LUCA", std::nullopt), NameStored::AlreadyKnown);
+    EXPECT_EQ(std::filesystem::file_size(file), 80u);
+
+    EXPECT_EQ(storeEmployeeName(names_, "BIANCHI ANNA", std::nullopt), NameStored::Appended);
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "BIANCHI ANNA"}));
+    EXPECT_EQ(std::filesystem::file_size(file), 180u);
+    std::string bytes(180, '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), 180);
+    EXPECT_EQ(bytes.substr(60, 60), "VERDI LUCA" + std::string(50, ' ')) << "the padding is written";
+
+    std::filesystem::resize_file(file, 120 + 5);
+    EXPECT_TRUE(renameEmployee(names_, "BIANC", "GIALLI EVA"));
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "GIALLI EVA"}));
 }
 
 TEST_F(EmployeeNamesTest, RecordNumbersBeyondFourDigitsAreFound) {

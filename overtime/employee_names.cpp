@@ -9,11 +9,10 @@ namespace overtime {
 
 std::vector<NameItem> nameItems(core::RecordFile& names) {
     std::vector<NameItem> items;
-    std::int64_t n = 0;
-    for (const std::string& name : core::readNames(names)) {
-        ++n;
+    core::forEachName(names, [&](std::int64_t n, const std::string& name) {
         items.push_back({name + std::string(25, ' ') + std::to_string(n), n});
-    }
+        return true;
+    });
     return items;
 }
 
@@ -29,28 +28,31 @@ std::string pickedRecordText(const NameItem& item) {
 
 bool electionHoldsName(core::RecordFile& employees, std::string_view name) {
     name = core::trimBlanks(name);
-    const std::int64_t count = employees.roundedRecordCount();
-    core::EmployeeOvertimeRecord record;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        const auto read = employees.read(n, record);
-        if (read != core::ReadResult::Failed &&
-            core::trimBlanks(record.get(core::EmployeeOvertimeRecord::Nome)) == name)
-            return true;
-        if (read == core::ReadResult::PastEnd) break;
-    }
-    return false;
+    using Record = core::EmployeeOvertimeRecord;
+    if (employees.recordLength() != Record::kSize) return false;
+    bool held = false;
+    employees.forEachRecord(1, employees.recordCount(), [&](std::int64_t, core::ConstBytes record, core::ReadResult read) {
+        held = read != core::ReadResult::Failed &&
+               core::trimBlanks(core::getText(record, Record::Nome.offset, Record::Nome.width)) == name;
+        return !held;
+    });
+    return held;
 }
 
 NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
                              std::optional<std::int64_t> pickedRecord) {
     name = core::trimBlanks(name);
     if (name.empty()) return NameStored::Failed;
-    const std::int64_t count = names.wholeRecordCount();
-    core::NameRecord record;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        if (names.read(n, record) == core::ReadResult::Failed) return NameStored::Failed;
-        if (core::trimBlanks(record.get(core::NameRecord::name)) == name) return NameStored::AlreadyKnown;
-    }
+    bool known = false;
+    const bool read = core::forEachName(names, [&](std::int64_t, const std::string& stored) {
+        known = core::trimBlanks(stored) == name;
+        return !known;
+    });
+    if (!read) return NameStored::Failed;
+    if (known) return NameStored::AlreadyKnown;
+    // A last name cut short keeps its place: its padding is written before anything else.
+    if (!core::completeLastName(names)) return NameStored::Failed;
+    const std::int64_t count = names.recordCount();
     core::NameRecord stored;
     stored.set(core::NameRecord::name, name);
     if (pickedRecord && *pickedRecord >= 1 && *pickedRecord <= count)
@@ -60,15 +62,15 @@ NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
 
 bool renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName) {
     oldName = core::trimBlanks(oldName);
-    const std::int64_t count = names.wholeRecordCount();
+    std::int64_t found = 0;
+    core::forEachName(names, [&](std::int64_t n, const std::string& stored) {
+        if (core::trimBlanks(stored) == oldName) found = n;
+        return found == 0;
+    });
+    if (found == 0) return false;
     core::NameRecord record;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        if (names.read(n, record) == core::ReadResult::Failed) return false;
-        if (core::trimBlanks(record.get(core::NameRecord::name)) != oldName) continue;
-        record.set(core::NameRecord::name, newName);
-        return names.write(n, record);
-    }
-    return false;
+    record.set(core::NameRecord::name, newName);
+    return names.write(found, record);
 }
 
 }  // namespace overtime

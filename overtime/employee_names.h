@@ -12,7 +12,8 @@
 namespace overtime {
 
 // One item of cboDipendenti: the stored name at its 60 characters, 25 blanks and the record
-// number, which is also kept as the item's data so that any record number is found again.
+// number, which is also kept as the item's data so that any record number is found again. A last
+// name cut short is listed completed with blanks.
 struct NameItem {
     std::string text;
     std::int64_t recordNumber = 0;

@@ -30,7 +30,9 @@ SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) 
         outcome.message = notStored(number, files.lastFailure());
         return outcome;
     }
-    const std::int64_t count = employees->wholeRecordCount();
+    // The count the resume showed: a torn last record is an employee, completed with zeros by the
+    // write after it, never written over.
+    const std::int64_t count = employees->recordCount();
     std::optional<core::EmployeeOvertimeRecord> last;
     if (count > 0) {
         last.emplace();
@@ -55,7 +57,7 @@ SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) 
     core::RecordFile* control = files.On4(request.type, request.date);
     if (!control || !SalvaMeirin(*control, request.controlFigures)) failed.push_back("Meirin.tvd");
 
-    if (employees->wholeRecordCount() == 1) {
+    if (employees->recordCount() == 1) {
         core::RecordFile* dates = files.On8(request.type, request.date);
         if (!dates || !writeAuthorisationDates(*dates, request.decree, request.determination))
             failed.push_back("Duedate.tvd");

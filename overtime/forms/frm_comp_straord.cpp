@@ -206,10 +206,11 @@ void frmCompStraord::Dipendenti() {
 void frmCompStraord::adding() {
     core::RecordFile* employees = On3();
     if (!employees) return;
-    if (!overtime::adding(*employees, {txtNumDip.text(), txtMonteOre.text(), txtMoUtil.text(), txtMoGlob.text(),
-                                       txtGlobo.text()},
-                          record_))
-        tell({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " + describeFailure(*employees),
+    if (const std::error_code error = overtime::adding(
+            *employees, {txtNumDip.text(), txtMonteOre.text(), txtMoUtil.text(), txtMoGlob.text(), txtGlobo.text()},
+            record_))
+        tell({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " +
+                  describeFailure(employees->path(), error),
               "Errore"});
 }
 
@@ -235,7 +236,7 @@ void frmCompStraord::Addata() {
     // With no employee saved yet the election has no folder, and nothing to rewrite.
     const auto election = electionOf(type(), txtDataEle.text());
     const bool nothingStored = !employees && !(election && election->exists());
-    if (!nothingStored && (!employees || !rewritePeriodDates(*employees, dates, record_)))
+    if (!nothingStored && (!employees || rewritePeriodDates(*employees, dates, record_)))
         tell({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
 }
 
@@ -822,7 +823,7 @@ void frmCompStraord::cmdAggiungi_Click() {
     }
     if (const auto election = electionOf(type(), txtDataEle.text())) election->createTypeFolder();
     if (core::RecordFile* employees = On3()) {
-        const std::int64_t last = employees->roundedRecordCount();
+        const std::int64_t last = employees->recordCount();
         if (last > 0) employees->read(last, record_);
     }
     txtSonoDip.setText(std::to_string(record_.get(Record::NDip) + 1));
@@ -918,18 +919,18 @@ void frmCompStraord::mnuDipendenti_Click() {
     List1.clear();
     core::RecordFile* employees = On3();
     if (!employees) return;
-    const std::int64_t count = employees->wholeRecordCount();
+    const std::int64_t count = employees->recordCount();
     if (count == 0) {
         files_.close(kEmployeeFileNumber);
         return;
     }
     List1.setVisible(true);
     List1.setHeight(static_cast<int>(std::min<std::int64_t>(count * 216, 7344)));
-    Record employee;
-    for (std::int64_t n = 1; n <= count; ++n) {
-        if (employees->read(n, employee) == core::ReadResult::Failed) break;
-        List1.addItem(employee.get(Record::Nome));
-    }
+    employees->forEachRecord(1, count, [&](std::int64_t, core::ConstBytes employee, core::ReadResult read) {
+        if (read == core::ReadResult::Failed) return false;
+        List1.addItem(core::getText(employee, Record::Nome.offset, Record::Nome.width));
+        return true;
+    });
     files_.close(kEmployeeFileNumber);
     mnuDipendenti.setCaption("Chiudi elenco");
 }
