@@ -1,5 +1,7 @@
 #include "overtime/employee_save.h"
 
+#include "overtime/election_activation.h"
+
 #include "core/file_numbers.h"
 #include "core/records/golden_record_test_support.h"
 #include "core/records/name_record.h"
@@ -157,6 +159,34 @@ TEST_F(EmployeeSaveTest, SecondEmployeeKeepsTheElectionsAmountsAndDates) {
     EXPECT_EQ(control.get(Control::Medio4), 12);  // its caption is empty in this form
     EXPECT_EQ(control.phase(2), core::PhaseFlag::Liquidation);
     EXPECT_EQ(fileBytes(kDates), datesBefore);
+    EXPECT_EQ(fileBytes("Params/Dipend.dat"), padded("Rossi Mario", 60) + padded("Bianchi Anna", 60));
+}
+
+// The resume and the save count a file alike: a last record cut short is an employee the resume
+// names, completed with zeros by the next save, never written over by it. Likewise a name cut
+// short in "Dipend.dat".
+TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedAsTheResumeShowsItAndNeverOverwritten) {
+    ASSERT_TRUE(saveEmployee(files_, firstEmployee()).stored);
+    std::filesystem::resize_file(root_ / kEmployees, 300);
+    std::filesystem::resize_file(root_ / "Params/Dipend.dat", 11);  // "Rossi Mario" without its padding
+
+    auto employees = core::RecordFile::open(root_.path(), kEmployees, Record::kSize);
+    const StoredElection resumed = readStoredElection(&employees, true, "");
+    EXPECT_EQ(resumed.count, 1);
+    EXPECT_NE(resumeQuestion(resumed.count, resumed.last)
+                  .text.find("inseriti  n. 1 Dipendenti. L'ultimo nominativo inserito è Rossi Mario"),
+              std::string::npos);
+
+    SaveRequest second = firstEmployee();
+    second.entry.employeeNumber = "2";
+    second.entry.name = "Bianchi Anna";
+    const SaveOutcome outcome = saveEmployee(files_, second);
+    ASSERT_TRUE(outcome.stored);
+    EXPECT_EQ(outcome.recordNumber, 2);
+    ASSERT_EQ(fileBytes(kEmployees).size(), 602u);
+    EXPECT_EQ(readRecord<Record>(kEmployees, 1).get(Record::Nome), padded("Rossi Mario", 60));
+    EXPECT_EQ(fileBytes(kEmployees)[300], '\0') << "the missing byte is completed with zero";
+    EXPECT_EQ(readRecord<Record>(kEmployees, 2).get(Record::Nome), padded("Bianchi Anna", 60));
     EXPECT_EQ(fileBytes("Params/Dipend.dat"), padded("Rossi Mario", 60) + padded("Bianchi Anna", 60));
 }
 

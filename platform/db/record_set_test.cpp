@@ -355,5 +355,29 @@ TEST_F(ReportTablesTest, AWriteBatchStoresItsRowsInOneTransaction) {
     EXPECT_EQ(committedRows(dbFile, "Tabella7"), 2);
 }
 
+// A printout removes exactly its own rows: the rows added before it, and by it meanwhile through
+// another cursor's statement, stay; rows set with different fields still each take their own values.
+TEST_F(ReportTablesTest, TheRowsAPrintoutAddedGoInOneDeletion) {
+    Binding before = bind("Tabella7");
+    addStation(before, 1, "earlier");
+    Binding data = bind("Tabella7");
+    EXPECT_EQ(data->lastAddedRow(), 0);
+    addStation(data, 2, "mine");
+    const std::int64_t first = data->lastAddedRow();
+    data->addNew();
+    data->setField("sonoseggio", std::int64_t{3});  // another spelling, other fields than the row before
+    data->update();
+    addStation(data, 4, "mine");
+    const std::int64_t last = data->lastAddedRow();
+    EXPECT_EQ(stationsInOrder(), (std::vector<std::int64_t>{1, 2, 3, 4}));
+    data->moveLast();
+    data->deleteRows(first, last);
+    EXPECT_EQ(stationsInOrder(), (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(failsWithNoCurrentRow([&] { (void)data->field("Componente"); }));
+    data->moveFirst();
+    EXPECT_EQ(data->text("Componente"), "earlier");
+    EXPECT_TRUE(data->isNull("Qualifica"));
+}
+
 }  // namespace
 }  // namespace db
