@@ -54,7 +54,7 @@ private:
 };
 
 void printGoals(const GoalReporter& reporter) {
-    std::printf("\n%-40s %12s %22s %8s\n", "Goal", "time (ms)", "goal (ms)", "ratio");
+    std::printf("\n%-58s %10s %22s %8s\n", "Goal", "time (ms)", "goal (ms)", "ratio");
     for (const Goal& goal : goals()) {
         const auto time = reporter.time(goal.benchmark);
         if (!time) continue;  // filtered out of this run
@@ -68,7 +68,7 @@ void printGoals(const GoalReporter& reporter) {
             std::snprintf(stated, sizeof stated, "%.3g x %.2f = %.2f", goal.factor, *base, limit);
         }
         const double ratio = *time / limit;
-        std::printf("%-40s %12.2f %22s %8.2f %s\n", goal.benchmark.c_str(), *time, stated, ratio,
+        std::printf("%-58s %10.2f %22s %8.2f %s\n", goal.benchmark.c_str(), *time, stated, ratio,
                     ratio <= 1.0 ? "ok" : "OVER");
     }
 }

@@ -35,7 +35,11 @@ void putCurrency(Bytes r, std::size_t o, Currency v) { putLittleEndian(r, o, v.r
 
 std::string getText(ConstBytes record, std::size_t offset, std::size_t width) {
     assert(offset + width <= record.size());
-    return fromCp1252(std::string_view(reinterpret_cast<const char*>(record.data() + offset), width));
+    const std::string_view stored(reinterpret_cast<const char*>(record.data() + offset), width);
+    // Plain ASCII, as most stored names and dates are, reads the same in both code pages.
+    if (std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; }))
+        return std::string(stored);
+    return fromCp1252(stored);
 }
 
 void putText(Bytes record, std::size_t offset, std::size_t width, std::string_view utf8) {

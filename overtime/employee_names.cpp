@@ -5,12 +5,19 @@
 #include "core/records/employee_overtime_record.h"
 #include "core/records/name_record.h"
 
+#include <algorithm>
+
 namespace overtime {
 
 std::vector<NameItem> nameItems(core::RecordFile& names) {
     std::vector<NameItem> items;
+    items.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, names.recordCount())));
+    constexpr std::size_t kGap = 25;
     core::forEachName(names, [&](std::int64_t n, const std::string& name) {
-        items.push_back({name + std::string(25, ' ') + std::to_string(n), n});
+        const std::string number = std::to_string(n);
+        NameItem& item = items.emplace_back(NameItem{{}, n});
+        item.text.reserve(name.size() + kGap + number.size());
+        item.text.append(name).append(kGap, ' ').append(number);
         return true;
     });
     return items;

@@ -197,8 +197,8 @@ void frmCompStraord::Dipendenti() {
     core::RecordFile* names = files_.get(kNamesFileNumber);
     if (!names || !names->holdsData()) return;
     cboDipendenti.setVisible(true);
-    for (const NameItem& item : nameItems(*names)) {
-        cboDipendenti.addItem(item.text);
+    for (NameItem& item : nameItems(*names)) {
+        cboDipendenti.addItem(std::move(item.text));
         cboDipendenti.setItemData(cboDipendenti.newIndex(), static_cast<long>(item.recordNumber));
     }
 }

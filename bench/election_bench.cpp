@@ -1,0 +1,251 @@
+// The authorisation form on a large election, driven as a person would through the forms runtime:
+// opening it with "Attiva" on a resumed election, a pick of a name, leaving the last hour box of a
+// period, "Salva" with a new name, and the list of the employees entered. Each action is timed
+// alone; what leads up to it is done before the clock starts, and what it wrote is undone after.
+#include "bench/goals.h"
+#include "core/record_file.h"
+#include "core/records/contribution_rates.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/employee_tariff_table.h"
+#include "core/records/name_record.h"
+#include "overtime/election_records.h"
+#include "overtime/forms/frm_comp_straord.h"
+#include "program/program_forms.h"
+#include "testing/session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using overtime::frmCompStraord;
+using Record = core::EmployeeOvertimeRecord;
+
+constexpr const char* kType = "Comunali";
+constexpr const char* kDate = "05-06-24";
+constexpr int kNamesNotInTheElection = 10;
+
+std::string employeeName(std::int64_t n) { return "DIPENDENTE " + std::to_string(n); }
+
+// An election of `employees` already entered, declaring a few more still to enter, and the
+// parameter files the form reads; written with the program's own record layouts.
+class LargeElection {
+public:
+    explicit LargeElection(std::int64_t employees) : employees_(employees) {
+        program::registerProgramForms(forms_);
+        session_.messageBoxes.onProblem = [this](const std::string& problem) { problem_ = problem; };
+        const std::filesystem::path root = session_.dataRoot();
+        const std::filesystem::path election = std::filesystem::path("Elezioni") / kType / kDate;
+        std::filesystem::create_directories(root / "Params");
+        std::filesystem::create_directories(root / election);
+
+        core::ContributionRates rates;
+        rates.set(core::ContributionRates::ContrPrev, core::Currency::fromRaw(238000));
+        rates.set(core::ContributionRates::IrapEnte, core::Currency::fromRaw(85000));
+        rates.set(core::ContributionRates::ContrDip, core::Currency::fromRaw(88000));
+        rates.set(core::ContributionRates::foncred, core::Currency::fromRaw(3500));
+        core::RecordFile::open(root, "Params/Conprev.dat", rates.kSize).write(1, rates);
+
+        core::EmployeeTariffTable tariffs;
+        for (std::size_t i = 0; i < core::kTariffRows; ++i) {
+            const core::TariffRow& row = core::EmployeeTariffTable::rows[i];
+            tariffs.set(row.caption, core::kTariffRowSpecs[i].caption);
+            tariffs.set(row.day, core::Currency::fromRaw(205000));
+            tariffs.set(row.fn, core::Currency::fromRaw(231000));
+            tariffs.set(row.nf, core::Currency::fromRaw(266000));
+        }
+        core::RecordFile::open(root, "Params/PmDip.dat", tariffs.kSize).write(1, tariffs);
+
+        core::RecordFile names = core::RecordFile::open(root, "Params/Dipend.dat", core::NameRecord::kSize);
+        for (std::int64_t n = 1; n <= employees + kNamesNotInTheElection; ++n) {
+            core::NameRecord name;
+            name.set(core::NameRecord::name, employeeName(n));
+            names.write(n, name);
+        }
+
+        const std::int16_t declared = static_cast<std::int16_t>(employees + kNamesNotInTheElection);
+        core::RecordFile file = core::RecordFile::open(root, election / (std::string(kDate) + ".tvd"), Record::kSize);
+        for (std::int64_t n = 1; n <= employees; ++n) {
+            Record record;
+            record.set(Record::MonteOre, 40);
+            record.set(Record::NDip, static_cast<std::int16_t>(n));
+            record.set(Record::Dipendenti, declared);
+            record.set(Record::Nome, employeeName(n));
+            record.set(Record::PrimoDal, "01-05-24");
+            record.set(Record::PrimoAl, "30-05-24");
+            for (int p = 1; p < 3; ++p) {
+                record.set(Record::periods[p].start, "//");
+                record.set(Record::periods[p].end, "//");
+            }
+            record.set(Record::A1fer, 1);
+            record.set(Record::Categoria, "D7");
+            file.write(n, record);
+        }
+        core::RecordFile dates = core::RecordFile::open(root, election / "Duedate.tvd", 16);
+        overtime::writeAuthorisationDates(dates, "01-04-24", "11-04-24");
+
+        employeeFile_ = root / election / (std::string(kDate) + ".tvd");
+        namesFile_ = root / "Params/Dipend.dat";
+        employeeBytes_ = std::filesystem::file_size(employeeFile_);
+        nameBytes_ = std::filesystem::file_size(namesFile_);
+    }
+
+    std::int64_t employees() const { return employees_; }
+    ui::UserActions& user() { return session_.user; }
+    // The box that nobody expected, or an action the runtime refused.
+    const std::string& problem() const { return problem_; }
+    void check(const ui::ActionResult& done, const char* what) {
+        if (!done && problem_.empty()) problem_ = std::string(what) + ": " + done.why;
+    }
+
+    // The form shown, the election typed and "Attiva" clicked, the resume answered Yes.
+    frmCompStraord& openAndActivate() {
+        frmCompStraord& form = session_.app.form<frmCompStraord>();
+        form.show();
+        for (int i = 0; i < form.Combo1.listCount(); ++i)
+            if (form.Combo1.list(i) == kType) check(user().pick(form.Combo1, i), "type");
+        check(user().typeText(form.txtDataEle, kDate), "date");
+        check(user().typeText(form.txtNumDip, std::to_string(employees_ + kNamesNotInTheElection)), "count");
+        session_.messageBoxes.answer(ui::MsgAnswer::Yes);
+        check(user().click(form.cmdAttiva), "Attiva");
+        return form;
+    }
+
+    // A name of "Dipend.dat" that the election does not hold: the pick reads every employee.
+    void pickNewName(frmCompStraord& form) { check(user().pick(form.cboDipendenti, static_cast<int>(employees_)), "pick"); }
+
+    // The hours of period 1 typed, its last box still to leave.
+    void typeHours(frmCompStraord& form) {
+        check(user().typeText(form.txtAutFer1Per, "10"), "hours");
+        check(user().typeText(form.txtAutFes1Per, "0"), "hours");
+        check(user().typeText(form.txtNf1Per, "0"), "hours");
+    }
+    void leaveHourBox(frmCompStraord& form) { check(user().pressKey(form, ui::Key::forCode(ui::keys::Tab)), "Tab"); }
+
+    // "Calcola", "Tariffe" and the category: "Salva" is ready.
+    void readyToSave(frmCompStraord& form) {
+        check(user().click(form.CmdRiepilogo), "Calcola");
+        check(user().click(form.cmdTariffe), "Tariffe");
+        check(user().clickCell(form.MSFlexGrid1, 1, 0), "category");
+    }
+
+    void close(frmCompStraord& form) {
+        check(user().chooseMenu(form.mnuEsci), "Esci");
+        std::filesystem::resize_file(employeeFile_, employeeBytes_);
+        std::filesystem::resize_file(namesFile_, nameBytes_);
+    }
+
+private:
+    std::int64_t employees_;
+    ui::FormRegistry forms_;
+    harness::Session session_{&forms_};
+    std::string problem_;
+    std::filesystem::path employeeFile_, namesFile_;
+    std::uintmax_t employeeBytes_ = 0, nameBytes_ = 0;
+};
+
+// Times `action` alone in each iteration, after `prepare` and before the form closes.
+void timeAction(benchmark::State& state, const std::function<frmCompStraord*(LargeElection&)>& prepare,
+                const std::function<void(LargeElection&, frmCompStraord&)>& action) {
+    LargeElection election(state.range(0));
+    for (auto _ : state) {
+        frmCompStraord* form = prepare(election);
+        const auto start = std::chrono::steady_clock::now();
+        action(election, *form);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        election.close(*form);
+        if (!election.problem().empty()) {
+            state.SkipWithError(election.problem().c_str());
+            break;
+        }
+    }
+}
+
+frmCompStraord* nothingBefore(LargeElection&) { return nullptr; }
+
+void ElectionOpenAndAttiva(benchmark::State& state) {
+    LargeElection election(state.range(0));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frmCompStraord& form = election.openAndActivate();
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        if (form.txtSonoDip.text() != std::to_string(election.employees() + 1))
+            state.SkipWithError("the election was not resumed");
+        election.close(form);
+        if (!election.problem().empty()) {
+            state.SkipWithError(election.problem().c_str());
+            break;
+        }
+    }
+}
+
+void ElectionPick(benchmark::State& state) {
+    timeAction(
+        state, [](LargeElection& e) { return &e.openAndActivate(); },
+        [](LargeElection& e, frmCompStraord& form) { e.pickNewName(form); });
+}
+
+void ElectionLeaveHourBox(benchmark::State& state) {
+    timeAction(
+        state,
+        [](LargeElection& e) {
+            frmCompStraord& form = e.openAndActivate();
+            e.pickNewName(form);
+            e.typeHours(form);
+            return &form;
+        },
+        [](LargeElection& e, frmCompStraord& form) { e.leaveHourBox(form); });
+}
+
+void ElectionSalvaNewName(benchmark::State& state) {
+    timeAction(
+        state,
+        [](LargeElection& e) {
+            frmCompStraord& form = e.openAndActivate();
+            e.check(e.user().typeText(form.txtNameDip, "NUOVO DIPENDENTE"), "name");
+            e.typeHours(form);
+            e.leaveHourBox(form);
+            e.readyToSave(form);
+            return &form;
+        },
+        [](LargeElection& e, frmCompStraord& form) {
+            e.check(e.user().click(form.cmdSalva), "Salva");
+            if (form.cmdSalva.enabled()) e.check(ui::ActionResult::refused("not saved"), "Salva");
+        });
+}
+
+void ElectionListOfEmployees(benchmark::State& state) {
+    timeAction(
+        state, [](LargeElection& e) { return &e.openAndActivate(); },
+        [](LargeElection& e, frmCompStraord& form) {
+            e.check(e.user().chooseMenu(form.mnuDipendenti), "Dipendenti inseriti");
+            if (form.List1.listCount() != e.employees()) e.check(ui::ActionResult::refused("list incomplete"), "list");
+        });
+}
+
+void electionSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(2000)->Arg(20000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+}
+
+const bool goals = [] {
+    for (const char* name : {"ElectionOpenAndAttiva", "ElectionPick", "ElectionLeaveHourBox", "ElectionSalvaNewName",
+                             "ElectionListOfEmployees"}) {
+        bench::goalMilliseconds(std::string(name) + "/2000/iterations:10/manual_time", 10);
+        bench::goalMilliseconds(std::string(name) + "/20000/iterations:10/manual_time", 50);
+    }
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(ElectionOpenAndAttiva)->Apply(electionSizes);
+BENCHMARK(ElectionPick)->Apply(electionSizes);
+BENCHMARK(ElectionLeaveHourBox)->Apply(electionSizes);
+BENCHMARK(ElectionSalvaNewName)->Apply(electionSizes);
+BENCHMARK(ElectionListOfEmployees)->Apply(electionSizes);
