@@ -28,7 +28,11 @@ public:
         : std::logic_error("no form named \"" + std::string(className) + "\" is registered") {}
 };
 
-enum class AppEventKind { FormLoaded, FormShown, FormHidden, FormActivated, FormUnloaded, FocusChanged, Ended };
+// MenuBarEntered: F10 or Alt alone put the keyboard on the form's menu bar (a front-end shows it
+// and lets the person walk the menus with the keys).
+enum class AppEventKind {
+    FormLoaded, FormShown, FormHidden, FormActivated, FormUnloaded, FocusChanged, MenuBarEntered, Ended
+};
 
 struct AppEvent {
     AppEventKind kind;

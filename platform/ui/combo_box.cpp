@@ -63,13 +63,33 @@ void ComboBox::paste(const std::string& text) {
     applyEdit(replaceSelection(edit_, chars, maxLength_));
 }
 
-void ComboBox::keyDownDefault(const Key& key) {
-    if (key.code == keys::Up || key.code == keys::Down) {
-        ListControl::keyDownDefault(key);
-        return;
+void ComboBox::setDroppedDown(bool v) {
+    // A simple combo shows its list all the time: there is nothing to drop down.
+    if (style_ == Style::SimpleCombo || droppedDown_ == v) return;
+    droppedDown_ = v;
+    notify(Property::DropDown);
+}
+
+bool ComboBox::keyDownDefault(const Key& key) {
+    const bool alt = (key.shiftState & shift::Alt) != 0;
+    if (key.code == keys::F4 && !(key.shiftState & (shift::Alt | shift::Ctrl))) {
+        setDroppedDown(!droppedDown_);
+        return true;
     }
-    if (!editable() || (locked_ && key.code == keys::Delete)) return;
-    if (auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0)) applyEdit(std::move(*next));
+    if (alt && (key.code == keys::Down || key.code == keys::Up)) {
+        setDroppedDown(key.code == keys::Down);
+        return true;
+    }
+    if (droppedDown_ && (key.code == keys::Escape || key.code == keys::Return)) {
+        setDroppedDown(false);
+        return true;
+    }
+    if (key.code == keys::Up || key.code == keys::Down) return ListControl::keyDownDefault(key);
+    if (!editable() || (locked_ && key.code == keys::Delete)) return false;
+    auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0);
+    if (!next) return false;
+    applyEdit(std::move(*next));
+    return true;
 }
 
 void ComboBox::keyPressDefault(char32_t c) {

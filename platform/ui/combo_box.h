@@ -5,6 +5,8 @@
 // stays as edited (a text that matches no item clears the selection, not the text). A text set
 // from code leaves the caret at the start, as in a text box.
 // Clear empties the list and the text and runs neither event.
+// The drop-down list opens with F4 or Alt+Down and closes with Alt+Up, Esc, Enter, F4 again, a
+// pick or the focus leaving the box; opening and closing it runs no event.
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_edit.h"
 
@@ -37,12 +39,18 @@ public:
 
     void clear() override;
 
+    // Whether the drop-down list is open. A front-end that shows the list reports here when it
+    // opened or closed on its own (a click on the arrow, a click elsewhere).
+    bool droppedDown() const { return droppedDown_; }
+    void setDroppedDown(bool v);
+
     std::function<void()> onChange;
 
     // --- user actions ---
     void paste(const std::string& text);
-    void keyDownDefault(const Key& key) override;
+    bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
+    void focusLeft() override { setDroppedDown(false); }
 
 protected:
     void selectionMoved() override;
@@ -54,6 +62,7 @@ private:
     EditState edit_;
     int maxLength_ = 0;
     bool locked_ = false;
+    bool droppedDown_ = false;
     // What has been typed into a list-only combo in quick succession, in lower case.
     static constexpr long long kTypeAheadMs = 1000;
     std::u32string typed_;

@@ -67,9 +67,12 @@ public:
     void click() { fire(onClick); }
 
     // What the control does itself with a key, after its handlers let the key through.
-    // Used by the user actions; forms do not call these.
-    virtual void keyDownDefault(const Key&) {}
+    // keyDownDefault returns whether the key was used up there (a caret or a cell moved, a list
+    // opened): then it types no character. Used by the user actions; forms do not call these.
+    virtual bool keyDownDefault(const Key&) { return false; }
     virtual void keyPressDefault(char32_t) {}
+    // The focus has just gone from this control (before its LostFocus runs).
+    virtual void focusLeft() {}
     // What a mouse click does after the focus came: by default, Click.
     virtual void clickDefault() { fire(onClick); }
 

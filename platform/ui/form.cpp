@@ -104,6 +104,7 @@ bool Form::moveFocus(Control* target) {
     focus_ = target;
     focusLive_ = false;
     if (old) {
+        old->focusLeft();
         old->notify(Property::Focus);
         if (old->onLostFocus) old->onLostFocus();
     }
@@ -137,6 +138,7 @@ void Form::checkFocus() {
     focus_ = nullptr;
     focusLive_ = false;
     app_.bumpFocusSerial();
+    old->focusLeft();
     old->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, nullptr});
     if (old->onLostFocus) old->onLostFocus();
@@ -146,6 +148,7 @@ void Form::dropFocusForDeactivation() {
     if (!focusLive_ || !focus_) return;
     focusLive_ = false;
     app_.bumpFocusSerial();
+    focus_->focusLeft();
     focus_->notify(Property::Focus);
     if (focus_->onLostFocus) focus_->onLostFocus();
 }

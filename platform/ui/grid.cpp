@@ -175,6 +175,43 @@ Color Grid::cellForeColorAt(int row, int col) const {
     return c && c->fore ? *c->fore : foreColor();
 }
 
+int Grid::rowsPerPage() const {
+    int visible = height();
+    for (int r = 0; r < fixedRows_; ++r) visible -= rowHeight(r);
+    return std::max(1, visible / std::max(1, rowHeight(row_)));
+}
+
+bool Grid::keyDownDefault(const Key& key) {
+    if (fixedRows_ >= rows_ || fixedCols_ >= cols_) return false;   // no cell can be current
+    const bool ctrl = (key.shiftState & shift::Ctrl) != 0;
+    int r = row_, c = col_;
+    switch (key.code) {
+    case keys::Up: --r; break;
+    case keys::Down: ++r; break;
+    case keys::Left: --c; break;
+    case keys::Right: ++c; break;
+    case keys::PageUp: r -= rowsPerPage(); break;
+    case keys::PageDown: r += rowsPerPage(); break;
+    case keys::Home:
+        c = fixedCols_;
+        if (ctrl) r = fixedRows_;
+        break;
+    case keys::End:
+        c = cols_ - 1;
+        if (ctrl) r = rows_ - 1;
+        break;
+    default: return false;
+    }
+    r = std::clamp(r, fixedRows_, rows_ - 1);
+    c = std::clamp(c, fixedCols_, cols_ - 1);
+    if (r != row_ || c != col_) {
+        row_ = r;
+        col_ = c;
+        notify(Property::Selection);
+    }
+    return true;
+}
+
 bool Grid::clickCell(int row, int col) {
     if (!inside(row, col)) return false;
     mouseRow_ = row;

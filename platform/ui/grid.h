@@ -2,7 +2,9 @@
 // A grid of text cells: Rows by Cols, the first FixedRows rows and FixedCols columns fixed
 // (headings). It keeps the cell texts, column widths, row heights, column alignments, cell
 // colours and the current cell (Row, Col). A person's click on a cell that is not fixed makes
-// it the current cell, then Click runs. Out-of-range indexes are ignored; reads give "".
+// it the current cell, then Click runs. The arrow keys, Page Up and Page Down, Home and End
+// (with Ctrl: the first and the last cell) move the current cell among the cells that are not
+// fixed, without a Click. Out-of-range indexes are ignored; reads give "".
 #include "platform/ui/control.h"
 
 #include <optional>
@@ -64,6 +66,7 @@ public:
     // --- user actions ---
     // Returns false for a cell outside the grid.
     bool clickCell(int row, int col);
+    bool keyDownDefault(const Key& key) override;
 
 private:
     struct Cell {
@@ -75,6 +78,8 @@ private:
     Cell* cell(int row, int col);
     const Cell* cell(int row, int col) const;
     void resize(int rows, int cols);
+    // How many rows Page Up and Page Down move: those that fit below the fixed rows.
+    int rowsPerPage() const;
 
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1;

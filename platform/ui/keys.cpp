@@ -83,11 +83,12 @@ bool Key::parse(const std::string& name, Key& key) {
     }
     if (rest.empty()) return false;
 
-    static constexpr std::array<std::pair<std::string_view, int>, 13> named{{
+    static constexpr std::array<std::pair<std::string_view, int>, 16> named{{
         {"tab", keys::Tab}, {"enter", keys::Return}, {"esc", keys::Escape},
         {"backspace", keys::Back}, {"delete", keys::Delete}, {"space", keys::Space},
         {"left", keys::Left}, {"right", keys::Right}, {"up", keys::Up}, {"down", keys::Down},
         {"home", keys::Home}, {"end", keys::End}, {"escape", keys::Escape},
+        {"pageup", keys::PageUp}, {"pagedown", keys::PageDown}, {"alt", keys::Menu},
     }};
     for (auto [n, code] : named) {
         if (core::equalIgnoringCase(rest, n)) {

@@ -11,8 +11,11 @@ constexpr int Tab = 9;
 constexpr int Return = 13;
 constexpr int Shift = 16;
 constexpr int Control = 17;
+constexpr int Menu = 18;   // Alt pressed and released alone
 constexpr int Escape = 27;
 constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
 constexpr int End = 35;
 constexpr int Home = 36;
 constexpr int Left = 37;
@@ -21,6 +24,7 @@ constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Delete = 46;
 constexpr int F1 = 112;   // F1 + n - 1 for Fn
+constexpr int F4 = 115;
 constexpr int F10 = 121;
 constexpr int F12 = 123;
 }  // namespace keys
@@ -45,7 +49,8 @@ struct Key {
     // A key that types no character of its own except Enter, Esc, Backspace and Tab.
     static Key forCode(int code, int shiftState = shift::None);
     // "Tab", "Enter", "Esc", "F1".."F12", "Backspace", "Delete", "Space", "Left", "Right", "Up",
-    // "Down", "Home", "End", optionally prefixed by "Shift+", "Ctrl+", "Alt+"; or one character.
+    // "Down", "Home", "End", "PageUp", "PageDown", "Alt" (alone), optionally prefixed by "Shift+",
+    // "Ctrl+", "Alt+"; or one character.
     // Returns false for a name it does not know. Names match without regard to case.
     static bool parse(const std::string& name, Key& key);
 };

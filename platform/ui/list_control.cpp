@@ -100,10 +100,12 @@ void ListControl::pick(int index) {
     fire(onClick);
 }
 
-void ListControl::keyDownDefault(const Key& key) {
-    if (listCount() == 0) return;
+bool ListControl::keyDownDefault(const Key& key) {
+    if (key.code != keys::Down && key.code != keys::Up) return false;
+    if (listCount() == 0) return true;
     if (key.code == keys::Down) setListIndex(std::min(listIndex_ + 1, listCount() - 1));
-    else if (key.code == keys::Up) setListIndex(std::max(listIndex_ - 1, 0));
+    else setListIndex(std::max(listIndex_ - 1, 0));
+    return true;
 }
 
 }  // namespace ui

@@ -40,7 +40,7 @@ public:
     // A person picks an item: Click runs even when it was selected already.
     void pick(int index);
     // Up and Down move the selection, and Click runs as for a pick.
-    void keyDownDefault(const Key& key) override;
+    bool keyDownDefault(const Key& key) override;
     // A click on the list itself selects nothing: items are picked.
     void clickDefault() override {}
 

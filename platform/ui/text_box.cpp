@@ -35,9 +35,12 @@ void TextBox::paste(const std::string& text) {
     apply(replaceSelection(edit_, chars, maxLength_));
 }
 
-void TextBox::keyDownDefault(const Key& key) {
-    if (locked_ && key.code == keys::Delete) return;
-    if (auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0)) apply(std::move(*next));
+bool TextBox::keyDownDefault(const Key& key) {
+    if (locked_ && key.code == keys::Delete) return true;
+    auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0);
+    if (!next) return false;
+    apply(std::move(*next));
+    return true;
 }
 
 void TextBox::keyPressDefault(char32_t c) {

@@ -38,7 +38,7 @@ public:
 
     // --- user actions ---
     void paste(const std::string& text);
-    void keyDownDefault(const Key& key) override;
+    bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
 
 private:

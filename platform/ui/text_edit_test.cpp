@@ -108,6 +108,9 @@ TEST(Keys, NamesParseAsTheKeyboardSendsThem) {
         {"A", 'A', shift::Shift, U'A'},        {".", 190, 0, U'.'},
         {"+", 0, 0, U'+'},                     {"è", 0, 0, U'è'},
         {"Shift+Tab", keys::Tab, shift::Shift, U'\t'},
+        {"Ctrl+Shift+Tab", keys::Tab, shift::Ctrl | shift::Shift, U'\t'},
+        {"PageDown", keys::PageDown, 0, 0},    {"Alt+F4", keys::F4, shift::Alt, 0},
+        {"Alt+Down", keys::Down, shift::Alt, 0}, {"Alt", keys::Menu, 0, 0},
     };
     for (const auto& c : cases) {
         Key k;

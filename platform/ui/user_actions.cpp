@@ -162,11 +162,13 @@ ActionResult UserActions::pressKey(Form& form, const Key& key) {
 
     int code = key.code;
     if (formSees) form.Form_KeyDown(code, key.shiftState);
+    bool used = false;   // the key did something of its own: it types no character
     if (code != 0 && target && alive()) {
         if (target->onKeyDown) target->onKeyDown(code, key.shiftState);
-        if (code != 0 && alive()) target->keyDownDefault(Key{code, key.shiftState, key.character});
+        if (code != 0 && alive()) used = target->keyDownDefault(Key{code, key.shiftState, key.character});
     }
-    if (key.character != 0 && alive()) {
+    if (code != 0 && !used && alive()) used = formKeyDefault(form, target, Key{code, key.shiftState, key.character});
+    if (key.character != 0 && !used && alive()) {
         int ascii = static_cast<int>(key.character);
         if (formSees) form.Form_KeyPress(ascii);
         if (ascii != 0 && target && alive()) {
@@ -182,6 +184,33 @@ ActionResult UserActions::pressKey(Form& form, const Key& key) {
     return {};
 }
 
+bool UserActions::formKeyDefault(Form& form, Control* focused, const Key& key) {
+    const int mods = key.shiftState & (shift::Ctrl | shift::Alt);
+    if (key.code == keys::Tab && mods == shift::Ctrl) {
+        TabStrip* strip = nullptr;
+        for (Control* c = focused; c && !strip; c = c->container())
+            if (c->kind() == ControlKind::TabStrip) strip = static_cast<TabStrip*>(c);
+        if (!strip) return false;
+        const bool backwards = (key.shiftState & shift::Shift) != 0;
+        switchTab(*strip, (strip->tab() + (backwards ? strip->tabs() - 1 : 1)) % strip->tabs());
+        return true;
+    }
+    if ((key.code == keys::F10 && key.shiftState == shift::None) || key.code == keys::Menu) {
+        for (Control* c : form.controls()) {
+            if (c->kind() != ControlKind::Menu || static_cast<Menu*>(c)->parentMenu()) continue;
+            if (!c->shownOnForm() || !c->usableOnForm()) continue;
+            app_.notify({AppEventKind::MenuBarEntered, &form, nullptr});
+            return true;
+        }
+        return false;
+    }
+    if (key.code == keys::F4 && mods == shift::Alt) {
+        closeForm(form);
+        return true;
+    }
+    return false;
+}
+
 ActionResult UserActions::pick(Control& control, int index) {
     HandlerScope scope(app_);
     if (control.kind() != ControlKind::ListBox && control.kind() != ControlKind::ComboBox)
@@ -190,7 +219,10 @@ ActionResult UserActions::pick(Control& control, int index) {
     if (index < 0 || index >= list.listCount())
         return ActionResult::refused(control.name() + " has no item #" + std::to_string(index));
     if (auto r = reach(control); !r) return r;
-    if (focus(control)) list.pick(index);
+    if (!focus(control)) return {};
+    // Choosing in the drop-down list closes it.
+    if (control.kind() == ControlKind::ComboBox) static_cast<ComboBox&>(control).setDroppedDown(false);
+    list.pick(index);
     return {};
 }
 

@@ -57,7 +57,11 @@ public:
     // dragged in the text of the focused control. No event runs: the text stays as it is.
     ActionResult placeCaret(Control& control, int selStart, int selLength);
     // A key to the form: to its focused control, seen first by a KeyPreview form. Tab and
-    // Shift+Tab move the focus along the tab order and raise no key events.
+    // Shift+Tab move the focus along the tab order and raise no key events. A key that the
+    // handlers let through then does what the platform does with it: the control's own (caret,
+    // list, grid cell), else the form's: Ctrl+Tab and Ctrl+Shift+Tab switch the tab strip around
+    // the focus to the next or previous tab, F10 and Alt alone put the keyboard on the menu bar,
+    // Alt+F4 closes the form as its close box does.
     ActionResult pressKey(Form& form, const Key& key);
 
     // Picks item `index` of a list or combo box (Click runs, even for the selected item).
@@ -80,6 +84,8 @@ private:
     ActionResult reach(Control& control);
     // Moves the focus to a control that takes it; false when a handler kept it away.
     bool focus(Control& control);
+    // What the form does with a key nobody used; returns whether it used it.
+    bool formKeyDefault(Form& form, Control* focused, const Key& key);
 
     Application& app_;
 };

@@ -17,7 +17,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 // What changed on a widget, so that a renderer redraws only that.
 enum class Property {
     Caption, Text, Value, Enabled, Visible, Geometry, Colors, ToolTip, Items, Selection,
-    Cells, Tab, Focus, Checked, Picture, Font, Other
+    Cells, Tab, Focus, Checked, Picture, Font, DropDown, Other
 };
 
 struct Change {

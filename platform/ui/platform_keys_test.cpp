@@ -1,0 +1,214 @@
+// The keys the platform gives every form once the form's own handlers let them through: tab
+// strips, grids, drop-down lists, the menu bar and the close of the window.
+#include "platform/ui/ui.h"
+#include "platform/ui/user_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace ui {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class frmTasti : public Form {
+public:
+    explicit frmTasti(Application& app) : Form(app, "frmTasti") {
+        txtNome.setTabIndex(0);
+        SSTab1.setTabIndex(1);
+        txtPagina1.placeIn(Frame1);
+        Frame1.placeIn(SSTab1, 1);
+        MSFlexGrid1.setRows(6);
+        MSFlexGrid1.setCols(4);
+        // A heading row and room for two more rows: Page Down moves two rows.
+        MSFlexGrid1.move(0, 0, 4000, 3 * MSFlexGrid1.rowHeight(0));
+        for (const char* item : {"Comunali", "Europee", "Politiche"}) Combo1.addItem(item);
+        for (Control* c : controls()) {
+            const std::string n = c->name();
+            c->onClick = [this, n] { log.push_back(n + "_Click"); };
+            c->onGotFocus = [this, n] { log.push_back(n + "_GotFocus"); };
+            c->onLostFocus = [this, n] { log.push_back(n + "_LostFocus"); };
+            c->onKeyDown = [this, n](int& k, int) {
+                log.push_back(n + "_KeyDown " + std::to_string(k));
+                if (k == swallowedKey) k = 0;
+            };
+            c->onKeyPress = [this, n](int& k) { log.push_back(n + "_KeyPress " + std::to_string(k)); };
+        }
+        Combo1.onChange = [this] { log.push_back("Combo1_Change"); };
+        SSTab1.onTabClick = [this](int previous) { log.push_back("SSTab1_Click " + std::to_string(previous)); };
+    }
+
+    TextBox txtNome{*this, "txtNome"};
+    TabStrip SSTab1{*this, "SSTab1"};
+    Frame Frame1{*this, "Frame1"};
+    TextBox txtPagina1{*this, "txtPagina1"};
+    Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    ComboBox Combo1{*this, "Combo1"};
+    Menu mnuEsci{*this, "mnuEsci"};
+
+    Log log;
+    int swallowedKey = -1;   // a key the controls' KeyDown sets to 0
+    bool refuseUnload = false;
+
+protected:
+    void Form_KeyDown(int& k, int) override { log.push_back("Form_KeyDown " + std::to_string(k)); }
+    void Form_QueryUnload(int& cancel, int mode) override {
+        log.push_back("Form_QueryUnload " + std::to_string(mode));
+        cancel = refuseUnload ? 1 : 0;
+    }
+};
+
+class PlatformKeys : public ::testing::Test {
+protected:
+    PlatformKeys() : form(app.form<frmTasti>()) {
+        form.show();
+        form.setKeyPreview(true);
+    }
+
+    void press(const char* name) {
+        Key key;
+        ASSERT_TRUE(Key::parse(name, key)) << name;
+        user.pressKey(form, key);
+    }
+
+    Application app;
+    UserActions user{app};
+    frmTasti& form;
+};
+
+TEST_F(PlatformKeys, CtrlTabSwitchesTheTabStripAroundTheFocusWithItsClick) {
+    // Outside any strip the key does nothing of its own.
+    form.txtNome.setFocus();
+    press("Ctrl+Tab");
+    EXPECT_EQ(form.SSTab1.tab(), 0);
+
+    user.switchTab(form.SSTab1, 1);
+    ASSERT_TRUE(form.txtPagina1.setFocus());
+    form.log.clear();
+    press("Ctrl+Tab");   // from a box in a frame on page 1: the strip takes the focus, as a click on the tab
+    EXPECT_EQ(form.SSTab1.tab(), 2);
+    EXPECT_EQ(form.log, (Log{"Form_KeyDown 9", "txtPagina1_KeyDown 9", "txtPagina1_LostFocus", "SSTab1_GotFocus",
+                             "SSTab1_Click 1"}));
+
+    // Round the strip both ways.
+    press("Ctrl+Tab");
+    EXPECT_EQ(form.SSTab1.tab(), 0);
+    press("Ctrl+Shift+Tab");
+    EXPECT_EQ(form.SSTab1.tab(), 2);
+    press("Ctrl+Shift+Tab");
+    EXPECT_EQ(form.SSTab1.tab(), 1);
+
+    // A KeyDown handler that takes the key keeps the tab where it is.
+    form.swallowedKey = keys::Tab;
+    press("Ctrl+Tab");
+    EXPECT_EQ(form.SSTab1.tab(), 1);
+}
+
+TEST_F(PlatformKeys, TheCaretKeysMoveTheGridsCurrentCellWithoutAClick) {
+    Grid& grid = form.MSFlexGrid1;
+    ASSERT_TRUE(grid.setFocus());
+    form.log.clear();
+    struct Step {
+        const char* key;
+        int row, col;
+    };
+    // From the first cell that is not fixed; the headings and the edges hold the cell back.
+    const Step steps[] = {
+        {"Down", 2, 1},     {"Right", 2, 2},    {"Right", 2, 3}, {"Right", 2, 3},    {"Home", 2, 1},
+        {"Left", 2, 1},     {"Up", 1, 1},       {"Up", 1, 1},    {"End", 1, 3},      {"PageDown", 3, 3},
+        {"PageDown", 5, 3}, {"PageDown", 5, 3}, {"PageUp", 3, 3}, {"Ctrl+Home", 1, 1}, {"Ctrl+End", 5, 3},
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(grid.row(), step.row) << step.key;
+        EXPECT_EQ(grid.col(), step.col) << step.key;
+    }
+    for (const std::string& event : form.log) EXPECT_EQ(event.find("_Click"), std::string::npos) << event;
+    EXPECT_EQ(form.log.front(), "Form_KeyDown 40");
+    EXPECT_EQ(form.log[1], "MSFlexGrid1_KeyDown 40");
+
+    // A KeyDown handler that takes the key keeps the cell.
+    form.swallowedKey = keys::Up;
+    press("Up");
+    EXPECT_EQ(grid.row(), 5);
+}
+
+TEST_F(PlatformKeys, F4AndAltDownOpenAComboListWhichClosesWithoutAnyEvent) {
+    ComboBox& combo = form.Combo1;
+    ASSERT_TRUE(combo.setFocus());
+    form.log.clear();
+    struct Step {
+        const char* key;
+        bool open;
+    };
+    const Step steps[] = {
+        {"F4", true}, {"F4", false}, {"Alt+Down", true}, {"Alt+Up", false}, {"Alt+Up", false},
+        {"Alt+Down", true}, {"Esc", false}, {"Esc", false}, {"F4", true}, {"Enter", false},
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(combo.droppedDown(), step.open) << step.key;
+    }
+    EXPECT_EQ(combo.listIndex(), -1);
+    // The Esc and the Enter that closed the list typed nothing; the second Esc went on as a key.
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "Combo1_KeyPress 27"), 1);
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "Combo1_KeyPress 13"), 0);
+    for (const std::string& event : form.log)
+        EXPECT_TRUE(event.find("_Click") == std::string::npos && event.find("_Change") == std::string::npos) << event;
+
+    // A pick closes the list, then Click runs; the focus leaving closes it too.
+    press("F4");
+    combo.onClick = [&] { EXPECT_FALSE(combo.droppedDown()); };
+    user.pick(combo, 1);
+    EXPECT_EQ(combo.text(), "Europee");
+    EXPECT_FALSE(combo.droppedDown());
+    press("F4");
+    form.txtNome.setFocus();
+    EXPECT_FALSE(combo.droppedDown());
+}
+
+TEST_F(PlatformKeys, F10AndAltAlonePutTheKeyboardOnTheMenuBar) {
+    int entered = 0;
+    auto sub = app.subscribe([&](const AppEvent& e) {
+        if (e.kind == AppEventKind::MenuBarEntered && e.form == &form) ++entered;
+    });
+    form.txtNome.setFocus();
+    form.log.clear();
+    press("F10");
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(form.log, (Log{"Form_KeyDown 121", "txtNome_KeyDown 121"}));
+    press("Alt");
+    EXPECT_EQ(entered, 2);
+    press("Shift+F10");
+    EXPECT_EQ(entered, 2);
+
+    // The handlers see the key first and may take it; a form without a usable menu has no bar.
+    form.swallowedKey = keys::F10;
+    press("F10");
+    EXPECT_EQ(entered, 2);
+    form.swallowedKey = -1;
+    form.mnuEsci.setEnabled(false);
+    press("F10");
+    press("Alt");
+    EXPECT_EQ(entered, 2);
+}
+
+TEST_F(PlatformKeys, AltF4ClosesTheFormAsItsCloseBoxDoes) {
+    ASSERT_TRUE(form.Combo1.setFocus());   // F4 alone would open the list
+    form.refuseUnload = true;
+    form.log.clear();
+    press("Alt+F4");
+    EXPECT_EQ(form.log, (Log{"Form_KeyDown 115", "Combo1_KeyDown 115", "Form_QueryUnload 0"}));
+    EXPECT_FALSE(form.Combo1.droppedDown());
+    ASSERT_NE(app.findLoaded("frmTasti"), nullptr);
+
+    form.refuseUnload = false;
+    press("Alt+F4");
+    EXPECT_EQ(app.findLoaded("frmTasti"), nullptr);
+}
+
+}  // namespace
+}  // namespace ui
