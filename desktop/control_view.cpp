@@ -1,7 +1,8 @@
 #include "desktop/control_view.h"
 
+#include "desktop/combo_widget.h"
 #include "desktop/frame_widget.h"
-#include "desktop/grid_model.h"
+#include "desktop/grid_view.h"
 #include "desktop/picture_files.h"
 #include "desktop/qt_values.h"
 #include "desktop/shape_widget.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableView>
 
 namespace desktop {
 
@@ -36,7 +35,7 @@ Qt::Alignment textAlignment(ui::Alignment a) {
     }
 }
 
-QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridModel) {
+QWidget* createWidget(ui::Control& control, QWidget* parent, GridView*& gridView) {
     switch (control.kind()) {
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
@@ -64,7 +63,7 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridMod
         return button;
     }
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new ComboWidget(parent);
         combo->setEditable(static_cast<ui::ComboBox&>(control).editable());
         combo->setInsertPolicy(QComboBox::NoInsert);
         return combo;
@@ -75,18 +74,9 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridModel*& gridMod
         frame->setAutoFillBackground(true);
         return frame;
     }
-    case ControlKind::Grid: {
-        auto* view = new QTableView(parent);
-        gridModel = new GridModel(static_cast<ui::Grid&>(control), view);
-        view->setModel(gridModel);
-        // Headings are the grid's own fixed cells, drawn as cells.
-        view->horizontalHeader()->hide();
-        view->verticalHeader()->hide();
-        view->setSelectionMode(QAbstractItemView::NoSelection);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setWordWrap(false);
-        return view;
-    }
+    case ControlKind::Grid:
+        gridView = new GridView(static_cast<ui::Grid&>(control), parent);
+        return gridView;
     case ControlKind::TabStrip: return new QTabWidget(parent);
     case ControlKind::Shape: return new ShapeWidget(static_cast<ui::Shape&>(control), parent);
     case ControlKind::Image: {
@@ -139,10 +129,18 @@ void setLineText(QLineEdit& edit, const std::string& text) {
     if (edit.text() != wanted) edit.setText(wanted);
 }
 
-// The runtime's selection in characters, shown in a line edit.
-void setLineSelection(QLineEdit& edit, int selStart, int selLength) {
-    if (selLength > 0) edit.setSelection(selStart, selLength);
+// The runtime's selection in characters, shown in a line edit: only while the control has the
+// focus, as the platform shows it; otherwise the caret stands at the selection's start.
+void setLineSelection(QLineEdit& edit, int selStart, int selLength, bool focused) {
+    if (selLength > 0 && focused) edit.setSelection(selStart, selLength);
     else edit.setCursorPosition(selStart);
+}
+
+// A colour as the control shows it while it can be used, and greyed while it cannot.
+void setStateColor(QPalette& palette, QPalette::ColorRole role, const QColor& usable, const QColor& disabled) {
+    palette.setColor(QPalette::Active, role, usable);
+    palette.setColor(QPalette::Inactive, role, usable);
+    palette.setColor(QPalette::Disabled, role, disabled);
 }
 
 void setCaptionOfTabs(QTabWidget& tabs, const ui::TabStrip& strip) {
@@ -158,7 +156,7 @@ void setCaptionOfTabs(QTabWidget& tabs, const ui::TabStrip& strip) {
 }  // namespace
 
 ControlView::ControlView(ui::Control& control, QWidget* parent) : control_(control) {
-    widget_ = createWidget(control, parent, gridModel_);
+    widget_ = createWidget(control, parent, gridView_);
     if (!widget_) return;
     widget_->setObjectName(toQString(control.name()));
     refreshAll();
@@ -183,12 +181,23 @@ void ControlView::refresh(ui::Property property) {
     case ui::Property::Enabled: widget_->setEnabled(control_.enabled()); break;
     case ui::Property::Colors:
         refreshColors();
-        if (gridModel_) gridModel_->cellsChanged();
+        if (gridView_) gridView_->refreshCells();
         widget_->update();
         break;
     case ui::Property::Font: refreshFont(); break;
     case ui::Property::ToolTip: widget_->setToolTip(toQString(control_.toolTipText())); break;
-    case ui::Property::Focus: break;   // the form window follows the focus
+    case ui::Property::Focus:
+        // The form window moves the Qt focus; what shows only with the focus is redrawn here.
+        if (control_.kind() == ControlKind::TextBox || control_.kind() == ControlKind::ComboBox ||
+            control_.kind() == ControlKind::Grid)
+            refreshSelection();
+        break;
+    case ui::Property::DropDown: {
+        auto* combo = static_cast<ComboWidget*>(widget_);
+        if (static_cast<ui::ComboBox&>(control_).droppedDown()) combo->showPopup();
+        else combo->hidePopup();
+        break;
+    }
     case ui::Property::Selection: refreshSelection(); break;
     case ui::Property::Other: refreshAll(); break;
     default: refreshContent(); break;
@@ -211,21 +220,27 @@ void ControlView::refreshColors() {
     QPalette palette = widget_->palette();
     const QColor back = toQColor(control_.backColor());
     const QColor fore = toQColor(control_.foreColor());
+    const QColor greyBack = disabledFace(back);
+    const QColor greyText = disabledText();
     switch (control_.kind()) {
-    case ControlKind::TextBox:
     case ControlKind::ComboBox:
+        // A list-only combo box is drawn with a button's face.
+        setStateColor(palette, QPalette::Button, back, greyBack);
+        setStateColor(palette, QPalette::ButtonText, fore, greyText);
+        [[fallthrough]];
+    case ControlKind::TextBox:
     case ControlKind::ListBox:
     case ControlKind::Grid:
-        palette.setColor(QPalette::Base, back);
-        palette.setColor(QPalette::Text, fore);
+        setStateColor(palette, QPalette::Base, back, greyBack);
+        setStateColor(palette, QPalette::Text, fore, greyText);
         break;
     case ControlKind::CommandButton:
-        palette.setColor(QPalette::Button, back);
-        palette.setColor(QPalette::ButtonText, fore);
+        setStateColor(palette, QPalette::Button, back, greyBack);
+        setStateColor(palette, QPalette::ButtonText, fore, greyText);
         break;
     default:
-        palette.setColor(QPalette::Window, back);
-        palette.setColor(QPalette::WindowText, fore);
+        setStateColor(palette, QPalette::Window, back, greyBack);
+        setStateColor(palette, QPalette::WindowText, fore, greyText);
         break;
     }
     widget_->setPalette(palette);
@@ -295,18 +310,7 @@ void ControlView::refreshContent() {
     case ControlKind::Frame:
         static_cast<QGroupBox*>(widget_)->setTitle(toQString(static_cast<ui::CaptionedControl&>(control_).caption()));
         break;
-    case ControlKind::Grid: {
-        auto& grid = static_cast<ui::Grid&>(control_);
-        auto* view = static_cast<QTableView*>(widget_);
-        gridModel_->cellsChanged();
-        // A form fills a grid cell by cell: sizes are set only where they really changed.
-        for (int c = 0; c < grid.cols(); ++c)
-            if (const int w = pixels(grid.colWidth(c)); view->columnWidth(c) != w) view->setColumnWidth(c, w);
-        for (int r = 0; r < grid.rows(); ++r)
-            if (const int h = pixels(grid.rowHeight(r)); view->rowHeight(r) != h) view->setRowHeight(r, h);
-        refreshSelection();
-        break;
-    }
+    case ControlKind::Grid: gridView_->refreshCells(); break;
     case ControlKind::TabStrip: {
         auto& strip = static_cast<ui::TabStrip&>(control_);
         auto* tabs = static_cast<QTabWidget*>(widget_);
@@ -332,12 +336,13 @@ void ControlView::refreshSelection() {
     switch (control_.kind()) {
     case ControlKind::TextBox: {
         auto& box = static_cast<ui::TextBox&>(control_);
+        const bool focused = box.hasFocus();
         if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
-            setLineSelection(*line, box.selStart(), box.selLength());
+            setLineSelection(*line, box.selStart(), box.selLength(), focused);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
             QTextCursor cursor = edit->textCursor();
             cursor.setPosition(box.selStart());
-            cursor.setPosition(box.selStart() + box.selLength(), QTextCursor::KeepAnchor);
+            if (focused) cursor.setPosition(box.selStart() + box.selLength(), QTextCursor::KeepAnchor);
             edit->setTextCursor(cursor);
         }
         break;
@@ -349,7 +354,7 @@ void ControlView::refreshSelection() {
         w->setCurrentIndex(combo.listIndex());
         if (QLineEdit* line = w->lineEdit()) {
             setLineText(*line, combo.text());
-            setLineSelection(*line, combo.selStart(), combo.selLength());
+            setLineSelection(*line, combo.selStart(), combo.selLength(), combo.hasFocus());
         }
         break;
     }
@@ -361,12 +366,7 @@ void ControlView::refreshSelection() {
         if (index < 0) w->clearSelection();
         break;
     }
-    case ControlKind::Grid: {
-        auto& grid = static_cast<ui::Grid&>(control_);
-        auto* view = static_cast<QTableView*>(widget_);
-        view->setCurrentIndex(gridModel_->index(grid.row(), grid.col()));
-        break;
-    }
+    case ControlKind::Grid: gridView_->refreshCurrentCell(); break;
     default: refreshContent(); break;
     }
 }

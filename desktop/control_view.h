@@ -9,7 +9,7 @@ namespace ui { class Control; }
 
 namespace desktop {
 
-class GridModel;
+class GridView;
 
 class ControlView {
 public:
@@ -37,7 +37,7 @@ private:
 
     ui::Control& control_;
     QWidget* widget_ = nullptr;   // owned by its Qt parent
-    GridModel* gridModel_ = nullptr;
+    GridView* gridView_ = nullptr;   // the widget itself, when the control is a grid
 };
 
 }  // namespace desktop

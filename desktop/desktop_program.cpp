@@ -6,13 +6,43 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace desktop {
 
+namespace {
+
+// Fusion, with the menu bar walked by the keys once it has the keyboard, as on the platform.
+class ProgramStyle : public QProxyStyle {
+public:
+    explicit ProgramStyle(QStyle* base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Qt's Italian translation (print and file dialogs, standard buttons), when it is installed.
+void installItalianTranslation(QApplication& qt) {
+    auto* translator = new QTranslator(&qt);
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;   // Qt's own texts stay English where the translations are not installed
+}
+
+}  // namespace
+
 void applyProgramLook(QApplication& qt) {
     QApplication::setApplicationName(QStringLiteral("Borvantide"));
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new ProgramStyle(fusion));
+    installItalianTranslation(qt);
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSize(8);
     QApplication::setFont(font);

@@ -20,7 +20,8 @@ class QApplication;
 
 namespace desktop {
 
-// The look the forms were drawn for: one style on every machine and a small sans-serif font.
+// The look the forms were drawn for: one style on every machine and a small sans-serif font; Qt's
+// own dialogs and buttons in Italian.
 void applyProgramLook(QApplication& qt);
 
 // Makes sure the data root and what comes with the program are there. Returns the message for

@@ -161,6 +161,8 @@ void FormWindow::showFocus(ui::Control* control) {
     // focus rectangle on a check box, option button or list, and the person could not see where
     // the keys go.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    // The person is walking the menus with the keys: the focus comes back when the bar lets go.
+    if (menuBar_->hasKeyboard()) return;
     if (ControlView* view = control ? viewOf(*control) : nullptr) {
         if (QWidget* w = view->widget(); w && w->isVisible()) {
             w->setFocus(Qt::OtherFocusReason);

@@ -55,6 +55,7 @@ void FormWindows::dropWindow(const ui::Form& form) {
     windows_.erase(it);
     window->detach();
     window->hide();
+    if (inFront_ == &form) inFront_ = nullptr;
     // The window may be the one whose event is being handled: it goes when that is over.
     window->deleteLater();
 }
@@ -83,7 +84,13 @@ void FormWindows::onEvent(const ui::AppEvent& event) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
         break;
     case ui::AppEventKind::FormActivated:
+        inFront_ = nullptr;
+        syncFocusSoon();
+        break;
     case ui::AppEventKind::FocusChanged: syncFocusSoon(); break;
+    case ui::AppEventKind::MenuBarEntered:
+        if (FormWindow* window = windowOf(*event.form)) window->menuBar()->takeKeyboard();
+        break;
     case ui::AppEventKind::FormLoaded: break;
     }
 }
@@ -103,6 +110,11 @@ void FormWindows::syncFocus() {
     if (!active) return;
     FormWindow* window = windowOf(*active);
     if (!window || !window->isVisible()) return;
+    // A form that has just become the active one comes to the front even when the window system
+    // still counts its window as the active one (another window shown since may lie over it).
+    const bool newlyActive = inFront_ != active;
+    // A window the person minimised stays down until its form is activated again.
+    if (window->isMinimized() && !newlyActive) return;
     // What Qt reports while the window comes forward is the runtime's own doing.
     following_ = true;
     // A form shown again, or active again, comes back also from the task bar.
@@ -110,10 +122,11 @@ void FormWindows::syncFocus() {
         windowSystemFollows();
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
-    if (!window->isActiveWindow()) {
+    if (!window->isActiveWindow() || newlyActive) {
         windowSystemFollows();
         window->raise();
         window->activateWindow();
+        inFront_ = active;
     }
     window->showFocus(active->focusedControl());
     following_ = false;
@@ -123,6 +136,15 @@ void FormWindows::windowSystemFollows() { windowSystemBusy_ = QDeadlineTimer(kWi
 
 void FormWindows::boxClosed() {
     windowSystemFollows();
+    syncFocusSoon();
+}
+
+void FormWindows::windowSystemActivated(const FormWindow& window) {
+    const ui::Form* active = app_.activeForm();
+    if (!window.form() || !active || window.form() == active) return;
+    // A window the person minimised stays down: the window system activating another is its answer.
+    const FormWindow* activeWindow = windowOf(*active);
+    if (!activeWindow || !activeWindow->isVisible() || activeWindow->isMinimized()) return;
     syncFocusSoon();
 }
 

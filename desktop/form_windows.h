@@ -60,6 +60,9 @@ public:
     // A message box has been answered: Qt hands the activation back to the box's parent window,
     // which need not be the active form's.
     void boxClosed();
+    // The window system activated `window` on its own: unless it is the active form's (or that
+    // one was minimised by the person), the active form's window is brought back to the front.
+    void windowSystemActivated(const FormWindow& window);
 
 private:
     void onEvent(const ui::AppEvent& event);
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<QObject> syncContext_;   // a pending syncFocusSoon goes with the windows
     bool syncPending_ = false;
     bool following_ = false;          // syncFocus is bringing a window forward
+    const ui::Form* inFront_ = nullptr;   // the form whose window syncFocus brought forward last
     QDeadlineTimer windowSystemBusy_;  // until then activations answer the desktop's own changes
 };
 

@@ -1,8 +1,10 @@
 #include "desktop/input_router.h"
 
+#include "desktop/combo_widget.h"
 #include "desktop/control_view.h"
 #include "desktop/form_window.h"
 #include "desktop/form_windows.h"
+#include "desktop/grid_view.h"
 #include "desktop/key_translation.h"
 #include "desktop/menu_bar_view.h"
 #include "desktop/qt_values.h"
@@ -19,7 +21,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTableView>
 
 namespace desktop {
 
@@ -71,7 +72,7 @@ InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
 
 void InputRouter::wire(FormWindow& window) {
     QPointer<FormWindow> guarded(&window);
-    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+    for (ComboWidget* combo : window.findChildren<ComboWidget*>()) {
         ControlView* view = window.viewOf(combo);
         if (!view) continue;
         QObject::connect(combo, &QComboBox::activated, combo, [this, guarded, view](int index) {
@@ -79,6 +80,11 @@ void InputRouter::wire(FormWindow& window) {
             actions_.pick(view->control(), index);
             if (settle(*guarded)) view->refreshAll();
         });
+        // The list opened by a click on the arrow, or closed by Esc in it or a click elsewhere.
+        combo->onListShown = [this, guarded, view, combo](bool shown) {
+            if (!guarded || !guarded->form()) return;
+            if (!actions_.dropDown(view->control(), shown) && shown) combo->hidePopup();
+        };
     }
 }
 
@@ -102,9 +108,14 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
         // Qt passes the window's activation on to every widget in it: the window's own is the one.
-        if (receiver == &window && windows_.isPersonActivation(window)) {
+        if (receiver != &window) return false;
+        if (windows_.isPersonActivation(window)) {
             actions_.activate(*window.form());
             settle(window);
+        } else {
+            // The window system put another window in front on its own (a window shown after the
+            // active form's): the active form's window comes back.
+            windows_.windowSystemActivated(window);
         }
         return false;
     case QEvent::ShortcutOverride:
@@ -112,8 +123,9 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
         event->accept();
         return true;
     case QEvent::KeyPress: return keyPressed(window, static_cast<QKeyEvent&>(*event));
-    case QEvent::KeyRelease: return true;
+    case QEvent::KeyRelease: return keyReleased(window, static_cast<QKeyEvent&>(*event));
     case QEvent::MouseButtonPress:
+        altAlone_ = false;
         return mousePressed(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
         return mouseReleased(window, target.view, receiver, static_cast<QMouseEvent&>(*event));
@@ -135,6 +147,8 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 bool InputRouter::keyPressed(FormWindow& window, QKeyEvent& event) {
+    // Alt pressed and released with no other key between is a key of its own (the menu bar's).
+    if (!event.isAutoRepeat()) altAlone_ = event.key() == Qt::Key_Alt;
     if ((event.modifiers() & Qt::AltModifier) && !(event.modifiers() & Qt::ControlModifier) &&
         accessKeyPressed(window, event))
         return true;
@@ -142,6 +156,14 @@ bool InputRouter::keyPressed(FormWindow& window, QKeyEvent& event) {
     ui::Key key;
     if (!translateKey(event, key)) return true;
     actions_.pressKey(*window.form(), key);
+    settle(window);
+    return true;
+}
+
+bool InputRouter::keyReleased(FormWindow& window, QKeyEvent& event) {
+    if (event.key() != Qt::Key_Alt || event.isAutoRepeat() || !altAlone_) return true;
+    altAlone_ = false;
+    actions_.pressKey(*window.form(), ui::Key::forCode(ui::keys::Menu));
     settle(window);
     return true;
 }
@@ -211,7 +233,7 @@ bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* r
         return true;
     }
     case ControlKind::Grid: {
-        const QModelIndex index = itemIndexAt(static_cast<QTableView*>(view->widget()), receiver, event);
+        const QModelIndex index = static_cast<GridView*>(view->widget())->cellAt(receiver, event.position().toPoint());
         if (index.isValid()) actions_.clickCell(static_cast<ui::Grid&>(control), index.row(), index.column());
         else actions_.click(control);
         settle(window);
@@ -268,8 +290,11 @@ bool InputRouter::mouseDoubleClicked(FormWindow& window, ControlView* view, QObj
     case ControlKind::Grid:
     case ControlKind::ListBox: {
         // Only a double click on a cell or an item is one.
-        const auto* items = static_cast<const QAbstractItemView*>(view->widget());
-        if (itemIndexAt(items, receiver, event).isValid()) actions_.finishDoubleClick(control);
+        const QModelIndex index =
+            control.kind() == ControlKind::Grid
+                ? static_cast<const GridView*>(view->widget())->cellAt(receiver, event.position().toPoint())
+                : itemIndexAt(static_cast<const QAbstractItemView*>(view->widget()), receiver, event);
+        if (index.isValid()) actions_.finishDoubleClick(control);
         settle(window);
         return true;
     }

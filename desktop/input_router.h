@@ -34,6 +34,7 @@ protected:
 
 private:
     bool keyPressed(FormWindow& window, QKeyEvent& event);
+    bool keyReleased(FormWindow& window, QKeyEvent& event);
     bool accessKeyPressed(FormWindow& window, QKeyEvent& event);
     // Copy, cut and paste in a text: the clipboard's text goes in as a paste, without key events.
     bool clipboardKeyPressed(FormWindow& window, QKeyEvent& event);
@@ -48,6 +49,7 @@ private:
     FormWindows& windows_;
     ui::UserActions& actions_;
     const QObject* pressed_ = nullptr;   // the control widget a button press went to
+    bool altAlone_ = false;              // Alt is down and no other key or button came since
 };
 
 }  // namespace desktop

@@ -5,6 +5,8 @@
 #include "platform/ui/menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -70,6 +72,25 @@ bool MenuBarView::openByAccessKey(QChar key) {
         return true;
     }
     return false;
+}
+
+void MenuBarView::takeKeyboard() {
+    if (!bar_ || !bar_->isVisible() || hasKeyboard()) return;
+    // Qt's bar walks its menus with the keys after Alt was pressed and released alone over its
+    // window (the program's style asks for that); the bar is told exactly that. The keys themselves
+    // never reach it that way: they go to the form.
+    QObject* bar = bar_;
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    bar->eventFilter(bar_->window(), &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    bar->eventFilter(bar_->window(), &altUp);
+}
+
+bool MenuBarView::hasKeyboard() const {
+    if (!bar_) return false;
+    if (bar_->hasFocus()) return true;
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup && bar_->activeAction() && bar_->activeAction()->menu() == popup;
 }
 
 void MenuBarView::detach() {

@@ -34,6 +34,11 @@ public:
     QMenuBar* bar() const { return bar_; }
     // Opens the top menu whose access key is `key` ("&File" and Alt+F); false when none has it.
     bool openByAccessKey(QChar key);
+    // Puts the keyboard on the bar (F10, Alt alone): its first entry is marked and the arrow keys,
+    // Enter and the access letters walk the menus until Esc gives the keyboard back to the form.
+    void takeKeyboard();
+    // Whether the bar or one of its menus has the keyboard now.
+    bool hasKeyboard() const;
     // Stops listening: the form is going.
     void detach();
 

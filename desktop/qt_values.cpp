@@ -9,6 +9,14 @@ QString withLineBreaks(std::string_view utf8) {
     return text;
 }
 
+QColor disabledFace(const QColor& face) {
+    const QColor grey = toQColor(ui::colors::face);
+    if (face == QColor(Qt::white)) return grey;
+    return QColor((face.red() + grey.red()) / 2, (face.green() + grey.green()) / 2, (face.blue() + grey.blue()) / 2);
+}
+
+QColor disabledText() { return QColor(109, 109, 109); }
+
 QFont toQFont(const ui::Font& font, const QFont& programFont) {
     QFont shown(programFont);
     if (font.name != ui::Font{}.name) {

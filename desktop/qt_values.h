@@ -26,6 +26,12 @@ inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdStrin
 
 inline QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
 
+// A control that cannot be used is drawn greyed, as the platform draws it: its white face turns
+// the grey of a button face, another colour the form gave it still shows but dimmed, and its text
+// is grey whatever colour it had.
+QColor disabledFace(const QColor& face);
+QColor disabledText();
+
 // A form's font on this machine: the default font stays the program's own small sans-serif, a
 // named one is found by the font system (or its nearest family), at the size in points.
 QFont toQFont(const ui::Font& font, const QFont& programFont);

@@ -226,6 +226,18 @@ ActionResult UserActions::pick(Control& control, int index) {
     return {};
 }
 
+ActionResult UserActions::dropDown(Control& control, bool open) {
+    HandlerScope scope(app_);
+    if (control.kind() != ControlKind::ComboBox) return ActionResult::refused(control.name() + " has no list to drop down");
+    auto& combo = static_cast<ComboBox&>(control);
+    if (open) {
+        if (auto r = reach(control); !r) return r;
+        if (!control.hasFocus()) return ActionResult::refused(control.name() + " does not have the focus");
+    }
+    combo.setDroppedDown(open);
+    return {};
+}
+
 ActionResult UserActions::clickCell(Grid& grid, int row, int col) {
     HandlerScope scope(app_);
     if (row < 0 || row >= grid.rows() || col < 0 || col >= grid.cols())

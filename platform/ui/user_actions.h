@@ -66,6 +66,9 @@ public:
 
     // Picks item `index` of a list or combo box (Click runs, even for the selected item).
     ActionResult pick(Control& listOrCombo, int index);
+    // A combo box's drop-down list opened or closed without a key (a click on its arrow, a click
+    // elsewhere); no event runs.
+    ActionResult dropDown(Control& combo, bool open);
     ActionResult clickCell(Grid& grid, int row, int col);
     ActionResult doubleClickCell(Grid& grid, int row, int col);
     // Opens the menus above the entry (their Click runs) and chooses it.

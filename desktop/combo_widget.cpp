@@ -1,0 +1,34 @@
+#include "desktop/combo_widget.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+
+namespace desktop {
+
+void ComboWidget::showPopup() {
+    if (listShown_) return;
+    QComboBox::showPopup();
+    // An empty combo box opens no list.
+    QWidget* list = view() ? view()->window() : nullptr;
+    listShown_ = list && list != window() && list->isVisible();
+    if (listShown_) list->installEventFilter(this);
+    if (onListShown) onListShown(listShown_);
+}
+
+void ComboWidget::hidePopup() {
+    QComboBox::hidePopup();
+    listClosed();
+}
+
+bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && view() && watched == view()->window()) listClosed();
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboWidget::listClosed() {
+    if (!listShown_) return;
+    listShown_ = false;
+    if (onListShown) onListShown(false);
+}
+
+}  // namespace desktop

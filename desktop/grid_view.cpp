@@ -1,0 +1,134 @@
+#include "desktop/grid_view.h"
+
+#include "desktop/grid_model.h"
+#include "desktop/qt_values.h"
+#include "platform/ui/grid.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace desktop {
+
+namespace {
+
+// Cells of a disabled grid are greyed like any disabled control, their own colours dimmed.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_Enabled) return;
+        if (option->backgroundBrush.style() != Qt::NoBrush)
+            option->backgroundBrush = disabledFace(option->backgroundBrush.color());
+        option->palette.setColor(QPalette::Text, disabledText());
+    }
+};
+
+void showCellsOnly(QTableView& view) {
+    // Headings are the grid's own fixed cells, drawn as cells.
+    view.horizontalHeader()->hide();
+    view.verticalHeader()->hide();
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setWordWrap(false);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setItemDelegate(new CellDelegate(&view));
+}
+
+// A form fills a grid cell by cell: sizes are set only where they really changed.
+void applySizes(QTableView& view, const ui::Grid& grid) {
+    for (int c = 0; c < grid.cols(); ++c)
+        if (const int w = pixels(grid.colWidth(c)); view.columnWidth(c) != w) view.setColumnWidth(c, w);
+    for (int r = 0; r < grid.rows(); ++r)
+        if (const int h = pixels(grid.rowHeight(r)); view.rowHeight(r) != h) view.setRowHeight(r, h);
+}
+
+}  // namespace
+
+GridView::GridView(const ui::Grid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)), fixedRows_(new QTableView(this)) {
+    setModel(model_);
+    showCellsOnly(*this);
+    // The current cell is the only selection, set by the runtime.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    fixedRows_->setModel(model_);
+    showCellsOnly(*fixedRows_);
+    fixedRows_->setSelectionMode(QAbstractItemView::NoSelection);
+    fixedRows_->setFrameShape(QFrame::NoFrame);
+    fixedRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedRows_->setObjectName(QStringLiteral("fixedRows"));
+    // The fixed rows follow the cells below when they scroll sideways.
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, fixedRows_->horizontalScrollBar(),
+                     &QScrollBar::setValue);
+    refreshCells();
+}
+
+void GridView::refreshCells() {
+    model_->cellsChanged();
+    applySizes(*this, grid_);
+    applySizes(*fixedRows_, grid_);
+    for (int r = 0; r < grid_.rows(); ++r)
+        if (const bool below = r >= grid_.fixedRows(); fixedRows_->isRowHidden(r) != below) fixedRows_->setRowHidden(r, below);
+    placeFixedRows();
+    refreshCurrentCell();
+}
+
+void GridView::refreshCurrentCell() {
+    const QModelIndex current = model_->index(grid_.row(), grid_.col());
+    const bool highlighted = grid_.hasFocus() && grid_.row() >= grid_.fixedRows() && grid_.col() >= grid_.fixedCols();
+    if (highlighted) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+}
+
+QModelIndex GridView::cellAt(const QObject* receiver, QPoint position) const {
+    if (!receiver || !receiver->isWidgetType()) return {};
+    const QPoint global = static_cast<const QWidget*>(receiver)->mapToGlobal(position);
+    if (fixedRows_->isVisible()) {
+        const QPoint onFixed = fixedRows_->viewport()->mapFromGlobal(global);
+        if (fixedRows_->viewport()->rect().contains(onFixed)) return fixedRows_->indexAt(onFixed);
+    }
+    return indexAt(viewport()->mapFromGlobal(global));
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || index.row() < grid_.fixedRows()) return;
+    // A cell scrolled to the top would lie under the fixed rows: it comes down below them.
+    const int covered = fixedRowsHeight() - visualRect(index).top();
+    if (covered > 0) verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    placeFixedRows();
+}
+
+void GridView::updateGeometries() {
+    QTableView::updateGeometries();
+    placeFixedRows();
+}
+
+int GridView::fixedRowsHeight() const {
+    int height = 0;
+    for (int r = 0; r < grid_.fixedRows() && r < model_->rowCount(); ++r) height += rowHeight(r);
+    return height;
+}
+
+void GridView::placeFixedRows() {
+    if (!fixedRows_) return;   // the base class lays out before the fixed rows exist
+    const int height = std::min(fixedRowsHeight(), viewport()->height());
+    fixedRows_->setVisible(height > 0);
+    fixedRows_->setGeometry(viewport()->x(), viewport()->y(), viewport()->width(), height);
+    fixedRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+}  // namespace desktop
