@@ -8,6 +8,7 @@
 #include "desktop/menu_bar_view.h"
 #include "desktop/message_box_dialog.h"
 #include "program/program_forms.h"
+#include "desktop/smoke_fixture.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
 #include "platform/ui/ui.h"
@@ -48,6 +49,7 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using smoke::SmokeFixture;
 
 // A small form with what a task form has: boxes that react when they are left, a list, a check
 // box, a button that asks a question, and function keys seen by the form.
@@ -118,61 +120,12 @@ protected:
     void Form_KeyDown(int& keyCode, int) override { formKeys.push_back(keyCode); }
 };
 
-// A fresh data root for each test, set up as main() sets it up. Message boxes are answered by
-// clicking the button a test named beforehand; a box nobody expected is closed and fails the test.
-class DesktopSmoke : public ::testing::Test {
+class DesktopSmoke : public SmokeFixture {
 protected:
     DesktopSmoke() {
-        std::random_device random;
-        root_ = fs::temp_directory_path() / ("borv-desktop-" + std::to_string(random()));
-        setenv("TOLVARINE_ROOT", root_.c_str(), 1);
         registry_.add<frmProva>("frmProva");
         registry_.setMainForm("frmProva");
-        QObject::connect(&boxWatch_, &QTimer::timeout, &boxWatch_, [this] { answerBox(); });
-        boxWatch_.start(10);
     }
-    ~DesktopSmoke() override {
-        EXPECT_TRUE(unexpectedBoxes_.isEmpty()) << unexpectedBoxes_.join(QStringLiteral(" | ")).toStdString();
-        unsetenv("TOLVARINE_ROOT");
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-    // The next box is answered with the button of this text.
-    void answer(const QString& buttonText) { answers_.push_back(buttonText); }
-
-    void answerBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxTexts_ << box->text();
-        boxWidths_ << box->width();
-        if (answers_.empty()) {
-            unexpectedBoxes_ << box->text();
-            box->close();
-            return;
-        }
-        const QString wanted = answers_.front();
-        answers_.pop_front();
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == wanted) return QTest::mouseClick(button, Qt::LeftButton);
-        unexpectedBoxes_ << box->text() + QStringLiteral(" (no button ") + wanted + QStringLiteral(")");
-        box->close();
-    }
-
-    template <class W>
-    W* widgetOf(DesktopProgram& program, const ui::Control& control) {
-        FormWindow* window = program.windows().windowOf(control.form());
-        ControlView* view = window ? window->viewOf(control) : nullptr;
-        return view ? qobject_cast<W*>(view->widget()) : nullptr;
-    }
-
-    fs::path root_;
-    ui::FormRegistry registry_;
-    QTimer boxWatch_;
-    std::deque<QString> answers_;
-    QStringList boxTexts_;         // every box seen, in order
-    QList<int> boxWidths_;         // and how wide each was drawn
-    QStringList unexpectedBoxes_;
 };
 
 TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {

@@ -72,9 +72,10 @@ InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
 
 void InputRouter::wire(FormWindow& window) {
     QPointer<FormWindow> guarded(&window);
-    for (ComboWidget* combo : window.findChildren<ComboWidget*>()) {
-        ControlView* view = window.viewOf(combo);
-        if (!view) continue;
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        auto* combo = dynamic_cast<ComboWidget*>(box);
+        ControlView* view = window.viewOf(box);
+        if (!combo || !view) continue;
         QObject::connect(combo, &QComboBox::activated, combo, [this, guarded, view](int index) {
             if (!guarded || !guarded->form()) return;
             actions_.pick(view->control(), index);

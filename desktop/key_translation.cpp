@@ -25,6 +25,8 @@ int codeOfNamedKey(int qtKey) {
     case Qt::Key_Escape: return ui::keys::Escape;
     case Qt::Key_Space: return ui::keys::Space;
     case Qt::Key_End: return ui::keys::End;
+    case Qt::Key_PageUp: return ui::keys::PageUp;
+    case Qt::Key_PageDown: return ui::keys::PageDown;
     case Qt::Key_Home: return ui::keys::Home;
     case Qt::Key_Left: return ui::keys::Left;
     case Qt::Key_Up: return ui::keys::Up;

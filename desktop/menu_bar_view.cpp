@@ -79,8 +79,9 @@ void MenuBarView::takeKeyboard() {
     // Qt's bar walks its menus with the keys after Alt was pressed and released alone over its
     // window (the program's style asks for that); the bar is told exactly that. The keys themselves
     // never reach it that way: they go to the form.
+    // (An Alt key event reports Alt held by itself: it is made without the modifier.)
     QObject* bar = bar_;
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
     bar->eventFilter(bar_->window(), &altDown);
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     bar->eventFilter(bar_->window(), &altUp);

@@ -1,0 +1,428 @@
+// The desktop as a keyboard user and a careful eye find it, through real Qt key events: the keys
+// the platform gives every form, how a control shows that it cannot be used or has the focus, the
+// splash window in front, Qt's own buttons in Italian, and the authorisation of an employee's
+// overtime walked with the keyboard alone.
+#include "desktop/combo_widget.h"
+#include "desktop/control_view.h"
+#include "desktop/desktop_program.h"
+#include "desktop/form_window.h"
+#include "desktop/grid_view.h"
+#include "desktop/menu_bar_view.h"
+#include "program/program_forms.h"
+#include "desktop/qt_values.h"
+#include "desktop/smoke_fixture.h"
+#include "platform/ui/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+using smoke::SmokeFixture;
+namespace fs = std::filesystem;
+
+// The widget the person's keys go to now.
+QWidget* keyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* w = QApplication::focusWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(keyTarget(), key, modifiers);
+    QTest::qWait(5);
+}
+
+void type(const char* text) {
+    QTest::keyClicks(keyTarget(), QString::fromUtf8(text));
+    QTest::qWait(5);
+}
+
+// A task form with what the platform's keys act on: a tab strip, a grid taller than its window,
+// a combo box and a menu bar.
+class frmTastiera : public ui::Form {
+public:
+    explicit frmTastiera(ui::Application& app) : ui::Form(app, "frmTastiera") {
+        setCaption("Tastiera");
+        move(0, 0, 9000, 6000);
+        SSTab1.move(120, 120, 3600, 1500);
+        SSTab1.setTabs(3);
+        for (int i = 0; i < 3; ++i) SSTab1.setTabCaption(i, "Pagina " + std::to_string(i + 1));
+        txtPagina.placeIn(SSTab1, 0);
+        txtPagina.move(120, 600, 2400, 315);
+        MSFlexGrid1.move(4000, 120, 4000, 6 * 240 + 60);
+        MSFlexGrid1.setRows(30);
+        MSFlexGrid1.setCols(3);
+        MSFlexGrid1.setTextMatrix(0, 1, "Ore");
+        for (int r = 1; r < 30; ++r) MSFlexGrid1.setTextMatrix(r, 1, std::to_string(r));
+        cboTipo.move(120, 2000, 2400, 315);
+        for (const char* tipo : {"Comunali", "Europee", "Politiche"}) cboTipo.addItem(tipo);
+        cboTipo.onClick = [this] { picks.push_back(cboTipo.text()); };
+        mnuFile.setCaption("&File");
+        mnuEsci.setCaption("Esci");
+        mnuVaria.setCaption("Varia");
+        mnuVaria.onClick = [this] { ++variaChosen; };
+    }
+    ui::TabStrip SSTab1{*this, "SSTab1"};
+    ui::TextBox txtPagina{*this, "txtPagina"};
+    ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    ui::ComboBox cboTipo{*this, "cboTipo"};
+    ui::Menu mnuFile{*this, "mnuFile"};
+    ui::Menu mnuEsci{*this, "mnuEsci", &mnuFile};
+    ui::Menu mnuVaria{*this, "mnuVaria"};
+    std::vector<std::string> picks;
+    int variaChosen = 0;
+    // Outlives the form: the close boxes that asked it (QueryUnload from the window's close).
+    static inline int closeAsked = 0;
+
+protected:
+    void Form_QueryUnload(int&, int mode) override { closeAsked += mode == ui::unload_mode::FormControlMenu ? 1 : 0; }
+};
+
+class DesktopKeys : public SmokeFixture {
+protected:
+    DesktopKeys() {
+        registry_.add<frmTastiera>("frmTastiera");
+        registry_.setMainForm("frmTastiera");
+    }
+};
+
+TEST_F(DesktopKeys, TabStripGridComboMenuBarAndCloseAnswerThePlatformsKeys) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmTastiera*>(program.app().findLoaded("frmTastiera"));
+    FormWindow* window = program.windows().windowOf(form);
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+
+    // Ctrl+Tab from a box on the first page: the next page, then round to the first.
+    ASSERT_TRUE(form.txtPagina.setFocus());
+    QTest::qWait(5);
+    auto* tabs = widgetOf<QTabWidget>(program, form.SSTab1);
+    ASSERT_NE(tabs, nullptr);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.SSTab1.tab(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.SSTab1.tab(), 0);
+
+    // The grid's current cell follows the keys, highlighted and in view below the heading row,
+    // which stays in place while the rows scroll.
+    auto* grid = widgetOf<GridView>(program, form.MSFlexGrid1);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(form.MSFlexGrid1.setFocus());
+    QTest::qWait(5);
+    press(Qt::Key_Down);
+    press(Qt::Key_PageDown);
+    EXPECT_GT(form.MSFlexGrid1.row(), 2);
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(form.MSFlexGrid1.row(), 29);
+    EXPECT_EQ(form.MSFlexGrid1.col(), 2);
+    const QModelIndex last = grid->model()->index(29, 2);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(last));
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(last)));
+    auto* heading = grid->findChild<QTableView*>(QStringLiteral("fixedRows"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->geometry().top(), grid->viewport()->geometry().top());
+    EXPECT_FALSE(heading->isRowHidden(0));
+    EXPECT_TRUE(heading->isRowHidden(1));
+    press(Qt::Key_Home, Qt::ControlModifier);
+    const QModelIndex first = grid->model()->index(1, 1);
+    EXPECT_GE(grid->visualRect(first).top(), heading->height());   // not under the heading row
+    // A click on the heading row lands on the heading, not on the row scrolled under it.
+    press(Qt::Key_End, Qt::ControlModifier);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, heading->visualRect(heading->model()->index(0, 1)).center());
+    EXPECT_EQ(form.MSFlexGrid1.mouseRow(), 0);
+
+    // F4 opens the combo's list; a pick in it with the keys, then Alt+Down and Esc.
+    auto* combo = widgetOf<ComboWidget>(program, form.cboTipo);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(form.cboTipo.setFocus());
+    QTest::qWait(5);
+    press(Qt::Key_F4);
+    EXPECT_TRUE(form.cboTipo.droppedDown());
+    ASSERT_TRUE(combo->listShown());
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.picks, std::vector<std::string>{"Europee"});
+    EXPECT_FALSE(form.cboTipo.droppedDown());
+    EXPECT_FALSE(combo->listShown());
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(combo->listShown());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(combo->listShown());
+    EXPECT_FALSE(form.cboTipo.droppedDown());
+    EXPECT_EQ(form.picks.size(), 1u);
+
+    // F10 puts the keyboard on the menu bar: the arrows walk it, Enter chooses, the focus comes back.
+    QMenuBar* bar = window->menuBar()->bar();
+    ASSERT_NE(bar, nullptr);
+    QWidget* comboWidget = QApplication::focusWidget();
+    press(Qt::Key_F10);
+    EXPECT_TRUE(bar->hasFocus());
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("&File"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("Varia"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.variaChosen, 1);
+    QTest::qWait(20);
+    EXPECT_EQ(form.focusedControl(), &form.cboTipo);
+    EXPECT_EQ(QApplication::focusWidget(), comboWidget);
+    // Alt alone does the same; Esc gives the keyboard back.
+    QTest::keyPress(keyTarget(), Qt::Key_Alt);
+    QTest::keyRelease(keyTarget(), Qt::Key_Alt);
+    QTest::qWait(5);
+    EXPECT_TRUE(bar->hasFocus());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(bar->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), comboWidget);
+
+    // Alt+F4 closes the form through its QueryUnload, as the close box does.
+    frmTastiera::closeAsked = 0;
+    press(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(frmTastiera::closeAsked, 1);
+    EXPECT_EQ(program.app().findLoaded("frmTastiera"), nullptr);
+}
+
+// Disabled controls, a text box with a colour of its own, and two boxes that take turns at the focus.
+class frmAspetto : public ui::Form {
+public:
+    explicit frmAspetto(ui::Application& app) : ui::Form(app, "frmAspetto") {
+        move(0, 0, 6000, 4500);
+        txtBianco.move(120, 120, 2400, 315);
+        txtGiallo.move(120, 600, 2400, 315);
+        txtGiallo.setBackColor(ui::colors::yellow);
+        cmdSalva.move(120, 1080, 1800, 400);
+        cmdSalva.setCaption("Salva modifiche");
+        grdOre.move(120, 1600, 3000, 1000);
+        grdOre.setRows(3);
+        grdOre.setCols(3);
+        txtPrimo.move(3000, 120, 2400, 315);
+        txtSecondo.move(3000, 600, 2400, 315);
+        // As the tariff boxes do: entering a box selects its whole text.
+        for (ui::TextBox* box : {&txtPrimo, &txtSecondo}) {
+            box->setText("12,50");
+            box->onGotFocus = [box] { box->setSelLength(5); };
+        }
+    }
+    ui::TextBox txtBianco{*this, "txtBianco"};
+    ui::TextBox txtGiallo{*this, "txtGiallo"};
+    ui::CommandButton cmdSalva{*this, "cmdSalva"};
+    ui::Grid grdOre{*this, "grdOre"};
+    ui::TextBox txtPrimo{*this, "txtPrimo"};
+    ui::TextBox txtSecondo{*this, "txtSecondo"};
+};
+
+// The colour drawn at a point of the widget's face, away from its text.
+QColor faceOf(QWidget& w, QPoint at) { return w.grab().toImage().pixelColor(at); }
+QColor faceOf(QWidget& w) { return faceOf(w, QPoint(w.width() - 6, w.height() / 2)); }
+
+TEST_F(DesktopKeys, ADisabledControlLooksDisabledAndASelectionShowsOnlyWithTheFocus) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmAspetto>("frmAspetto");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmAspetto*>(program.app().form("frmAspetto"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.windows().windowOf(form)));
+    auto* bianco = widgetOf<QLineEdit>(program, form.txtBianco);
+    auto* giallo = widgetOf<QLineEdit>(program, form.txtGiallo);
+    auto* salva = widgetOf<QPushButton>(program, form.cmdSalva);
+    auto* ore = widgetOf<GridView>(program, form.grdOre);
+    ASSERT_TRUE(bianco && giallo && salva && ore);
+    const QPoint cell = ore->visualRect(ore->model()->index(1, 1)).center();
+
+    EXPECT_EQ(faceOf(*bianco), QColor(Qt::white));
+    EXPECT_EQ(faceOf(*giallo), QColor(Qt::yellow));
+    EXPECT_EQ(faceOf(*ore->viewport(), cell), QColor(Qt::white));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&form.txtBianco, &form.txtGiallo, &form.cmdSalva, &form.grdOre})
+        c->setEnabled(false);
+    QTest::qWait(5);
+    // A grey face; a colour of the form's own still shows, dimmed; greyed text.
+    EXPECT_EQ(faceOf(*bianco), toQColor(ui::colors::face));
+    const QColor dimmed = faceOf(*giallo);
+    EXPECT_TRUE(dimmed.red() > 230 && dimmed.green() > 230 && dimmed.blue() > 90 && dimmed.blue() < 150) << dimmed.name().toStdString();
+    EXPECT_EQ(faceOf(*ore->viewport(), cell), toQColor(ui::colors::face));
+    EXPECT_EQ(salva->palette().color(QPalette::Disabled, QPalette::ButtonText), disabledText());
+    EXPECT_NE(salva->palette().color(QPalette::Active, QPalette::ButtonText), disabledText());
+    EXPECT_EQ(bianco->palette().color(QPalette::Disabled, QPalette::Text), disabledText());
+
+    auto* primo = widgetOf<QLineEdit>(program, form.txtPrimo);
+    auto* secondo = widgetOf<QLineEdit>(program, form.txtSecondo);
+    ASSERT_TRUE(primo && secondo);
+    ASSERT_TRUE(form.txtPrimo.setFocus());
+    QTest::qWait(5);
+    EXPECT_EQ(primo->selectedText(), QStringLiteral("12,50"));
+    ASSERT_TRUE(form.txtSecondo.setFocus());
+    QTest::qWait(5);
+    EXPECT_EQ(form.txtPrimo.selLength(), 5);   // the box keeps it, and shows it again with the focus
+    EXPECT_TRUE(primo->selectedText().isEmpty());
+    EXPECT_EQ(secondo->selectedText(), QStringLiteral("12,50"));
+}
+
+TEST_F(DesktopKeys, QtsOwnButtonsSpeakItalian) {
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annulla"));
+}
+
+// Writes bytes into a data file at `offset`, growing it with zeros as needed.
+void poke(const fs::path& file, std::size_t offset, const std::string& bytes) {
+    std::string content;
+    if (std::ifstream in(file, std::ios::binary); in) content.assign(std::istreambuf_iterator<char>(in), {});
+    if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size(), '\0');
+    content.replace(offset, bytes.size(), bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+// A currency field: ten-thousandths in eight little-endian bytes.
+std::string currency(double value) {
+    auto units = static_cast<std::uint64_t>(std::llround(value * 10000));
+    std::string bytes;
+    for (int i = 0; i < 8; ++i, units >>= 8) bytes += static_cast<char>(units & 0xFF);
+    return bytes;
+}
+
+std::string text(std::string value, std::size_t width) {
+    value.resize(width, ' ');
+    return value;
+}
+
+class ProgramKeys : public SmokeFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+        program::registerProgramForms(registry_);
+        const fs::path params = root_ / "Params";
+        poke(params / "Ente.dat", 0, text("ROMA", 60));
+    }
+};
+
+TEST_F(ProgramKeys, TheSplashWindowStaysInFrontOfTheMainWindow) {
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    ui::Form* splash = program.app().findLoaded("frmSplash");
+    ui::Form* main = program.app().findLoaded("Form1");
+    ASSERT_TRUE(splash && main);
+    QTest::qWait(20);
+    EXPECT_EQ(program.app().activeForm(), splash);
+    EXPECT_EQ(QApplication::activeWindow(), program.windows().windowOf(*splash));
+    // The window system puts the main window, shown after the splash, in front on its own: the
+    // splash comes back over it.
+    program.windows().windowOf(*main)->activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(program.app().activeForm(), splash);
+    EXPECT_EQ(QApplication::activeWindow(), program.windows().windowOf(*splash));
+}
+
+TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCategoryPick) {
+    const fs::path params = root_ / "Params";
+    for (auto [offset, rate] : {std::pair{0, 23.8}, {8, 8.5}, {16, 8.8}, {24, 0.35}}) poke(params / "Conprev.dat", offset, currency(rate));
+    poke(params / "PmDip.dat", 108, text("D7", 15));
+    poke(params / "PmDip.dat", 138, currency(20.5));
+    poke(params / "PmDip.dat", 1480, currency(0));
+    poke(params / "Dipend.dat", 0, text("Rossi Mario", 60));
+
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    QTest::qWait(20);
+    auto focused = [&]() -> std::string {
+        ui::Form* active = program.app().activeForm();
+        ui::Control* c = active ? active->focusedControl() : nullptr;
+        return c ? c->name() : std::string();
+    };
+
+    // A key closes the splash; the main window's menu opens the authorisation form.
+    press(Qt::Key_Escape);
+    ASSERT_EQ(program.app().findLoaded("frmSplash"), nullptr);
+    QTest::qWait(20);
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ui::Form* form = program.app().findLoaded("frmCompStraord");
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(20);
+    ASSERT_EQ(program.app().activeForm(), form);
+    auto controlNamed = [&](const char* name) { return form->findControl(name); };
+
+    // The election: its type from the drop-down list, the date, the number of employees.
+    EXPECT_EQ(focused(), "Combo1");
+    press(Qt::Key_F4);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    type("Com");
+    press(Qt::Key_Return);
+    EXPECT_EQ(static_cast<ui::ComboBox*>(controlNamed("Combo1"))->text(), "Comunali");
+    struct Step {
+        const char* typed;   // typed into the focused box, when not empty
+        Qt::Key key;
+        const char* focusAfter;
+    };
+    const Step steps[] = {
+        {"", Qt::Key_Tab, "txtDataEle"},         {"05-06-24", Qt::Key_Tab, "txtNumDip"},
+        {"6", Qt::Key_Tab, "cmdAttiva"},         {"", Qt::Key_Return, "txtDataDecreto"},
+        {"01-04-24", Qt::Key_Tab, "txtDataDetermina"}, {"11-04-24", Qt::Key_Tab, "cmdConferma"},
+        {"", Qt::Key_Return, "txtUnodal"},
+        // The period calendar; period 2 excluded with its tick, then "Conferma".
+        {"10-04-24", Qt::Key_Tab, "txtUnoal"},   {"09-05-24", Qt::Key_Tab, "txtDuedal"},
+        {"", Qt::Key_Tab, ""},                   {"", Qt::Key_Tab, ""},
+        {"", Qt::Key_Tab, "Check5"},             {"", Qt::Key_Space, "Check5"},
+        {"", Qt::Key_Tab, ""},                   {"", Qt::Key_Tab, "Command1"},
+        {"", Qt::Key_Return, "cboDipendenti"},
+        // The name from the list, then the hours of period 1 and the summary.
+        {"", Qt::Key_Down, "txtNameDip"},        {"", Qt::Key_Tab, "txtAutFer1Per"},
+        {"30", Qt::Key_Tab, "txtAutFes1Per"},    {"", Qt::Key_Tab, "txtNf1Per"},
+        {"", Qt::Key_Tab, "CmdRiepilogo"},       {"", Qt::Key_Return, ""},
+        {"", Qt::Key_Tab, "cmdTariffe"},         {"", Qt::Key_Return, ""},
+    };
+    for (const Step& step : steps) {
+        if (*step.typed) type(step.typed);
+        press(step.key);
+        if (*step.focusAfter) ASSERT_EQ(focused(), step.focusAfter) << "after " << step.typed << " " << step.key;
+    }
+    EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtTotAut"))->text(), "30");
+
+    // The category is picked in the grid with the mouse, as the form has it.
+    auto& categories = *static_cast<ui::Grid*>(controlNamed("MSFlexGrid1"));
+    ASSERT_TRUE(categories.shownOnForm());
+    auto* grid = widgetOf<GridView>(program, categories);
+    ASSERT_NE(grid, nullptr);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    QTest::qWait(5);
+    EXPECT_TRUE(controlNamed("cmdSalva")->enabled());
+
+    // The save, then on to the next employee.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "cmdSalva");
+    press(Qt::Key_Return);
+    const fs::path saved = root_ / "Elezioni" / "Comunali" / "05-06-24" / "05-06-24.tvd";
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(fs::file_size(saved), 301u);
+    std::ifstream record(saved, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(record), {});
+    EXPECT_EQ(bytes.substr(12, 11), "Rossi Mario");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "cmdAggiungi");
+    press(Qt::Key_Return);
+    EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtSonoDip"))->text(), "2");
+    EXPECT_EQ(focused(), "cboDipendenti");
+}
+
+}  // namespace
+}  // namespace desktop
