@@ -2,6 +2,8 @@
 //   --quit-after-start   ends as soon as the main window is shown and the program idle (start-up
 //                        timing); a message box the main window puts up at start is closed
 //   --screenshot FILE    the same, after saving a PNG of the main window
+//   --form NAME          with --screenshot: the registered form of that class name is shown over
+//                        the main window (as its menu would show it) and the PNG is of its window
 #include "core/paths.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
@@ -17,9 +19,9 @@
 
 namespace {
 
-// The window of the main form, once it is shown.
-QWidget* mainWindow(desktop::DesktopProgram& program, const ui::FormRegistry& registry) {
-    ui::Form* form = program.app().findLoaded(registry.mainForm());
+// The window of a form, once it is shown.
+QWidget* windowOf(desktop::DesktopProgram& program, const std::string& className) {
+    ui::Form* form = program.app().findLoaded(className);
     return form ? program.windows().windowOf(*form) : nullptr;
 }
 
@@ -37,13 +39,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool quitAfterStart = shotAt >= 0 || args.contains(QStringLiteral("--quit-after-start"));
+    const qsizetype formAt = args.indexOf(QStringLiteral("--form"));
+    const std::string shownForm = formAt >= 0 ? args.value(formAt + 1).toStdString() : std::string();
+    if (formAt >= 0 && (shownForm.empty() || shotAt < 0)) {
+        std::fprintf(stderr, "--form needs a form's class name, and --screenshot\n");
+        return 2;
+    }
 
     if (const QString problem = desktop::prepareDataRoot(core::dataRoot()); !problem.isEmpty())
         QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
 
     ui::FormRegistry registry;
     program::registerProgramForms(registry);
+    if (!shownForm.empty() && !registry.find(shownForm)) {
+        std::fprintf(stderr, "No form is registered as %s.\n", shownForm.c_str());
+        return 2;
+    }
     desktop::DesktopProgram program(registry);
+    const std::string pictured = shownForm.empty() ? registry.mainForm() : shownForm;
 
     // Runs whenever the event queue is empty: the main window is on screen and the program waits
     // for the person, possibly inside a message box the main window asked at start; such a box is
@@ -57,7 +70,7 @@ int main(int argc, char** argv) {
             return;
         }
         if (!screenshotFile.isEmpty()) {
-            QWidget* window = mainWindow(program, registry);
+            QWidget* window = windowOf(program, pictured);
             screenshotSaved = window && window->grab().save(screenshotFile, "PNG");
             if (!screenshotSaved) std::fprintf(stderr, "The screenshot could not be saved.\n");
         }
@@ -68,6 +81,9 @@ int main(int argc, char** argv) {
     if (!program.start()) {
         std::fprintf(stderr, "The main window could not be shown.\n");
         return 1;
+    }
+    if (!shownForm.empty()) {
+        if (ui::Form* form = program.app().form(shownForm)) form->show();
     }
     const int code = qt.exec();
     if (!screenshotFile.isEmpty() && !screenshotSaved) return 1;
