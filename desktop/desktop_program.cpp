@@ -64,6 +64,9 @@ DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
     : messageBoxes_([this](const ui::Form* owner) -> QWidget* { return owner ? windows_->windowOf(*owner) : nullptr; },
                     [this] {
                         if (windows_) windows_->boxClosed();
+                    },
+                    [this] {
+                        if (windows_) windows_->boxOpening();
                     }),
       reportEngine_([this](const QString& text) { tell(text); }),
       printer_([this](const QString& text) { tell(text); }),

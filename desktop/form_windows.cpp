@@ -122,17 +122,30 @@ void FormWindows::syncFocus() {
         windowSystemFollows();
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
-    if (!window->isActiveWindow() || newlyActive) {
+    if (!window->isActiveWindow()) {
         windowSystemFollows();
         window->raise();
         window->activateWindow();
-        inFront_ = active;
+    } else if (newlyActive) {
+        window->raise();   // active already, but perhaps under a window shown after it
     }
+    inFront_ = active;
     window->showFocus(active->focusedControl());
     following_ = false;
 }
 
-void FormWindows::windowSystemFollows() { windowSystemBusy_ = QDeadlineTimer(kWindowSystemAnswerMs); }
+void FormWindows::windowSystemFollows() {
+    // The window system answers through the event queue: its time starts once the queue has gone
+    // past what is in it now, so that a slow machine does not turn its answer into the person's.
+    windowSystemBusy_ = QDeadlineTimer(QDeadlineTimer::Forever);
+    QTimer::singleShot(0, syncContext_.get(), [this] { windowSystemBusy_ = QDeadlineTimer(kWindowSystemAnswerMs); });
+}
+
+void FormWindows::boxOpening() {
+    // Nobody activates a window past a modal box; what the window system does as the box goes
+    // is its own answer, until boxClosed has given it its time.
+    windowSystemBusy_ = QDeadlineTimer(QDeadlineTimer::Forever);
+}
 
 void FormWindows::boxClosed() {
     windowSystemFollows();

@@ -57,6 +57,8 @@ public:
     // its own after what the desktop did (a window shown, hidden or brought forward, a box closed
     // handing back to its parent): that is not the person's and is left to syncFocus.
     bool isPersonActivation(const FormWindow& window) const;
+    // A message box is about to be shown.
+    void boxOpening();
     // A message box has been answered: Qt hands the activation back to the box's parent window,
     // which need not be the active form's.
     void boxClosed();

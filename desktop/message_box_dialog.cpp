@@ -65,6 +65,7 @@ ui::MsgAnswer MessageBoxDialogs::show(const ui::MessageBoxRequest& request) {
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
+    if (beforeShow_) beforeShow_();
     box.exec();
     if (afterAnswer_) afterAnswer_();
 

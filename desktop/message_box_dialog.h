@@ -15,14 +15,17 @@ public:
     using OwnerWindow = std::function<QWidget*(const ui::Form*)>;
     // `afterAnswer` runs when a box has closed: Qt hands the activation back to the box's parent
     // window, which need not be the active form's.
-    explicit MessageBoxDialogs(OwnerWindow ownerWindow = {}, std::function<void()> afterAnswer = {})
-        : ownerWindow_(std::move(ownerWindow)), afterAnswer_(std::move(afterAnswer)) {}
+    // `beforeShow` runs as a box is about to be shown.
+    explicit MessageBoxDialogs(OwnerWindow ownerWindow = {}, std::function<void()> afterAnswer = {},
+                               std::function<void()> beforeShow = {})
+        : ownerWindow_(std::move(ownerWindow)), afterAnswer_(std::move(afterAnswer)), beforeShow_(std::move(beforeShow)) {}
 
     ui::MsgAnswer show(const ui::MessageBoxRequest& request) override;
 
 private:
     OwnerWindow ownerWindow_;
     std::function<void()> afterAnswer_;
+    std::function<void()> beforeShow_;
 };
 
 }  // namespace desktop
