@@ -394,7 +394,9 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
     for (const Step& step : steps) {
         if (*step.typed) type(step.typed);
         press(step.key);
-        if (*step.focusAfter) ASSERT_EQ(focused(), step.focusAfter) << "after " << step.typed << " " << step.key;
+        if (*step.focusAfter) {
+            ASSERT_EQ(focused(), step.focusAfter) << "after " << step.typed << " " << step.key;
+        }
     }
     EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtTotAut"))->text(), "30");
 

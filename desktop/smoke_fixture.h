@@ -4,6 +4,7 @@
 #include "desktop/control_view.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
+#include "platform/ui/control.h"
 #include "platform/ui/form_registry.h"
 
 #include <gtest/gtest.h>
