@@ -278,9 +278,14 @@ TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
     ASSERT_TRUE(tariffs && payments);
     EXPECT_TRUE(tariffs->isEnabled());
     EXPECT_FALSE(payments->isEnabled());
-    // The splash window is in front: the menu first activates the main window, which asks again;
-    // then the parameters form asks for its first tariff table.
+    // The splash window goes when its time is up, and the main window, active again, asks again.
+    // Its time is let pass here, so that the real time a loaded machine takes to get this far
+    // never decides which form a late-closing splash hands the activation to.
     answer(QStringLiteral("OK"));
+    program.actions().advanceClock(5000);
+    EXPECT_EQ(program.app().findLoaded("frmSplash"), nullptr);
+    EXPECT_EQ(boxTexts_, (QStringList{QStringLiteral("Inserire denominazione Ente"), QStringLiteral("Inserire denominazione Ente")}));
+    // The parameters form asks for its first tariff table.
     answer(QStringLiteral("OK"));
     tariffs->trigger();
     EXPECT_EQ(boxTexts_, (QStringList{QStringLiteral("Inserire denominazione Ente"), QStringLiteral("Inserire denominazione Ente"),

@@ -130,8 +130,10 @@ TEST_F(DamagedFilesTest, EveryFileEmptiedCutOrLengthenedLeavesTheProgramStanding
             failures += startAndVisitEveryMenu(*run);
             failures += run->play(kResumeTheElection);
             EXPECT_EQ(failures, "");
-            // The employee stored before is never written over with what a damaged file gave.
-            if (path != kEmployeeFile) {
+            // The employee stored before is never written over with what a damaged file gave; only
+            // an emptied employee file no longer holds him (a record cut short still counts).
+            const bool employeesEmptied = path == kEmployeeFile && damage.ends_with(" size 0");
+            if (!employeesEmptied) {
                 EXPECT_EQ(storedName(*run, 1), "Rossi Mario");
             }
         }
