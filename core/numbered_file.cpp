@@ -31,6 +31,11 @@ Message cannotReadMessage(std::string_view failure, std::string_view title) {
             Message::Icon::Critical};
 }
 
+Message cannotSaveMessage(std::string_view failure, std::string_view title) {
+    return {"Impossibile salvare il file " + std::string(failure), std::string(title), Message::Buttons::Ok,
+            Message::Icon::Critical};
+}
+
 FirstRecord readFirstRecord(RecordFile& file, Bytes record, std::string& failure) {
     if (!file.holdsData()) return FirstRecord::Empty;
     if (file.read(1, record) != ReadResult::Failed) return FirstRecord::Read;

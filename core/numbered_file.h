@@ -22,9 +22,11 @@ std::string describeFailure(const RecordFile& file);
 RecordFile* openUnderNumber(FileNumbers& numbers, int number, const std::filesystem::path& folder,
                             std::string_view name, std::size_t recordLength, std::string& failure);
 
-// The messages of a file that cannot be used: "Impossibile aprire il file Params/PmDip.dat (...)".
+// The messages of a file that cannot be used: "Impossibile aprire il file Params/PmDip.dat (...)",
+// "Impossibile leggere il file ...", "Impossibile salvare il file ...".
 Message cannotOpenMessage(std::string_view failure, std::string_view title);
 Message cannotReadMessage(std::string_view failure, std::string_view title);
+Message cannotSaveMessage(std::string_view failure, std::string_view title);
 
 enum class FirstRecord {
     Read,   // record 1 is in `record` (a torn record with its missing bytes as zeros)

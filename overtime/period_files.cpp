@@ -39,9 +39,10 @@ std::uint64_t electionFileLength(const core::ElectionFolder& election, const std
 }
 
 core::Message cannotSaveMessage(const core::RewriteAndSwap& rewrite, std::string_view consequence) {
-    return {"Impossibile salvare il file " + core::describeFailure(rewrite.failedFile(), rewrite.error()) + "\r" +
-                std::string(consequence),
-            "Errore", core::Message::Buttons::Ok, core::Message::Icon::Critical};
+    core::Message message =
+        core::cannotSaveMessage(core::describeFailure(rewrite.failedFile(), rewrite.error()), "Errore");
+    message.text += "\r" + std::string(consequence);
+    return message;
 }
 
 }  // namespace overtime

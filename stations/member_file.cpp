@@ -143,6 +143,6 @@ std::optional<StationRuns> stationRuns(core::FileNumbers& files, const core::Ele
     return runs;
 }
 
-std::string cannotSaveText(std::string_view failure) { return "Impossibile salvare il file " + std::string(failure); }
+std::string cannotSaveText(std::string_view failure) { return core::cannotSaveMessage(failure, "Errore!").text; }
 
 }  // namespace stations

@@ -340,8 +340,7 @@ void frmModDate::cmdSalva2_Click() {
     if (!decision.store) return;
     core::RecordFile dates = core::RecordFile::open(searched_->path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
     if (!dates.isOpen() || !writeAuthorisationDates(dates, txtDataDecreto.text(), txtDataDetermina.text())) {
-        forms_common::showMessage(*this, {"Impossibile salvare il file " + core::describeFailure(dates), "Errore",
-                                          core::Message::Buttons::Ok, core::Message::Icon::Critical});
+        forms_common::showMessage(*this, core::cannotSaveMessage(core::describeFailure(dates), "Errore"));
         return;
     }
     dates.close();
