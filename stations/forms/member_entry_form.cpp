@@ -90,7 +90,7 @@ std::vector<ui::ControlDesign> MemberEntryForm::electionRows() const {
         {"",  "cmdAttiva",     8400,    60,  1500,  435, "Attiva"},
         {"",  "txtSonoSeggio", 1800,   660,   700, kBox},
         {"",  "lblFormato",    2700,   690,  3600,  255, " Formato  da              componenti"},
-        {"",  "txtComposto",   3840,   660,   600, kBox},
+        {"",  "txtComposto",   3770,   660,   420, kBox},
     };
 }
 
