@@ -1,0 +1,91 @@
+#include "forms_common/printout_run.h"
+
+#include "core/paths.h"
+#include "platform/db/db_error.h"
+
+namespace printout {
+
+namespace {
+
+std::string failureOf(const report::ReportEngine& engine) {
+    const std::string error = engine.lastError();
+    return error.empty() ? "la stampa non è stata eseguita" : error;
+}
+
+}  // namespace
+
+PrintoutRun::~PrintoutRun() {
+    discard();
+}
+
+void PrintoutRun::remember(db::RecordSet& table, std::int64_t rowid) {
+    if (!added_.empty()) {
+        AddedSpan& span = added_.back();
+        if (span.table == &table && span.last + 1 == rowid) {
+            span.last = rowid;
+            return;
+        }
+    }
+    added_.push_back({&table, rowid, rowid});
+}
+
+void PrintoutRun::add(db::RecordSet& table, const std::vector<ReportRow>& rows) {
+    db::WriteBatch batch(table.database());
+    try {
+        for (const ReportRow& row : rows) {
+            table.addNew();
+            for (const auto& [field, value] : row) table.setField(field, value);
+            table.update();
+            remember(table, table.lastAddedRow());
+        }
+    } catch (const db::DbError&) {
+        table.cancelUpdate();
+        throw;
+    }
+    batch.commit();
+}
+
+std::string PrintoutRun::run(const PrintoutRequest& request) {
+    engine_.setReportFileName(core::resolveName(core::stampeDir(), request.reportFile).string());
+    engine_.setWindowTitle(request.title);
+    engine_.setDestination(request.destination);
+    std::string failure;
+    if (!engine_.run()) failure = failureOf(engine_);
+    const std::string removal = discard();
+    return failure.empty() ? removal : failure;
+}
+
+std::string PrintoutRun::discard() {
+    std::string failure;
+    // Newest first, so a table's spans go in the reverse of their order of arrival.
+    while (!added_.empty()) {
+        const AddedSpan span = added_.back();
+        added_.pop_back();
+        try {
+            span.table->deleteRows(span.first, span.last);
+        } catch (const db::DbError& error) {
+            if (failure.empty()) failure = error.description();
+        }
+    }
+    return failure;
+}
+
+std::int64_t PrintoutRun::rowsAdded() const {
+    std::int64_t count = 0;
+    for (const AddedSpan& span : added_) count += span.last - span.first + 1;
+    return count;
+}
+
+std::string runPrintout(report::ReportEngine& engine, db::RecordSet& table, const std::vector<ReportRow>& rows,
+                        const PrintoutRequest& request) {
+    PrintoutRun printout(engine);
+    try {
+        printout.add(table, rows);
+    } catch (const db::DbError& error) {
+        printout.discard();
+        return error.description();
+    }
+    return printout.run(request);
+}
+
+}  // namespace printout

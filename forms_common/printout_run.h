@@ -1,0 +1,68 @@
+#pragma once
+// One printout: rows go into the report tables, the report reads them, and exactly those rows are
+// removed again, also when adding them or the run fails, so that nothing of one printout reaches
+// the next one and nothing another printout left is taken away. Every printout of the program
+// goes through here.
+#include "platform/db/record_set.h"
+#include "platform/db/value.h"
+#include "platform/report/report_engine.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace printout {
+
+// A row for a report table: field names with their values; fields not named stay null.
+using ReportRow = std::vector<std::pair<std::string, db::Value>>;
+
+struct PrintoutRequest {
+    std::string reportFile;  // the definition's file name in Stampe (case does not matter)
+    std::string title;       // the preview window's title; empty for none
+    report::Destination destination = report::Destination::Window;
+};
+
+class PrintoutRun {
+public:
+    explicit PrintoutRun(report::ReportEngine& engine) : engine_(engine) {}
+    // Removes the rows still standing (a printout stopped before its run).
+    ~PrintoutRun();
+    PrintoutRun(const PrintoutRun&) = delete;
+    PrintoutRun& operator=(const PrintoutRun&) = delete;
+
+    // Adds rows to the table in one write batch. Throws db::DbError when a row cannot be stored;
+    // the rows stored before it are removed with the others.
+    void add(db::RecordSet& table, const std::vector<ReportRow>& rows);
+    void add(db::RecordSet& table, const ReportRow& row) { add(table, std::vector<ReportRow>{row}); }
+
+    // Runs the report on the rows added, then removes them. Returns an empty text when the report
+    // ran, else what went wrong, for the person.
+    std::string run(const PrintoutRequest& request);
+
+    // Removes the rows added without running the report (a printout that stops early). Returns
+    // an empty text, or why some could not be removed.
+    std::string discard();
+
+    // How many rows this run has added and not yet removed.
+    std::int64_t rowsAdded() const;
+
+private:
+    // A span of consecutive rowids one table received.
+    struct AddedSpan {
+        db::RecordSet* table;
+        std::int64_t first;
+        std::int64_t last;
+    };
+
+    void remember(db::RecordSet& table, std::int64_t rowid);
+
+    report::ReportEngine& engine_;
+    std::vector<AddedSpan> added_;
+};
+
+// The common case in one call: adds `rows` to `table`, runs, removes them.
+std::string runPrintout(report::ReportEngine& engine, db::RecordSet& table, const std::vector<ReportRow>& rows,
+                        const PrintoutRequest& request);
+
+}  // namespace printout

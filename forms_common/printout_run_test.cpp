@@ -1,0 +1,91 @@
+#include "forms_common/printout_run.h"
+
+#include "core/paths.h"
+#include "core/test_root.h"
+#include "platform/db/db_error.h"
+#include "platform/db/report_database.h"
+#include "platform/report/report_files.h"
+#include "testing/capturing_report_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using printout::PrintoutRequest;
+using printout::PrintoutRun;
+using printout::ReportRow;
+
+class PrintoutRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        report::installShippedData(root.path());
+        database = db::Database::open(db::reportDatabasePath(core::stampeDir()));
+        // A row another printout left: never ours to remove.
+        harness::addReportRow(root.path(), "Tabella1", {{"Categoria", "altrui"}});
+    }
+
+    std::vector<std::string> texts(std::string_view table, std::string_view field) {
+        const harness::TableSnapshot shown = harness::snapshotReportTables(root.path()).table(table);
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i < shown.rows.size(); ++i) values.push_back(shown.text(i, field));
+        return values;
+    }
+
+    core::testing::TestRoot root;
+    std::shared_ptr<db::Database> database;
+    harness::CapturingReportEngine engine;
+    const PrintoutRequest tariffs{"TARIFFE.RPT", "Tariffe", report::Destination::Printer};
+    const std::vector<ReportRow> rows{{{"Categoria", std::string("D7")}, {"Diurno", std::string("1.234,50")}},
+                                      {{"Categoria", std::string("A1")}}};
+};
+
+TEST_F(PrintoutRunTest, TheRunReadsItsRowsAndOnlyThoseAreRemoved) {
+    db::RecordSet tabella1(database, "Tabella1");
+    EXPECT_EQ(printout::runPrintout(engine, tabella1, rows, tariffs), "");
+    const harness::CapturedRun& run = engine.lastRun();
+    ASSERT_TRUE(run.ran) << run.error;
+    EXPECT_EQ(std::filesystem::path(run.reportFileName).filename(), "tariffe.rpt");
+    EXPECT_EQ(run.windowTitle, "Tariffe");
+    EXPECT_EQ(run.destination, report::Destination::Printer);
+    const harness::TableSnapshot& shown = run.tables.table("Tabella1");
+    ASSERT_EQ(shown.rows.size(), 3u);
+    EXPECT_EQ(shown.text(1, "Diurno"), "1.234,50");
+    EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
+}
+
+TEST_F(PrintoutRunTest, AFailedRunIsToldAndStillRemovesItsRows) {
+    engine.failNextRun("stampante non pronta");
+    db::RecordSet tabella1(database, "Tabella1");
+    EXPECT_EQ(printout::runPrintout(engine, tabella1, rows, tariffs), "stampante non pronta");
+    EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
+}
+
+TEST_F(PrintoutRunTest, RowsOfSeveralTablesGoAlsoWhenThePrintoutStopsEarly) {
+    db::RecordSet tabella1(database, "Tabella1");
+    db::RecordSet tabella5(database, "Tabella5");
+    {
+        PrintoutRun printout(engine);
+        printout.add(tabella5, ReportRow{{"Comune", std::string("Comune di Prova")}});
+        printout.add(tabella1, rows);
+        // Another printout's row lands between two of ours: it stays.
+        harness::addReportRow(root.path(), "Tabella1", {{"Categoria", "intercalata"}});
+        printout.add(tabella1, rows);
+        EXPECT_EQ(printout.rowsAdded(), 5);
+        // A row that cannot be stored stops the printout; the rows before it go with the others.
+        EXPECT_THROW(printout.add(tabella1, ReportRow{{"NoSuchField", std::string("x")}}), db::DbError);
+    }
+    EXPECT_EQ(texts("Tabella1", "Categoria"), (std::vector<std::string>{"altrui", "intercalata"}));
+    EXPECT_TRUE(texts("Tabella5", "Comune").empty());
+    EXPECT_TRUE(engine.runs().empty());
+}
+
+TEST_F(PrintoutRunTest, ARowThatCannotBeStoredNeverRunsTheReport) {
+    db::RecordSet tabella1(database, "Tabella1");
+    const std::string failure = printout::runPrintout(
+        engine, tabella1, {rows[0], ReportRow{{"NoSuchField", std::string("x")}}}, tariffs);
+    EXPECT_NE(failure, "");
+    EXPECT_TRUE(engine.runs().empty());
+    EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
+}
+
+}  // namespace
