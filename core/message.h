@@ -7,7 +7,7 @@ namespace core {
 
 struct Message {
     enum class Buttons { Ok, YesNo };
-    enum class Icon { None, Question, Critical };
+    enum class Icon { None, Question, Critical, Exclamation, Information };
 
     std::string text;
     std::string title;
