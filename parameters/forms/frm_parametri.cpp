@@ -113,18 +113,19 @@ ui::FormDesign design() {
         {tariffs, "Label26",         6600, 3240, 3400,  735, "",                                       ui::kCentred},
         {tariffs, "Label31",         6600, 4080, 1215,  255, "",                                       ui::kHidden},
         {tariffs, "Label30",         7935, 4080, 1215,  255, "",                                       ui::kHidden},
-        // The tariff-set panel and the adjustment panel: hidden, nothing shows them.
-        {tariffs, "Check45",         6600, 4560, 2900,  315, "Aggiorna tariffe",                       ui::kHidden},
-        {tariffs, "cmdTarNuove",     6600, 4920, 1400,  315, "Nuove tariffe",                          ui::kHidden},
-        {tariffs, "cmdTarVecchie",   8100, 4920, 1400,  315, "Vecchie tariffe",                        ui::kHidden},
-        {tariffs, "cmdAggTar",       6600, 5280, 2900,  315, "Aggiorna tariffe",                       ui::kHidden},
-        {tariffs, "Combo1",          6600, 5640, 2900,  315, "",                         ui::kHidden | ui::kDisabled},
-        {tariffs, "Combo2",          6600, 6000, 2900,  315, "",                         ui::kHidden | ui::kDisabled},
-        {tariffs, "txtDataEle",      6600, 6360, 1215,  315, "",                                       ui::kHidden},
-        {tariffs, "Check46",         6600, 6720, 2900,  315, "Conguaglio",                             ui::kHidden},
-        {tariffs, "cboDeco",         6600, 7080, 2900,  315, "",                                       ui::kHidden},
-        {tariffs, "cmdCrea",         6600, 7440, 2900,  315, "Elabora conguaglio",                     ui::kHidden},
-        {tariffs, "lblDeco",         6600, 7800, 1400,  315, "",                                       ui::kHidden},
+        // The adjustment panel: ticking "Conguaglio" shows the rest of it.
+        {tariffs, "Check46",         6600, 4560, 2900,  315, "Conguaglio"},
+        {tariffs, "Combo1",          6600, 4920, 2900,  315, "",                         ui::kHidden | ui::kDisabled},
+        {tariffs, "Combo2",          6600, 5280, 2900,  315, "",                         ui::kHidden | ui::kDisabled},
+        {tariffs, "cboDeco",         6600, 5640, 2900,  315, "",                                       ui::kHidden},
+        {tariffs, "lblDeco",         6600, 6000, 2900,  315, "",                                       ui::kHidden},
+        {tariffs, "cmdCrea",         6600, 6360, 2900,  435, "Elabora conguaglio",                     ui::kHidden},
+        // The tariff-set panel: hidden, nothing shows it.
+        {tariffs, "Check45",         6600, 7080, 2900,  315, "Aggiorna tariffe",                       ui::kHidden},
+        {tariffs, "cmdTarNuove",     6600, 7440, 1400,  315, "Nuove tariffe",                          ui::kHidden},
+        {tariffs, "cmdTarVecchie",   8100, 7440, 1400,  315, "Vecchie tariffe",                        ui::kHidden},
+        {tariffs, "cmdAggTar",       6600, 7800, 2900,  315, "Aggiorna tariffe",                       ui::kHidden},
+        {tariffs, "txtDataEle",      6600, 8160, 1215,  315, "",                                       ui::kHidden},
         // "Contributi Previdenziali": the rate boxes, then the check boxes that open them.
         {rates,   "lblContrPrev",     360, 1200, 4800,  315, rateCaption(0)},
         {rates,   "lblIrapEnte",      360, 1800, 4800,  315, rateCaption(1)},
@@ -157,6 +158,10 @@ frmParametri::frmParametri(ui::Application& app)
         rowChecks_[row] = std::make_unique<ui::CheckBox>(*this, std::string(grid.checkBox));
     }
     ui::applyDesign(*this, design());
+    // The pickers show what to choose until something is chosen; the type picker is refilled at load.
+    Combo1.setText("Tipo di Elezione");
+    Combo2.setText("Data Elezione");
+    cboDeco.setText("Decorrenza nuove tariffe");
     cboDeco.addItem("01/04/2008");
     cboDeco.addItem("01/01/2009");
     wireEvents();
@@ -181,6 +186,12 @@ void frmParametri::wireEvents() {
     cmdTarNuove.onClick = [this] { cmdTarNuove_Click(); };
     cmdTarVecchie.onClick = [this] { cmdTarVecchie_Click(); };
     lblDeco.onChange = [this] { lblDeco_Change(); };
+    Check46.onClick = [this] { Check46_Click(); };
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    cboDeco.onClick = [this] { cboDeco_Click(); };
+    txtDataEle.onLostFocus = [this] { txtDataEle_LostFocus(); };
+    cmdCrea.onClick = [this] { cmdCrea_Click(); };
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();
     const std::array<ui::CheckBox*, 4> checks = rateChecks();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -243,6 +254,9 @@ bool frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
 }
 
 void frmParametri::loadTariffPage() {
+    // While the adjustment panel is open the page shows the set it works on, which coming back to
+    // the form must not replace with the set in use.
+    if (Check46.value() == 1) return;
     app().files().close(kParameterFile);
     Check20.setEnabled(true);
     core::RecordFile* file = openParameterFile(kTariffFile, kTariffRecordLength);
@@ -330,20 +344,24 @@ TariffBoxTexts frmParametri::tariffTexts() const {
     return texts;
 }
 
+std::optional<core::EmployeeTariffTable> frmParametri::readTariffPage(std::string_view marker) {
+    const TariffTableEntry entry = tableFromPage(rowCaptions(), tariffTexts(), marker);
+    if (entry.table) return entry.table;
+    msgBox(badTariffMessage(*entry.bad, rowLabel(entry.bad->row).caption()), ui::MsgButtons::Ok,
+           ui::MsgIcon::Exclamation, kTitle);
+    // The row may have been closed again after the typing: open it, so the box can be corrected.
+    rowCheck(entry.bad->row).setValue(1);
+    tariffBox(entry.bad->row, entry.bad->kind).setFocus();
+    return std::nullopt;
+}
+
 bool frmParametri::storeTariffPage(std::string_view fileName, std::string_view marker) {
     app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(fileName, kTariffRecordLength);
     if (!file) return false;
-    const TariffTableEntry entry = tableFromPage(rowCaptions(), tariffTexts(), marker);
-    if (!entry.table) {
-        msgBox(badTariffMessage(*entry.bad, rowLabel(entry.bad->row).caption()), ui::MsgButtons::Ok,
-               ui::MsgIcon::Exclamation, kTitle);
-        // The row may have been closed again after the typing: open it, so the box can be corrected.
-        rowCheck(entry.bad->row).setValue(1);
-        tariffBox(entry.bad->row, entry.bad->kind).setFocus();
-        return false;
-    }
-    if (!file->write(1, *entry.table)) {
+    const std::optional<core::EmployeeTariffTable> table = readTariffPage(marker);
+    if (!table) return false;
+    if (!file->write(1, *table)) {
         msgBox("Le tariffe non sono state salvate in \"" + std::string(fileName) + "\".\n" + file->error().message(),
                ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
         return false;
@@ -367,10 +385,6 @@ void frmParametri::cmdSalva_Click() {
 void frmParametri::salvanuove() { storeTariffPage(kNewTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::New)); }
 
 void frmParametri::salvavecchie() { storeTariffPage(kOldTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::Old)); }
-
-void frmParametri::Conguagli() {
-    // The dated tariff sets belong to the adjustment panel, which nothing can open yet.
-}
 
 void frmParametri::cmdSalva2_Click() {
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();

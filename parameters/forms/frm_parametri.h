@@ -2,9 +2,11 @@
 // The pay parameters form: the employees' hourly overtime tariffs by staff category (first tab),
 // the municipal secretaries' tab that cannot be opened, and the contribution rates (third tab).
 // Each tab keeps its own parameter file open as file number 1 and reloads it whenever the form
-// becomes active again. The form also carries the controls of the tariff-set panel and of the
-// adjustment panel; both are hidden, and the adjustment's own procedures are not part of it yet.
+// becomes active again. The form also carries the controls of the tariff-set panel, hidden, and
+// the adjustment panel ("Conguaglio"): dated tariff sets and the adjustment of an election's
+// overtime at their tariffs.
 #include "core/record_file.h"
+#include "parameters/adjustment_run.h"
 #include "parameters/tariff_grid.h"
 #include "parameters/tariff_table_entry.h"
 #include "platform/db/binding.h"
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,7 +49,7 @@ public:
     ui::ComboBox Combo2{*this, "Combo2"};
     ui::TextBox txtDataEle{*this, "txtDataEle"};
 
-    // The adjustment panel; hidden, nothing shows it or ticks "Conguaglio".
+    // The adjustment panel: "Conguaglio" shows the pickers, the effective date and its button.
     ui::CheckBox Check46{*this, "Check46"};
     ui::ComboBox cboDeco{*this, "cboDeco"};
     ui::CommandButton cmdCrea{*this, "cmdCrea"};
@@ -93,8 +96,23 @@ private:
     // Stores the page as record 1 of the parameter file `fileName`, opened as file 1, with
     // `marker` in every row. False, after telling the person, when nothing was written.
     bool storeTariffPage(std::string_view fileName, std::string_view marker);
-    // Hands the page to the dated tariff sets while "Conguaglio" is ticked.
+    // The 96 boxes as a table with the labels' captions. Nothing, after telling the person and
+    // opening the row of the box for the correction, when a box is not an amount.
+    std::optional<core::EmployeeTariffTable> readTariffPage(std::string_view marker);
+
+    // The adjustment panel (frm_parametri_adjustment.cpp).
+    void Check46_Click();
+    void closeAdjustmentPanel();
+    void Combo1_Click();
+    void Combo2_Click();
+    void cboDeco_Click();
+    void txtDataEle_LostFocus();
+    // Stores the page as the dated set of the date in "Decorrenza nuove tariffe".
     void Conguagli();
+    // Loads the dated set named by lblDeco into the page.
+    void Conguaglia();
+    void cmdCrea_Click();
+    void Conguaglio1(AdjustmentRun& run);
 
     void Check45_Click();
     void cmdTarNuove_Click();
