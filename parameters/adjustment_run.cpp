@@ -107,7 +107,7 @@ core::Message unpricedEmployeesMessage(const std::vector<UnpricedEmployee>& empl
     std::string text = "Nessuna tariffa per la categoria di questi dipendenti; il loro conguaglio \u00e8 a zero:";
     for (const UnpricedEmployee& e : employees)
         text += "\rn. " + std::to_string(e.number) + " " + e.name + " (categoria " + e.categoria + ")";
-    return {text, kTitle, core::Message::Buttons::Ok, core::Message::Icon::None};
+    return {text, kTitle, core::Message::Buttons::Ok, core::Message::Icon::Exclamation};
 }
 
 }  // namespace parameters
