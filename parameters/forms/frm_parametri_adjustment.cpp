@@ -72,8 +72,11 @@ void frmParametri::closeAdjustmentPanel() {
         picker->setVisible(false);
     // The new set becomes the set in use again. Without one the page may still show a dated set,
     // which must never be stored as the set in use: the page shows the set in use instead.
+    // Either way the status line names that set again, no longer the dated one.
+    Label26.setCaption("");
     if (newSetStored()) cmdTarNuove_Click();
     else loadTariffPage();
+    Label31_Change();
 }
 
 void frmParametri::Combo1_Click() {
