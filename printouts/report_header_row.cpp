@@ -6,7 +6,7 @@
 
 namespace printouts {
 
-TableRow ReportHeaderRow(const HeaderTexts& texts) {
+ReportRow ReportHeaderRow(const HeaderTexts& texts) {
     std::string institution;
     core::RecordFile file = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
     core::NameRecord record;

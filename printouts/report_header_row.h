@@ -15,6 +15,6 @@ struct HeaderTexts {
 
 // Reads record 1 of "Ente.dat" now: its 60 characters as stored, blanks included; an empty or
 // unreadable file gives an empty name.
-TableRow ReportHeaderRow(const HeaderTexts& texts);
+ReportRow ReportHeaderRow(const HeaderTexts& texts);
 
 }  // namespace printouts

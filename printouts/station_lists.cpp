@@ -32,7 +32,7 @@ std::string componente(const Record& record, NameRule rule) {
 
 // One Tabella7 row: every field from the one record, texts at their full width.
 template <class Record>
-TableRow personRow(const Record& record, std::string name, std::int16_t number) {
+ReportRow personRow(const Record& record, std::string name, std::int16_t number) {
     return {
         {"Elezione", record.get(Record::Elezione)},
         {"Data", record.get(Record::Data)},
@@ -51,7 +51,7 @@ TableRow personRow(const Record& record, std::string name, std::int16_t number) 
 // The substitutes of `station`, read from the whole file in file order. `number` gives each its
 // CompoNum: nothing for the number it stores, else a running number from that value.
 void addSubstitutes(core::RecordFile& substitutes, int station, NameRule rule, std::optional<int> number,
-                    std::vector<TableRow>& rows) {
+                    std::vector<ReportRow>& rows) {
     if (!substitutes.holdsData()) return;
     substitutes.forEachRecord(1, substitutes.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
         Substitute record;
@@ -86,26 +86,24 @@ std::string_view allStationsReport(core::StationKind kind) {
     return kind == core::StationKind::Normal ? "seggi.rpt" : "SegSpeciale.rpt";
 }
 
-std::optional<std::vector<int>> stationNumbers(core::RecordFile& members) {
-    std::vector<int> numbers;
+StationNumbers stationNumbers(core::RecordFile& members) {
+    StationNumbers found;
     int previous = 0;
-    bool complete = true;
     members.forEachRecord(1, members.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
         if (result != core::ReadResult::Complete) {
-            complete = false;
+            found.complete = false;
             return false;
         }
         const int station = core::getInt16(bytes, Member::SonoSeggio.offset);
-        if (station != previous) numbers.push_back(station);
+        if (station != previous) found.numbers.push_back(station);
         previous = station;
         return true;
     });
-    if (!complete) return std::nullopt;
-    return numbers;
+    return found;
 }
 
-std::vector<TableRow> oneStationRows(core::RecordFile& members, core::RecordFile& substitutes, double station) {
-    std::vector<TableRow> rows;
+std::vector<ReportRow> oneStationRows(core::RecordFile& members, core::RecordFile& substitutes, double station) {
+    std::vector<ReportRow> rows;
     int listed = 0;
     int expected = 1;
     members.forEachRecord(1, members.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
@@ -133,7 +131,7 @@ std::vector<StationList> allStationLists(core::StationKind kind, core::RecordFil
     int s = 1;
     int m = 1;
     int listed = 0;
-    std::vector<TableRow> rows;
+    std::vector<ReportRow> rows;
     for (std::int64_t pass = 0; pass < passes; ++pass) {
         const Member record = readMember(members, i);
         const bool listedHere = record.get(Member::CompoNum) == m && (!normal || record.get(Member::SonoSeggio) == s);

@@ -4,7 +4,7 @@
 // for all of them.
 #include "core/record_file.h"
 #include "core/records/station_kind.h"
-#include "platform/db/value.h"
+#include "forms_common/printout_run.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +14,7 @@
 
 namespace printouts {
 
-// A row for a report table: field names with their values.
-using TableRow = std::vector<std::pair<std::string, db::Value>>;
+using printout::ReportRow;
 
 // The files of one kind of station in the election's folder.
 struct StationFiles {
@@ -31,18 +30,22 @@ std::string_view oneStationReport(core::StationKind kind, std::string_view elect
 std::string_view allStationsReport(core::StationKind kind);
 
 // The station numbers of a member file in file order, one per run of records with the same number.
-// Nothing when a read runs past the end of the file (a torn last record).
-std::optional<std::vector<int>> stationNumbers(core::RecordFile& members);
+// A read that runs past the end of the file (a torn last record) ends the walk unfinished.
+struct StationNumbers {
+    std::vector<int> numbers;
+    bool complete = true;
+};
+StationNumbers stationNumbers(core::RecordFile& members);
 
 // The rows of one station (the number read from the picker; a number no record has gives none):
 // its members 1, 2, 3, ... as they follow in the file, then its substitutes as stored, each with
 // its own number.
-std::vector<TableRow> oneStationRows(core::RecordFile& members, core::RecordFile& substitutes, double station);
+std::vector<ReportRow> oneStationRows(core::RecordFile& members, core::RecordFile& substitutes, double station);
 
 // The rows of each station of the member file, station after station.
 struct StationList {
     int station = 0;   // the station of the last member listed
-    std::vector<TableRow> rows;
+    std::vector<ReportRow> rows;
 };
 std::vector<StationList> allStationLists(core::StationKind kind, core::RecordFile& members,
                                          core::RecordFile& substitutes);

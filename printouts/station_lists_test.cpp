@@ -47,7 +47,7 @@ Substitute substitute(int station, int storedNumber, const std::string& surname)
     return r;
 }
 
-std::string text(const TableRow& row, const std::string& field) {
+std::string text(const ReportRow& row, const std::string& field) {
     for (const auto& [name, value] : row)
         if (name == field) return db::valueText(value);
     return "(no field " + field + ")";
@@ -67,9 +67,9 @@ protected:
         for (const Substitute& r : records) ASSERT_TRUE(substitutes.append(r));
     }
     // "station:number" of each row.
-    static std::vector<std::string> numbered(const std::vector<TableRow>& rows) {
+    static std::vector<std::string> numbered(const std::vector<ReportRow>& rows) {
         std::vector<std::string> out;
-        for (const TableRow& row : rows) out.push_back(text(row, "SonoSeggio") + ":" + text(row, "CompoNum"));
+        for (const ReportRow& row : rows) out.push_back(text(row, "SonoSeggio") + ":" + text(row, "CompoNum"));
         return out;
     }
 
@@ -79,21 +79,24 @@ protected:
 
 TEST_F(StationListsTest, StationNumbersAreListedOncePerRunOfRecords) {
     add({member(1, 1), member(1, 2), member(1, 3), member(2, 1), member(2, 2), member(3, 1)});
-    EXPECT_EQ(stationNumbers(members), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(stationNumbers(members).numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(stationNumbers(members).complete);
     add({member(1, 4)});
-    EXPECT_EQ(stationNumbers(members), (std::vector<int>{1, 2, 3, 1}));
+    EXPECT_EQ(stationNumbers(members).numbers, (std::vector<int>{1, 2, 3, 1}));
     ASSERT_TRUE(members.write(members.recordCount() + 1, std::vector<std::uint8_t>(Member::kSize)));
     std::filesystem::resize_file(members.path(), members.length() - 10);
-    EXPECT_EQ(stationNumbers(members), std::nullopt) << "a torn last record leaves the count unwritten";
+    const StationNumbers torn = stationNumbers(members);
+    EXPECT_FALSE(torn.complete) << "a torn last record leaves the count unwritten";
+    EXPECT_EQ(torn.numbers, (std::vector<int>{1, 2, 3, 1}));
 }
 
 TEST_F(StationListsTest, OneStationListsItsMembersInSequenceThenItsOwnSubstitutesWithTheirNumbers) {
     add({member(1, 1), member(2, 1), member(2, 2), member(2, 4), member(2, 3), member(3, 1)});
     add({substitute(3, 2, "BIANCHI"), substitute(2, 5, " VERDI"), substitute(2, 6, "NERI")});
 
-    const std::vector<TableRow> rows = oneStationRows(members, substitutes, 2);
+    const std::vector<ReportRow> rows = oneStationRows(members, substitutes, 2);
     EXPECT_EQ(numbered(rows), (std::vector<std::string>{"2:1", "2:2", "2:3", "2:5", "2:6"}));
-    const TableRow& first = rows.front();
+    const ReportRow& first = rows.front();
     EXPECT_EQ(text(first, "Componente"), "ROSSI2-1 MARIO");
     EXPECT_EQ(text(first, "onorario"), "1.234,50");
     EXPECT_EQ(text(first, "Elezione"), "Europee_Comuna");
