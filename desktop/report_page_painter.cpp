@@ -85,7 +85,7 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
             headingLines = std::max(headingLines, static_cast<int>(bold_.wrap(heading, width - 2 * kPadX).size()));
             left += width;
         }
-        section.headingRowHeight = headingLines * bold_.lineSpacing() + 2 * kPadY;
+        section.headingRowHeight = source.columnHeadings ? headingLines * bold_.lineSpacing() + 2 * kPadY : 0;
 
         report::MeasuredSection heights{kTableGap + section.headingRowHeight, {}};
         heights.lines.reserve(source.lines.size());
@@ -200,6 +200,7 @@ void ReportPagePainter::drawPage(QPainter& painter, std::size_t page) const {
 
 double ReportPagePainter::addColumnHeadings(PageInk& ink, const Section& section, double y) const {
     y += kTableGap;
+    if (section.headingRowHeight == 0) return y;
     const QRectF row(section.tableLeft, y, section.tableWidth, section.headingRowHeight);
     ink.headingFills.push_back(row);
     ink.tableRules.emplace_back(row.topLeft(), row.topRight());

@@ -41,7 +41,7 @@ private:
         std::vector<report::LineKind> kinds;
         std::vector<QStringList> cells;          // per line
         std::vector<int> lineCounts;             // per line, the text lines of its tallest cell
-        double headingRowHeight = 0;
+        double headingRowHeight = 0;            // 0 for a table printed as labelled lines
     };
 
     // What a page shows, gathered before it is drawn.

@@ -162,6 +162,52 @@ TEST_F(ReportPrint, AThreePageReportPrintsItsHeadingOnEveryPageItsPageNumbersAnd
     EXPECT_LT(two->second, *lowest);
 }
 
+TEST_F(ReportPrint, AStationsMemberListOfSixtyRowsFillsTwoPagesEachWithItsHeadingAndColumns) {
+    db::RecordSet header(database_, "Tabella5");
+    header.addNew();
+    header.setField("Comune", std::string("ROMA") + std::string(56, ' '));
+    header.setField("Elezione", std::string("Europee e Comunali"));
+    header.setField("Data", std::string("del 9 Giugno 2013"));
+    header.setField("Databall", std::string("{Borvantide 3.9 edizione 2014}"));
+    header.update();
+    db::RecordSet members(database_, "Tabella7");
+    for (int i = 1; i <= 60; ++i) {
+        members.addNew();
+        members.setField("SonoSeggio", std::int64_t{12});
+        members.setField("CompoNum", std::int64_t{i});
+        members.setField("Componente", "COGNOME" + std::to_string(i) + " NOME" + std::string(20, ' '));
+        members.setField("Qualifica", std::string(i == 1 ? "Presidente" : "Scrutatore"));
+        members.setField("Indirizzo", "Via Garibaldi " + std::to_string(i) + std::string(40, ' '));
+        members.setField("CodiceFiscale", std::string("RSSMRA80A01H501U"));
+        members.setField("Partecipazione", std::string("SI"));
+        members.setField("onorario", std::string("120,00"));
+        members.update();
+    }
+    const QString pdf = pdfIn("seggi.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("C:\\Program Files\\Tolvarine\\Stampe\\seggi.rpt");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+
+    const QString text = pdfText(pdf);
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 2) << text.toStdString();
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QString& page = pages[p];
+        for (const char* shown : {"Comune di ROMA", "Elezioni Europee e Comunali del 9 Giugno 2013",
+                                  "{Borvantide 3.9 edizione 2014}", "Seggio n. 12", "Componenti del seggio elettorale",
+                                  "Cognome e nome", "Qualifica", "Indirizzo", "Codice fiscale", "Presente", "Onorario"})
+            EXPECT_TRUE(page.contains(QString::fromUtf8(shown))) << shown;
+        EXPECT_TRUE(page.contains(QStringLiteral("Pagina %1 di 2").arg(p + 1)));
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("COGNOME1 NOME")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("COGNOME60 NOME")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Totale onorari")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("7.200,00")));
+}
+
 TEST_F(ReportPrint, TheTariffTableLeavesOutItsEmptyExQualificaColumn) {
     db::RecordSet rows(database_, "Tabella1");
     for (const char* categoria : {"D7", "D6"}) {

@@ -2,6 +2,7 @@
 
 #include "overtime/forms/overtime_forms.h"
 #include "parameters/forms/parameters_forms.h"
+#include "printouts/forms/printouts_forms.h"
 #include "shell/forms/register_forms.h"
 #include "stations/forms/stations_forms.h"
 
@@ -12,6 +13,7 @@ void registerProgramForms(ui::FormRegistry& registry) {
     parameters::registerParametersForms(registry);
     overtime::registerOvertimeForms(registry);
     stations::registerStationsForms(registry);
+    printouts::registerPrintoutsForms(registry);
 }
 
 }  // namespace program

@@ -83,9 +83,9 @@ TEST_F(CapturingReportEngineTest, EachRunRecordsItsSettingsAndTheRowsOfEveryTabl
 }
 
 TEST_F(CapturingReportEngineTest, AReportThatCannotRunSaysWhy) {
-    engine.setReportFileName("seggi.rpt");
+    engine.setReportFileName("nessuno.rpt");
     EXPECT_FALSE(engine.run());
-    EXPECT_EQ(engine.lastError(), "Report inesistente: seggi.rpt");
+    EXPECT_EQ(engine.lastError(), "Report inesistente: nessuno.rpt");
 
     std::ofstream(root.path() / "Stampe" / "rotto.rpt") << "title: x\ntable: Tabella7\ncolumn: Nope | n | text\n";
     engine.setReportFileName("rotto.rpt");

@@ -94,6 +94,7 @@ void frmCompStraord::wireEvents() {
     Frame3.onClick = [this] { Frame3_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     cmdAggiungi.onClick = [this] { cmdAggiungi_Click(); };
+    cmdStampe.onClick = [this] { cmdStampe_Click(); };
     cboDipendenti.onClick = [this] { cboDipendenti_Click(); };
     cboDipendenti.onGotFocus = [this] { mnuDipendenti.setEnabled(true); };
     txtNameDip.onGotFocus = [this] { txtNameDip_GotFocus(); };
@@ -800,7 +801,7 @@ void frmCompStraord::cmdSalva_Click() {
         cmdAggiungi.setEnabled(false);
         Label64.setCaption("Calcolo Terminato");
         cmdSalva.setEnabled(false);
-        // "Stampe" opens the printouts form, which the program does not have yet: it stays disabled.
+        cmdStampe.setEnabled(true);
     } else {
         cmdAggiungi.setEnabled(true);
     }
@@ -813,6 +814,13 @@ void frmCompStraord::cmdSalva_Click() {
     cmdTariffe.setEnabled(false);
     cmdSalva.setEnabled(false);
     if (outcome.message) tell(*outcome.message);
+}
+
+// The printouts form asks for its own election.
+void frmCompStraord::cmdStampe_Click() {
+    unload();
+    closeFiles();
+    if (ui::Form* printouts = app().form("frmTutteStampe")) printouts->show();
 }
 
 void frmCompStraord::cmdAggiungi_Click() {

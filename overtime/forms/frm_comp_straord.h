@@ -264,6 +264,7 @@ private:
     void Frame3_Click();
     void cmdSalva_Click();
     void cmdAggiungi_Click();
+    void cmdStampe_Click();
     void cboDipendenti_Click();
     void txtNameDip_GotFocus();
     void txtNameDip_LostFocus();

@@ -88,6 +88,29 @@ void forEachRow(db::Database& database, const std::string& table, const std::vec
     }
 }
 
+// The first row of a one-row table as lines "label  value"; an empty table prints nothing. Values
+// that are all numbers line up on the right, under one another.
+ReportSection labelledLines(db::Database& database, const ReportTableView& view) {
+    std::vector<std::string> fields;
+    for (const ReportColumn& column : view.columns) fields.push_back(column.field);
+    std::optional<std::vector<db::Value>> first;
+    forEachRow(database, view.table, fields, [&](const std::vector<db::Value>& values) {
+        if (!first) first = values;
+    });
+    bool numbers = true;
+    for (const ReportColumn& column : view.columns) numbers = numbers && alignmentOf(column.format) == Alignment::Right;
+    ReportSection section;
+    section.columnHeadings = false;
+    section.columns = {{"", Alignment::Left, 0.5}, {"", numbers ? Alignment::Right : Alignment::Left, 0.3}};
+    if (!first) return section;
+    for (std::size_t c = 0; c < view.columns.size(); ++c) {
+        std::string label = view.columns[c].heading;
+        std::replace(label.begin(), label.end(), '\n', ' ');
+        section.lines.push_back({LineKind::Row, {label, formatCell(view.columns[c].format, (*first)[c])}, false});
+    }
+    return section;
+}
+
 }  // namespace
 
 ReportContent readReportContent(const ReportDefinition& definition, const std::shared_ptr<db::Database>& reportDatabase,
@@ -100,6 +123,10 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
     }
 
     for (const ReportTableView& view : definition.tables) {
+        if (view.labelledLines) {
+            content.sections.push_back(labelledLines(*reportDatabase, view));
+            continue;
+        }
         const std::size_t columnCount = view.columns.size();
         std::vector<std::size_t> summed;   // column index of each sum
         for (const auto& field : view.sums)

@@ -40,6 +40,7 @@ struct ReportSection {
     std::vector<ShownColumn> columns;
     std::vector<ReportLine> lines;
     std::size_t labelColumns = 1;   // the columns a total's label spans, before the first sum
+    bool columnHeadings = true;     // false for a table printed as labelled lines
 };
 
 struct ReportContent {

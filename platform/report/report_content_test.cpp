@@ -116,6 +116,45 @@ TEST_F(ReportContentTest, TheHeadingTakesTheRunsFieldsAndTheFirstRowOfATable) {
     EXPECT_EQ(content.heading[2].left, "Fisso");
 }
 
+TEST_F(ReportContentTest, AOneRowTableIsPrintedAsLabelledLinesUnderTheListBefore) {
+    addMember(1, "ROSSI", "100,50");
+    const std::string definition = "title: t\n"
+                                   "table: Tabella7\ncolumn: Componente | Componente | text\n"
+                                   "lines: Tabella10\n"
+                                   "column: ContrPrev | Contributo\\nprevidenziale | amount\n"
+                                   "column: IrapEnte | IRAP | amount\n"
+                                   "lines: Tabella6\ncolumn: DataA | Dal | date\ncolumn: DataB | Al | text\n";
+    // Nothing in the one-row tables yet: their sections print nothing.
+    auto content = read(definition);
+    ASSERT_EQ(content.sections.size(), 3u);
+    EXPECT_TRUE(content.sections[1].lines.empty());
+
+    db::RecordSet rates(database_, "Tabella10");
+    for (std::int64_t raw : {235000, 85000}) {   // a second row is not printed
+        rates.addNew();
+        rates.setField("ContrPrev", core::Currency::fromRaw(raw));
+        rates.setField("IrapEnte", core::Currency::fromRaw(85000));
+        rates.update();
+    }
+    db::RecordSet period(database_, "Tabella6");
+    period.addNew();
+    period.setField("DataA", std::string("5/6/22"));
+    period.setField("DataB", std::string("30-06-22  "));
+    period.update();
+    content = read(definition);
+    EXPECT_TRUE(content.sections[0].columnHeadings);
+    const ReportSection& rateLines = content.sections[1];
+    EXPECT_FALSE(rateLines.columnHeadings);
+    EXPECT_EQ(linesOf(rateLines), (std::vector<std::pair<LineKind, Cells>>{
+                                      {LineKind::Row, {"Contributo previdenziale", "23,50"}},
+                                      {LineKind::Row, {"IRAP", "8,50"}}}));
+    EXPECT_EQ(rateLines.columns[1].alignment, Alignment::Right);
+    EXPECT_EQ(linesOf(content.sections[2]), (std::vector<std::pair<LineKind, Cells>>{
+                                                {LineKind::Row, {"Dal", "05-06-22"}},
+                                                {LineKind::Row, {"Al", "30-06-22"}}}));
+    EXPECT_EQ(content.sections[2].columns[1].alignment, Alignment::Left);
+}
+
 TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
     const std::string definition = "title: t\ntable: Tabella1\n"
                                    "column: Categoria | Categoria | text | 20%\n"

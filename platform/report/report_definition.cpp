@@ -117,6 +117,9 @@ const ReportColumn* columnOf(const ReportTableView& view, std::string_view field
 void checkTable(const ReportTableView& view, std::size_t line) {
     const std::string where = " (tabella " + view.table + ")";
     if (view.columns.empty()) throw ReportDefinitionError(line, "la tabella " + view.table + " non ha colonne");
+    if (view.labelledLines && (view.group || !view.sums.empty() || !view.groupTotalLabel.empty() ||
+                               !view.grandTotalLabel.empty()))
+        throw ReportDefinitionError(line, "una tabella a righe non ha gruppi né totali" + where);
     double fixed = 0;
     bool anyFree = false;
     for (const auto& column : view.columns) {
@@ -180,10 +183,12 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             if (parts.size() > 2) throw ReportDefinitionError(lineNumber, "l'intestazione vuole \"sinistra [| destra]\"");
             for (const auto& part : parts) checkPlaceholders(part, lineNumber);
             definition.heading.push_back({parts[0], parts.size() > 1 ? parts[1] : std::string()});
-        } else if (key == "table") {
+        } else if (key == "table" || key == "lines") {
             if (value.empty()) throw ReportDefinitionError(lineNumber, "tabella senza nome");
             if (table) checkTable(*table, tableLine);
-            definition.tables.emplace_back().table = value;
+            ReportTableView& added = definition.tables.emplace_back();
+            added.table = value;
+            added.labelledLines = key == "lines";
             tableLine = lineNumber;
         } else if (key == "column") {
             if (!table) throw ReportDefinitionError(lineNumber, "colonna prima di una tabella");
@@ -255,8 +260,9 @@ std::vector<std::string> missingNames(const ReportDefinition& definition, db::Da
 
 std::string formatCell(ColumnFormat format, const db::Value& value) {
     if (format == ColumnFormat::Date) return core::formatDateText(db::valueText(value));
+    // Fixed-width fields come with the blanks that fill them; a printed cell never shows them.
     if (format == ColumnFormat::Text || db::isNull(value) || std::holds_alternative<std::string>(value))
-        return db::valueText(value);
+        return std::string(core::trimTrailingBlanks(db::valueText(value)));
     if (const auto* amount = std::get_if<core::Currency>(&value)) {
         if (format == ColumnFormat::Amount) return core::AmountFormat::show(*amount);
         return core::formatNumber(*amount, format == ColumnFormat::Whole ? core::NumberPattern::Whole

@@ -49,6 +49,9 @@ struct ReportGroup {
 
 struct ReportTableView {
     std::string table;
+    // A one-row table (totals, rates, a period) printed as lines "label  value", one per column,
+    // from its first row; its columns' headings are the labels and it has no groups or totals.
+    bool labelledLines = false;
     std::vector<ReportColumn> columns;
     std::optional<ReportGroup> group;
     std::vector<std::string> sums;   // fields of shown amount or whole columns, summed

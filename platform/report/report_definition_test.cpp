@@ -124,7 +124,10 @@ TEST(ReportDefinition, ABadLineIsReportedWithItsNumber) {
              {"title: t\ntable: T\ncolumn: a | b | text\ncolumn: c | d | amount\nsum: c\n", 2},
              {"title: t\ntable: T\ncolumn: a | b | text\ncolumn: c | d | amount\ngrand total: T\n", 2},
              {"title: t\ntable: T\ncolumn: a | b | text\ncolumn: c | d | amount\nsum: c\ngroup total: T\n", 2},
-             {"title: t\ntable: T\ncolumn: a | b | text\nsum: x\ngrand total: T\ntable: U\ncolumn: a | b | text\n", 2}}) {
+             {"title: t\ntable: T\ncolumn: a | b | text\nsum: x\ngrand total: T\ntable: U\ncolumn: a | b | text\n", 2},
+             {"title: t\nlines: T\ncolumn: a | b | text\ncolumn: c | d | amount\nsum: c\ngrand total: T\n", 2},
+             {"title: t\nlines: T\ncolumn: a | b | text\ngroup: a | b\n", 2},
+             {"title: t\nlines:\n", 2}}) {
         try {
             parseReportDefinition(c.text);
             ADD_FAILURE() << c.text;
@@ -151,7 +154,8 @@ TEST(ReportDefinition, CellsAreShownInTheirColumnFormat) {
              {ColumnFormat::Whole, core::Currency::fromRaw(125000), "13"},
              {ColumnFormat::Date, std::string("5/6/22"), "05-06-22"},
              {ColumnFormat::Date, std::string("//"), "//"},
-             {ColumnFormat::Text, std::string("D'ANGELO  "), "D'ANGELO  "}}) {
+             {ColumnFormat::Text, std::string("  D'ANGELO  "), "  D'ANGELO"},
+             {ColumnFormat::Amount, std::string("1.234,50   "), "1.234,50"}}) {
         EXPECT_EQ(formatCell(c.format, c.value), c.shown) << c.shown;
     }
 }

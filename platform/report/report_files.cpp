@@ -28,10 +28,13 @@ bool missingOrEmpty(const std::filesystem::path& file) {
     return !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
 }
 
-void copyIfMissing(const std::filesystem::path& source, const std::filesystem::path& folder) {
+// A report definition of the program: a data root set up by an older version gets the new layout,
+// and one that is already the same is not written again.
+void installDefinition(const std::filesystem::path& source, const std::filesystem::path& folder) {
     const auto target = core::resolveName(folder, source.filename().string());
-    if (!missingOrEmpty(target)) return;
-    db::writeFileAtomically(target, db::readWholeFile(source));
+    const std::string shipped = db::readWholeFile(source);
+    if (!missingOrEmpty(target) && db::readWholeFile(target) == shipped) return;
+    db::writeFileAtomically(target, shipped);
 }
 
 const std::vector<db::MunicipalityRow>& shippedMunicipalityRows(const std::filesystem::path& source) {
@@ -70,7 +73,7 @@ void installShippedData(const std::filesystem::path& dataRoot) {
         db::writeMunicipalityListFile(file, shippedMunicipalityRows(source));
 
     for (const auto& entry : std::filesystem::directory_iterator(source / "reports"))
-        if (entry.is_regular_file() && entry.path().extension() == ".rpt") copyIfMissing(entry.path(), stampe);
+        if (entry.is_regular_file() && entry.path().extension() == ".rpt") installDefinition(entry.path(), stampe);
 }
 
 }  // namespace report

@@ -25,17 +25,22 @@ TEST(ShippedData, AFreshRootGetsBothDatabasesTheDefinitionsAndTheMunicipalityLis
     EXPECT_EQ(std::filesystem::file_size(root.path() / "Params" / "Comuni.dat"), 7899u * 60u);
 }
 
-TEST(ShippedData, WhatIsThereIsNeverOverwritten) {
+TEST(ShippedData, TheDataIsNeverOverwrittenButAnOlderDefinitionIsReplaced) {
     db::ScratchFolder root;
     std::filesystem::create_directories(root.path() / "STAMPE");  // names are matched without regard to case
     std::filesystem::create_directories(root.path() / "Params");
-    std::ofstream(root.path() / "STAMPE" / "Tariffe.RPT") << "title: my own\n";
+    std::ofstream(root.path() / "STAMPE" / "Tariffe.RPT") << "title: an older layout\n";
     std::ofstream(root.path() / "Params" / "comuni.dat") << std::string(60, 'X');
     installShippedData(root.path());
     installShippedData(root.path());
 
     EXPECT_FALSE(std::filesystem::exists(root.path() / "Stampe"));
-    EXPECT_EQ(db::readWholeFile(root.path() / "STAMPE" / "Tariffe.RPT"), "title: my own\n");
+    EXPECT_EQ(db::readWholeFile(root.path() / "STAMPE" / "Tariffe.RPT"),
+              db::readWholeFile(db::shippedDataDir() / "reports" / "tariffe.rpt"));
+    int tariffDefinitions = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root.path() / "STAMPE"))
+        if (entry.path().filename() == "Tariffe.RPT" || entry.path().filename() == "tariffe.rpt") ++tariffDefinitions;
+    EXPECT_EQ(tariffDefinitions, 1) << "the definition is replaced under the name it has, not written beside it";
     EXPECT_EQ(db::readWholeFile(root.path() / "Params" / "comuni.dat"), std::string(60, 'X'));
 
     // Rows in the report database survive a second set-up with the same schema.

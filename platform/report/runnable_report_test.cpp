@@ -29,7 +29,7 @@ TEST(RunnableReport, OpensByTheLastComponentOfItsNameOrSaysWhyNot) {
     EXPECT_EQ(tariffs.definition.title, "Compensi orari per lavoro straordinario dei dipendenti");
     EXPECT_FALSE(tariffs.database->table("Tabella1").columns.empty());
 
-    EXPECT_EQ(openingError(root.path(), "seggi.rpt"), "Report inesistente: seggi.rpt");
+    EXPECT_EQ(openingError(root.path(), "nessuno.rpt"), "Report inesistente: nessuno.rpt");
     EXPECT_EQ(openingError(root.path(), ""), "Report inesistente: ");
     EXPECT_EQ(openingError(root.path(), "rotto.rpt"), "Il report rotto.rpt usa campi inesistenti: Tabella7.Nope");
 }

@@ -1,0 +1,135 @@
+#pragma once
+// The printouts form: the person picks an election, the search looks into its files and offers
+// exactly the printouts they allow; the polling stations' member lists print from here, one
+// station to the preview window or every station to the printer.
+#include "core/election_folder.h"
+#include "core/records/station_kind.h"
+#include "platform/db/binding.h"
+#include "platform/ui/form_design.h"
+#include "platform/ui/ui.h"
+#include "printouts/report_header_row.h"
+#include "printouts/station_lists.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace printouts {
+
+class frmTutteStampe : public ui::Form {
+public:
+    explicit frmTutteStampe(ui::Application& app);
+
+    // The election.
+    ui::Label Label1{*this, "Label1"};
+    ui::ComboBox Combo1{*this, "Combo1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::ComboBox Combo4{*this, "Combo4"};
+    ui::TextBox txtDataEle{*this, "txtDataEle"};
+    ui::CommandButton cmdAnteprima{*this, "cmdAnteprima"};
+    ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
+
+    // Overtime and statement printouts.
+    ui::Label Label3{*this, "Label3"};
+    ui::CommandButton cmdImpegno{*this, "cmdImpegno"};
+    ui::CommandButton cmdDetermina{*this, "cmdDetermina"};
+    ui::CommandButton cmdLRendiconto{*this, "cmdLRendiconto"};
+    ui::CommandButton cmdContributi{*this, "cmdContributi"};
+    ui::CommandButton cmdConguaglio{*this, "cmdConguaglio"};
+    ui::CommandButton cmdCongA{*this, "cmdCongA"};
+    ui::CommandButton cmdRendiconto{*this, "cmdRendiconto"};
+    ui::CommandButton cmdCongRend{*this, "cmdCongRend"};
+    ui::CheckBox Check5{*this, "Check5"};
+    ui::CheckBox Check6{*this, "Check6"};
+    ui::CheckBox Check7{*this, "Check7"};
+    ui::CheckBox Check8{*this, "Check8"};
+    ui::CheckBox Check9{*this, "Check9"};
+    ui::CheckBox Check10{*this, "Check10"};
+
+    // Polling stations.
+    ui::Label Label4{*this, "Label4"};
+    ui::CommandButton cmdSSeggio{*this, "cmdSSeggio"};
+    ui::CommandButton cmdTSeggi{*this, "cmdTSeggi"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::CheckBox Check2{*this, "Check2"};
+    ui::CheckBox Check3{*this, "Check3"};
+    ui::Label Label14{*this, "Label14"};
+    ui::TextBox txtSeggiSu{*this, "txtSeggiSu"};
+    ui::TextBox txtSpeciali{*this, "txtSpeciali"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::Label Label5{*this, "Label5"};
+    ui::ComboBox Combo3{*this, "Combo3"};
+    ui::TextBox txtSeggio{*this, "txtSeggio"};
+    ui::CommandButton cmdStampa{*this, "cmdStampa"};
+    ui::CommandButton Command2{*this, "Command2"};
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::Label Label6{*this, "Label6"};
+    ui::ComboBox Combo2{*this, "Combo2"};
+    ui::CommandButton cmdStampaSpeciali{*this, "cmdStampaSpeciali"};
+    ui::CommandButton Command3{*this, "Command3"};
+
+    // Out of the person's sight: the header texts, the state of the last search, working values.
+    ui::Label lblElezione{*this, "lblElezione"};
+    ui::Label lbldata{*this, "lbldata"};
+    ui::Label lblAggio{*this, "lblAggio"};
+    ui::Label Label7{*this, "Label7"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label9{*this, "Label9"};
+    ui::Label Label15{*this, "Label15"};
+    ui::Label Label16{*this, "Label16"};
+
+    // The report tables: Tabella3, Tabella4, Tabella5, Tabella6, Tabella10, Tabella5, Tabella8,
+    // Tabella7, Tabella9, Tabella11.
+    db::Binding Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8, Data9, Data10;
+
+    ui::Menu mnuEsci{*this, "mnuEsci"};
+
+    // The election of the last search, which every printout of the form prints, whatever the
+    // pickers show afterwards; nothing before a search accepted one.
+    const std::optional<core::ElectionFolder>& searchedElection() const { return election_; }
+    const HeaderTexts& headerTexts() const { return header_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    ui::FormDesign design() const;
+    void wire();
+
+    void Combo1_Click();
+    void Combo4_Click();
+    void cmdAnteprima_Click();
+    void cmdRiavvia_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void mnuEsci_Click();
+
+    // The options.
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void period_Click(ui::CheckBox& box);
+    std::vector<ui::CheckBox*> periodBoxes();
+
+    // The date pickers of the election: this form's own and those of the task forms.
+    void Elezioni();
+    // The station printouts.
+    void cmdSSeggio_Click();
+    void ElencaSeggi(core::StationKind kind);
+    void cmdStampa_Click();
+    void cmdStampaSpeciali_Click();
+    void printStation(core::StationKind kind, double station);
+    void Cancella5();
+    void cmdTSeggi_Click();
+    void StampAllSpec();
+    void printAllStations(core::StationKind kind);
+    // Runs one station's rows with the header row; the failure for the person, empty when it ran.
+    std::string runStation(const std::vector<ReportRow>& rows, std::string_view reportFile, std::string_view title,
+                           bool toPrinter);
+
+    std::optional<core::ElectionFolder> election_;
+    HeaderTexts header_;
+};
+
+}  // namespace printouts
