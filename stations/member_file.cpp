@@ -100,6 +100,28 @@ RewriteOutcome rewriteMember(core::FileNumbers& files, const core::ElectionFolde
     return RewriteOutcome::NotFound;
 }
 
+RewriteOutcome rewriteMemberAt(const core::ElectionFolder& election, core::StationKind kind, std::int64_t record,
+                               const std::function<void(StationMemberRecord&)>& fill, std::string& failure) {
+    core::RecordFile file =
+        core::RecordFile::open(election.path(), std::string(memberFileName(kind)), StationMemberRecord::kSize);
+    if (!file.isOpen()) {
+        failure = core::describeFailure(file);
+        return RewriteOutcome::Failed;
+    }
+    if (record < 1 || record > file.roundedRecordCount()) return RewriteOutcome::NotFound;
+    StationMemberRecord member;
+    if (file.read(record, member) == core::ReadResult::Failed) {
+        failure = core::describeFailure(file);
+        return RewriteOutcome::Failed;
+    }
+    fill(member);
+    if (!file.write(record, member)) {
+        failure = core::describeFailure(file);
+        return RewriteOutcome::Failed;
+    }
+    return RewriteOutcome::Rewritten;
+}
+
 std::optional<std::string> lowerStationCount(core::FileNumbers& files, const core::ElectionFolder& election,
                                              core::StationKind kind, std::int16_t total) {
     // The file is replaced under its name: the handle kept under number 3 would still see the old one.
@@ -137,6 +159,7 @@ std::optional<StationRuns> stationRuns(core::FileNumbers& files, const core::Ele
         if (station != previous) {
             ++runs.count;
             runs.list += " n." + std::to_string(station) + " - ";
+            runs.numbers.push_back(station);
         }
         previous = station;
     }

@@ -17,7 +17,6 @@
 namespace stations {
 
 inline constexpr int kMemberFileNumber = 3;
-inline constexpr int kTariffFileNumber = 1;
 
 std::string_view memberFileName(core::StationKind kind);
 
@@ -58,16 +57,23 @@ RewriteOutcome rewriteMember(core::FileNumbers& files, const core::ElectionFolde
                              double station, double member,
                              const std::function<void(core::StationMemberRecord&)>& fill, std::string& failure);
 
+// The record at `record` (from 1), handed to `fill` and written back there. NotFound when the file
+// holds no such record: nothing is written.
+RewriteOutcome rewriteMemberAt(const core::ElectionFolder& election, core::StationKind kind, std::int64_t record,
+                               const std::function<void(core::StationMemberRecord&)>& fill, std::string& failure);
+
 // Writes `total` into the number of stations of every record, the file replaced in one step so that
 // a failure leaves every record as it was.
 std::optional<std::string> lowerStationCount(core::FileNumbers& files, const core::ElectionFolder& election,
                                              core::StationKind kind, std::int16_t total);
 
 // The special stations as they were entered: a record whose station number differs from the one
-// before it (0 before the first) opens a station. `list` holds " n." + number + " - " for each.
+// before it (0 before the first) opens a station. `list` holds " n." + number + " - " for each,
+// `numbers` the station number of each.
 struct StationRuns {
     int count = 0;
     std::string list;
+    std::vector<std::int16_t> numbers;
 };
 std::optional<StationRuns> stationRuns(core::FileNumbers& files, const core::ElectionFolder& election,
                                        core::StationKind kind, std::string& failure);

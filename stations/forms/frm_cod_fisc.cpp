@@ -159,32 +159,26 @@ void frmCodFisc::cmdElabora_Click() {
 
 void frmCodFisc::cmdEsporta_Click() {
     const std::string code = txtCodiceFiscale.text();
+    ui::Form* opener = opener_.empty() ? nullptr : app().findLoaded(opener_);
     ui::Form* seggi = app().findLoaded("frmModSeggi");
     ui::Form* speciale = app().findLoaded("frmModSpeciale");
-    bool filled = false;
-    if (seggi && seggi->visible()) {
-        seggi->setEnabled(true);
-        if (shown(*seggi, "Frame2")) {
-            setText(*seggi, "Text9", code);
+    // Without a revision form of its own, the one on screen takes the code, the normal one first.
+    if (!opener) opener = seggi && seggi->visible() ? seggi : speciale && speciale->visible() ? speciale : seggi;
+    if (opener) {
+        opener->setEnabled(true);
+        if (opener->className() == "frmModSeggi" && shown(*opener, "Frame2")) {
+            setText(*opener, "Text9", code);
             return;
         }
-        filled = putInMemberPanel(*seggi, code);
-    } else if (speciale && speciale->visible()) {
-        speciale->setEnabled(true);
-    } else if (seggi) {
-        if (shown(*seggi, "Frame2")) {
-            setText(*seggi, "Text9", code);
-            return;
-        }
-        filled = putInMemberPanel(*seggi, code);
+        putInMemberPanel(*opener, code);
     }
-    if (!filled && speciale) putInMemberPanel(*speciale, code);
     Command1_Click();
 }
 
 void frmCodFisc::handBack() {
     for (const char* name : {"frmSeggi", "frmModSeggi"})
         if (ui::Form* form = app().findLoaded(name)) form->setEnabled(true);
+    if (ui::Form* opener = opener_.empty() ? nullptr : app().findLoaded(opener_)) opener->setEnabled(true);
 }
 
 void frmCodFisc::Command1_Click() {
@@ -192,9 +186,9 @@ void frmCodFisc::Command1_Click() {
     unload();
 }
 
-void frmCodFisc::Form_QueryUnload(int&, int unloadMode) {
-    // The close box does what "E&sci" does.
-    if (unloadMode == ui::unload_mode::FormControlMenu) handBack();
+void frmCodFisc::Form_QueryUnload(int&, int) {
+    // However the calculator closes, no form stays disabled waiting for it.
+    handBack();
 }
 
 }  // namespace stations

@@ -12,6 +12,10 @@ class frmCodFisc : public ui::Form {
 public:
     explicit frmCodFisc(ui::Application& app);
 
+    // The revision form whose menu opened the calculator: the code goes back to it, and it is
+    // enabled again however the calculator closes.
+    void openedBy(std::string formName) { opener_ = std::move(formName); }
+
     ui::Label lblCognome{*this, "lblCognome"};
     ui::TextBox txtCognome{*this, "txtCognome"};
     ui::Label lblNome{*this, "lblNome"};
@@ -45,6 +49,7 @@ private:
     // Enables the entry and revision forms that wait for the calculator.
     void handBack();
 
+    std::string opener_;
     std::string remembered_;  // Text1's trimmed text at the previous key release
 };
 

@@ -6,15 +6,14 @@
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
-#include "core/records/station_fee_tariff.h"
 #include "core/text_case.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/show_message.h"
 #include "platform/db/municipality_database.h"
 #include "stations/fiscal_code_input.h"
+#include "stations/member_fee_lookup.h"
 #include "stations/member_file.h"
 #include "stations/member_roles.h"
-#include "stations/tariff_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,20 +29,6 @@ constexpr const char* kGridHeaders[kGridColumns] = {"Nr",         "Cognome", "No
                                                     "Componente", "S/N",     "Codice Fiscale", "Importo"};
 constexpr int kRowHeight = 650;
 constexpr int kBox = 315;
-
-// The fee of `role` in a tariff record of the form's kind; nothing for a text that is no role.
-std::optional<core::Currency> roleFee(core::StationKind kind, const std::vector<std::uint8_t>& record,
-                                      std::string_view role) {
-    using Normal = core::StationFeeTariff<core::StationKind::Normal>;
-    using Special = core::StationFeeTariff<core::StationKind::Special>;
-    if (role == kPresidente) return core::getCurrency(record, Normal::presidente.offset);
-    if (kind == core::StationKind::Normal && role == kSegretario)
-        return core::getCurrency(record, Normal::segretario.offset);
-    if (role == kScrutatore)
-        return core::getCurrency(record, kind == core::StationKind::Normal ? Normal::scrutatore.offset
-                                                                           : Special::scrutatore.offset);
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -277,36 +262,20 @@ void MemberEntryForm::txtOnor1_GotFocus() {
         txtCodFisc1.setFocus();
         return;
     }
-    const bool normal = kind_ == core::StationKind::Normal;
-    const std::string_view fileName = normal ? core::StationFeeTariff<core::StationKind::Normal>::kFileName
-                                             : core::StationFeeTariff<core::StationKind::Special>::kFileName;
-    const std::size_t length = normal ? core::StationFeeTariff<core::StationKind::Normal>::kSize
-                                      : core::StationFeeTariff<core::StationKind::Special>::kSize;
-    std::string failure;
-    app().files().close(kTariffFileNumber);
-    core::RecordFile* file =
-        core::openUnderNumber(app().files(), kTariffFileNumber, core::paramsDir(), fileName, length, failure);
-    if (!file) {
-        forms_common::showMessage(*this, core::cannotOpenMessage(failure, "Tariffe"));
-        return;
-    }
     const std::string type = tariffType();
-    const TariffLookup found = FindTariffRecord(*file, type);
-    std::vector<std::uint8_t> record(length);
-    if (found.failed || (found.record > 0 && file->read(found.record, record) == core::ReadResult::Failed)) {
-        forms_common::showMessage(*this, core::cannotReadMessage(core::describeFailure(*file), "Tariffe"));
+    const MemberFee found = MemberFeeLookup(kind_, type, txtQualifica1.text());
+    if (found.outcome == MemberFee::Outcome::Failed) {
+        forms_common::showMessage(*this, found.failedToOpen ? core::cannotOpenMessage(found.failure, "Tariffe")
+                                                            : core::cannotReadMessage(found.failure, "Tariffe"));
         return;
     }
-    if (found.record == 0) {
-        msgBox("Tariffe non inserite", ui::MsgButtons::Ok, ui::MsgIcon::None,
-               "Tariffe" + std::string(core::trimBlanks(type)));
+    if (found.outcome == MemberFee::Outcome::NoTariff) {
+        msgBox(std::string(kMissingTariffText), ui::MsgButtons::Ok, ui::MsgIcon::None, missingTariffTitle(type));
         return;
     }
     // A tariff type typed with leading blanks finds its record but fills no fee.
-    const std::string key = core::getText(record, kTariffKey.offset, kTariffKey.width);
-    if (const auto fee = roleFee(kind_, record, txtQualifica1.text());
-        fee && core::trimTrailingBlanks(type) == core::trimBlanks(key))
-        txtOnor1.setText(core::AmountFormat::show(*fee));
+    if (found.outcome == MemberFee::Outcome::Fee && core::trimTrailingBlanks(type) == core::trimBlanks(found.key))
+        txtOnor1.setText(core::AmountFormat::show(found.fee));
     cmdSalva.setEnabled(true);
 }
 

@@ -1,0 +1,68 @@
+#include "stations/member_fee_lookup.h"
+
+#include "core/blanks.h"
+#include "core/numbered_file.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/station_fee_tariff.h"
+#include "stations/member_roles.h"
+#include "stations/tariff_records.h"
+
+#include <optional>
+#include <vector>
+
+namespace stations {
+namespace {
+
+using Normal = core::StationFeeTariff<core::StationKind::Normal>;
+using Special = core::StationFeeTariff<core::StationKind::Special>;
+
+std::optional<core::Currency> roleFee(core::StationKind kind, const std::vector<std::uint8_t>& record,
+                                      std::string_view role) {
+    if (role == kPresidente) return core::getCurrency(record, Normal::presidente.offset);
+    if (kind == core::StationKind::Normal && role == kSegretario)
+        return core::getCurrency(record, Normal::segretario.offset);
+    if (role == kScrutatore || (kind == core::StationKind::Special && role == kSegretario))
+        return core::getCurrency(record, kind == core::StationKind::Normal ? Normal::scrutatore.offset
+                                                                           : Special::scrutatore.offset);
+    return std::nullopt;
+}
+
+}  // namespace
+
+MemberFee MemberFeeLookup(core::StationKind kind, std::string_view tariffType, std::string_view role) {
+    const bool normal = kind == core::StationKind::Normal;
+    const std::string fileName(normal ? Normal::kFileName : Special::kFileName);
+    const std::size_t length = normal ? Normal::kSize : Special::kSize;
+    MemberFee result;
+    core::RecordFile file = core::RecordFile::open(core::paramsDir(), fileName, length);
+    if (!file.isOpen()) {
+        result.outcome = MemberFee::Outcome::Failed;
+        result.failedToOpen = true;
+        result.failure = core::describeFailure(file);
+        return result;
+    }
+    const TariffLookup found = FindTariffRecord(file, tariffType);
+    std::vector<std::uint8_t> record(length);
+    if (found.failed || (found.record > 0 && file.read(found.record, record) == core::ReadResult::Failed)) {
+        result.outcome = MemberFee::Outcome::Failed;
+        result.failure = core::describeFailure(file);
+        return result;
+    }
+    if (found.record == 0) return result;
+    result.key = core::getText(record, kTariffKey.offset, kTariffKey.width);
+    const auto fee = roleFee(kind, record, role);
+    if (!fee) {
+        result.outcome = MemberFee::Outcome::NoRole;
+        return result;
+    }
+    result.outcome = MemberFee::Outcome::Fee;
+    result.fee = *fee;
+    return result;
+}
+
+std::string missingTariffTitle(std::string_view tariffType) {
+    return "Tariffe" + std::string(core::trimBlanks(tariffType));
+}
+
+}  // namespace stations

@@ -1,0 +1,24 @@
+#include "stations/substitute_fee_split.h"
+
+#include "core/number_writers.h"
+
+namespace stations {
+
+std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substitute) {
+    if (substitute > base) return std::nullopt;
+    return FeeSplit{substitute, base - substitute};
+}
+
+std::optional<FeeSplit> splitByPercent(core::Currency base, double percent) {
+    try {
+        return splitByAmount(base, core::AmountFormat::round(base.toDouble() * percent / 100.0));
+    } catch (const core::CurrencyOverflow&) {
+        return std::nullopt;
+    }
+}
+
+core::Message substituteAboveBaseMessage() {
+    return {"L'importo del sostituto supera il compenso del componente", "Sostituto"};
+}
+
+}  // namespace stations

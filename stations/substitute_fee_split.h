@@ -1,0 +1,26 @@
+#pragma once
+// A substitute is paid out of the fee of the member he replaces: the member's fee before the
+// substitute (the base) is split between the two, so that both fees add up to it again.
+#include "core/currency.h"
+#include "core/message.h"
+
+#include <optional>
+#include <string_view>
+
+namespace stations {
+
+struct FeeSplit {
+    core::Currency substitute;
+    core::Currency member;
+};
+
+// The substitute paid `substitute`, the member the rest; nothing when the substitute would get
+// more than the base.
+std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substitute);
+// The substitute paid `percent` of the base, to the cent.
+std::optional<FeeSplit> splitByPercent(core::Currency base, double percent);
+
+// Why a split was refused.
+core::Message substituteAboveBaseMessage();
+
+}  // namespace stations

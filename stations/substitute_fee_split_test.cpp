@@ -1,0 +1,42 @@
+#include "stations/substitute_fee_split.h"
+
+#include "core/number_readers.h"
+#include "core/number_writers.h"
+
+#include <gtest/gtest.h>
+
+namespace stations {
+namespace {
+
+core::Currency amount(const char* text) { return *core::AmountFormat::readBack(text); }
+std::string shown(core::Currency value) { return core::AmountFormat::show(value); }
+
+TEST(SubstituteFeeSplitTest, ThePercentageIsTakenOfTheBaseToTheCent) {
+    struct Case {
+        const char* base;
+        const char* percent;
+        const char* substitute;
+        const char* member;
+    };
+    for (const Case& c : {Case{"150,00", "50", "75,00", "75,00"}, Case{"150,00", "33", "49,50", "100,50"},
+                          Case{"120,00", "33", "39,60", "80,40"}, Case{"150,00", "12.5", "18,75", "131,25"},
+                          Case{"150,00", "12,5", "18,00", "132,00"}, Case{"1.200,00", "10", "120,00", "1.080,00"},
+                          Case{"150,00", "100", "150,00", "0,00"}}) {
+        const auto split = splitByPercent(amount(c.base), core::leadingNumber(c.percent));
+        ASSERT_TRUE(split) << c.percent;
+        EXPECT_EQ(shown(split->substitute), c.substitute) << c.base << " at " << c.percent;
+        EXPECT_EQ(shown(split->member), c.member) << c.base << " at " << c.percent;
+    }
+}
+
+TEST(SubstituteFeeSplitTest, ATypedFeeComesOutOfTheBaseAndNeverAboveIt) {
+    const auto split = splitByAmount(amount("150,00"), amount("40"));
+    ASSERT_TRUE(split);
+    EXPECT_EQ(shown(split->member), "110,00");
+    EXPECT_FALSE(splitByAmount(amount("150,00"), amount("150,01")));
+    EXPECT_FALSE(splitByPercent(amount("150,00"), 101));
+    EXPECT_EQ(substituteAboveBaseMessage().title, "Sostituto");
+}
+
+}  // namespace
+}  // namespace stations
