@@ -6,7 +6,19 @@ namespace stations {
 
 std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substitute) {
     if (substitute > base) return std::nullopt;
-    return FeeSplit{substitute, base - substitute};
+    try {
+        return FeeSplit{substitute, base - substitute};
+    } catch (const core::CurrencyOverflow&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<core::Currency> baseOf(core::Currency member, core::Currency substitute) {
+    try {
+        return member + substitute;
+    } catch (const core::CurrencyOverflow&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<FeeSplit> splitByPercent(core::Currency base, double percent) {

@@ -20,6 +20,10 @@ std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substi
 // The substitute paid `percent` of the base, to the cent.
 std::optional<FeeSplit> splitByPercent(core::Currency base, double percent);
 
+// The base of a member whose fee and substitute's fee are as given; nothing beyond the range of
+// amounts.
+std::optional<core::Currency> baseOf(core::Currency member, core::Currency substitute);
+
 // Why a split was refused.
 core::Message substituteAboveBaseMessage();
 

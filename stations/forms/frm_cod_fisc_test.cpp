@@ -95,6 +95,37 @@ TEST_F(CodFiscHandOverTest, TheSpecialRevisionTakesTheCodeOnlyWhenTheNormalOneIs
     EXPECT_EQ(special.txtFisc2.text(), "");
 }
 
+TEST_F(CodFiscHandOverTest, TheFormThatOpenedTheCalculatorTakesTheCodeWhateverElseIsOnScreen) {
+    auto& normal = app.form<StandInModSeggi>();
+    panels(normal, true, false, "1");
+    normal.show();
+    auto& special = app.form<StandInModSpeciale>();
+    special.Frame1.setVisible(true);
+    special.Label19.setCaption("1");
+    frmCodFisc& calculator = openFrom(special);
+    calculator.openedBy("frmModSpeciale");
+    normal.setEnabled(false);
+    user.click(calculator.cmdEsporta);
+    EXPECT_EQ(special.txtFisc.text(), kCode);
+    EXPECT_EQ(normal.txtFisc.text(), "");
+    EXPECT_TRUE(normal.enabled());
+    EXPECT_TRUE(special.enabled());
+}
+
+TEST_F(CodFiscHandOverTest, HoweverTheCalculatorClosesItsOpenerIsUsableAgain) {
+    auto& special = app.form<StandInModSpeciale>();
+    for (bool byCode : {false, true}) {
+        frmCodFisc& calculator = openFrom(special);
+        calculator.openedBy("frmModSpeciale");
+        if (byCode)
+            calculator.unload();
+        else
+            user.closeForm(calculator);
+        EXPECT_EQ(app.findLoaded("frmCodFisc"), nullptr);
+        EXPECT_TRUE(special.enabled()) << byCode;
+    }
+}
+
 TEST_F(CodFiscHandOverTest, ClosingTheWindowGivesBackTheRevisionFormAsEsciDoes) {
     auto& revision = app.form<StandInModSeggi>();
     frmCodFisc& calculator = openFrom(revision);

@@ -28,7 +28,7 @@ constexpr const char* kAttiva = "Attiva modifiche";
 void addMemberPanel(std::vector<ui::ControlDesign>& rows, const char* frame, const char* caption,
                     const std::array<const char*, 8>& boxes) {
     const std::vector<ui::ControlDesign> panel = {
-        {"",    frame,    120, 5460, 13800, 3780, caption, ui::kHidden},
+        {"",    frame,    120, 5460, 13800, 3600, caption, ui::kHidden},
         {frame, "",       120,  330,  1100,  255, "Componente"},
         {frame, boxes[0], 1260,  300,   500, kBox, "", ui::kDisabled},
         {frame, boxes[1], 1860,  300,  1300, kBox, "", ui::kDisabled},
@@ -296,11 +296,12 @@ void frmModSeggi::Text8_GotFocus() {
 }
 
 void frmModSeggi::mnuCodFisc_Click() {
-    setEnabled(false);
     if (Frame2.visible())
         fillCalculator(Text7.text(), Text2.text());
     else
         calculatorNames();
+    // Disabled once the calculator is on screen, so that the code box it leaves waits for the code.
+    setEnabled(false);
 }
 
 }  // namespace stations

@@ -66,9 +66,9 @@ std::string frmModSpeciale::removalQuestion() const {
 }
 
 void frmModSpeciale::mnuCodFisc_Click() {
+    calculatorNames();
     // The normal-station form waits for the calculator; this one stays usable beside it.
     app().form("frmModSeggi")->setEnabled(false);
-    calculatorNames();
 }
 
 }  // namespace stations

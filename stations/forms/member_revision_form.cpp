@@ -64,7 +64,7 @@ std::vector<ui::ControlDesign> MemberRevisionForm::searchRows(bool stationList) 
         {"",  "",                120,   630,  1400,  255, "Seggi costituiti"},
         {"",  "txtSeggiSu",     1560,   600,   600, kBox, "",                ui::kRightAligned | ui::kDisabled},
         {"",  "lblFormato",     2400,   630,  3000,  255, "Formato da           componenti"},
-        {"",  "txtComposto",    3440,   600,   500, kBox, "",                ui::kCentred | ui::kDisabled},
+        {"",  "txtComposto",    3265,   600,   500, kBox, "",                ui::kCentred | ui::kDisabled},
         {"",  "",               5580,   630,  1300,  255, "Tipo di tariffa"},
         {"",  "Combo2",         6900,   600,  2700, kBox, "",                ui::kDisabled},
         {"",  "cmdPrecedente",  9840,   570,  1500, kButton, "Precedente",   ui::kDisabled},
@@ -84,7 +84,7 @@ std::vector<ui::ControlDesign> MemberRevisionForm::editRows() const {
 std::vector<ui::ControlDesign> MemberRevisionForm::panelRows() const {
     return {
         {"",        "MSFlexGrid1",   120,  1560, 13800, 3780, "", ui::kDisabled},
-        {"",        "Frame1",        120,  5460, 13800, 3780, "Modifica componente", ui::kHidden},
+        {"",        "Frame1",        120,  5460, 13800, 3600, "Modifica componente", ui::kHidden},
         {"Frame1",  "",              120,   330,  1100,  255, "Componente"},
         {"Frame1",  "Text1",        1260,   300,   500, kBox, "",                  ui::kDisabled},
         {"Frame1",  "txtCompo",     1860,   300,  1300, kBox, "",                  ui::kDisabled},
@@ -377,7 +377,7 @@ void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
         showSubstitute(substitute);
         substituteFee = substitute.get(SubstituteRecord::onorario);
     }
-    if (fee) base_ = *fee + substituteFee;
+    if (fee) base_ = baseOf(*fee, substituteFee);
 }
 
 void MemberRevisionForm::showMember(const StationMemberRecord& member) {
@@ -430,7 +430,7 @@ void MemberRevisionForm::CompSos(int row) {
     Check1.setValue(1);
     Check2.setVisible(true);
     showSubstitute(substitute);
-    base_ = members->front().get(StationMemberRecord::onorario) + substitute.get(SubstituteRecord::onorario);
+    base_ = baseOf(members->front().get(StationMemberRecord::onorario), substitute.get(SubstituteRecord::onorario));
 }
 
 void MemberRevisionForm::cmdAnnulla1_Click() {
@@ -478,7 +478,8 @@ void MemberRevisionForm::txtImporto_GotFocus() {
     if (!tariff) return;
     base_ = *tariff;
     const auto substitute = substituteOnScreen();
-    txtImporto.setText(core::AmountFormat::show(substitute ? *tariff - *substitute : *tariff));
+    const auto split = substitute ? splitByAmount(*tariff, *substitute) : std::nullopt;
+    txtImporto.setText(core::AmountFormat::show(split ? split->member : *tariff));
 }
 
 std::optional<core::Currency> MemberRevisionForm::tariffFee(bool tell) {
@@ -502,7 +503,7 @@ std::optional<core::Currency> MemberRevisionForm::tariffFee(bool tell) {
 
 void MemberRevisionForm::txtImporto_LostFocus() {
     // A fee typed for the member is his share: the substitute's stays on top of it.
-    if (const auto fee = amountIn(txtImporto)) base_ = *fee + substituteOnScreen().value_or(core::Currency{});
+    if (const auto fee = amountIn(txtImporto)) base_ = baseOf(*fee, substituteOnScreen().value_or(core::Currency{}));
     if (cmdSalva.enabled()) cmdSalva.setFocus();
 }
 
