@@ -53,7 +53,9 @@ TEST_F(MemberFeeLookupTest, TheRoleChoosesTheAmountOfTheTrimmedKey) {
          }) {
         const MemberFee found = MemberFeeLookup(c.kind, c.type, c.role);
         EXPECT_EQ(found.outcome, c.outcome) << c.type << "/" << c.role;
-        if (c.outcome == MemberFee::Outcome::Fee) EXPECT_EQ(found.fee, Currency::fromWhole(c.fee)) << c.role;
+        if (c.outcome == MemberFee::Outcome::Fee) {
+            EXPECT_EQ(found.fee, Currency::fromWhole(c.fee)) << c.role;
+        }
     }
     EXPECT_EQ(missingTariffTitle(" Europee "), "TariffeEuropee");
 }

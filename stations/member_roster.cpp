@@ -102,8 +102,8 @@ RosterChange deleteMember(const core::ElectionFolder& election, std::int64_t rec
         if (recordOf<SubstituteRecord>(swap, kSubstitutes, n).get(SubstituteRecord::RecCompo) == record)
             return {RosterChange::Outcome::HasSubstitute, ""};
 
-    const std::int16_t station =
-        recordOf<StationMemberRecord>(swap, kMembers, static_cast<std::size_t>(record)).get(StationMemberRecord::SonoSeggio);
+    const auto deleted = recordOf<StationMemberRecord>(swap, kMembers, static_cast<std::size_t>(record));
+    const std::int16_t station = deleted.get(StationMemberRecord::SonoSeggio);
     for (std::size_t n = 1; n <= count; ++n) {
         if (static_cast<std::int64_t>(n) == record) continue;
         auto member = recordOf<StationMemberRecord>(swap, kMembers, n);

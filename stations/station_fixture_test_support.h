@@ -59,7 +59,8 @@ protected:
     void write(std::string_view name, const std::vector<Record>& records) {
         std::filesystem::create_directories(election.path());
         core::RecordFile file = core::RecordFile::open(election.path(), std::string(name), Record::kSize);
-        for (std::size_t i = 0; i < records.size(); ++i) ASSERT_TRUE(file.write(static_cast<std::int64_t>(i) + 1, records[i]));
+        for (std::size_t i = 0; i < records.size(); ++i)
+            ASSERT_TRUE(file.write(static_cast<std::int64_t>(i) + 1, records[i]));
     }
     template <class Record>
     std::vector<Record> read(std::string_view name) {

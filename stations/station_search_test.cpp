@@ -25,7 +25,8 @@ TEST_F(StationSearchTest, MembersInFileOrderThenTheStationsSubstitutes) {
     auto file = stations(3, 3, 4);
     file.back().set(StationMemberRecord::TipoTariffa, "Regionali");
     write("Seggi.tvd", file);
-    write("SosSeggi.tvd", std::vector{substitute(2, 5, 4, "PRIMO"), substitute(1, 1, 4), substitute(2, 4, 5, "SECONDO")});
+    write("SosSeggi.tvd",
+          std::vector{substitute(2, 5, 4, "PRIMO"), substitute(1, 1, 4), substitute(2, 4, 5, "SECONDO")});
     const StationSearch found = searchStation(election, StationKind::Normal, "2a");
     ASSERT_EQ(found.outcome, StationSearch::Outcome::Found);
     EXPECT_EQ(records(found), (std::vector<std::int64_t>{4, 5, 6}));
