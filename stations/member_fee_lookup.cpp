@@ -61,8 +61,13 @@ MemberFee MemberFeeLookup(core::StationKind kind, std::string_view tariffType, s
     return result;
 }
 
-std::string missingTariffTitle(std::string_view tariffType) {
-    return "Tariffe" + std::string(core::trimBlanks(tariffType));
+core::Message missingTariffMessage(std::string_view tariffType) {
+    return {"Tariffe non inserite", "Tariffe" + std::string(core::trimBlanks(tariffType))};
+}
+
+core::Message tariffFailureMessage(const MemberFee& found) {
+    return found.failedToOpen ? core::cannotOpenMessage(found.failure, "Tariffe")
+                              : core::cannotReadMessage(found.failure, "Tariffe");
 }
 
 }  // namespace stations

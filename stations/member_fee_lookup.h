@@ -2,6 +2,7 @@
 // MemberFeeLookup: the fee of a polling-station member, from the station tariffs by the station's
 // tariff type and the member's role. The entry and the revision forms of both kinds ask it.
 #include "core/currency.h"
+#include "core/message.h"
 #include "core/records/station_kind.h"
 
 #include <string>
@@ -30,7 +31,8 @@ struct MemberFee {
 MemberFee MemberFeeLookup(core::StationKind kind, std::string_view tariffType, std::string_view role);
 
 // "Tariffe non inserite", titled "Tariffe" and the trimmed tariff type run together.
-std::string missingTariffTitle(std::string_view tariffType);
-inline constexpr std::string_view kMissingTariffText = "Tariffe non inserite";
+core::Message missingTariffMessage(std::string_view tariffType);
+// A lookup that failed: the tariff file could not be opened, or read.
+core::Message tariffFailureMessage(const MemberFee& found);
 
 }  // namespace stations

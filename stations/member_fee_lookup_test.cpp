@@ -57,7 +57,7 @@ TEST_F(MemberFeeLookupTest, TheRoleChoosesTheAmountOfTheTrimmedKey) {
             EXPECT_EQ(found.fee, Currency::fromWhole(c.fee)) << c.role;
         }
     }
-    EXPECT_EQ(missingTariffTitle(" Europee "), "TariffeEuropee");
+    EXPECT_EQ(missingTariffMessage(" Europee ").title, "TariffeEuropee");
 }
 
 TEST_F(MemberFeeLookupTest, AnUnreadableTariffFileIsAFailureNamingIt) {
@@ -65,7 +65,7 @@ TEST_F(MemberFeeLookupTest, AnUnreadableTariffFileIsAFailureNamingIt) {
     std::filesystem::create_directories(core::paramsDir() / std::string(Special::kFileName));
     const MemberFee found = MemberFeeLookup(StationKind::Special, "Europee", "Presidente");
     EXPECT_EQ(found.outcome, MemberFee::Outcome::Failed);
-    EXPECT_NE(found.failure.find("TarSpec.dat"), std::string::npos);
+    EXPECT_NE(tariffFailureMessage(found).text.find("TarSpec.dat"), std::string::npos);
 }
 
 }  // namespace

@@ -265,12 +265,11 @@ void MemberEntryForm::txtOnor1_GotFocus() {
     const std::string type = tariffType();
     const MemberFee found = MemberFeeLookup(kind_, type, txtQualifica1.text());
     if (found.outcome == MemberFee::Outcome::Failed) {
-        forms_common::showMessage(*this, found.failedToOpen ? core::cannotOpenMessage(found.failure, "Tariffe")
-                                                            : core::cannotReadMessage(found.failure, "Tariffe"));
+        forms_common::showMessage(*this, tariffFailureMessage(found));
         return;
     }
     if (found.outcome == MemberFee::Outcome::NoTariff) {
-        msgBox(std::string(kMissingTariffText), ui::MsgButtons::Ok, ui::MsgIcon::None, missingTariffTitle(type));
+        forms_common::showMessage(*this, missingTariffMessage(type));
         return;
     }
     // A tariff type typed with leading blanks finds its record but fills no fee.

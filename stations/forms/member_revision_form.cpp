@@ -390,7 +390,7 @@ std::optional<core::Currency> MemberRevisionForm::substituteOnScreen() const {
 }
 
 void MemberRevisionForm::txtImporto_GotFocus() {
-    const auto tariff = tariffFee(true);
+    const auto tariff = tariffFee();
     if (!tariff) return;
     base_ = *tariff;
     const auto substitute = substituteOnScreen();
@@ -398,21 +398,16 @@ void MemberRevisionForm::txtImporto_GotFocus() {
     txtImporto.setText(core::AmountFormat::show(split ? split->member : *tariff));
 }
 
-std::optional<core::Currency> MemberRevisionForm::tariffFee(bool tell) {
+std::optional<core::Currency> MemberRevisionForm::tariffFee() {
     const MemberFee found = MemberFeeLookup(kind_, Combo2.text(), txtCompo.text());
     switch (found.outcome) {
         case MemberFee::Outcome::Fee: return found.fee;
         case MemberFee::Outcome::NoRole: return std::nullopt;
         case MemberFee::Outcome::NoTariff:
-            if (tell)
-                msgBox(std::string(kMissingTariffText), ui::MsgButtons::Ok, ui::MsgIcon::None,
-                       missingTariffTitle(Combo2.text()));
+            forms_common::showMessage(*this, missingTariffMessage(Combo2.text()));
             return std::nullopt;
         case MemberFee::Outcome::Failed:
-            if (tell) {
-                const auto text = found.failedToOpen ? core::cannotOpenMessage : core::cannotReadMessage;
-                forms_common::showMessage(*this, text(found.failure, "Tariffe"));
-            }
+            forms_common::showMessage(*this, tariffFailureMessage(found));
             return std::nullopt;
     }
     return std::nullopt;
@@ -491,7 +486,7 @@ void MemberRevisionForm::cmdSalva_Click() {
             case Removal::Failed: return;
             case Removal::Refused: break;
             case Removal::Done: {
-                const auto tariff = tariffFee(false);
+                const auto tariff = tariffFee();
                 txtImporto.setText(core::AmountFormat::show(tariff ? *tariff : base()));
                 break;
             }

@@ -118,8 +118,8 @@ protected:
     std::optional<core::ElectionFolder> chosenElection();
     void notInArchive();
     void showFailure(const std::string& text);
-    // The tariff of the member's role; `tell` shows why there is none.
-    std::optional<core::Currency> tariffFee(bool tell);
+    // The tariff of the member's role; a missing tariff or an unreadable file is told.
+    std::optional<core::Currency> tariffFee();
     // The record at `record` of the member file; nothing when the file holds none there (`failed`
     // when it could not be read, which has been told).
     std::optional<core::StationMemberRecord> storedMember(const core::ElectionFolder& election, std::int64_t record,
