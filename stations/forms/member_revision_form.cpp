@@ -262,24 +262,22 @@ void MemberRevisionForm::MSFlexGrid1_Click() {
 void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
     const auto folder = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
     if (!folder) return;
-    std::string failure;
-    const auto members = readMemberRecords(app().files(), *folder, kind_, record, record, failure);
-    if (!members) {
-        showFailure(core::cannotReadMessage(failure, "Errore!").text);
-        return;
-    }
+    bool failed = false;
+    // A record the file no longer holds leaves the boxes as they are.
+    const auto member = storedMember(*folder, record, failed);
+    if (failed) return;
     std::optional<core::Currency> fee;
-    if (!members->empty()) {
-        const StationMemberRecord& member = members->front();
+    if (member) {
         if (deleting) {
             // The count the station will have; shown once, whatever is picked next.
             txtComposto.setText(core::formatPlainNumber(searchedCount_ - 1));
-            fillDeletePanel(member);
+            fillDeletePanel(*member);
         } else {
-            showMember(member);
+            showMember(*member);
         }
-        fee = member.get(StationMemberRecord::onorario);
+        fee = member->get(StationMemberRecord::onorario);
     }
+    std::string failure;
     const auto substitutes = readSubstitutes(*folder, kind_, failure);
     if (!substitutes) {
         showFailure(core::cannotReadMessage(failure, "Errore!").text);
@@ -332,21 +330,16 @@ void MemberRevisionForm::CompSos(int row) {
     if (picked->second < 1 || static_cast<std::size_t>(picked->second) > substitutes->size()) return;
     const SubstituteRecord& substitute = (*substitutes)[static_cast<std::size_t>(picked->second) - 1];
     const std::int64_t record = substitute.get(SubstituteRecord::RecCompo);
-    const auto members = readMemberRecords(app().files(), *folder, kind_, record, record, failure);
-    if (!members) {
-        showFailure(core::cannotReadMessage(failure, "Errore!").text);
-        return;
-    }
+    bool failed = false;
     // A substitute whose member is no longer in the file loads nothing more.
-    if (members->empty() || record < 1) return;
-    const MemberFileState stored = readMemberFile(app().files(), *folder, kind_);
-    if (record > stored.count) return;
-    showMember(members->front());
+    const auto member = storedMember(*folder, record, failed);
+    if (!member) return;
+    showMember(*member);
     label9_ = record;
     Check1.setValue(1);
     Check2.setVisible(true);
     showSubstitute(substitute);
-    base_ = baseOf(members->front().get(StationMemberRecord::onorario), substitute.get(SubstituteRecord::onorario));
+    base_ = baseOf(member->get(StationMemberRecord::onorario), substitute.get(SubstituteRecord::onorario));
 }
 
 void MemberRevisionForm::cmdAnnulla1_Click() {
