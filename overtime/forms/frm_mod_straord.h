@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -244,6 +245,7 @@ private:
     bool isOpen(int period) const;
     bool shown(int period) const;  // the election has the period
     void lockSearch();
+    void enableBoxes(std::initializer_list<ui::TextBox*> boxes, bool on);
     void authorisedBox_GotFocus(int period, int kind);
     bool hourBox_LostFocus(int period, bool paid, int kind);
     void checkAuthorisedHours(int period);  // txtNf1Per_LostFocus ...
@@ -269,6 +271,7 @@ private:
     std::array<core::ExtraPeriodRecord, 2> extras_{};
     // The election's IRPEF and INAIL boxes were opened since the search: the save stores them.
     bool amountsOpened_ = false;
+    int quietBoxes_ = 0;  // the program is locking or opening period boxes
     std::optional<std::int16_t> loaded_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;

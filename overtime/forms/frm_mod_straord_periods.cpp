@@ -53,6 +53,14 @@ long frmModStraord::paidSum(int period) const {
     return sum;
 }
 
+// Boxes locked or opened by the program: a focus that passes through them on its way out is not
+// the person entering or leaving them.
+void frmModStraord::enableBoxes(std::initializer_list<ui::TextBox*> boxes, bool on) {
+    ++quietBoxes_;
+    for (ui::TextBox* box : boxes) box->setEnabled(on);
+    --quietBoxes_;
+}
+
 void frmModStraord::lockSearch() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &cmdRicerca, &cmdRicerca2, &cmdPrimo, &cmdUltimo, &cmdPrecedente, &cmdSuccessivo, &cmdInserimento,
@@ -95,9 +103,8 @@ void frmModStraord::openPeriod(int period) {
     if (phase != 0 && phase != 1) return;
     const bool liquidation = phase == 1;
     lockSearch();
-    for (ui::TextBox* box : c.authorised) box->setEnabled(!liquidation);
-    for (ui::TextBox* box : c.paid) box->setEnabled(liquidation);
-    c.paidTotal->setEnabled(liquidation);
+    enableBoxes({c.authorised[0], c.authorised[1], c.authorised[2]}, !liquidation);
+    enableBoxes({c.paid[0], c.paid[1], c.paid[2], c.paidTotal}, liquidation);
     (liquidation ? c.paid[0] : c.authorised[0])->setFocus();
 }
 
@@ -105,6 +112,7 @@ void frmModStraord::openPeriod(int period) {
 // The hour boxes
 
 void frmModStraord::authorisedBox_GotFocus(int period, int kind) {
+    if (quietBoxes_ > 0) return;
     const PeriodControls& c = periods_[static_cast<std::size_t>(period - 1)];
     if (kind == 0) c.authorisedFrame->setBackColor(kGroupEntered);
     ui::TextBox& box = *c.authorised[static_cast<std::size_t>(kind)];
@@ -113,6 +121,7 @@ void frmModStraord::authorisedBox_GotFocus(int period, int kind) {
 }
 
 void frmModStraord::paidBox_GotFocus(int period, int kind) {
+    if (quietBoxes_ > 0) return;
     const PeriodControls& c = periods_[static_cast<std::size_t>(period - 1)];
     if (kind == 0) c.paidFrame->setBackColor(kGroupEntered);
     ui::TextBox& box = *c.paid[static_cast<std::size_t>(kind)];
@@ -124,6 +133,10 @@ void frmModStraord::paidBox_GotFocus(int period, int kind) {
 bool frmModStraord::hourBox_LostFocus(int period, bool paid, int kind) {
     const PeriodControls& c = periods_[static_cast<std::size_t>(period - 1)];
     ui::TextBox& box = *(paid ? c.paid : c.authorised)[static_cast<std::size_t>(kind)];
+    if (quietBoxes_ > 0) {
+        box.setBackColor(kBoxRest);
+        return false;
+    }
     if (!readHourBox(box.text())) {
         tell(hourBoxRefusal(box.text(), paid ? HourBoxKind::Paid : HourBoxKind::Authorised));
         box.setFocus();
@@ -173,7 +186,7 @@ void frmModStraord::checkAuthorisedHours(int period) {
     c.used->setCaption(result.usedText);
     if (result.message) tell(*result.message);
     if (result.passed) {
-        for (ui::TextBox* box : c.authorised) box->setEnabled(false);
+        enableBoxes({c.authorised[0], c.authorised[1], c.authorised[2]}, false);
         Label52.setCaption("A" + std::to_string(period));
         cmdRicalcola.setEnabled(true);
         cmdRicalcola.setFocus();
@@ -188,6 +201,7 @@ void frmModStraord::checkAuthorisedHours(int period) {
 // The paid totals
 
 void frmModStraord::paidTotal_GotFocus(int period) {
+    if (quietBoxes_ > 0) return;
     ui::TextBox& total = *periods_[static_cast<std::size_t>(period - 1)].paidTotal;
     total.setText(plain(paidSum(period)));
     if (total.enabled() && paidSum(period) != 0) total.setBackColor(kBoxFocus);
@@ -200,6 +214,7 @@ void frmModStraord::finishPaidHours() {
 
 void frmModStraord::paidTotal_LostFocus(int period) {
     const PeriodControls& c = periods_[static_cast<std::size_t>(period - 1)];
+    if (quietBoxes_ > 0) return c.paidTotal->setBackColor(kBoxRest);
     if (!readHourBox(c.paidTotal->text())) {
         tell(hourBoxRefusal(c.paidTotal->text(), HourBoxKind::Paid));
         c.paidTotal->setFocus();
@@ -219,10 +234,7 @@ void frmModStraord::paidTotal_LostFocus(int period) {
         c.paid[0]->setFocus();
         return;
     }
-    const auto close = [&] {
-        for (ui::TextBox* box : c.paid) box->setEnabled(false);
-        c.paidTotal->setEnabled(false);
-    };
+    const auto close = [&] { enableBoxes({c.paid[0], c.paid[1], c.paid[2], c.paidTotal}, false); };
     const auto absent = [this](int p) {
         return core::trimBlanks(periods_[static_cast<std::size_t>(p - 1)].start->text()) == "//";
     };
@@ -259,9 +271,15 @@ void frmModStraord::paidTotal_LostFocus(int period) {
 // ---------------------------------------------------------------------------------------------
 // Closing a period
 
-// The closing's own steps: the search given back, the period locked, its colours restored.
+// The closing's own steps: the period locked, the search given back, its colours restored. The
+// boxes are locked before the focus goes to "Ricerca", so that leaving them checks nothing.
 void frmModStraord::closingSteps(int period, bool searchBack, bool locked, bool paidTotalColour) {
     const PeriodControls& c = periods_[static_cast<std::size_t>(period - 1)];
+    if (locked) {
+        cmdRicalcola.setEnabled(false);
+        enableBoxes({c.authorised[0], c.authorised[1], c.authorised[2], c.paid[0], c.paid[1], c.paid[2], c.paidTotal},
+                    false);
+    }
     if (searchBack) {
         txtSonoDip.setEnabled(true);
         cmdRicerca.setEnabled(true);
@@ -273,12 +291,6 @@ void frmModStraord::closingSteps(int period, bool searchBack, bool locked, bool 
                 ctl->setEnabled(true);
         for (ui::Control* ctl : std::initializer_list<ui::Control*>{&cmdInserimento, &Check11, &cmbNome, &cmdAnnulla3})
             ctl->setEnabled(true);
-    }
-    if (locked) {
-        cmdRicalcola.setEnabled(false);
-        for (ui::TextBox* box : c.authorised) box->setEnabled(false);
-        for (ui::TextBox* box : c.paid) box->setEnabled(false);
-        c.paidTotal->setEnabled(false);
     }
     if (paidTotalColour) c.paidTotal->setBackColor(kBoxRest);
     c.authorisedFrame->setBackColor(frameColour(period));
@@ -342,7 +354,9 @@ void frmModStraord::closePeriod(int period) {
             return closingSteps(period, false, false, middle);
         }
         if (refuseUnreadable(period, true)) return;
-        for (ui::TextBox* box : c.paid) box->setEnabled(false);
+        // The paid total stays open, but the focus does not pass into it on the way out.
+        enableBoxes({c.paid[0], c.paid[1], c.paid[2], c.paidTotal}, false);
+        enableBoxes({c.paidTotal}, true);
     }
     paidTotal_GotFocus(period);
     if (paidSum(period) > authorisedSum(period)) {

@@ -54,9 +54,8 @@ void frmModStraord::cmdRicalcola_Click() {
     }
     for (int p = 0; p < 3; ++p) {
         const PeriodControls& c = periods_[static_cast<std::size_t>(p)];
-        for (ui::TextBox* box : {c.authorised[0], c.authorised[1], c.authorised[2], c.paid[0], c.paid[1], c.paid[2],
-                                 c.paidTotal})
-            box->setEnabled(false);
+        enableBoxes({c.authorised[0], c.authorised[1], c.authorised[2], c.paid[0], c.paid[1], c.paid[2], c.paidTotal},
+                    false);
     }
 
     EmployeeHours hours;
