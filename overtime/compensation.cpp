@@ -1,13 +1,11 @@
 #include "overtime/compensation.h"
 
 #include "core/number_writers.h"
+#include "core/overtime_cost.h"
 
 namespace overtime {
 
-core::Currency chargeAt(core::Currency base, core::Currency ratePercent) {
-    return core::AmountFormat::round(
-        base.times(ratePercent, core::Rounding::HalfToEven).dividedBy(100, core::Rounding::HalfToEven));
-}
+using core::chargeAt;
 
 Compensation priceHours(const EmployeeHours& hours, const std::array<core::Currency, 3>& tariffs,
                         const EmployeeRates& rates) {

@@ -39,9 +39,6 @@ struct Compensation {
 Compensation priceHours(const EmployeeHours& hours, const std::array<core::Currency, 3>& tariffs,
                         const EmployeeRates& rates);
 
-// base × rate % to cents, halves away from zero: 25,00 at 8,5 is 2,13.
-core::Currency chargeAt(core::Currency base, core::Currency ratePercent);
-
 // The employee's deductions at the rates given (after the question on the rates in force).
 struct Deductions {
     core::Currency cpDip, fonCre, totaleContr;

@@ -129,8 +129,6 @@ TEST(Compensation, PricesThePaidHoursAndRoundsEachAmountToCents) {
     EXPECT_EQ(d.fonCre, money("0,13"));
     EXPECT_EQ(d.totaleContr, money("3,41"));
 
-    EXPECT_EQ(chargeAt(money("25"), money("8,5")), money("2,13"));  // half a cent goes up
-    EXPECT_EQ(chargeAt(money("-25"), money("8,5")), money("-2,13"));
 
     EmployeeHours many;
     many.paid[0] = {20000, 0, 0};

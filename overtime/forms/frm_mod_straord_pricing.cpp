@@ -4,6 +4,7 @@
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
+#include "core/overtime_cost.h"
 #include "core/records/contribution_rates.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/compensation.h"
@@ -191,8 +192,18 @@ void frmModStraord::cmdSalva_Click() {
     }
 }
 
-// The statement's overtime line follows the save; it comes with the statement update.
-void frmModStraord::RendiKontrol() {}
+// The statement's overtime lines follow the save. Only an election whose overtime the State and
+// the Region share splits them; elsewhere the line that a shared election keeps for the State's
+// part holds other expenses.
+void frmModStraord::RendiKontrol() {
+    const auto election = electionOf(type(), txtDataEle.text());
+    if (!election) return;
+    const core::OvertimeSplit split = type() == "Politiche_Regionali" && Frame28.visible()
+                                          ? core::OvertimeSplit::StateAndRegion
+                                          : core::OvertimeSplit::Whole;
+    if (const auto failure = core::updateStatementOvertime(*election, split))
+        tell({"Il rendiconto non \u00e8 stato aggiornato: " + *failure, "Errore"});
+}
 
 // ---------------------------------------------------------------------------------------------
 // "Continua"
