@@ -1,6 +1,7 @@
 #include "overtime/forms/frm_mod_straord.h"
 
 #include "core/blanks.h"
+#include "core/decimal_comma_filter.h"
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
@@ -162,6 +163,24 @@ void frmModStraord::wireEvents() {
     cmdRicalcola.onLostFocus = [this] { cmdRicalcola.setBackColor(mod_straord_colours::kButtonRest); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     cmdContinua.onClick = [this] { cmdContinua_Click(); };
+
+    Frame22.onClick = [this] { Frame22_Click(); };
+    Frame22.onDblClick = [this] { Frame22_DblClick(); };
+    cmdTariffe.onClick = [this] { cmdTariffe_Click(); };
+    MSFlexGrid2.onClick = [this] { MSFlexGrid2_Click(); };
+    Frame26.onClick = [this] { Frame26_Click(); };
+    Frame19.onClick = [this] { closeElectionAmounts(false); };
+    Frame20.onClick = [this] { closeElectionAmounts(true); };
+    Frame19.onDblClick = [this] { openElectionAmounts(); };
+    Frame20.onDblClick = [this] { openElectionAmounts(); };
+    for (ui::TextBox* box : {&txtIrpef, &txtInail, &txtInailUno, &txtInailDue}) {
+        box->onGotFocus = [this, box] { amountBox_GotFocus(*box); };
+        box->onLostFocus = [this, box] { amountBox_LostFocus(*box); };
+        box->onKeyPress = [](int& keyAscii) {
+            keyAscii = static_cast<int>(core::DecimalCommaFilter(static_cast<char32_t>(keyAscii)));
+        };
+        box->setBackColor(mod_straord_colours::kBoxRest);
+    }
 }
 
 ui::MsgAnswer frmModStraord::tell(const Message& message) { return forms_common::showMessage(*this, message); }
@@ -601,11 +620,13 @@ void frmModStraord::Check3_Click() {
 // ---------------------------------------------------------------------------------------------
 // The list, the keys and the navigation
 
-// The function keys stand for the period frames' Click (F1 to F4) and DblClick (F5 to F8), with
-// Shift or Ctrl held or not.
+// The function keys stand for the period frames' Click (F1 to F4) and DblClick (F5 to F8), and
+// for those of "Parametri" (F9, F10), with Shift or Ctrl held or not.
 void frmModStraord::Form_KeyDown(int& keyCode, int /*shift*/) {
     if (keyCode >= ui::keys::F1 && keyCode < ui::keys::F1 + 4) return openPeriod(keyCode - ui::keys::F1 + 1);
     if (keyCode >= ui::keys::F1 + 4 && keyCode < ui::keys::F1 + 8) return closePeriod(keyCode - ui::keys::F1 - 3);
+    if (keyCode == ui::keys::F1 + 8) return Frame22_Click();
+    if (keyCode == ui::keys::F10) return Frame22_DblClick();
     // Esc closes the list, and only the list: it gives nothing back in the middle of other steps.
     if (keyCode == ui::keys::Escape && Frame25.visible()) Frame25_Click();
 }

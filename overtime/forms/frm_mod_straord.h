@@ -265,6 +265,20 @@ private:
     void RendiKontrol();
     void cmdContinua_Click();
 
+    // The tariff step.
+    void Frame22_Click();
+    void Frame22_DblClick();
+    void cmdTariffe_Click();
+    void MSFlexGrid2_Click();
+    void Frame26_Click();
+
+    // The election's IRPEF and INAIL.
+    void openElectionAmounts();                     // Frame19_DblClick, Frame20_DblClick
+    void closeElectionAmounts(bool withFirstInail);  // Frame19_Click, Frame20_Click
+    void amountBox_GotFocus(ui::TextBox& box);
+    void amountBox_LostFocus(ui::TextBox& box);
+    void chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next);
+
     std::array<PeriodControls, 5> periods_{};
     // The shown employee's records, as the search read them.
     core::EmployeeOvertimeRecord employee_;
