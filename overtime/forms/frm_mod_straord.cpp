@@ -694,7 +694,8 @@ void frmModStraord::cmdUltimo_Click() {
 
 void frmModStraord::cmdAnnulla3_Click() {
     Check11.setValue(0);
-    enable({&Combo1, &txtDataEle}, true);
+    // The date list too: an election's period left it locked, and a new election is picked there.
+    enable({&Combo1, &txtDataEle, &cmbElezioni}, true);
     Cancella();
     Label39.setCaption("");
     Label41.setCaption("");
