@@ -9,6 +9,7 @@
 #include "overtime/revision_save.h"
 #include "overtime/revision_search.h"
 #include "overtime/revision_test_election.h"
+#include "overtime/tariff_pick.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,25 @@ TEST(Compensation, OnlyTheEmployeeRatesAreComparedWithTheRatesInForce) {
     EXPECT_EQ(question.text, "Aliquote dei contributi modificate!\rApplicare aliquote in vigore?");
     EXPECT_EQ(question.title, "Aliquote contributi");
     EXPECT_EQ(question.buttons, Message::Buttons::YesNo);
+}
+
+TEST(TariffPick, TheFirstStoredRowWithThePickedCaption) {
+    core::EmployeeTariffTable table;
+    const auto& rows = core::EmployeeTariffTable::rows;
+    table.set(rows[0].caption, "B8");
+    table.set(rows[0].day, money("12,5"));
+    table.set(rows[0].fn, money("14,1"));
+    table.set(rows[0].nf, money("16,3"));
+    table.set(rows[3].caption, "D3");
+    table.set(rows[4].caption, "D3");  // the same caption again, later in stored order
+    table.set(rows[4].day, money("99"));
+    const auto b8 = tariffPicked(table, "B8" + std::string(13, ' '));
+    ASSERT_TRUE(b8);
+    EXPECT_EQ(b8->category, "B8" + std::string(13, ' '));
+    EXPECT_EQ(b8->tariffs, (std::array<std::string, 3>{"12,50", "14,10", "16,30"}));
+    EXPECT_EQ(tariffPicked(table, "D3" + std::string(8, ' '))->tariffs[0], "0,00");
+    EXPECT_FALSE(tariffPicked(table, "B8"));  // not at the row's stored width
+    EXPECT_FALSE(tariffPicked(table, "B9" + std::string(13, ' ')));
 }
 
 // Employee 2 of 3 priced for 3 paid weekday hours, as the form hands it to the save.
