@@ -1,6 +1,4 @@
 #include "overtime/forms/frm_comp_straord.h"
-#include "overtime/forms/tariff_grid.h"
-#include "overtime/tariff_pick.h"
 
 #include "core/blanks.h"
 #include "core/date.h"
@@ -19,7 +17,9 @@
 #include "overtime/employee_names.h"
 #include "overtime/employee_save.h"
 #include "overtime/entry_pool_figures.h"
+#include "overtime/forms/tariff_grid.h"
 #include "overtime/hour_box.h"
+#include "overtime/tariff_pick.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/show_message.h"
 
