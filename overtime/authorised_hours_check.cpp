@@ -27,23 +27,29 @@ HoursCheckResult authorisedHoursCheck(const HoursCheckInput& input) {
         return result;
     }
     if (total > maximum) {
-        result.message = Message{"Le ore autorizzate superano il limite massimo individuale mensile (" +
-                                     input.maximum + " ore.), di " + plain(total - maximum) +
-                                     " ore. Non possono essere autorizzate. Modificare i dati",
-                                 "Ore autorizzate"};
+        result.message = maximumExceeded(input.maximum, total - maximum);
         return result;
     }
     result.passed = true;
     if (total > average && used < pool) {
         const long excess = total - core::readWholeNumber16(input.average).value_or(0);
-        result.message = Message{"Le ore autorizzate superano il limite medio individuale mensile di " +
-                                     plain(static_cast<double>(excess)) +
-                                     " ore. Possono essere autorizzate in quanto rientrano nel monte ore mensile e "
-                                     "nel limite massimo individuale delle " +
-                                     input.maximum + " ore.",
-                                 "Ore autorizzate"};
+        result.message = averageExceeded(static_cast<double>(excess), input.maximum);
     }
     return result;
+}
+
+Message maximumExceeded(const std::string& maximum, double excess) {
+    return {"Le ore autorizzate superano il limite massimo individuale mensile (" + maximum + " ore.), di " +
+                plain(excess) + " ore. Non possono essere autorizzate. Modificare i dati",
+            "Ore autorizzate"};
+}
+
+Message averageExceeded(double excess, const std::string& maximum) {
+    return {"Le ore autorizzate superano il limite medio individuale mensile di " + plain(excess) +
+                " ore. Possono essere autorizzate in quanto rientrano nel monte ore mensile e nel limite massimo "
+                "individuale delle " +
+                maximum + " ore.",
+            "Ore autorizzate"};
 }
 
 std::string totalAuthorisedText(long total) { return plain(static_cast<double>(total)); }

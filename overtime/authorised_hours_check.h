@@ -24,6 +24,11 @@ struct HoursCheckResult {
 
 HoursCheckResult authorisedHoursCheck(const HoursCheckInput& input);
 
+// The messages both hour checks share: the individual maximum passed (refused), and the average
+// limit passed within the pool and the maximum (allowed). `maximum` is the label's caption as shown.
+Message maximumExceeded(const std::string& maximum, double excess);
+Message averageExceeded(double excess, const std::string& maximum);
+
 // "Calcola": the total of the authorised-hour boxes, as plain text.
 std::string totalAuthorisedText(long total);
 

@@ -19,9 +19,11 @@ std::optional<std::int16_t> readHourBox(std::string_view text) {
     return static_cast<std::int16_t>(value);
 }
 
-Message hourBoxRefusal(std::string_view text) {
-    return {"Il valore ( " + std::string(text) + " ) non è valido. Le ore autorizzate devono essere un numero intero da 0 a 32767.",
-            "Ore autorizzate"};
+Message hourBoxRefusal(std::string_view text, HourBoxKind kind) {
+    const bool paid = kind == HourBoxKind::Paid;
+    return {"Il valore ( " + std::string(text) + " ) non è valido. Le ore " + (paid ? "liquidate" : "autorizzate") +
+                " devono essere un numero intero da 0 a 32767.",
+            paid ? "Ore liquidate" : "Ore autorizzate"};
 }
 
 }  // namespace overtime

@@ -42,6 +42,17 @@ std::optional<long> periodHoursUsed(core::FileNumbers& numbers, std::string_view
     return core::HourPoolRules::hoursUsed(*file, core::HourPoolRules::authorisedHoursLayout(period));
 }
 
+std::optional<long> periodHoursUsedWith(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                        int period, std::int16_t employee, long employeeHours) {
+    core::RecordFile* file = openPeriodFile(numbers, type, date, period);
+    if (!file) return std::nullopt;
+    const std::optional<long> others =
+        core::HourPoolRules::hoursUsed(*file, core::HourPoolRules::authorisedHoursLayout(period), employee);
+    const bool employeeStored = employee >= 1 && employee <= file->recordCount();
+    if (!others && !employeeStored) return std::nullopt;
+    return others.value_or(0) + (employeeStored ? employeeHours : 0);
+}
+
 std::optional<std::string> individualMaximumCaption(std::string_view start, std::string_view end,
                                                     std::string_view electionDate) {
     if (end.empty()) return std::nullopt;

@@ -5,6 +5,7 @@
 // record of its own, so the form's copies of the shown employee's records stay as loaded.
 #include "core/file_numbers.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ namespace overtime {
 // record was read or the election cannot be opened. The sum is not bounded to 16 bits.
 std::optional<long> periodHoursUsed(core::FileNumbers& numbers, std::string_view type, std::string_view date,
                                     int period);
+
+// The same sum with the employee shown counted from the boxes: record `employee` adds
+// `employeeHours` in place of its stored hours.
+std::optional<long> periodHoursUsedWith(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                        int period, std::int16_t employee, long employeeHours);
 
 // The maximum label of period 1, 2 or 3 for its date boxes, with the hours a day of the year of
 // `electionDate`; nothing when the label keeps its caption (no end date, no dates, dates that do

@@ -62,6 +62,33 @@ std::optional<std::int16_t> lastEmployeeNumber(core::FileNumbers& numbers, std::
     return number;
 }
 
+std::optional<StoredPeriodHours> storedPeriodHours(core::FileNumbers& numbers, std::string_view type,
+                                                   std::string_view date, int period, std::int16_t employee) {
+    const auto election = electionOf(type, date);
+    if (!election || !election->exists()) return std::nullopt;
+    const bool extra = period > core::EmployeeOvertimeRecord::kPeriods;
+    std::string failure;
+    core::RecordFile* file = core::openUnderNumber(
+        numbers, kEmployeeFileNumber, election->path(),
+        extra ? (period == 4 ? "Quartum.tvd" : "Pentium.tvd") : employeeFileName(date),
+        extra ? core::ExtraPeriodRecord::kSize : core::EmployeeOvertimeRecord::kSize, failure);
+    std::optional<StoredPeriodHours> hours;
+    const auto take = [&](const auto& record, const core::PeriodFields& f) {
+        hours = StoredPeriodHours{{record.get(f.authorisedDay), record.get(f.authorisedFn), record.get(f.authorisedNf)},
+                                  {record.get(f.paidDay), record.get(f.paidFn), record.get(f.paidNf)}};
+    };
+    if (file && extra) {
+        core::ExtraPeriodRecord record;
+        if (file->read(employee, record) != core::ReadResult::Failed) take(record, core::ExtraPeriodRecord::period);
+    } else if (file) {
+        core::EmployeeOvertimeRecord record;
+        if (file->read(employee, record) != core::ReadResult::Failed)
+            take(record, core::EmployeeOvertimeRecord::periods[static_cast<std::size_t>(period - 1)]);
+    }
+    numbers.close(kEmployeeFileNumber);
+    return hours;
+}
+
 std::string ExtraPeriodShown::start() const { return shownText(record, core::ExtraPeriodRecord::period.start, stored); }
 std::string ExtraPeriodShown::end() const { return shownText(record, core::ExtraPeriodRecord::period.end, stored); }
 

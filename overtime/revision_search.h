@@ -8,6 +8,7 @@
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +69,17 @@ EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std
 double employeeRecordQuotient(core::FileNumbers& numbers, std::string_view type, std::string_view date);
 std::optional<std::int16_t> lastEmployeeNumber(core::FileNumbers& numbers, std::string_view type,
                                                std::string_view date);
+
+// The hours one period of employee `employee` stores (record number), as the closing of a period
+// compares them with the boxes: periods 1 to 3 from the employee file, 4 and 5 from their files (a
+// record past the end holds none). Nothing when the file cannot be opened or read. File 3 is
+// closed afterwards.
+struct StoredPeriodHours {
+    std::array<std::int16_t, 3> authorised{};  // Day, Fn, Nf
+    std::array<std::int16_t, 3> paid{};
+};
+std::optional<StoredPeriodHours> storedPeriodHours(core::FileNumbers& numbers, std::string_view type,
+                                                   std::string_view date, int period, std::int16_t employee);
 
 // The messages of the search, title "Errore".
 inline constexpr std::string_view kIncompleteSearch = "Dati incompleti per la ricerca";

@@ -17,7 +17,9 @@
 #include "overtime/employee_names.h"
 #include "overtime/employee_save.h"
 #include "overtime/entry_pool_figures.h"
+#include "overtime/forms/tariff_grid.h"
 #include "overtime/hour_box.h"
+#include "overtime/tariff_pick.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/show_message.h"
 
@@ -696,25 +698,7 @@ void frmCompStraord::cmdTariffe_Click() {
     if (tariffs && tariffs->holdsData()) {
         core::EmployeeTariffTable table;
         tariffs->read(1, table);
-        MSFlexGrid1.setRows(28);
-        MSFlexGrid1.setCols(4);
-        MSFlexGrid1.setFixedRows(1);
-        MSFlexGrid1.setFixedCols(0);
-        MSFlexGrid1.setColWidth(0, 1200);
-        for (int col = 1; col <= 3; ++col) {
-            MSFlexGrid1.setColWidth(col, 900);
-            MSFlexGrid1.setColAlignment(col, ui::Grid::LeftBottom);
-        }
-        const char* headings[] = {"Categorie", "Feriali", "Festive", "Fe/No"};
-        for (int col = 0; col < 4; ++col) MSFlexGrid1.setTextMatrix(0, col, headings[col]);
-        for (std::size_t i = 0; i < core::kShownTariffRowOrder.size(); ++i) {
-            const core::TariffRow& row = core::EmployeeTariffTable::rows[core::kShownTariffRowOrder[i]];
-            const int gridRow = static_cast<int>(i) + 1;
-            MSFlexGrid1.setTextMatrix(gridRow, 0, table.get(row.caption));
-            MSFlexGrid1.setTextMatrix(gridRow, 1, core::AmountFormat::show(table.get(row.day)));
-            MSFlexGrid1.setTextMatrix(gridRow, 2, core::AmountFormat::show(table.get(row.fn)));
-            MSFlexGrid1.setTextMatrix(gridRow, 3, core::AmountFormat::show(table.get(row.nf)));
-        }
+        fillTariffGrid(MSFlexGrid1, table);
         MSFlexGrid1.setVisible(true);
         Frame3.setVisible(true);
     }
@@ -728,21 +712,18 @@ void frmCompStraord::MSFlexGrid1_Click() {
     if (!tariffs || !tariffs->holdsData()) return;
     core::EmployeeTariffTable table;
     tariffs->read(1, table);
-    bool matched = false;
-    for (const core::TariffRow& row : core::EmployeeTariffTable::rows) {
-        if (table.get(row.caption) != Text1.text()) continue;
-        txtCompDf.setText(core::AmountFormat::show(table.get(row.day)));
-        txtCompNof.setText(core::AmountFormat::show(table.get(row.fn)));
-        txtCompNef.setText(core::AmountFormat::show(table.get(row.nf)));
-        lblCat.setCaption(Text1.text());
+    const std::optional<TariffPick> pick = tariffPicked(table, Text1.text());
+    if (pick) {
+        txtCompDf.setText(pick->tariffs[0]);
+        txtCompNof.setText(pick->tariffs[1]);
+        txtCompNef.setText(pick->tariffs[2]);
+        lblCat.setCaption(pick->category);
         lblCat2.setCaption("-");
-        matched = true;
-        break;
     }
     MSFlexGrid1.setVisible(false);
     Frame3.setVisible(false);
     // A pick that no longer matches the table leaves nothing to save.
-    if (matched) cmdSalva.setEnabled(true);
+    if (pick) cmdSalva.setEnabled(true);
 }
 
 void frmCompStraord::Frame3_Click() {

@@ -1,6 +1,7 @@
 #include "overtime/forms/frm_mod_straord.h"
 
 #include "core/blanks.h"
+#include "core/decimal_comma_filter.h"
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
@@ -9,7 +10,9 @@
 #include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
 #include "overtime/entry_pool_figures.h"
+#include "overtime/forms/frm_mod_straord_colours.h"
 #include "overtime/forms/frm_mod_straord_design.h"
+#include "overtime/hour_box.h"
 #include "overtime/revision_lists.h"
 #include "overtime/revision_pools.h"
 #include "overtime/revision_search.h"
@@ -53,19 +56,19 @@ frmModStraord::frmModStraord(ui::Application& app) : ui::Form(app, "frmModStraor
     periods_ = {{
         {&txtPrimoDal, &txtPrimoAl, {&txtAutFer1Per, &txtAutFes1Per, &txtNf1Per}, &txtTotAut1,
          {&txtPag1Df, &txtPag1Nf, &txtPag1NeF}, &txtTotale1, &Label66, &lblMed1, &lblMens1, &Label59, &Label73,
-         &lblPrimo},
+         &lblPrimo, &Frame1, &Frame2, &Frame3},
         {&txtSecDal, &txtSecAl, {&txtAutFer2Per, &txtAutFes2Per, &txtNf2Per}, &txtTotAut2,
          {&txtPag2Df, &txtPag2Nf, &txtPag2NeF}, &txtTotale2, &Label67, &lblMed2, &lblMens2, &Label63, &Label86,
-         &lblSecondo},
+         &lblSecondo, &Frame4, &Frame6, &Frame7},
         {&txtTerDal, &txtTerAl, {&txtAutFer3Per, &txtAutFes3Per, &txtNf3Per}, &txtTotAut3,
          {&txtPag3Df, &txtPag3Nf, &txtPag3NeF}, &txtTotale3, &Label68, &lblMed3, &lblMens3, &Label65, &Label89,
-         &lblTerzo},
+         &lblTerzo, &Frame5, &Frame8, &Frame9},
         {&txtQuartusDal, &txtQuartusAl, {&txtAutFer4Per, &txtAutFes4Per, &txtNf4Per}, &txtTotAut4,
          {&txtPag4Df, &txtPag4Nf, &txtPag4NeF}, &txtTotale4, &Label94, &Label95, &Label98, &Label41, &Label39,
-         &lblQuarto},
+         &lblQuarto, &Frame28, &Frame29, &Frame30},
         {&txtPentiumDal, &txtPentiumAl, {&txtAutFer5Per, &txtAutFes5Per, &txtNf5Per}, &txtTotAut5,
          {&txtPag5Df, &txtPag5Nf, &txtPag5NeF}, &txtTotale5, &Label82, &Label84, &Label85, &Label70, &Label69,
-         &lblQuinto},
+         &lblQuinto, &Frame10, &Frame12, &Frame15},
     }};
     ui::applyDesign(*this, modStraordDesign());
     MSFlexGrid1.setCols(6);
@@ -131,6 +134,53 @@ void frmModStraord::wireEvents() {
         if (!txtAutFer5Per.enabled()) ApriExtra(5);
     };
     txtMoGlob.onChange = [this] { txtMoGlob_Change(); };
+
+    for (int p = 1; p <= 5; ++p) {
+        PeriodControls& c = periods_[static_cast<std::size_t>(p - 1)];
+        c.frame->onClick = [this, p] { openPeriod(p); };
+        c.frame->onDblClick = [this, p] { closePeriod(p); };
+        for (int k = 0; k < 3; ++k) {
+            c.authorised[k]->onGotFocus = [this, p, k] { authorisedBox_GotFocus(p, k); };
+            c.paid[k]->onGotFocus = [this, p, k] { paidBox_GotFocus(p, k); };
+            c.paid[k]->onLostFocus = [this, p, k] { hourBox_LostFocus(p, true, k); };
+        }
+        c.authorised[0]->onLostFocus = [this, p] { hourBox_LostFocus(p, false, 0); };
+        c.authorised[1]->onLostFocus = [this, p] { hourBox_LostFocus(p, false, 1); };
+        c.authorised[2]->onLostFocus = [this, p] {
+            if (hourBox_LostFocus(p, false, 2)) checkAuthorisedHours(p);
+        };
+        c.paidTotal->onGotFocus = [this, p] { paidTotal_GotFocus(p); };
+        c.paidTotal->onLostFocus = [this, p] { paidTotal_LostFocus(p); };
+        for (ui::TextBox* box : {c.authorised[0], c.authorised[1], c.authorised[2], c.paid[0], c.paid[1], c.paid[2],
+                                 c.paidTotal})
+            box->setBackColor(mod_straord_colours::kBoxRest);
+        for (ui::Frame* frame : {c.frame, c.authorisedFrame, c.paidFrame})
+            frame->setBackColor(mod_straord_colours::frameColour(p));
+    }
+    cmdInserimento.onClick = [this] { cmdInserimento_Click(); };
+    cmdRicalcola.onClick = [this] { cmdRicalcola_Click(); };
+    cmdRicalcola.onGotFocus = [this] { cmdRicalcola.setBackColor(mod_straord_colours::kButtonFocus); };
+    cmdRicalcola.onLostFocus = [this] { cmdRicalcola.setBackColor(mod_straord_colours::kButtonRest); };
+    cmdSalva.onClick = [this] { cmdSalva_Click(); };
+    cmdContinua.onClick = [this] { cmdContinua_Click(); };
+
+    Frame22.onClick = [this] { Frame22_Click(); };
+    Frame22.onDblClick = [this] { Frame22_DblClick(); };
+    cmdTariffe.onClick = [this] { cmdTariffe_Click(); };
+    MSFlexGrid2.onClick = [this] { MSFlexGrid2_Click(); };
+    Frame26.onClick = [this] { Frame26_Click(); };
+    Frame19.onClick = [this] { closeElectionAmounts(false); };
+    Frame20.onClick = [this] { closeElectionAmounts(true); };
+    Frame19.onDblClick = [this] { openElectionAmounts(); };
+    Frame20.onDblClick = [this] { openElectionAmounts(); };
+    for (ui::TextBox* box : {&txtIrpef, &txtInail, &txtInailUno, &txtInailDue}) {
+        box->onGotFocus = [this, box] { amountBox_GotFocus(*box); };
+        box->onLostFocus = [this, box] { amountBox_LostFocus(*box); };
+        box->onKeyPress = [](int& keyAscii) {
+            keyAscii = static_cast<int>(core::DecimalCommaFilter(static_cast<char32_t>(keyAscii)));
+        };
+        box->setBackColor(mod_straord_colours::kBoxRest);
+    }
 }
 
 ui::MsgAnswer frmModStraord::tell(const Message& message) { return forms_common::showMessage(*this, message); }
@@ -233,6 +283,7 @@ void frmModStraord::cmdRicerca_Click() {
         return;
     }
     ++searchDepth_;
+    amountsOpened_ = false;
     const bool period4 = Frame28.visible();
     const EmployeeLoad load = loadEmployee(app().files(), type(), txtDataEle.text(), txtSonoDip.text(), period4,
                                            period4 && Frame10.visible());
@@ -264,6 +315,8 @@ void frmModStraord::cmdRicerca_Click() {
         } else {
             loaded_ = load.number;
             employee_ = load.employee;
+            extras_[0] = load.period4 ? load.period4->record : core::ExtraPeriodRecord{};
+            extras_[1] = load.period5 ? load.period5->record : core::ExtraPeriodRecord{};
             const Employee& e = load.employee;
             loadedName_ = e.get(Employee::Nome);
             txtNameDip.setText(loadedName_);
@@ -567,7 +620,13 @@ void frmModStraord::Check3_Click() {
 // ---------------------------------------------------------------------------------------------
 // The list, the keys and the navigation
 
+// The function keys stand for the period frames' Click (F1 to F4) and DblClick (F5 to F8), and
+// for those of "Parametri" (F9, F10), with Shift or Ctrl held or not.
 void frmModStraord::Form_KeyDown(int& keyCode, int /*shift*/) {
+    if (keyCode >= ui::keys::F1 && keyCode < ui::keys::F1 + 4) return openPeriod(keyCode - ui::keys::F1 + 1);
+    if (keyCode >= ui::keys::F1 + 4 && keyCode < ui::keys::F1 + 8) return closePeriod(keyCode - ui::keys::F1 - 3);
+    if (keyCode == ui::keys::F1 + 8) return Frame22_Click();
+    if (keyCode == ui::keys::F10) return Frame22_DblClick();
     // Esc closes the list, and only the list: it gives nothing back in the middle of other steps.
     if (keyCode == ui::keys::Escape && Frame25.visible()) Frame25_Click();
 }
@@ -635,7 +694,8 @@ void frmModStraord::cmdUltimo_Click() {
 
 void frmModStraord::cmdAnnulla3_Click() {
     Check11.setValue(0);
-    enable({&Combo1, &txtDataEle}, true);
+    // The date list too: an election's period left it locked, and a new election is picked there.
+    enable({&Combo1, &txtDataEle, &cmbElezioni}, true);
     Cancella();
     Label39.setCaption("");
     Label41.setCaption("");
@@ -693,7 +753,7 @@ void frmModStraord::Cancella() {
 void frmModStraord::authorisedHours_Change(int period) {
     const PeriodControls& c = periods_[period - 1];
     double sum = 0;
-    for (const ui::TextBox* box : c.authorised) sum += valueOf(box->text());
+    for (const ui::TextBox* box : c.authorised) sum += readHourBox(box->text()).value_or(0);
     c.authorisedTotal->setText(core::formatPlainNumber(sum));
 }
 

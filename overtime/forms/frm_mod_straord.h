@@ -1,15 +1,17 @@
 #pragma once
 // The overtime revision form: an election is chosen, then its employees are found (by number,
 // name or list), shown with every period figure, moved through, renamed, and the periods switched
-// between authorisation and liquidation. Every control of the form is here from the start; the
-// period editing, the pricing and the save wire theirs as they come.
+// between authorisation and liquidation; one period at a time is opened, its hours revised or
+// paid, checked, priced and saved. Every control of the form is here from the start.
 #include "core/records/employee_overtime_record.h"
+#include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
 #include "overtime/message.h"
 #include "platform/ui/ui.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -176,6 +178,7 @@ private:
         ui::TextBox* paidTotal;
         ui::Label *maximum, *average, *pool, *used, *residue;
         ui::Label* phase;
+        ui::Frame *frame, *authorisedFrame, *paidFrame;
     };
 
     void wireEvents();
@@ -235,9 +238,54 @@ private:
     void ApriExtra(int period);  // ApriQuarto, ApriCinque
     void txtMoGlob_Change();
 
+    // Period editing (the frames' Click and DblClick, the hour boxes, the paid totals).
+    void openPeriod(int period);   // Frame1_Click, Frame4_Click, Frame5_Click, Frame28_Click, Frame10_Click
+    void closePeriod(int period);  // the same frames' DblClick
+    void closingSteps(int period, bool searchBack, bool locked, bool paidTotalColour);
+    bool isOpen(int period) const;
+    bool shown(int period) const;  // the election has the period
+    void lockSearch();
+    void enableBoxes(std::initializer_list<ui::TextBox*> boxes, bool on);
+    void authorisedBox_GotFocus(int period, int kind);
+    bool hourBox_LostFocus(int period, bool paid, int kind);
+    void checkAuthorisedHours(int period);  // txtNf1Per_LostFocus ...
+    bool refuseUnreadable(int period, bool paid);
+    void paidBox_GotFocus(int period, int kind);
+    void paidTotal_GotFocus(int period);  // txtTotale1_GotFocus ...
+    void paidTotal_LostFocus(int period);
+    void finishPaidHours();
+    long authorisedSum(int period) const;
+    long paidSum(int period) const;
+
+    // Pricing, saving and moving on.
+    void cmdInserimento_Click();
+    void cmdRicalcola_Click();
+    void Meirin();
+    void cmdSalva_Click();
+    void RendiKontrol();
+    void cmdContinua_Click();
+
+    // The tariff step.
+    void Frame22_Click();
+    void Frame22_DblClick();
+    void cmdTariffe_Click();
+    void MSFlexGrid2_Click();
+    void Frame26_Click();
+
+    // The election's IRPEF and INAIL.
+    void openElectionAmounts();                     // Frame19_DblClick, Frame20_DblClick
+    void closeElectionAmounts(bool withFirstInail);  // Frame19_Click, Frame20_Click
+    void amountBox_GotFocus(ui::TextBox& box);
+    void amountBox_LostFocus(ui::TextBox& box);
+    void chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next);
+
     std::array<PeriodControls, 5> periods_{};
     // The shown employee's records, as the search read them.
     core::EmployeeOvertimeRecord employee_;
+    std::array<core::ExtraPeriodRecord, 2> extras_{};
+    // The election's IRPEF and INAIL boxes were opened since the search: the save stores them.
+    bool amountsOpened_ = false;
+    int quietBoxes_ = 0;  // the program is locking or opening period boxes
     std::optional<std::int16_t> loaded_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;

@@ -1,0 +1,105 @@
+#include "core/overtime_cost.h"
+
+#include "core/number_writers.h"
+#include "core/numbered_file.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/overtime_control_record.h"
+#include "core/records/statement_record.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace core {
+namespace {
+
+using Employee = EmployeeOvertimeRecord;
+using Statement = StatementRecord;
+using Control = OvertimeControlRecord;
+
+// The election's overtime, by line.
+struct OvertimeLines {
+    Currency total;   // every employee's gross pay and charges, plus INAIL
+    Currency state;   // period 1 and the first INAIL share
+    Currency region;  // period 2 and the second INAIL share
+};
+
+std::optional<std::string> sumOvertime(const ElectionFolder& election, OvertimeLines& lines) {
+    RecordFile employees = RecordFile::open(election.path(), election.date() + ".tvd", Employee::kSize);
+    if (!employees.isOpen()) return describeFailure(employees);
+    const std::int64_t count = employees.wholeRecordCount();
+    for (std::int64_t n = 1; n <= count; ++n) {
+        Employee e;
+        if (employees.read(n, e) == ReadResult::Failed) return describeFailure(employees);
+        lines.total += e.get(Employee::CpStato) + e.get(Employee::Irap) + e.get(Employee::Dovuto);
+        lines.state += periodCost(e, 1);
+        lines.region += periodCost(e, 2);
+    }
+    RecordFile controlFile = RecordFile::open(election.path(), "Meirin.tvd", Control::kSize);
+    if (!controlFile.isOpen()) return describeFailure(controlFile);
+    Control control;
+    if (controlFile.read(1, control) == ReadResult::Failed) return describeFailure(controlFile);
+    lines.total += control.get(Control::inail);
+    lines.state += control.get(Control::InailPrimo);
+    lines.region += control.get(Control::InailSecondo);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Currency chargeAt(Currency base, Currency ratePercent) {
+    return AmountFormat::round(base.times(ratePercent, Rounding::HalfToEven).dividedBy(100, Rounding::HalfToEven));
+}
+
+Currency periodCost(const EmployeeOvertimeRecord& employee, int period) {
+    const PeriodFields& f = Employee::periods.at(static_cast<std::size_t>(period - 1));
+    const Currency gross = AmountFormat::round(employee.get(Employee::CompDf) * employee.get(f.paidDay)) +
+                           AmountFormat::round(employee.get(Employee::CompNof) * employee.get(f.paidFn)) +
+                           AmountFormat::round(employee.get(Employee::CompNef) * employee.get(f.paidNf));
+    return gross + (chargeAt(gross, employee.get(Employee::AliCpStato)) + chargeAt(gross, employee.get(Employee::AliIrap)));
+}
+
+std::optional<std::string> updateStatementOvertime(const ElectionFolder& election, OvertimeSplit split) {
+    // Looking for the statement creates none.
+    std::error_code error;
+    const std::filesystem::path path = resolveName(election.path(), "Rendi.tvd");
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0)
+        return std::nullopt;
+    RecordFile file = RecordFile::open(election.path(), "Rendi.tvd", Statement::kSize);
+    if (!file.isOpen()) return describeFailure(file);
+    if (file.roundedRecordCount() == 0) return std::nullopt;
+
+    OvertimeLines lines;
+    if (auto failure = sumOvertime(election, lines)) return failure;
+    Statement statement;
+    if (file.read(1, statement) == ReadResult::Failed) return describeFailure(file);
+
+    // Each line as the statement shows it, to cents.
+    std::array<std::pair<CurrencyField, Currency>, 3> wanted{{{Statement::straordinario, AmountFormat::round(lines.total)}}};
+    std::size_t used = 1;
+    if (split == OvertimeSplit::StateAndRegion) {
+        const Currency state = AmountFormat::round(lines.state);
+        const Currency region = AmountFormat::round(lines.region);
+        wanted = {{{Statement::carico, state},
+                   {Statement::TotComune, region},
+                   {Statement::straordinario, AmountFormat::round(lines.total - state - region)}}};
+        used = 3;
+    }
+    Currency change;
+    bool differs = false;
+    for (std::size_t i = 0; i < used; ++i) {
+        const Currency stored = statement.get(wanted[i].first);
+        differs = differs || stored != wanted[i].second;
+        change += wanted[i].second - stored;
+        statement.set(wanted[i].first, wanted[i].second);
+    }
+    if (!differs) return std::nullopt;
+    statement.set(Statement::totale, statement.get(Statement::totale) + change);
+    statement.set(Statement::differenza, statement.get(Statement::totale) - statement.get(Statement::acconti));
+    if (!file.write(1, statement)) return describeFailure(file);
+    return std::nullopt;
+}
+
+}  // namespace core

@@ -1,0 +1,181 @@
+// The revision form's tariff step, where the employee's category and tariffs are picked, and the
+// election's IRPEF and INAIL boxes, typed once for the whole election.
+#include "core/number_readers.h"
+#include "core/number_writers.h"
+#include "core/decimal_comma_filter.h"
+#include "core/records/employee_tariff_table.h"
+#include "overtime/authorisation_files.h"
+#include "overtime/forms/frm_mod_straord.h"
+#include "overtime/forms/frm_mod_straord_colours.h"
+#include "overtime/forms/tariff_grid.h"
+#include "overtime/tariff_pick.h"
+
+#include <initializer_list>
+
+namespace overtime {
+namespace {
+
+using namespace mod_straord_colours;
+
+void enable(std::initializer_list<ui::Control*> controls, bool on) {
+    for (ui::Control* c : controls) c->setEnabled(on);
+}
+
+bool zeroAmount(std::string_view text) {
+    const auto amount = core::readCurrency(text);
+    return amount && *amount == core::Currency{};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The tariff step
+
+void frmModStraord::Frame22_Click() {
+    if (Frame25.visible() || Frame24.visible() || cmdRicalcola.enabled() || cmdSalva.enabled()) return;
+    // A pool or an average limit above "0", compared as text, says the periods have figures.
+    bool figures = false;
+    for (const ui::Label* label : {&lblMens1, &lblMed1, &lblMens2, &lblMed2, &lblMens3, &lblMed3})
+        figures = figures || label->caption() > "0";
+    if (!figures) return;
+    for (const ui::TextBox* box : {&txtPag4Df, &txtPag1Df, &txtPag2Df, &txtPag3Df, &txtAutFer4Per, &txtAutFer1Per,
+                                   &txtAutFer2Per, &txtAutFer3Per})
+        if (box->enabled()) return;
+    if (Check1.value() == 1) {
+        msgBox("Non e possibile inserire le ore di lavoro straordinario. E' attivata la modifica del nominativo del "
+               "Dipendente.",
+               ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
+        return;
+    }
+    if (txtNameDip.text().empty()) {
+        msgBox("Non è stata fatta la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
+        return;
+    }
+    cmdTariffe.setEnabled(true);
+    enable({&Check1, &Combo1, &txtDataEle, &cmdRicerca, &cmdRicerca2, &cmdPrimo, &cmdUltimo, &cmdPrecedente,
+            &cmdSuccessivo, &txtSonoDip, &cmdInserimento, &Check11, &cmbNome, &cmdAnnulla3},
+           false);
+}
+
+void frmModStraord::Frame22_DblClick() {
+    if (txtTotale1.enabled() || txtTotale2.enabled() || txtTotale3.enabled() || txtNameDip.text().empty() ||
+        txtAutFer1Per.enabled() || txtAutFer2Per.enabled() || txtAutFer3Per.enabled())
+        return;
+    if (Frame26.visible()) Frame26.setVisible(false);
+    enable({&cmdTariffe, &cmdRicalcola}, false);
+    enable({&Combo1, &txtDataEle, &cmdRicerca}, true);
+    cmdRicerca.setFocus();
+    if (Check11.value() != 1)
+        enable({&cmdRicerca2, &cmdPrimo, &cmdUltimo, &cmdPrecedente, &cmdSuccessivo, &txtSonoDip, &Check1}, true);
+    enable({&cmdInserimento, &Check11, &cmbNome, &cmdAnnulla3}, true);
+}
+
+void frmModStraord::cmdTariffe_Click() {
+    Frame26.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
+    core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
+    core::EmployeeTariffTable table;
+    if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) == core::ReadResult::Failed) return;
+    fillTariffGrid(MSFlexGrid2, table);
+    MSFlexGrid2.setVisible(true);
+    Frame26.setVisible(true);
+}
+
+void frmModStraord::MSFlexGrid2_Click() {
+    if (MSFlexGrid2.col() != 0) return;
+    Text2.setText(MSFlexGrid2.text());
+    core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
+    core::EmployeeTariffTable table;
+    if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) == core::ReadResult::Failed) return;
+    // The tariffs stored now, not the texts the grid shows.
+    const std::optional<TariffPick> pick = tariffPicked(table, Text2.text());
+    if (pick) {
+        txtCompDf.setText(pick->tariffs[0]);
+        txtCompNof.setText(pick->tariffs[1]);
+        txtCompNef.setText(pick->tariffs[2]);
+        lblCat.setCaption(pick->category);
+        lblCat2.setCaption("-");
+    }
+    MSFlexGrid2.setVisible(false);
+    Frame26.setVisible(false);
+    // A caption no longer in the table takes nothing, and leaves nothing to price.
+    if (pick) cmdRicalcola.setEnabled(true);
+}
+
+void frmModStraord::Frame26_Click() { Frame26.setVisible(false); }
+
+// ---------------------------------------------------------------------------------------------
+// The election's IRPEF and INAIL
+
+void frmModStraord::openElectionAmounts() {
+    if (txtDataEle.text().empty()) return;
+    // Not while a period is open, nor while the phase panel is in use.
+    for (const ui::TextBox* box : {&txtPag1Df, &txtPag2Df, &txtPag3Df, &txtAutFer1Per, &txtAutFer2Per, &txtAutFer3Per})
+        if (box->enabled()) return;
+    if (Frame24.visible()) return;
+    if (Check1.value() == 1) {
+        msgBox("Non e possibile inserire l'IRPEF e l'INAIL. E' attivata la modifica del nominativo del Dipendente.",
+               ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
+        return;
+    }
+    Label53.setCaption("0");
+    amountsOpened_ = true;
+    txtIrpef.setEnabled(true);
+    txtIrpef.setFocus();
+    txtInail.setEnabled(true);
+}
+
+void frmModStraord::closeElectionAmounts(bool withFirstInail) {
+    if (!(withFirstInail ? txtInail : txtIrpef).enabled()) return;
+    Label53.setCaption("1");
+    enable({&txtIrpef, &txtInail}, false);
+    if (withFirstInail) txtInailUno.setEnabled(false);
+    cmdSalva.setEnabled(false);
+}
+
+void frmModStraord::amountBox_GotFocus(ui::TextBox& box) {
+    box.setBackColor(kBoxFocus);
+    const bool emptyOrZero = box.text().empty() || zeroAmount(box.text());
+    if (&box == &txtIrpef) {
+        if (emptyOrZero) box.setText(core::AmountFormat::showText(box.text()));
+        return;
+    }
+    if (emptyOrZero) {
+        box.setText("0");
+        box.setText(core::AmountFormat::showText(box.text()));
+    } else if (const auto amount = core::readCurrency(box.text()); amount && *amount > core::Currency{}) {
+        box.setText(core::AmountFormat::showText(box.text()));
+    }
+}
+
+// The boxes done are locked and the next one opened with the focus.
+void frmModStraord::chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next) {
+    for (ui::TextBox* box : done) box->setEnabled(false);
+    next.setEnabled(true);
+    next.setFocus();
+}
+
+void frmModStraord::amountBox_LostFocus(ui::TextBox& box) {
+    box.setBackColor(kBoxRest);
+    if (box.text().empty()) {
+        box.setText("0");
+        box.setText(core::AmountFormat::showText(box.text()));
+    }
+    if (&box == &txtIrpef) {
+        box.setText(core::AmountFormat::showText(box.text()));
+    } else if (&box == &txtInail) {
+        const double flag = core::HourValue(Label53.caption());
+        if (flag != 1) {
+            if (Frame17.visible()) chainTo({&txtIrpef, &txtInail}, txtInailUno);
+            else if (flag == 0) chainTo({&txtIrpef, &txtInail}, cmdSalva);
+        }
+        Label53.setCaption("");
+        box.setText(core::AmountFormat::showText(box.text()));
+    } else if (&box == &txtInailUno) {
+        if (Frame14.visible()) chainTo({&txtIrpef, &txtInail, &txtInailUno}, txtInailDue);
+        else chainTo({&txtIrpef, &txtInail, &txtInailUno}, cmdSalva);
+    } else {
+        chainTo({&txtIrpef, &txtInail, &txtInailUno, &txtInailDue}, cmdSalva);
+    }
+}
+
+}  // namespace overtime

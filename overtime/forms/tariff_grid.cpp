@@ -1,0 +1,29 @@
+#include "overtime/forms/tariff_grid.h"
+
+#include "core/number_writers.h"
+
+namespace overtime {
+
+void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table) {
+    grid.setRows(28);
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setColWidth(0, 1200);
+    for (int col = 1; col <= 3; ++col) {
+        grid.setColWidth(col, 900);
+        grid.setColAlignment(col, ui::Grid::LeftBottom);
+    }
+    const char* headings[] = {"Categorie", "Feriali", "Festive", "Fe/No"};
+    for (int col = 0; col < 4; ++col) grid.setTextMatrix(0, col, headings[col]);
+    for (std::size_t i = 0; i < core::kShownTariffRowOrder.size(); ++i) {
+        const core::TariffRow& row = core::EmployeeTariffTable::rows[core::kShownTariffRowOrder[i]];
+        const int gridRow = static_cast<int>(i) + 1;
+        grid.setTextMatrix(gridRow, 0, table.get(row.caption));
+        grid.setTextMatrix(gridRow, 1, core::AmountFormat::show(table.get(row.day)));
+        grid.setTextMatrix(gridRow, 2, core::AmountFormat::show(table.get(row.fn)));
+        grid.setTextMatrix(gridRow, 3, core::AmountFormat::show(table.get(row.nf)));
+    }
+}
+
+}  // namespace overtime
