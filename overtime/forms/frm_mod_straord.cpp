@@ -89,6 +89,7 @@ void frmModStraord::wireEvents() {
         if (keyAscii == '\r') takeDate(false);
     };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
+    cmdStampe.onClick = [this] { cmdStampe_Click(); };
 
     cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
     Check11.onClick = [this] { Check11_Click(); };
@@ -270,6 +271,12 @@ void frmModStraord::takeDate(bool picked) {
 }
 
 void frmModStraord::mnuEsci_Click() { unload(); }
+
+// The printouts form asks for its own election; nothing of this form is saved.
+void frmModStraord::cmdStampe_Click() {
+    unload();
+    if (ui::Form* printouts = app().form("frmTutteStampe")) printouts->show();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The search

@@ -194,6 +194,7 @@ private:
     void takeDate(bool picked);
     void showFrames(std::string_view date);
     void mnuEsci_Click();
+    void cmdStampe_Click();
 
     // Search and load.
     void cmdRicerca_Click();

@@ -215,6 +215,7 @@ void frmModStraord::cmdContinua_Click() {
     if (employeeRecordQuotient(app().files(), type(), txtDataEle.text()) < next) {
         msgBox("Fine inserimento", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Inserimento dati");
         txtSonoDip.setText(core::formatPlainNumber(next - 1));
+        cmdStampe.setEnabled(true);
     } else {
         cmdRicerca_Click();
         cmdInserimento_Click();
