@@ -7,15 +7,10 @@
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "overtime/authorisation_files.h"
+#include "overtime/period_files.h"
 
 namespace overtime {
 namespace {
-
-std::string periodFileName(std::string_view date, int period) {
-    if (period == 4) return "Quartum.tvd";
-    if (period == 5) return "Pentium.tvd";
-    return employeeFileName(date);
-}
 
 core::RecordFile* openPeriodFile(core::FileNumbers& numbers, std::string_view type, std::string_view date,
                                  int period) {
@@ -24,11 +19,9 @@ core::RecordFile* openPeriodFile(core::FileNumbers& numbers, std::string_view ty
         numbers.close(kEmployeeFileNumber);
         return nullptr;
     }
-    const std::size_t length = period <= core::EmployeeOvertimeRecord::kPeriods ? core::EmployeeOvertimeRecord::kSize
-                                                                                : core::ExtraPeriodRecord::kSize;
     std::string failure;
-    return core::openUnderNumber(numbers, kEmployeeFileNumber, election->path(), periodFileName(date, period), length,
-                                 failure);
+    return core::openUnderNumber(numbers, kEmployeeFileNumber, election->path(), periodFileName(*election, period),
+                                 periodRecordLength(period), failure);
 }
 
 }  // namespace
