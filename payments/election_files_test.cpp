@@ -1,0 +1,187 @@
+// The rules that read and write an election's files: the sums of the search, the typed totals
+// and dates, the stored amounts that follow the totals, and the deletion of a document.
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/adjustment_record.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/meirinc_record.h"
+#include "core/records/overtime_control_record.h"
+#include "core/records/versum_record.h"
+#include "core/test_root.h"
+#include "payments/contribution_totals.h"
+#include "payments/document_deletion.h"
+#include "payments/stored_amounts.h"
+#include "payments/typed_totals.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace payments {
+namespace {
+
+using core::Currency;
+using core::VersumRecord;
+
+Currency cur(std::int64_t hundredths) { return Currency::fromRaw(hundredths * 100); }
+
+class ElectionFilesTest : public core::testing::RootTest {
+protected:
+    ElectionFilesTest() { std::filesystem::create_directories(folder); }
+
+    core::RecordFile open(std::string_view name, std::size_t length) {
+        return core::RecordFile::open(folder, name, length);
+    }
+    static VersumRecord document(const char* kind, Currency amount, std::int32_t number = 0) {
+        VersumRecord r;
+        r.set(VersumRecord::Mother, kind);
+        r.set(VersumRecord::Son, "Mandato di pagamento");
+        r.set(VersumRecord::Importo, amount);
+        r.set(VersumRecord::Numero, number);
+        r.set(VersumRecord::Data, "12-06-24");
+        return r;
+    }
+    void storeDocuments(std::initializer_list<VersumRecord> records) {
+        core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
+        for (const VersumRecord& r : records) ASSERT_TRUE(file.append(r));
+    }
+    std::vector<VersumRecord> storedDocuments(std::string_view name = "Versum.tvd") {
+        core::RecordFile file = open(name, VersumRecord::kSize);
+        std::vector<VersumRecord> records(static_cast<std::size_t>(file.wholeRecordCount()));
+        for (std::size_t i = 0; i < records.size(); ++i) file.read(static_cast<std::int64_t>(i + 1), records[i]);
+        return records;
+    }
+
+    std::filesystem::path folder = core::elezioniDir() / "Politiche" / "05-06-24";
+};
+
+TEST_F(ElectionFilesTest, TheSearchSumsTheDeclaredEmployeesAndKeepsTheLastRates) {
+    using core::EmployeeOvertimeRecord;
+    core::RecordFile employees = open("05-06-24.tvd", EmployeeOvertimeRecord::kSize);
+    const struct {
+        std::int64_t cpDip, fonCre, cpStato, irap, rate;
+    } staff[] = {{1000, 50, 2000, 700, 885}, {525, 37, 1954, 712, 900}, {9999, 9999, 9999, 9999, 1}};
+    for (const auto& s : staff) {
+        EmployeeOvertimeRecord r;
+        r.set(EmployeeOvertimeRecord::Dipendenti, 2);  // the third record lies beyond the declared two
+        r.set(EmployeeOvertimeRecord::CpDip, cur(s.cpDip));
+        r.set(EmployeeOvertimeRecord::FonCre, cur(s.fonCre));
+        r.set(EmployeeOvertimeRecord::CpStato, cur(s.cpStato));
+        r.set(EmployeeOvertimeRecord::Irap, cur(s.irap));
+        r.set(EmployeeOvertimeRecord::AliCpDip, cur(s.rate));
+        ASSERT_TRUE(employees.append(r));
+    }
+    const ContributionTotals totals = sumEmployeeContributions(employees);
+    EXPECT_EQ(totals.sums, (std::array<Currency, 4>{cur(1525), cur(87), cur(3954), cur(1412)}));
+    ASSERT_TRUE(totals.rates);
+    EXPECT_EQ(rateCaption(PaymentMode::Normal, (*totals.rates)[0]), "%9");
+    EXPECT_EQ(rateCaption(PaymentMode::Adjustment, cur(885)), "8,85");
+
+    core::RecordFile empty = open("Vuoto.tvd", EmployeeOvertimeRecord::kSize);
+    EXPECT_FALSE(sumEmployeeContributions(empty).rates);
+}
+
+TEST_F(ElectionFilesTest, TheAdjustmentSumsEveryRecordAndHasRatesOfZeroWhenEmpty) {
+    using core::AdjustmentRecord;
+    core::RecordFile congs = open("Congs.tvd", AdjustmentRecord::kSize);
+    EXPECT_EQ(sumAdjustmentContributions(congs).rates, (std::array<Currency, 4>{}));
+    for (std::int64_t cpDip : {200, 194}) {
+        AdjustmentRecord r;
+        r.set(AdjustmentRecord::CpDip, cur(cpDip));
+        r.set(AdjustmentRecord::AliCpDip, cur(885));
+        ASSERT_TRUE(congs.append(r));
+    }
+    const ContributionTotals totals = sumAdjustmentContributions(congs);
+    EXPECT_EQ(totals.sums[0], cur(394));
+    EXPECT_EQ((*totals.rates)[0], cur(885));
+}
+
+TEST_F(ElectionFilesTest, TypedTotalsAndDatesChangeOnlyTheirOwnBytesOfEitherRecord) {
+    for (PaymentMode mode : {PaymentMode::Normal, PaymentMode::Adjustment}) {
+        const TotalsRecordLayout& layout = totalsRecord(mode);
+        core::RecordFile file = open(layout.file, layout.recordLength);
+        std::vector<std::uint8_t> before(layout.recordLength);
+        for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<std::uint8_t>(i * 7 + 1);
+        ASSERT_TRUE(file.write(1, before));
+
+        ASSERT_TRUE(storeTypedTotals(file, mode, {cur(85050), cur(87), cur(3954)}));
+        ASSERT_TRUE(storePaymentDate(file, mode, PaymentDate::InpsF24, "1-8-24"));
+        EXPECT_EQ(readTypedTotals(file, mode), (std::array<Currency, 3>{cur(85050), cur(87), cur(3954)}));
+        EXPECT_EQ(readPaymentDate(file, mode, PaymentDate::InpsF24), "1-8-24  ");
+
+        std::vector<std::uint8_t> after(layout.recordLength);
+        file.read(1, after);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const auto within = [i](auto field) { return i >= field.offset && i < field.offset + field.width; };
+            if (within(layout.irpef) || within(layout.inail) || within(layout.inps) || within(layout.inpsDate)) continue;
+            EXPECT_EQ(after[i], before[i]) << layout.file << " byte " << i;
+        }
+    }
+    EXPECT_EQ(totalsRecord(PaymentMode::Normal).inps.offset, 62u);
+    EXPECT_EQ(totalsRecord(PaymentMode::Adjustment).inpsDate.offset, 32u);
+}
+
+TEST_F(ElectionFilesTest, ADateNeverStoredShowsEmptyAndAnEmptyFileGetsItsFirstRecord) {
+    core::RecordFile file = open("Meirinc.tvd", core::MeirincRecord::kSize);
+    EXPECT_EQ(readPaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue), "");
+    EXPECT_EQ(readTypedTotals(file, PaymentMode::Adjustment), (std::array<Currency, 3>{}));
+    ASSERT_TRUE(storePaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue, "31-07-2024"));
+    EXPECT_EQ(file.length(), core::MeirincRecord::kSize);
+    EXPECT_EQ(readPaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue), "31-07-20");
+}
+
+TEST_F(ElectionFilesTest, StoredAmountsFollowTheirTotalExceptInps) {
+    storeDocuments({document("Coprdi", cur(100)), document("Inps", cur(200)), document("Inail", cur(87)),
+                    document("Irpef", cur(1))});
+    core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
+    EXPECT_TRUE(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "850,50", "0,87"}));
+    const auto stored = storedDocuments();
+    EXPECT_EQ(stored[0].get(VersumRecord::Importo), cur(1525));
+    EXPECT_EQ(stored[1].get(VersumRecord::Importo), cur(200));
+    EXPECT_EQ(stored[2].get(VersumRecord::Importo), cur(87));
+    EXPECT_EQ(stored[3].get(VersumRecord::Importo), cur(85050));
+}
+
+TEST_F(ElectionFilesTest, AnUnreadableTotalEndsTheAlignmentWhereItIsNeeded) {
+    storeDocuments({document("Coprdi", cur(100)), document("Irpef", cur(1)), document("Coprdi", cur(100))});
+    core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
+    EXPECT_FALSE(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "", "0,87"}));
+    const auto stored = storedDocuments();
+    EXPECT_EQ(stored[0].get(VersumRecord::Importo), cur(1525));
+    EXPECT_EQ(stored[2].get(VersumRecord::Importo), cur(100));
+}
+
+TEST_F(ElectionFilesTest, DeletionRemovesTheDocumentShownNotTheFirstAlikeAndLeavesNoCopy) {
+    VersumRecord first = document("Coprdi", cur(100), 7);
+    VersumRecord second = document("Coprdi", cur(100), 7);
+    second.set(VersumRecord::Sonocosi, "in duplice copia autenticata");
+    const VersumRecord third = document("Inps", cur(5));
+    storeDocuments({first, second, third});
+    std::string failure;
+    EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 2, second, failure), DeletionOutcome::Deleted);
+    auto stored = storedDocuments();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].bytes, first.bytes);
+    EXPECT_EQ(stored[1].bytes, third.bytes);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Reversum.tvd"));
+
+    EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 2, third, failure), DeletionOutcome::Deleted);
+    EXPECT_EQ(storedDocuments().size(), 1u);
+}
+
+TEST_F(ElectionFilesTest, ADocumentThatIsNoLongerUnderItsNumberIsNotDeleted) {
+    const VersumRecord kept = document("Irpef", cur(1));
+    storeDocuments({kept});
+    std::string failure;
+    EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 1, document("Irpef", cur(2)), failure),
+              DeletionOutcome::NotFound);
+    EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 2, kept, failure), DeletionOutcome::NotFound);
+    EXPECT_EQ(storedDocuments().size(), 1u);
+
+    // The adjustment's documents are a file of their own.
+    EXPECT_EQ(deleteDocument(folder, PaymentMode::Adjustment, 1, kept, failure), DeletionOutcome::NotFound);
+    EXPECT_EQ(storedDocuments().size(), 1u);
+}
+
+}  // namespace
+}  // namespace payments

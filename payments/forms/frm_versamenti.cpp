@@ -1,0 +1,268 @@
+#include "payments/forms/frm_versamenti.h"
+
+#include "core/blanks.h"
+#include "core/date_field_rules.h"
+#include "core/number_writers.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/name_record.h"
+#include "core/records/overtime_control_record.h"
+#include "forms_common/date_box_filter.h"
+#include "forms_common/election_pickers.h"
+#include "overtime/authorisation_files.h"
+#include "payments/contribution_totals.h"
+#include "payments/election_captions.h"
+#include "payments/stored_amounts.h"
+#include "platform/db/report_database.h"
+
+namespace payments {
+namespace {
+
+constexpr const char* kNoElection = "Data di Elezione inesistente!";
+
+}  // namespace
+
+frmVersamenti::frmVersamenti(ui::Application& app)
+    : ui::Form(app, "frmVersamenti"),
+      Data1(db::reportDatabasePath(core::stampeDir()), "Tabella3"),
+      Data2(db::reportDatabasePath(core::stampeDir()), "Tabella4"),
+      Data3(db::reportDatabasePath(core::stampeDir()), "Tabella5"),
+      Data4(db::reportDatabasePath(core::stampeDir()), "Tabella6"),
+      Data5(db::reportDatabasePath(core::stampeDir()), "Tabella10"),
+      Data6(db::reportDatabasePath(core::stampeDir()), "Tabella11"),
+      Data7(db::reportDatabasePath(core::stampeDir()), "tabella12") {
+    ui::applyDesign(*this, design());
+    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
+    Combo2.setStyle(ui::ComboBox::Style::DropdownCombo);
+
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    txtDataEle.onChange = [this] { forms_common::filterDateCharacters(txtDataEle); };
+    txtDataEle.onLostFocus = [this] { txtDataEle.setText(core::DateFieldRules::formatOnLeaving(txtDataEle.text())); };
+    cmdAnteprima.onClick = [this] { cmdAnteprima_Click(); };
+    cmdRiavvia.onClick = [this] { cmdRiavvia_Click(); };
+    cmdTermina.onClick = [this] { cmdTermina_Click(); };
+    mnuEsci.onClick = [this] { mnuEsci_Click(); };
+
+    // The contribution totals always show as money, however they were written.
+    for (ui::TextBox* box : {&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte})
+        box->onChange = [box] { box->setText(core::AmountFormat::showText(box->text())); };
+    for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check4})
+        box->onClick = [this, box] { contribution_Click(*box); };
+    Check5.onClick = [this] { Check5_Click(); };
+    Check11.onClick = [this] { Check11_Click(); };
+    Check17.onClick = [this] { Check17_Click(); };
+    Check6.onClick = [this] { Check6_Click(); };
+    Check7.onClick = [this] { Check7_Click(); };
+    Check8.onClick = [this] { copyClause_Click(Check8, Check9); };
+    Check9.onClick = [this] { copyClause_Click(Check9, Check8); };
+    Check12.onClick = [this] { Check12_Click(); };
+    Check13.onClick = [this] { Check13_Click(); };
+    Check14.onClick = [this] { Check14_Click(); };
+    Check18.onClick = [this] { Check18_Click(); };
+    cmdInserire.onClick = [this] { cmdInserire_Click(); };
+    cmdNuovo.onClick = [this] { cmdNuovo_Click(); };
+    cmdAggiungi.onClick = [this] { cmdAggiungi_Click(); };
+    cmdAnnulla2.onClick = [this] { cmdAnnulla2_Click(); };
+    cmdSalvaII.onClick = [this] { cmdSalvaII_Click(); };
+    for (ui::TextBox* box : {&txtMdata, &txtQdata})
+        box->onLostFocus = [box] { box->setText(core::DateFieldRules::formatOnLeaving(box->text())); };
+    txtDataf24.onLostFocus = [this] { txtDataf24_LostFocus(); };
+    txtDatainail.onLostFocus = [this] { txtDatainail_LostFocus(); };
+
+    cmdSalva.onClick = [this] { cmdSalva_Click(); };
+    cmdVisualizza.onClick = [this] { cmdVisualizza_Click(); };
+    List1.onClick = [this] { List1_Click(); };
+    Label17.onChange = [this] { Label17_Change(); };
+    cmdModifica.onClick = [this] { cmdModifica_Click(); };
+    cmdElimina.onClick = [this] { cmdElimina_Click(); };
+    cmdAnnulla3.onClick = [this] { cmdAnnulla3_Click(); };
+
+    Check15.onClick = [this] { Check15_Click(); };
+    Check16.onClick = [this] { Check16_Click(); };
+    cmdStampa.onClick = [this] { cmdStampa_Click(); };
+    cmdVideo.onClick = [this] { cmdVideo_Click(); };
+}
+
+void frmVersamenti::Form_Load() {
+    List1.setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &cmdAggiungi, &cmdNuovo, &cmdElimina, &txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte, &txtIrpef,
+             &txtInail, &txtMnumero, &txtMdata, &txtQnumero, &txtQdata, &txtDatainail, &Check1, &Check2, &Check3,
+             &Check4, &Check5, &Check6, &Check7, &Check8, &Check9, &Check11, &Check12, &Check13, &Check14, &Check15,
+             &Check16, &cmdSalva, &cmdTermina, &cmdAnnulla2, &cmdAnnulla3, &cmdInserire, &cmdVisualizza, &cmdStampa,
+             &cmdVideo, &cmdSoloElenco, &cmdModifica, &cmdRiavvia})
+        c->setEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdSoloElenco, &cmdPrecedente, &cmdSuccessivo, &cmdSalvaII})
+        c->setVisible(false);
+
+    core::RecordFile institution = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
+    core::NameRecord name;
+    if (institution.isOpen() && institution.read(1, name) != core::ReadResult::Failed)
+        lblComune.setCaption(std::string(core::trimBlanks(name.get(core::NameRecord::name))));
+    forms_common::TipoElezioni(Combo1);
+}
+
+std::optional<core::ElectionFolder> frmVersamenti::election() const {
+    return core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
+}
+
+ui::CheckBox& frmVersamenti::kindBox(PaymentKind kind) {
+    const std::array<ui::CheckBox*, 7> boxes{&Check1, &Check2, &Check3, &Check4, &Check5, &Check11, &Check17};
+    return *boxes[indexOf(kind)];
+}
+
+ui::TextBox& frmVersamenti::totalBox(PaymentKind kind) {
+    const std::array<ui::TextBox*, 7> boxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte,
+                                            &txtIrpef,    &txtInail,   &txtInps};
+    return *boxes[indexOf(kind)];
+}
+
+void frmVersamenti::Combo1_Click() {
+    lblElezione.setCaption(electionTypeCaption(Combo1.text()));
+    Combo2.clear();
+    forms_common::DataEle(Combo1.text(), {&Combo2});
+}
+
+void frmVersamenti::Combo2_Click() {
+    const std::string date = Combo2.text();
+    if (const auto caption = electionDateCaption(date)) lbldata.setCaption(*caption);
+    txtDataEle.setText(date);
+}
+
+void frmVersamenti::cmdAnteprima_Click() {
+    if (Combo1.text().empty() || txtDataEle.text().empty()) {
+        msgBox("dati insufficienti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
+        Combo1.setFocus();
+        return;
+    }
+    // Type and date become folder names only once they name an election; nothing is created
+    // for any other text.
+    const std::optional<core::ElectionFolder> folder = election();
+    const auto noElection = [this] {
+        msgBox(kNoElection, ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore!");
+        txtDataEle.setText("");
+        txtDataEle.setFocus();
+    };
+    if (!folder || !folder->exists()) return noElection();
+
+    core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, 145);
+    if (adjustments.wholeRecordCount() > 0) cmdConguaglio.setVisible(true);
+    adjustments.close();
+
+    core::RecordFile employees = core::RecordFile::open(folder->path(), overtime::employeeFileName(folder->date()),
+                                                        core::EmployeeOvertimeRecord::kSize);
+    core::RecordFile control =
+        core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
+    const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal) : std::nullopt;
+    if (!employees.isOpen() || !typed) return noElection();
+    control.close();
+
+    lblElezione.setCaption(electionTypeCaption(folder->type()));
+    if (const auto caption = electionDateCaption(folder->date())) lbldata.setCaption(*caption);
+
+    const ContributionTotals totals = sumEmployeeContributions(employees);
+    employees.close();
+    if (totals.rates) {
+        const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
+        for (std::size_t i = 0; i < 4; ++i) rateLabels[i]->setCaption(rateCaption(PaymentMode::Normal, (*totals.rates)[i]));
+    }
+    const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
+    for (std::size_t i = 0; i < 4; ++i) contributionBoxes[i]->setText(core::formatPlainNumber(totals.sums[i]));
+    txtIrpef.setText(core::AmountFormat::show((*typed)[0]));
+    txtInail.setText(core::AmountFormat::show((*typed)[1]));
+    txtInps.setText(core::AmountFormat::show((*typed)[2]));
+    cmdSoloElenco.setEnabled(true);
+    Kontrol();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdStampa, &cmdVideo})
+        c->setEnabled(true);
+    offerListOptions();
+    cmdAnteprima.setEnabled(false);
+    cmdRiavvia.setEnabled(true);
+    // The election stays fixed until "Annulla": no picker may move the later operations elsewhere.
+    Combo1.setEnabled(false);
+    txtDataEle.setEnabled(false);
+    Combo2.setEnabled(false);
+}
+
+void frmVersamenti::Kontrol() {
+    const std::optional<core::ElectionFolder> folder = election();
+    if (!folder) return;
+    core::RecordFile documents =
+        core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), core::VersumRecord::kSize);
+    if (!documents.isOpen()) return;
+    alignStoredAmounts(documents, {txtContrDip.text(), txtFonCred.text(), txtCoprEnte.text(), txtIrapEnte.text(),
+                                   txtIrpef.text(), txtInail.text()});
+}
+
+void frmVersamenti::offerListOptions() {
+    // The election's own documents decide, in either mode.
+    std::int64_t documents = 0;
+    if (const std::optional<core::ElectionFolder> folder = election()) {
+        core::RecordFile file =
+            core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), core::VersumRecord::kSize);
+        documents = file.wholeRecordCount();
+    }
+    Check15.setEnabled(true);
+    if (documents > 0) Check16.setEnabled(true);
+}
+
+void frmVersamenti::emptyTotalBoxes() {
+    for (ui::TextBox* box : {&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte, &txtIrpef, &txtInail}) box->setText("");
+}
+
+void frmVersamenti::cmdRiavvia_Click() {
+    if (List1.visible()) {
+        cmdAnnulla3_Click();
+        cmdAnnulla3.setEnabled(false);
+        List1.clear();
+        List1.setVisible(false);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdAnteprima, &Combo1, &txtDataEle, &Combo2})
+        c->setEnabled(true);
+    txtDataEle.setText("");
+    Combo1.setText("");
+    emptyTotalBoxes();
+    txtInps.setText("");
+    Combo2.clear();
+    for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8, &Check9,
+                              &Check10, &Check11, &Check12}) {
+        box->setValue(0);
+        box->setEnabled(false);
+    }
+    for (ui::CheckBox* box : {&Check15, &Check16}) {
+        box->setEnabled(false);
+        box->setValue(0);
+    }
+    Combo1.setFocus();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdRiavvia, &cmdInserire, &cmdVisualizza, &cmdStampa,
+                                                              &cmdVideo, &cmdModifica, &cmdSalva, &cmdSoloElenco})
+        c->setEnabled(false);
+    if (cmdConguaglio.caption() == "Annulla Conguaglio") {
+        emptyTotalBoxes();
+        Label21.setVisible(false);
+        cmdConguaglio.setCaption("Conguaglio");
+    }
+    cmdConguaglio.setVisible(false);
+    for (ui::TextBox* box : {&txtMnumero, &txtMdata, &txtQnumero, &txtQdata, &txtDataf24, &txtDatainail}) box->setText("");
+    shown_.reset();
+}
+
+void frmVersamenti::cmdTermina_Click() {
+    cmdTermina.setEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdRiavvia, &cmdStampa, &cmdVideo, &cmdSoloElenco})
+        c->setEnabled(true);
+    Check15.setValue(0);
+    Check16.setValue(0);
+    cmdInserire.setEnabled(true);
+    cmdVisualizza.setEnabled(true);
+}
+
+void frmVersamenti::mnuEsci_Click() {
+    if (!cmdStampa.enabled()) cmdTermina_Click();
+    unload();
+    if (ui::Form* main = app().mainForm()) main->show();
+}
+
+}  // namespace payments

@@ -1,0 +1,31 @@
+#pragma once
+// The typed IRPEF, INAIL and INPS totals and the INAIL and INPS dates, in record 1 of the totals
+// file of the mode (payment_files.h). Each write reads the record afresh and changes only its own
+// fields, so what other forms keep in the same record survives.
+#include "core/currency.h"
+#include "core/record_file.h"
+#include "payments/payment_files.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace payments {
+
+// IRPEF, INAIL, INPS; zeros while the file holds no record. Nothing when it cannot be read.
+std::optional<std::array<core::Currency, 3>> readTypedTotals(core::RecordFile& file, PaymentMode mode);
+
+// Stores the three totals. False, with nothing written, when record 1 cannot be read or written.
+bool storeTypedTotals(core::RecordFile& file, PaymentMode mode, const std::array<core::Currency, 3>& totals);
+
+enum class PaymentDate { InailDue, InpsF24 };
+
+// The date as stored, its 8 characters; empty while it was never stored. Nothing when the record
+// cannot be read.
+std::optional<std::string> readPaymentDate(core::RecordFile& file, PaymentMode mode, PaymentDate which);
+
+// Stores the date, blank-padded or cut to 8 characters. False when nothing could be written.
+bool storePaymentDate(core::RecordFile& file, PaymentMode mode, PaymentDate which, std::string_view date);
+
+}  // namespace payments
