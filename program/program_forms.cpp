@@ -2,6 +2,7 @@
 
 #include "overtime/forms/overtime_forms.h"
 #include "parameters/forms/parameters_forms.h"
+#include "payments/forms/payments_forms.h"
 #include "printouts/forms/printouts_forms.h"
 #include "shell/forms/register_forms.h"
 #include "stations/forms/stations_forms.h"
@@ -13,6 +14,7 @@ void registerProgramForms(ui::FormRegistry& registry) {
     parameters::registerParametersForms(registry);
     overtime::registerOvertimeForms(registry);
     stations::registerStationsForms(registry);
+    payments::registerPaymentsForms(registry);
     printouts::registerPrintoutsForms(registry);
 }
 

@@ -9,6 +9,7 @@
 #include "payments/payment_kinds.h"
 #include "payments/typed_totals.h"
 #include "platform/db/binding.h"
+#include "platform/report/report_engine.h"
 #include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
@@ -190,6 +191,14 @@ private:
     void Check16_Click();
     void cmdStampa_Click();
     void cmdVideo_Click();
+    // Fills the tables of the list chosen (or of the adjustment's list), runs it and empties them;
+    // a failure is told under `title`.
+    void printList(report::Destination destination, const char* title, const char* flag);
+    // The fillings of "Vers.rpt", "ElenVers.rpt" and "versc.rpt", each with its run: what went
+    // wrong, or an empty text.
+    std::string VedoVers(report::Destination destination);
+    std::string VedoElenco(report::Destination destination);
+    std::string Anteprimac();
 
     // The document the display read, which a deletion must still find under its number.
     std::optional<core::VersumRecord> shown_;

@@ -1,8 +1,48 @@
 // The printed lists of the payments form: the complete list with the totals due, or the
-// contributions and withholdings of the election with its documents.
+// contributions and withholdings of the election with its documents; in the adjustment mode the
+// adjustment's documents. Each printout puts its rows into the report tables, runs its report and
+// takes exactly those rows out again, also when something fails.
 #include "payments/forms/frm_versamenti.h"
 
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/contribution_rates.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/name_record.h"
+#include "core/records/overtime_control_record.h"
+#include "forms_common/printout_run.h"
+#include "overtime/authorisation_files.h"
+#include "payments/payment_printouts.h"
+#include "platform/db/db_error.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace payments {
+namespace {
+
+using core::VersumRecord;
+
+std::vector<VersumRecord> readDocuments(core::RecordFile& file) {
+    std::vector<VersumRecord> documents;
+    file.forEachRecord(1, file.wholeRecordCount(), [&documents](std::int64_t, core::ConstBytes bytes, core::ReadResult) {
+        VersumRecord record;
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        documents.push_back(record);
+        return true;
+    });
+    return documents;
+}
+
+// The institution as "Ente.dat" keeps it, all 60 characters.
+std::string storedInstitution() {
+    core::RecordFile file = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
+    core::NameRecord name;
+    if (!file.isOpen() || file.read(1, name) == core::ReadResult::Failed) return std::string(60, ' ');
+    return name.get(core::NameRecord::name);
+}
+
+}  // namespace
 
 void frmVersamenti::Check15_Click() {
     if (Check15.value() == 1) Check16.setValue(0);
@@ -12,18 +52,129 @@ void frmVersamenti::Check16_Click() {
     if (Check16.value() == 1) Check15.setValue(0);
 }
 
-void frmVersamenti::cmdStampa_Click() {
+void frmVersamenti::cmdStampa_Click() { printList(report::Destination::Printer, "Stampa Elenco", "S"); }
+
+void frmVersamenti::cmdVideo_Click() { printList(report::Destination::Window, "Anteprima Elenco", "A"); }
+
+void frmVersamenti::printList(report::Destination destination, const char* title, const char* flag) {
     if (Check15.value() != 1 && Check16.value() != 1) {
-        msgBox("Selezionare il tipo di elenco da stampare", ui::MsgButtons::Ok, ui::MsgIcon::None, "Stampa Elenco");
+        msgBox("Selezionare il tipo di elenco da stampare", ui::MsgButtons::Ok, ui::MsgIcon::None, title);
         return;
     }
+    std::string failure;
+    try {
+        if (mode() == PaymentMode::Adjustment) {
+            Label22.setCaption(flag);
+            failure = Anteprimac();
+        } else if (Check16.value() == 1) {
+            Check15.setValue(0);
+            failure = VedoVers(destination);
+        } else {
+            failure = VedoElenco(destination);
+        }
+    } catch (const db::DbError& error) {
+        failure = error.description();
+    }
+    if (!failure.empty())
+        msgBox("La stampa non è riuscita.\n" + failure, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
+    cmdTermina.setEnabled(true);
 }
 
-void frmVersamenti::cmdVideo_Click() {
-    if (Check15.value() != 1 && Check16.value() != 1) {
-        msgBox("Selezionare il tipo di elenco da stampare", ui::MsgButtons::Ok, ui::MsgIcon::None, "Anteprima Elenco");
-        return;
+std::string frmVersamenti::VedoVers(report::Destination destination) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdRiavvia, &cmdSoloElenco})
+        c->setEnabled(false);
+    const std::optional<core::ElectionFolder> folder = election();
+    std::vector<VersumRecord> documents;
+    if (folder) {
+        core::RecordFile file = core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), VersumRecord::kSize);
+        if (file.isOpen()) documents = readDocuments(file);
     }
+    if (documents.empty()) {
+        msgBox("Per questo tipo di elezione non sono stati inseriti dati", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+               "Versamenti");
+        cmdStampa.setEnabled(false);
+        cmdInserire.setEnabled(true);
+        cmdInserire.setFocus();
+        return {};
+    }
+    printout::PrintoutRun run(app().reportEngine());
+
+    using core::EmployeeOvertimeRecord;
+    core::RecordFile employees =
+        core::RecordFile::open(folder->path(), overtime::employeeFileName(folder->date()), EmployeeOvertimeRecord::kSize);
+    std::vector<printout::ReportRow> employeeRows;
+    EmployeeOvertimeRecord first;
+    const bool hasFirst = employees.wholeRecordCount() > 0 && employees.read(1, first) == core::ReadResult::Complete;
+    if (hasFirst) {
+        const std::int64_t last = std::min<std::int64_t>(first.get(EmployeeOvertimeRecord::Dipendenti),
+                                                         employees.wholeRecordCount());
+        EmployeeOvertimeRecord employee;
+        for (std::int64_t k = 1; k <= last && employees.read(k, employee) == core::ReadResult::Complete; ++k)
+            employeeRows.push_back(employeeRow(employee));
+    }
+    run.add(Data1.recordset(), employeeRows);
+
+    core::OvertimeControlRecord control;
+    core::RecordFile controlFile =
+        core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
+    if (controlFile.isOpen()) controlFile.read(1, control);
+    run.add(Data2.recordset(), electionTotalsRow(control));
+    run.add(Data3.recordset(), headerRow(storedInstitution(), lblElezione.caption(), lbldata.caption()));
+
+    const ReportCaptions captions{lblComune.caption(), lblElezione.caption(), lbldata.caption()};
+    std::vector<printout::ReportRow> documentRows;
+    for (const VersumRecord& document : documents) documentRows.push_back(documentRow(document, captions, PaymentMode::Normal));
+    run.add(Data6.recordset(), documentRows);
+
+    core::RecordFile ratesFile = core::RecordFile::open(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
+    core::ContributionRates rates;
+    if (ratesFile.wholeRecordCount() > 0 && ratesFile.read(1, rates) != core::ReadResult::Failed) {
+        run.add(Data5.recordset(), ratesRow(rates));
+        if (hasFirst)
+            if (const auto period = periodRow(first)) run.add(Data4.recordset(), *period);
+    }
+    return run.run({std::string(kContributionsReport), {}, destination});
+}
+
+std::string frmVersamenti::VedoElenco(report::Destination destination) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdRiavvia, &cmdSoloElenco})
+        c->setEnabled(false);
+    std::vector<VersumRecord> documents;
+    if (const std::optional<core::ElectionFolder> folder = election()) {
+        core::RecordFile file = core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), VersumRecord::kSize);
+        if (file.isOpen()) documents = readDocuments(file);
+    }
+    const ReportCaptions captions{lblComune.caption(), lblElezione.caption(), lbldata.caption()};
+    std::vector<printout::ReportRow> rows;
+    for (const VersumRecord& document : documents) rows.push_back(documentRow(document, captions, PaymentMode::Normal));
+    for (printout::ReportRow& row :
+         totalDueRows({Label4.caption(), Label3.caption(), Label7.caption(), Label8.caption()},
+                      {txtContrDip.text(), txtFonCred.text(), txtCoprEnte.text(), txtIrapEnte.text(), txtIrpef.text(),
+                       txtInail.text()},
+                      captions))
+        rows.push_back(std::move(row));
+    return printout::runPrintout(app().reportEngine(), Data6.recordset(), rows,
+                                 {std::string(kDocumentListReport), {}, destination});
+}
+
+std::string frmVersamenti::Anteprimac() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdRiavvia}) c->setEnabled(false);
+    const std::string institution = storedInstitution();
+    printout::PrintoutRun run(app().reportEngine());
+    run.add(Data3.recordset(), headerRow(institution, lblElezione.caption(), lbldata.caption()));
+    std::vector<VersumRecord> documents;
+    if (const std::optional<core::ElectionFolder> folder = election()) {
+        core::RecordFile file =
+            core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Adjustment), VersumRecord::kSize);
+        if (file.isOpen()) documents = readDocuments(file);
+    }
+    const ReportCaptions captions{institution, lblElezione.caption(), lbldata.caption()};
+    std::vector<printout::ReportRow> rows;
+    for (const VersumRecord& document : documents) rows.push_back(documentRow(document, captions, PaymentMode::Adjustment));
+    run.add(Data6.recordset(), rows);
+    const report::Destination destination =
+        Label22.caption() == "A" ? report::Destination::Window : report::Destination::Printer;
+    return run.run({std::string(kAdjustmentReport), {}, destination});
 }
 
 }  // namespace payments
