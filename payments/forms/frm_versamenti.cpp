@@ -43,6 +43,7 @@ frmVersamenti::frmVersamenti(ui::Application& app)
     cmdAnteprima.onClick = [this] { cmdAnteprima_Click(); };
     cmdRiavvia.onClick = [this] { cmdRiavvia_Click(); };
     cmdTermina.onClick = [this] { cmdTermina_Click(); };
+    cmdConguaglio.onClick = [this] { cmdConguaglio_Click(); };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
 
     // The contribution totals always show as money, however they were written.
@@ -131,11 +132,13 @@ void frmVersamenti::Combo2_Click() {
     txtDataEle.setText(date);
 }
 
-void frmVersamenti::cmdAnteprima_Click() {
+void frmVersamenti::cmdAnteprima_Click() { search(); }
+
+bool frmVersamenti::search() {
     if (Combo1.text().empty() || txtDataEle.text().empty()) {
         msgBox("dati insufficienti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
         Combo1.setFocus();
-        return;
+        return false;
     }
     // Type and date become folder names only once they name an election; nothing is created
     // for any other text.
@@ -144,6 +147,7 @@ void frmVersamenti::cmdAnteprima_Click() {
         msgBox(kNoElection, ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore!");
         txtDataEle.setText("");
         txtDataEle.setFocus();
+        return false;
     };
     if (!folder || !folder->exists()) return noElection();
 
@@ -184,6 +188,7 @@ void frmVersamenti::cmdAnteprima_Click() {
     Combo1.setEnabled(false);
     txtDataEle.setEnabled(false);
     Combo2.setEnabled(false);
+    return true;
 }
 
 void frmVersamenti::Kontrol() {

@@ -123,8 +123,13 @@ public:
     // The mode every operation works in: the adjustment while the banner is shown.
     PaymentMode mode() const { return Label21.visible() ? PaymentMode::Adjustment : PaymentMode::Normal; }
 
+    // The printout hub's request: the election is set in the pickers, and the form, shown, searches
+    // it and enters the adjustment mode once, as it becomes active.
+    void requestAdjustmentMode(std::string_view type, std::string_view date);
+
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     ui::FormDesign design() const;
@@ -138,8 +143,13 @@ private:
     void Combo1_Click();
     void Combo2_Click();
     void cmdAnteprima_Click();
+    // The search of the election in the pickers; true when it loaded it.
+    bool search();
     void cmdRiavvia_Click();
     void cmdTermina_Click();
+    void cmdConguaglio_Click();
+    void enterAdjustmentMode();
+    void runRequestedAdjustment();
     void mnuEsci_Click();
     void Kontrol();
     // The list options after an entry, a search or a shown document: "Solo documenti inseriti"
@@ -200,6 +210,8 @@ private:
     std::string VedoElenco(report::Destination destination);
     std::string Anteprimac();
 
+    // Set by the hub's request until the activation that carries it out.
+    bool adjustmentRequested_ = false;
     // The document the display read, which a deletion must still find under its number.
     std::optional<core::VersumRecord> shown_;
 };

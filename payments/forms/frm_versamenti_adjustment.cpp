@@ -1,0 +1,80 @@
+// The adjustment mode of the payments form: the totals due come from the adjustment records and
+// its typed totals, and every operation works on the adjustment's own files while the banner
+// Label21 is shown. The button switches between the two modes; the printout hub asks for the
+// adjustment mode of an election.
+#include "payments/forms/frm_versamenti.h"
+
+#include "core/number_writers.h"
+#include "core/record_file.h"
+#include "core/records/adjustment_record.h"
+#include "payments/adjustment_request.h"
+#include "payments/contribution_totals.h"
+#include "payments/typed_totals.h"
+
+namespace payments {
+
+void frmVersamenti::cmdConguaglio_Click() {
+    emptyTotalBoxes();
+    if (cmdConguaglio.caption() == "Annulla Conguaglio") {
+        Label21.setVisible(false);
+        cmdConguaglio.setCaption("Conguaglio");
+        cmdAnteprima.setEnabled(true);
+        search();
+        return;
+    }
+    enterAdjustmentMode();
+}
+
+void frmVersamenti::enterAdjustmentMode() {
+    cmdConguaglio.setCaption("Annulla Conguaglio");
+    Label21.setVisible(true);
+    const std::optional<core::ElectionFolder> folder = election();
+    ContributionTotals totals;
+    totals.rates = std::array<core::Currency, 4>{};
+    if (folder) {
+        core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, core::AdjustmentRecord::kSize);
+        if (adjustments.isOpen()) totals = sumAdjustmentContributions(adjustments);
+    }
+    const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
+    const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
+    for (std::size_t i = 0; i < 4; ++i) {
+        rateLabels[i]->setCaption(rateCaption(PaymentMode::Adjustment, (*totals.rates)[i]));
+        contributionBoxes[i]->setText(core::formatPlainNumber(totals.sums[i]));
+    }
+    if (!folder) return;
+    const TotalsRecordLayout& layout = totalsRecord(PaymentMode::Adjustment);
+    core::RecordFile file = core::RecordFile::open(folder->path(), layout.file, layout.recordLength);
+    const auto typed = file.isOpen() ? readTypedTotals(file, PaymentMode::Adjustment) : std::nullopt;
+    if (!typed) return;
+    txtIrpef.setText(core::AmountFormat::show((*typed)[0]));
+    txtInail.setText(core::AmountFormat::show((*typed)[1]));
+    // The adjustment's own INPS, not the election's, so that its save and documents keep theirs.
+    txtInps.setText(core::AmountFormat::show((*typed)[2]));
+}
+
+void frmVersamenti::requestAdjustmentMode(std::string_view type, std::string_view date) {
+    Combo1.setText(std::string(type));
+    Combo2.setText(std::string(date));
+    txtDataEle.setText(std::string(date));
+    cmdConguaglio.setVisible(true);
+    adjustmentRequested_ = true;
+    show();
+    // A form that was active already gets no activation from being shown.
+    if (adjustmentRequested_) runRequestedAdjustment();
+}
+
+void frmVersamenti::Form_Activate() {
+    // Coming back from another window changes nothing; only the hub's request is carried out.
+    if (adjustmentRequested_) runRequestedAdjustment();
+}
+
+void frmVersamenti::runRequestedAdjustment() {
+    adjustmentRequested_ = false;
+    if (Label21.visible()) {
+        Label21.setVisible(false);
+        cmdConguaglio.setCaption("Conguaglio");
+    }
+    if (search()) cmdConguaglio_Click();
+}
+
+}  // namespace payments
