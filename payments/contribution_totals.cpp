@@ -21,7 +21,7 @@ void addRecord(ContributionTotals& totals, const Record& record) {
 
 }  // namespace
 
-ContributionTotals sumEmployeeContributions(core::RecordFile& employees) {
+std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees) try {
     using core::EmployeeOvertimeRecord;
     ContributionTotals totals;
     const std::int64_t stored = employees.wholeRecordCount();
@@ -35,9 +35,11 @@ ContributionTotals sumEmployeeContributions(core::RecordFile& employees) {
         addRecord(totals, record);
     }
     return totals;
+} catch (const core::CurrencyOverflow&) {
+    return std::nullopt;
 }
 
-ContributionTotals sumAdjustmentContributions(core::RecordFile& adjustments) {
+std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& adjustments) try {
     using core::AdjustmentRecord;
     ContributionTotals totals;
     totals.rates = std::array<core::Currency, 4>{};
@@ -48,6 +50,8 @@ ContributionTotals sumAdjustmentContributions(core::RecordFile& adjustments) {
         addRecord(totals, record);
     }
     return totals;
+} catch (const core::CurrencyOverflow&) {
+    return std::nullopt;
 }
 
 std::string rateCaption(PaymentMode mode, core::Currency rate) {

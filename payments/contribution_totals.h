@@ -21,9 +21,10 @@ struct ContributionTotals {
 };
 
 // Records 1 to `Dipendenti` of record 1, no further than the last whole record of the file.
-ContributionTotals sumEmployeeContributions(core::RecordFile& employees);
+// Nothing when the amounts stored run beyond what an amount can hold (a damaged file).
+std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees);
 // Every whole record of "Congs.tvd"; the rates are 0 when the file holds none.
-ContributionTotals sumAdjustmentContributions(core::RecordFile& adjustments);
+std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& adjustments);
 
 // The rate as its label shows it: "%8,85" for the election, the bare "8,85" for the adjustment.
 std::string rateCaption(PaymentMode mode, core::Currency rate);

@@ -71,27 +71,35 @@ TEST_F(ElectionFilesTest, TheSearchSumsTheDeclaredEmployeesAndKeepsTheLastRates)
         r.set(EmployeeOvertimeRecord::AliCpDip, cur(s.rate));
         ASSERT_TRUE(employees.append(r));
     }
-    const ContributionTotals totals = sumEmployeeContributions(employees);
+    const ContributionTotals totals = *sumEmployeeContributions(employees);
     EXPECT_EQ(totals.sums, (std::array<Currency, 4>{cur(1525), cur(87), cur(3954), cur(1412)}));
     ASSERT_TRUE(totals.rates);
     EXPECT_EQ(rateCaption(PaymentMode::Normal, (*totals.rates)[0]), "%9");
     EXPECT_EQ(rateCaption(PaymentMode::Adjustment, cur(885)), "8,85");
 
     core::RecordFile empty = open("Vuoto.tvd", EmployeeOvertimeRecord::kSize);
-    EXPECT_FALSE(sumEmployeeContributions(empty).rates);
+    EXPECT_FALSE(sumEmployeeContributions(empty)->rates);
+
+    // A damaged file whose amounts no sum can hold gives no totals.
+    EmployeeOvertimeRecord huge;
+    huge.set(EmployeeOvertimeRecord::Dipendenti, 2);
+    huge.set(EmployeeOvertimeRecord::CpDip, Currency::fromRaw(INT64_MAX));
+    core::RecordFile damaged = open("Guasto.tvd", EmployeeOvertimeRecord::kSize);
+    ASSERT_TRUE(damaged.append(huge) && damaged.append(huge));
+    EXPECT_FALSE(sumEmployeeContributions(damaged));
 }
 
 TEST_F(ElectionFilesTest, TheAdjustmentSumsEveryRecordAndHasRatesOfZeroWhenEmpty) {
     using core::AdjustmentRecord;
     core::RecordFile congs = open("Congs.tvd", AdjustmentRecord::kSize);
-    EXPECT_EQ(sumAdjustmentContributions(congs).rates, (std::array<Currency, 4>{}));
+    EXPECT_EQ(sumAdjustmentContributions(congs)->rates, (std::array<Currency, 4>{}));
     for (std::int64_t cpDip : {200, 194}) {
         AdjustmentRecord r;
         r.set(AdjustmentRecord::CpDip, cur(cpDip));
         r.set(AdjustmentRecord::AliCpDip, cur(885));
         ASSERT_TRUE(congs.append(r));
     }
-    const ContributionTotals totals = sumAdjustmentContributions(congs);
+    const ContributionTotals totals = *sumAdjustmentContributions(congs);
     EXPECT_EQ(totals.sums[0], cur(394));
     EXPECT_EQ((*totals.rates)[0], cur(885));
 }

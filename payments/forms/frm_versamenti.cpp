@@ -162,12 +162,15 @@ bool frmVersamenti::search() {
     const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal) : std::nullopt;
     if (!employees.isOpen() || !typed) return noElection();
     control.close();
+    // Amounts no amount can hold are no figures of an election either.
+    const std::optional<ContributionTotals> summed = sumEmployeeContributions(employees);
+    employees.close();
+    if (!summed) return noElection();
+    const ContributionTotals& totals = *summed;
 
     lblElezione.setCaption(electionTypeCaption(folder->type()));
     if (const auto caption = electionDateCaption(folder->date())) lbldata.setCaption(*caption);
 
-    const ContributionTotals totals = sumEmployeeContributions(employees);
-    employees.close();
     if (totals.rates) {
         const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
         for (std::size_t i = 0; i < 4; ++i) rateLabels[i]->setCaption(rateCaption(PaymentMode::Normal, (*totals.rates)[i]));

@@ -33,7 +33,8 @@ void frmVersamenti::enterAdjustmentMode() {
     totals.rates = std::array<core::Currency, 4>{};
     if (folder) {
         core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, core::AdjustmentRecord::kSize);
-        if (adjustments.isOpen()) totals = sumAdjustmentContributions(adjustments);
+        if (adjustments.isOpen())
+            if (const auto summed = sumAdjustmentContributions(adjustments)) totals = *summed;
     }
     const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
     const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
