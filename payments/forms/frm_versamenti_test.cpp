@@ -45,6 +45,10 @@ TEST_F(FrmVersamentiTest, TheHubsRequestSearchesTheElectionAndEntersTheAdjustmen
     EXPECT_EQ(f.lblElezione.caption(), "Politiche");
     EXPECT_EQ(f.lbldata.caption(), "del 5 Giugno 2024");
     EXPECT_FALSE(f.Combo1.enabled());
+    // The adjustment's list is the shorter one.
+    user.click(f.cmdVisualizza);
+    EXPECT_EQ(f.List1.height(), 6000);
+    user.click(f.cmdAnnulla3);
 
     // Becoming active again carries out nothing more, and a second request keeps the mode.
     f.hide();
