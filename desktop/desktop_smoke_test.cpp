@@ -277,7 +277,7 @@ TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
     QAction* payments = menuEntry(*window, QStringLiteral("Contributi e Ritenute"));
     ASSERT_TRUE(tariffs && payments);
     EXPECT_TRUE(tariffs->isEnabled());
-    EXPECT_FALSE(payments->isEnabled());
+    EXPECT_TRUE(payments->isEnabled());
     // The splash window goes when its time is up, and the main window, active again, asks again.
     // Its time is let pass here, so that the real time a loaded machine takes to get this far
     // never decides which form a late-closing splash hands the activation to.

@@ -18,7 +18,7 @@ EntryState order(PaymentKind kind) {
     return entry;
 }
 
-const VersumRecord& record(const std::variant<ComposedDocument, CompositionRefusal>& result) {
+VersumRecord record(const std::variant<ComposedDocument, CompositionRefusal>& result) {
     return std::get<ComposedDocument>(result).record;
 }
 
@@ -26,7 +26,7 @@ TEST(DocumentCompositionTest, APaymentOrderStoresItsNumberDateRateAndTheFormatte
     EntryState entry = order(PaymentKind::Coprdi);
     entry.originalCopy = true;
     const auto result = composeDocument(entry);
-    const VersumRecord& r = record(result);
+    const VersumRecord r = record(result);
     EXPECT_EQ(r.get(VersumRecord::Mother), "Coprdi    ");
     EXPECT_EQ(r.get(VersumRecord::Son), "Mandato di pagamento       ");
     EXPECT_EQ(r.get(VersumRecord::Percent), "%8,85 ");
@@ -54,7 +54,7 @@ TEST(DocumentCompositionTest, OnlyAnIrapPaymentOrderStoresTheShortDuplicateClaus
         entry.f24 = !c.paymentOrder;
         entry.f24Date = "30-06-24";
         entry.duplicateCopy = true;
-        const VersumRecord& r = record(composeDocument(entry));
+        const VersumRecord r = record(composeDocument(entry));
         EXPECT_EQ(r.get(VersumRecord::Sonocosi), c.clause) << kindCode(c.kind);
         EXPECT_EQ(r.get(VersumRecord::Numero), c.paymentOrder ? 7 : 0);
     }
@@ -67,7 +67,7 @@ TEST(DocumentCompositionTest, AnIrpefF24HasNoRateNumberZeroAndTheF24Date) {
     entry.f24Date = "16-07-24";
     entry.amountText = "850,5";
     entry.originalCopy = true;
-    const VersumRecord& r = record(composeDocument(entry));
+    const VersumRecord r = record(composeDocument(entry));
     EXPECT_EQ(r.get(VersumRecord::Son), "Mod. F24                   ");
     EXPECT_EQ(r.get(VersumRecord::Percent), "      ");
     EXPECT_EQ(r.get(VersumRecord::Numero), 0);
@@ -82,7 +82,7 @@ TEST(DocumentCompositionTest, InailAndInpsTakeTheirTotalAsTypedAndTheirOwnDate) 
     inail.inailDate = "31-07-24";
     inail.amountText = "0,87";
     const auto composedInail = composeDocument(inail);
-    const VersumRecord& i = record(composedInail);
+    const VersumRecord i = record(composedInail);
     EXPECT_EQ(i.get(VersumRecord::Son), std::string(27, ' '));
     EXPECT_EQ(i.get(VersumRecord::Sonocosi), std::string(32, ' '));
     EXPECT_EQ(i.get(VersumRecord::Data), "31-07-24");
@@ -94,7 +94,7 @@ TEST(DocumentCompositionTest, InailAndInpsTakeTheirTotalAsTypedAndTheirOwnDate) 
     inps.duplicateCopy = true;
     inps.f24Date = "01-08-24";
     inps.amountText = "39,54";
-    const VersumRecord& p = record(composeDocument(inps));
+    const VersumRecord p = record(composeDocument(inps));
     EXPECT_EQ(p.get(VersumRecord::Mother), "Inps      ");
     EXPECT_EQ(p.get(VersumRecord::Son), "Mod. F24                   ");
     EXPECT_EQ(p.get(VersumRecord::Data), "01-08-24");
