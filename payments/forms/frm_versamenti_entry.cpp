@@ -26,6 +26,13 @@ bool totalMissing(const std::string& text) {
     return !amount || *amount == core::Currency();
 }
 
+// The guard lets the untick done by the typed-total save pass without effect.
+bool guardPasses(ui::Label& guard) {
+    if (core::leadingNumber(guard.caption()) != 1) return false;
+    guard.setCaption("");
+    return true;
+}
+
 }  // namespace
 
 void frmVersamenti::contribution_Click(ui::CheckBox& box) {
@@ -49,13 +56,6 @@ bool frmVersamenti::askForMissingTotal(PaymentKind kind, ui::Label& guard, const
     if (!totalMissing(totalBox(kind).text())) return false;
     msgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Information, title);
     guard.setCaption("1");
-    return true;
-}
-
-// The guard lets the untick done by the typed-total save pass without effect.
-static bool guardPasses(ui::Label& guard) {
-    if (core::leadingNumber(guard.caption()) != 1) return false;
-    guard.setCaption("");
     return true;
 }
 
