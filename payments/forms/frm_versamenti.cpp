@@ -12,7 +12,7 @@
 #include "forms_common/election_pickers.h"
 #include "overtime/authorisation_files.h"
 #include "payments/contribution_totals.h"
-#include "payments/election_captions.h"
+#include "forms_common/election_captions.h"
 #include "payments/stored_amounts.h"
 #include "platform/db/report_database.h"
 
@@ -121,14 +121,14 @@ ui::TextBox& frmVersamenti::totalBox(PaymentKind kind) {
 }
 
 void frmVersamenti::Combo1_Click() {
-    lblElezione.setCaption(electionTypeCaption(Combo1.text()));
+    lblElezione.setCaption(forms_common::electionCaption(Combo1.text()));
     Combo2.clear();
     forms_common::DataEle(Combo1.text(), {&Combo2});
 }
 
 void frmVersamenti::Combo2_Click() {
     const std::string date = Combo2.text();
-    if (const auto caption = electionDateCaption(date)) lbldata.setCaption(*caption);
+    if (const auto caption = forms_common::dateCaption(date)) lbldata.setCaption(*caption);
     txtDataEle.setText(date);
 }
 
@@ -168,8 +168,8 @@ bool frmVersamenti::search() {
     if (!summed) return noElection();
     const ContributionTotals& totals = *summed;
 
-    lblElezione.setCaption(electionTypeCaption(folder->type()));
-    if (const auto caption = electionDateCaption(folder->date())) lbldata.setCaption(*caption);
+    lblElezione.setCaption(forms_common::electionCaption(folder->type()));
+    if (const auto caption = forms_common::dateCaption(folder->date())) lbldata.setCaption(*caption);
 
     if (totals.rates) {
         const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
