@@ -4,6 +4,7 @@
 #include "parameters/forms/parameters_forms.h"
 #include "printouts/forms/printouts_forms.h"
 #include "shell/forms/register_forms.h"
+#include "statement/forms/statement_forms.h"
 #include "stations/forms/stations_forms.h"
 
 namespace program {
@@ -14,6 +15,7 @@ void registerProgramForms(ui::FormRegistry& registry) {
     overtime::registerOvertimeForms(registry);
     stations::registerStationsForms(registry);
     printouts::registerPrintoutsForms(registry);
+    statement::registerStatementForms(registry);
 }
 
 }  // namespace program

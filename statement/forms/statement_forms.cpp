@@ -1,0 +1,9 @@
+#include "statement/forms/statement_forms.h"
+
+#include "statement/forms/frm_ins_rend.h"
+
+namespace statement {
+
+void registerStatementForms(ui::FormRegistry& registry) { registry.add<frmInsRend>("frmInsRend"); }
+
+}  // namespace statement
