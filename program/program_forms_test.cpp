@@ -18,7 +18,7 @@ namespace {
 // Forms the main window's menus already name whose group of tasks is not built yet: their entries
 // stay disabled. A group that lands registers its forms and takes them off this list.
 const std::set<std::string> kFormsStillToBuild = {
-    "frmVersamenti", "frmModRend",
+    "frmVersamenti",
 };
 
 class ProgramFormsTest : public harness::FormTest {

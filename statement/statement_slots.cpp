@@ -93,4 +93,38 @@ std::vector<SideWrite> sideWrites(StatementBranch branch, std::string_view type,
     return writes;
 }
 
+StoredBranch storedBranch(std::string_view type) {
+    if (type == "Politiche_Regionali") return StoredBranch::StateRegion;
+    if (isOneOf(type, {"Referendum", "Politiche"})) return StoredBranch::Politiche;
+    if (isOneOf(type, {"Europee_Comunali", "Referendum_Comunali"})) return StoredBranch::Split;
+    if (isOneOf(type, {"Provinciali", "Provinciali_Comunali"})) return StoredBranch::Province;
+    return StoredBranch::Other;
+}
+
+StoredItems storedItems(const R& record, StoredBranch branch) {
+    StoredItems items;
+    if (branch == StoredBranch::StateRegion) {
+        items.txtOnorari = record.get(R::onorari);
+        items.txtStraordinario = record.get(R::straordinario);
+        items.txtSpeciali = record.get(R::speciale);
+        items.txtCarico2 = record.get(R::TotComune);
+        items.txtCartRegione = record.get(R::CartRegione);
+        items.txtCartStato = record.get(R::CartStato);
+    }
+    if (branch != StoredBranch::Province) items.txtCarico = record.get(R::carico);
+    items.txtIndennità = record.get(R::indennita);
+    items.txtStampanti = record.get(R::stampanti);
+    items.txtTrasporti = record.get(R::trasporti);
+    items.txtDisciplina = record.get(R::disciplina);
+    const bool province = branch == StoredBranch::Province;
+    items.Text1 = record.get(province ? R::cabine : R::assunzioni);
+    items.txtAssunzioni = record.get(province ? R::assunzioni : R::necessita);
+    items.txtNecessità = record.get(province ? R::necessita : R::cabine);
+    items.txtMissioni = record.get(R::missioni);
+    items.txtTotale = record.get(R::totale);
+    items.txtAcconti = record.get(R::acconti);
+    items.txtDifferenza = record.get(R::differenza);
+    return items;
+}
+
 }  // namespace statement

@@ -3,6 +3,7 @@
 // side records a save writes after it. The entry save and the revision save share both.
 #include "core/records/statement_record.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,25 @@ enum class SideWrite {
 };
 std::vector<SideWrite> sideWrites(StatementBranch branch, std::string_view trimmedType, bool totStatoVisible,
                                   bool totProvVisible);
+
+// The revision's search shows a stored statement by these branches, picked the same way.
+enum class StoredBranch {
+    StateRegion,  // "Politiche_Regionali": every slot, the stored fees and overtime included
+    Politiche,    // "Referendum", "Politiche"
+    Split,        // "Europee_Comunali", "Referendum_Comunali": the typed shares as stored
+    Province,     // "Provinciali", "Provinciali_Comunali": hires and booths swapped back
+    Other,        // "Europee", "Comunali", "Regionali", "Politiche_Comunali", any other text
+};
+StoredBranch storedBranch(std::string_view trimmedType);
+
+// The stored slots a search shows, by the box that shows them: the inverse of the save's table.
+// A box the branch leaves alone has no value. The typed shares of the split branch are read from
+// the record by the form, which shows them only where they were typed.
+struct StoredItems {
+    std::optional<core::Currency> txtOnorari, txtStraordinario, txtSpeciali, txtCarico, txtCarico2, txtIndennità,
+        txtStampanti, txtTrasporti, txtDisciplina, Text1, txtAssunzioni, txtNecessità, txtMissioni, txtTotale,
+        txtAcconti, txtDifferenza, txtCartRegione, txtCartStato;
+};
+StoredItems storedItems(const core::StatementRecord& record, StoredBranch branch);
 
 }  // namespace statement

@@ -128,3 +128,46 @@ TEST(StatementSlotsTest, SideRecordsByBranchTypeAndVisibleShares) {
 
 }  // namespace
 }  // namespace statement
+
+namespace statement {
+namespace {
+
+TEST(StatementSlotsTest, ASavedStatementSearchedAgainShowsEverySlotInTheBoxItCameFrom) {
+    struct Case {
+        const char* type;
+        StatementBranch saved;
+        StoredBranch shown;
+    };
+    const Case cases[] = {
+        {"Politiche_Regionali", StatementBranch::StateRegion, StoredBranch::StateRegion},
+        {"Politiche", StatementBranch::Plain, StoredBranch::Politiche},
+        {"Provinciali", StatementBranch::Province, StoredBranch::Province},
+        {"Comunali", StatementBranch::Plain, StoredBranch::Other},
+        {"Europee_Comunali", StatementBranch::Split, StoredBranch::Split},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(statementBranch(c.type), c.saved) << c.type;
+        ASSERT_EQ(storedBranch(c.type), c.shown) << c.type;
+        const StatementBoxes typed = distinctBoxes();
+        R record;
+        assignStatementSlots(record, c.saved, typed);
+        const StoredItems shown = storedItems(record, c.shown);
+        const auto units = [](const std::optional<core::Currency>& v) {
+            return v ? v->raw() / core::Currency::kScale : -1;
+        };
+        EXPECT_EQ(units(shown.txtIndennità), 5) << c.type;
+        EXPECT_EQ(units(shown.Text1), 10) << c.type;
+        EXPECT_EQ(units(shown.txtAssunzioni), 11) << c.type;
+        EXPECT_EQ(units(shown.txtNecessità), 16) << c.type;
+        EXPECT_EQ(units(shown.txtTotale), 13) << c.type;
+        EXPECT_EQ(units(shown.txtDifferenza), 15) << c.type;
+        // Fees and overtime are shown as stored only for the combined election; the others
+        // show them as summed again.
+        EXPECT_EQ(units(shown.txtOnorari), c.shown == StoredBranch::StateRegion ? 1 : -1) << c.type;
+        EXPECT_EQ(units(shown.txtCarico2), c.shown == StoredBranch::StateRegion ? 20 : -1) << c.type;
+        EXPECT_EQ(units(shown.txtCarico), c.shown == StoredBranch::Province ? -1 : 4) << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace statement
