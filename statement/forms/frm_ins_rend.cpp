@@ -224,8 +224,9 @@ void frmInsRend::cmdAnnulla_Click() {
 }
 
 void frmInsRend::mnuEsci_Click() {
+    ui::Application& application = app();  // the form is gone once unloaded
     unload();
-    if (ui::Form* main = app().mainForm()) main->show();
+    if (ui::Form* main = application.mainForm()) main->show();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -251,8 +251,9 @@ void frmModRend::forgetElectionIfChanged() {
 }
 
 void frmModRend::mnuEsci_Click() {
+    ui::Application& application = app();  // the form is gone once unloaded
     unload();
-    if (ui::Form* main = app().mainForm()) main->show();
+    if (ui::Form* main = application.mainForm()) main->show();
 }
 
 // ---------------------------------------------------------------------------------------------

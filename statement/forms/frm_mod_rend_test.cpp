@@ -76,7 +76,7 @@ TEST_F(FrmModRendTest, ModificaUnlocksTheItemsOfEachType) {
         // Unticked by hand: locked again.
         ASSERT_TRUE(user.click(form.Check1)) << c.type;
         EXPECT_FALSE(form.txtIndennità.enabled()) << c.type;
-        form.mnuEsci.click();
+        user.chooseMenu(form.mnuEsci);
     }
 }
 
