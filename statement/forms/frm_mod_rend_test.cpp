@@ -94,5 +94,29 @@ TEST_F(FrmModRendTest, TheRegionsOvertimeFlagGoesForEuropeeComunali) {
     EXPECT_FALSE(form.txtCarico2.visible());
 }
 
+// Leaving the advances ends the change: "Modifica" is unticked, which formats the boxes again
+// only while the form has never had its advances left with a text in them.
+TEST_F(FrmModRendTest, TheFirstAdvancesLeftEmptyFormatTheHiresLaterOnesNoLonger) {
+    struct Case {
+        const char* advances;
+        const char* hires;  // as Text1 shows them afterwards
+    };
+    const Case cases[] = {{"", "5,00"}, {"100", "5"}};
+    for (const Case& c : cases) {
+        frmModRend& form = searched("Comunali");
+        ASSERT_TRUE(user.click(form.Check1));
+        ASSERT_TRUE(user.replaceText(form.Text1, "5"));
+        ASSERT_TRUE(user.replaceText(form.txtAcconti, c.advances));
+        if (*c.advances == '\0') ASSERT_TRUE(user.pressKey(form, ui::Key::forCode(ui::keys::Delete)));
+        ASSERT_TRUE(user.pressKey(form, ui::Key::forCode(ui::keys::Tab)));
+        ASSERT_TRUE(user.click(form.cmdSalva));
+        EXPECT_EQ(form.Text1.text(), c.hires) << c.advances;
+        EXPECT_EQ(form.Label4.caption(), "M") << c.advances;
+        EXPECT_FALSE(form.Check1.enabled()) << c.advances;
+        ASSERT_EQ(lastMessage(), "Dati salvati");
+        user.chooseMenu(form.mnuEsci);
+    }
+}
+
 }  // namespace
 }  // namespace statement
