@@ -19,4 +19,6 @@ core::Message notAnAmountMessage(std::string_view text) {
     return {"\"" + std::string(text) + "\" non è un importo. Inserire un importo come 1.234,50", "Rendiconto"};
 }
 
+core::Message amountsTooLargeMessage() { return {"Importi troppo grandi per il rendiconto", "Rendiconto"}; }
+
 }  // namespace statement

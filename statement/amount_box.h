@@ -23,5 +23,7 @@ std::optional<core::Currency> boxAmount(std::string_view text);
 
 // The refusal of a box left with a text that is no amount.
 core::Message notAnAmountMessage(std::string_view text);
+// Amounts whose sum leaves the range of money the files can hold.
+core::Message amountsTooLargeMessage();
 
 }  // namespace statement

@@ -1,6 +1,7 @@
 #include "statement/statement_slots.h"
 
 #include "core/number_readers.h"
+#include "statement/type_names.h"
 
 #include <array>
 
@@ -11,12 +12,6 @@ using R = core::StatementRecord;
 
 void assign(R& record, core::CurrencyField slot, std::string_view text) {
     if (const auto amount = core::readCurrency(text)) record.set(slot, *amount);
-}
-
-bool isOneOf(std::string_view type, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        if (type == name) return true;
-    return false;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ std::optional<core::Currency> statementTotal(std::span<const std::string_view> i
 }
 
 bool isFiveSixthsElection(std::string_view typePicker, std::string_view datePicker) {
-    return typePicker == "Referendum_Comunali" && datePicker == "12-06-22";
+    return typePicker == "Referendum_Comunali" && datePicker == kFiveSixthsDate;
 }
 
 std::optional<core::Currency> fiveSixthsAmount(std::span<const std::string_view> reducedItems,

@@ -17,6 +17,9 @@ namespace statement {
 // The items of the total, each rounded to the cent, added exactly.
 std::optional<core::Currency> statementTotal(std::span<const std::string_view> items);
 
+// The date the picker shows for the one election whose items the State pays five sixths of.
+inline constexpr std::string_view kFiveSixthsDate = "12-06-22";
+
 // The election whose items the State pays five sixths of: the type picker's and the date
 // picker's texts exactly as they stand.
 bool isFiveSixthsElection(std::string_view typePicker, std::string_view datePicker);

@@ -9,11 +9,13 @@
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "statement/amount_box.h"
+#include "statement/forms/statement_form_parts.h"
 #include "statement/forms/frm_ins_rend_design.h"
 #include "statement/overtime_cost.h"
 #include "statement/station_fee_sums.h"
 #include "statement/statement_files.h"
 #include "statement/statement_total.h"
+#include "statement/type_names.h"
 
 #include <array>
 #include <initializer_list>
@@ -22,34 +24,10 @@
 namespace statement {
 namespace {
 
-constexpr ui::Color kAmountBack = ui::rgb(236, 255, 252);
-constexpr ui::Color kFrameRest = ui::rgb(142, 210, 230);
-constexpr ui::Color kFrameHighlight = ui::rgb(165, 205, 202);
-constexpr ui::Color kOptionChosen = ui::rgb(255, 0, 0);
-constexpr ui::Color kOptionOther = ui::rgb(0, 0, 192);
-
 constexpr std::string_view kOneThirdSplit = "L'importo totale sarà ripartito 1/3 Regione  e  2/3 Stato";
 constexpr std::string_view kHalfSplit = "L'importo totale sarà ripartito 1/2 Comune  e  1/2 Stato";
-constexpr std::string_view kPickedDateOfFiveSixths = "12-06-22";
 constexpr std::string_view kNoElection =
     "Non sono stati trovati record per la compilazione del rendiconto. Inserire i dati esatti";
-
-void setShown(std::initializer_list<ui::Control*> controls, bool visible) {
-    for (ui::Control* c : controls) c->setVisible(visible);
-}
-void enable(std::initializer_list<ui::Control*> controls, bool enabled) {
-    for (ui::Control* c : controls) c->setEnabled(enabled);
-}
-bool isOneOf(std::string_view text, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        if (text == name) return true;
-    return false;
-}
-
-std::string amountText(core::Currency amount) { return core::AmountFormat::show(amount); }
-core::Currency amountOf(const ui::TextBox& box) { return boxAmount(box.text()).value_or(core::Currency()); }
-
-const core::Message kTooLarge{"Importi troppo grandi per il rendiconto", "Rendiconto"};
 
 }  // namespace
 
@@ -283,7 +261,7 @@ void frmInsRend::cmdAnteprima_Click() {
         bool typedItems = true;
         if (T == "Referendum_Comunali") {
             Frame9.setCaption("Spese postali");
-            if (Combo2.text() == kPickedDateOfFiveSixths) {
+            if (Combo2.text() == kFiveSixthsDate) {
                 txtCarico.setEnabled(true);
                 txtCarico.setFocus();
                 typedItems = false;
@@ -361,7 +339,7 @@ bool frmInsRend::straordinari() {
             txtStraordinario.setText(amountText(amountOf(txtStraordinario) - amountOf(txtCarico)));
             txtStraordinario.setText(amountText(amountOf(txtStraordinario) - amountOf(txtCarico2)));
         } catch (const core::CurrencyOverflow&) {
-            tell(kTooLarge);
+            tell(amountsTooLargeMessage());
             return false;
         }
         return true;
@@ -370,7 +348,7 @@ bool frmInsRend::straordinari() {
     txtCarico2.setText(amountText(core::Currency()));
     const std::string T = Combo1.text();
     if (T == "Referendum") Label6.setVisible(false);
-    if (isOneOf(T, {"Referendum", "Referendum_Comunali"}) && Combo2.text() == kPickedDateOfFiveSixths) {
+    if (isOneOf(T, {"Referendum", "Referendum_Comunali"}) && Combo2.text() == kFiveSixthsDate) {
         txtCarico.setEnabled(true);
         txtCarico.setFocus();
     }
@@ -437,7 +415,7 @@ void frmInsRend::txtCartStato_LostFocus() {
     try {
         txtAssunzioni.setText(amountText(amountOf(txtCartStato) + amountOf(txtCartRegione)));
     } catch (const core::CurrencyOverflow&) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
         return;
     }
     txtAssunzioni.setFocus();
@@ -449,17 +427,7 @@ void frmInsRend::txtTotComune_LostFocus() {
     try {
         txtStampanti.setText(amountText(amountOf(txtTotStato) + amountOf(txtTotComune)));
     } catch (const core::CurrencyOverflow&) {
-        tell(kTooLarge);
-    }
-}
-
-void frmInsRend::colourPrintedMatterOptions() {
-    if (Option1.value()) {
-        Option1.setForeColor(kOptionChosen);
-        Option2.setForeColor(kOptionOther);
-    } else if (Option2.value()) {
-        Option2.setForeColor(kOptionChosen);
-        Option1.setForeColor(kOptionOther);
+        tell(amountsTooLargeMessage());
     }
 }
 
@@ -474,7 +442,7 @@ void frmInsRend::Option1_Click() {
         txtStampanti.setEnabled(true);
         txtStampanti.setFocus();
     }
-    colourPrintedMatterOptions();
+    colourPrintedMatterOptions(Option1, Option2);
 }
 
 void frmInsRend::Option2_Click() {
@@ -487,7 +455,7 @@ void frmInsRend::Option2_Click() {
         setShown({&txtTotComune, &txtTotStato}, true);
         txtTotStato.setFocus();
     }
-    colourPrintedMatterOptions();
+    colourPrintedMatterOptions(Option1, Option2);
 }
 
 void frmInsRend::Option3_Click() {
@@ -528,7 +496,7 @@ bool frmInsRend::computeTotal() {
     if (txtCarico2.visible()) items.push_back(txtCarico2.text());
     const auto total = statementTotal(items);
     if (!total) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
         return false;
     }
     txtTotale.setText(amountText(*total));
@@ -552,7 +520,7 @@ void frmInsRend::txtTotale_Change() {
     if (const auto amount = fiveSixthsAmount(reduced, txtAssunzioni.text(), txtNecessità.text()))
         txtFraz.setText(amountText(*amount));
     else
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
 }
 
 const ui::TextBox& frmInsRend::balanceBase() const {
@@ -570,7 +538,7 @@ bool frmInsRend::computeBalance() {
     txtAcconti.setText(core::AmountFormat::showText(txtAcconti.text()));
     const auto balance = statementBalance(balanceBase().text(), txtAcconti.text());
     if (!balance) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
         return false;
     }
     txtDifferenza.setText(amountText(*balance));

@@ -134,7 +134,6 @@ private:
     void Option2_Click();
     void Option3_Click();
     void Option4_Click();
-    void colourPrintedMatterOptions();
 
     // Total and balance.
     void txtMissioni_LostFocus();

@@ -8,11 +8,13 @@
 #include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
 #include "statement/amount_box.h"
+#include "statement/forms/statement_form_parts.h"
 #include "statement/forms/frm_mod_rend_design.h"
 #include "statement/overtime_cost.h"
 #include "statement/station_fee_sums.h"
 #include "statement/statement_files.h"
 #include "statement/statement_total.h"
+#include "statement/type_names.h"
 
 #include <array>
 #include <filesystem>
@@ -23,34 +25,10 @@
 namespace statement {
 namespace {
 
-constexpr ui::Color kAmountBack = ui::rgb(236, 255, 252);
-constexpr ui::Color kFrameRest = ui::rgb(142, 210, 230);
-constexpr ui::Color kFrameHighlight = ui::rgb(165, 205, 202);
-constexpr ui::Color kOptionChosen = ui::rgb(255, 0, 0);
-constexpr ui::Color kOptionOther = ui::rgb(0, 0, 192);
-
 constexpr std::string_view kHalfSplit = "L'importo totale sarà ripartito 1/2 Comune  e  1/2 Stato";
 constexpr std::string_view kPostalHalf = "L'importo totale sarà ripartito al 50%";
 constexpr std::string_view kPhoneCalls = "Spese collegamenti telefonici";
-constexpr std::string_view kPickedDateOfFiveSixths = "12-06-22";
 constexpr int kSearchFileNumber = 2;
-
-void setShown(std::initializer_list<ui::Control*> controls, bool visible) {
-    for (ui::Control* c : controls) c->setVisible(visible);
-}
-void enable(std::initializer_list<ui::Control*> controls, bool enabled) {
-    for (ui::Control* c : controls) c->setEnabled(enabled);
-}
-bool isOneOf(std::string_view text, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        if (text == name) return true;
-    return false;
-}
-
-std::string amountText(core::Currency amount) { return core::AmountFormat::show(amount); }
-core::Currency amountOf(const ui::TextBox& box) { return boxAmount(box.text()).value_or(core::Currency()); }
-
-const core::Message kTooLarge{"Importi troppo grandi per il rendiconto", "Rendiconto"};
 
 // What a search reads before it shows anything, so that a file it cannot read leaves no amount of
 // an earlier search on screen.
@@ -313,7 +291,7 @@ void frmModRend::cmdRicerca_Click() {
         }
     } catch (const core::CurrencyOverflow&) {
         emptyAmounts();
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
         return;
     }
     txtSpeciali.setText(amountText(data.speciali));
@@ -394,7 +372,7 @@ void frmModRend::showStored(const core::StatementRecord& record) {
     put(txtCartRegione, items.txtCartRegione);
     put(txtCartStato, items.txtCartStato);
 
-    const bool fiveSixthsDate = Combo2.text() == kPickedDateOfFiveSixths;
+    const bool fiveSixthsDate = Combo2.text() == kFiveSixthsDate;
     if (branch == StoredBranch::Politiche) {
         txtFraz.setText("");
         txtFraz.setVisible(false);
@@ -510,16 +488,6 @@ void frmModRend::Check1_Click() {
 
 bool frmModRend::gateOpen() const { return Label14.caption().empty() && Combo1.text() == "Europee_Comunali"; }
 
-void frmModRend::colourPrintedMatterOptions() {
-    if (Option1.value()) {
-        Option1.setForeColor(kOptionChosen);
-        Option2.setForeColor(kOptionOther);
-    } else if (Option2.value()) {
-        Option2.setForeColor(kOptionChosen);
-        Option1.setForeColor(kOptionOther);
-    }
-}
-
 void frmModRend::Option1_Click() {
     const bool stateRegion = Combo1.text() == "Politiche_Regionali";
     if (stateRegion || gateOpen()) {
@@ -531,7 +499,7 @@ void frmModRend::Option1_Click() {
         txtStampanti.setEnabled(true);
         txtStampanti.setFocus();
     }
-    colourPrintedMatterOptions();
+    colourPrintedMatterOptions(Option1, Option2);
 }
 
 void frmModRend::Option2_Click() {
@@ -544,7 +512,7 @@ void frmModRend::Option2_Click() {
         // A disabled box does not take the focus, which then stays where it is.
         txtTotStato.setFocus();
     }
-    colourPrintedMatterOptions();
+    colourPrintedMatterOptions(Option1, Option2);
 }
 
 void frmModRend::Option3_Click() {
@@ -605,7 +573,7 @@ void frmModRend::txtCartStato_LostFocus() {
     try {
         txtAssunzioni.setText(amountText(amountOf(txtCartStato) + amountOf(txtCartRegione)));
     } catch (const core::CurrencyOverflow&) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
     }
 }
 
@@ -617,7 +585,7 @@ void frmModRend::txtTotComune_LostFocus() {
     try {
         txtStampanti.setText(amountText(amountOf(txtTotStato) + amountOf(txtTotComune)));
     } catch (const core::CurrencyOverflow&) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
     }
 }
 
@@ -636,7 +604,7 @@ bool frmModRend::computeTotal() {
     }
     const auto total = statementTotal(items);
     if (!total) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
         return false;
     }
     txtTotale.setText(amountText(*total));
@@ -659,7 +627,7 @@ void frmModRend::txtTotale_Change() {
     if (const auto amount = fiveSixthsAmount(reduced, txtAssunzioni.text(), txtNecessità.text()))
         txtFraz.setText(amountText(*amount));
     else
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
 }
 
 const ui::TextBox& frmModRend::balanceBase() const {
@@ -670,7 +638,7 @@ bool frmModRend::computeBalance() {
     txtAcconti.setText(normalisedAmountText(txtAcconti.text()));
     const auto balance = statementBalance(balanceBase().text(), txtAcconti.text());
     if (!balance) {
-        tell(kTooLarge);
+        tell(amountsTooLargeMessage());
         return false;
     }
     txtDifferenza.setText(amountText(*balance));

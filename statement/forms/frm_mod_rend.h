@@ -129,7 +129,6 @@ private:
     void Option2_Click();
     void Option3_Click();
     void Option4_Click();
-    void colourPrintedMatterOptions();
 
     // The amount boxes, total and balance.
     bool acceptLeaving(ui::TextBox& box);
