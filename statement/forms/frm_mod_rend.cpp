@@ -402,19 +402,20 @@ void frmModRend::showStored(const core::StatementRecord& record) {
 }
 
 void frmModRend::VediTotProv(const std::optional<core::TprovRecord>& stored) {
-    if (stored) tprov_ = *stored;
+    // An empty file reads as a record of zeros: nothing of an earlier election's record stays.
+    tprov_ = stored.value_or(core::TprovRecord{});
     txtTotProv.setText(stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::TotProv)) : "0");
     txtMagMis.setText(stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::MagMis)) : "0");
     formatBoxes({&txtTotProv, &txtMagMis});
 }
 
 void frmModRend::VediDivStamp(const std::optional<core::DivStRecord>& stored) {
+    divSt_ = stored.value_or(core::DivStRecord{});
     if (!stored) {
         txtTotStato.setText("0");
         txtTotComune.setText("0");
         Option1.setValue(true);
     } else {
-        divSt_ = *stored;
         txtTotStato.setText(core::formatPlainNumber(divSt_.get(core::DivStRecord::TotStato)));
         txtTotComune.setText(core::formatPlainNumber(divSt_.get(core::DivStRecord::TotComune)));
         if (Option2.visible()) {
