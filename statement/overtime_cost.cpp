@@ -34,16 +34,20 @@ core::Message outOfRange(const core::RecordFile& file) {
 }
 
 // A rate in percent of an amount, to the cent: the product kept to four decimals, then divided.
-core::Currency percentOf(core::Currency amount, core::Currency rate) {
-    return core::AmountFormat::round(amount.times(rate, core::Rounding::HalfToEven).toDouble() / 100.0);
+core::Currency percentOf(core::Currency amount, core::Currency rate, RateQuotient quotient) {
+    const double hundredth = amount.times(rate, core::Rounding::HalfToEven).toDouble() / 100.0;
+    if (quotient == RateQuotient::KeptAsMoneyFirst)
+        return core::AmountFormat::round(core::Currency::fromDouble(hundredth, core::Rounding::HalfToEven));
+    return core::AmountFormat::round(hundredth);
 }
 
-core::Currency hoursCost(const Employee& e, int period) {
+core::Currency hoursCost(const Employee& e, int period, RateQuotient quotient) {
     const core::PeriodFields& hours = Employee::periods.at(static_cast<std::size_t>(period - 1));
     const core::Currency gross = core::AmountFormat::round(e.get(Employee::CompDf) * e.get(hours.paidDay)) +
                                  core::AmountFormat::round(e.get(Employee::CompNof) * e.get(hours.paidFn)) +
                                  core::AmountFormat::round(e.get(Employee::CompNef) * e.get(hours.paidNf));
-    return gross + percentOf(gross, e.get(Employee::AliCpStato)) + percentOf(gross, e.get(Employee::AliIrap));
+    return gross + percentOf(gross, e.get(Employee::AliCpStato), quotient) +
+           percentOf(gross, e.get(Employee::AliIrap), quotient);
 }
 
 }  // namespace
@@ -89,7 +93,8 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
     return cost;
 }
 
-PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder& election, int period) {
+PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder& election, int period,
+                           RateQuotient quotient) {
     PeriodCost cost;
     core::RecordFile* employees = openEmployees(files, election, cost.failure);
     if (!employees) return cost;
@@ -103,7 +108,7 @@ PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder&
                                      }
                                      Employee e;
                                      std::copy(bytes.begin(), bytes.end(), e.span().begin());
-                                     cost.amount += hoursCost(e, period);
+                                     cost.amount += hoursCost(e, period, quotient);
                                      return result == core::ReadResult::Complete;
                                  });
     } catch (const core::CurrencyOverflow&) {

@@ -105,6 +105,17 @@ TEST_F(OvertimeCostTest, PeriodHoursArePricedKindByKindWithTheRatesOnTheGross) {
     }
 }
 
+TEST_F(OvertimeCostTest, TheRevisionKeepsTheRatesQuotientAsMoneyBeforeTheCent) {
+    // 1,00 at 1,495%: 0,01495 is 0,01 at once, but 0,0150 kept as money first and then 0,02.
+    Employee e;
+    e.set(Employee::P1df, std::int16_t{1});
+    e.set(Employee::CompDf, cy(1));
+    e.set(Employee::AliCpStato, cy(1.495));
+    employees_.append(e);
+    EXPECT_EQ(periodHoursCost(files_, *election_, 1, RateQuotient::RoundedAtOnce).amount, cy(1.01));
+    EXPECT_EQ(periodHoursCost(files_, *election_, 1, RateQuotient::KeptAsMoneyFirst).amount, cy(1.02));
+}
+
 TEST_F(OvertimeCostTest, AnEmployeeFileThatCannotBeReadIsNamed) {
     std::filesystem::remove(root_ / "Elezioni/Politiche_Regionali/04-03-18/04-03-18.tvd");
     std::filesystem::create_directories(root_ / "Elezioni/Politiche_Regionali/04-03-18/04-03-18.tvd");

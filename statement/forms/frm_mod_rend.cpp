@@ -78,7 +78,7 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
     data.overtime = overtimeCost(files, election);
     if (data.overtime.failure) return fail(*data.overtime.failure);
     if (type == "Politiche_Comunali") {
-        const PeriodCost share = periodHoursCost(files, election, 1);
+        const PeriodCost share = periodHoursCost(files, election, 1, RateQuotient::KeptAsMoneyFirst);
         if (share.failure) return fail(*share.failure);
         data.stateShare = share.amount;
     }
