@@ -40,7 +40,7 @@ frmInsRend::frmInsRend(ui::Application& app) : ui::Form(app, "frmInsRend") {
         box->setBackColor(kAmountBack);
     for (ui::Frame* frame : {&Frame4, &Frame2, &Frame17, &Frame3, &Frame7, &Frame8, &Frame10, &Frame20, &Frame9,
                              &Frame11, &Frame12, &Frame13, &Frame14, &Frame15, &Frame19})
-        frame->setBackColor(kFrameRest);
+        paintFrame(*frame, kFrameRest);
     for (ui::OptionButton* option : {&Option1, &Option2, &Option3, &Option4}) option->setForeColor(kOptionOther);
     txtStampanti.setToolTipText("INSERIRE LA DIFFERENZA DA RIPARTIRE SE SONO ELEZIONI POLITICHE E COMUNALI");
     Option2.setToolTipText("Inserire le spese sostenute nelle rispettive caselle");
@@ -378,7 +378,7 @@ bool frmInsRend::Straordinari4() {
 // ---------------------------------------------------------------------------------------------
 // The items and their shares
 
-void frmInsRend::amount_GotFocus(ui::Frame& frame) { frame.setBackColor(kFrameHighlight); }
+void frmInsRend::amount_GotFocus(ui::Frame& frame) { paintFrame(frame, kFrameHighlight); }
 
 bool frmInsRend::amount_LostFocus(ui::TextBox& box, ui::Frame* frame) {
     if (!isAmountText(box.text())) {
@@ -391,7 +391,7 @@ bool frmInsRend::amount_LostFocus(ui::TextBox& box, ui::Frame* frame) {
         return false;
     }
     box.setText(normalisedAmountText(box.text()));
-    if (frame) frame->setBackColor(kFrameRest);
+    if (frame) paintFrame(*frame, kFrameRest);
     return true;
 }
 
@@ -486,7 +486,7 @@ bool frmInsRend::computeTotal() {
     if (txtIndennità.text().empty()) txtIndennità.setText("0");
     if (txtCarico.text().empty()) txtCarico.setText("0");
     txtMissioni.setText(normalisedAmountText(txtMissioni.text()));
-    Frame12.setBackColor(kFrameRest);
+    paintFrame(Frame12, kFrameRest);
     std::vector<std::string_view> items;
     for (const ui::TextBox* box : {&txtOnorari, &txtStraordinario, &txtSpeciali, &txtCarico, &txtIndennità,
                                    &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
@@ -554,7 +554,7 @@ void frmInsRend::txtAcconti_LostFocus() {
     // "Salva" belongs to the election "Inserimento" started; another one chosen since has none.
     cmdSalva.setEnabled(election_.has_value());
     cmdSalva.setFocus();
-    Frame14.setBackColor(kFrameRest);
+    paintFrame(Frame14, kFrameRest);
 }
 
 void frmInsRend::txtDifferenza_Change() {

@@ -29,8 +29,10 @@ constexpr int row(int k) { return 120 + k * (kItemHeight + 60); }
 
 ui::FormDesign insRendDesign() {
     const int sharesBottom = row(4) + kShareFrameHeight + 60;
-    const int hiddenTop = sharesBottom + 2 * (kItemHeight + 60);
-    return {"Borvantide    Inserimento Rendiconto", kPanel + 3000 + 240, hiddenTop + 1215 + 900, {
+    const int itemsBottom = sharesBottom + 2 * (kItemHeight + 60);
+    // The groups that are never shown may lie over the items.
+    const int hiddenTop = sharesBottom;
+    return {"Borvantide    Inserimento Rendiconto", kPanel + 3000 + 240, itemsBottom + 60 + 900, {
         // in         name               left         top  width         height  caption  flags
         // Statement items, left column; the rows are in the order the Tab key walks the boxes.
         {"",         "Frame2",           kLeft,       row(1), kColumnWidth, kItemHeight,

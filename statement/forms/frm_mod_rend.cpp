@@ -108,7 +108,7 @@ frmModRend::frmModRend(ui::Application& app) : ui::Form(app, "frmModRend") {
         box->setBackColor(kAmountBack);
     for (ui::Frame* frame : {&Frame4, &Frame2, &Frame17, &Frame3, &Frame7, &Frame8, &Frame10, &Frame19, &Frame9,
                              &Frame11, &Frame12, &Frame13, &Frame14, &Frame15, &Frame18})
-        frame->setBackColor(kFrameRest);
+        paintFrame(*frame, kFrameRest);
     for (ui::OptionButton* option : {&Option1, &Option2, &Option3, &Option4}) option->setForeColor(kOptionOther);
     txtStampanti.setToolTipText("INSERIRE LA DIFFERENZA DA RIPARTIRE SE SONO ELEZIONI POLITICHE E COMUNALI");
     Option2.setToolTipText("Inserire le spese sostenute nelle rispettive caselle");
@@ -136,7 +136,7 @@ void frmModRend::wireEvents() {
         {&txtTrasporti, &Frame8}, {&txtDisciplina, &Frame10}, {&Text1, &Frame19}, {&txtAssunzioni, &Frame9},
         {&txtCartRegione, &Frame9}, {&txtNecessità, &Frame11}, {&txtMissioni, &Frame12}, {&txtAcconti, &Frame14},
     }};
-    for (auto [box, frame] : lit) box->onGotFocus = [frame] { frame->setBackColor(kFrameHighlight); };
+    for (auto [box, frame] : lit) box->onGotFocus = [frame] { paintFrame(*frame, kFrameHighlight); };
     for (auto [box, frame] : {std::pair{&txtIndennità, &Frame3}, std::pair{&txtStampanti, &Frame7},
                               std::pair{&txtTotStato, &Frame7}, std::pair{&txtTrasporti, &Frame8},
                               std::pair{&txtDisciplina, &Frame10}, std::pair{&txtAssunzioni, &Frame9},
@@ -551,14 +551,14 @@ bool frmModRend::acceptLeaving(ui::TextBox& box) {
 void frmModRend::amount_LostFocus(ui::TextBox& box, ui::Frame* frame) {
     if (!acceptLeaving(box)) return;
     box.setText(normalisedAmountText(box.text()));
-    if (frame) frame->setBackColor(kFrameRest);
+    if (frame) paintFrame(*frame, kFrameRest);
 }
 
 void frmModRend::Text1_LostFocus() {
     if (!acceptLeaving(Text1)) return;
     // The hires keep their text as typed; only an empty box gets "0".
     if (Text1.text().empty()) Text1.setText("0");
-    Frame19.setBackColor(kFrameRest);
+    paintFrame(Frame19, kFrameRest);
     if (txtCartRegione.visible()) {
         txtCartRegione.setEnabled(true);
         txtCartRegione.setFocus();
@@ -581,7 +581,7 @@ void frmModRend::txtCartStato_LostFocus() {
 void frmModRend::txtTotComune_LostFocus() {
     if (!acceptLeaving(txtTotComune)) return;
     txtTotComune.setText(normalisedAmountText(txtTotComune.text()));
-    Frame7.setBackColor(kFrameRest);
+    paintFrame(Frame7, kFrameRest);
     txtStampanti.setFocus();
     try {
         txtStampanti.setText(amountText(amountOf(txtTotStato) + amountOf(txtTotComune)));
@@ -615,7 +615,7 @@ bool frmModRend::computeTotal() {
 void frmModRend::txtMissioni_LostFocus() {
     if (!acceptLeaving(txtMissioni)) return;
     txtMissioni.setText(normalisedAmountText(txtMissioni.text()));
-    Frame12.setBackColor(kFrameRest);
+    paintFrame(Frame12, kFrameRest);
     computeTotal();
 }
 
@@ -658,7 +658,7 @@ void frmModRend::txtAcconti_LostFocus() {
     if (wasEmpty) Label4.setCaption("M");
     cmdSalva.setEnabled(election_.has_value());
     cmdSalva.setFocus();
-    Frame14.setBackColor(kFrameRest);
+    paintFrame(Frame14, kFrameRest);
 }
 
 void frmModRend::txtDifferenza_Change() {

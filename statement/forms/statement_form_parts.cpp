@@ -17,6 +17,14 @@ std::string amountText(core::Currency amount) { return core::AmountFormat::show(
 
 core::Currency amountOf(const ui::TextBox& box) { return boxAmount(box.text()).value_or(core::Currency()); }
 
+void paintFrame(ui::Frame& frame, ui::Color color) {
+    frame.setBackColor(color);
+    for (ui::Control* control : frame.form().controls())
+        if (control->container() == &frame &&
+            (control->kind() == ui::ControlKind::Label || control->kind() == ui::ControlKind::OptionButton))
+            control->setBackColor(color);
+}
+
 void colourPrintedMatterOptions(ui::OptionButton& first, ui::OptionButton& second) {
     if (first.value()) {
         first.setForeColor(kOptionChosen);

@@ -23,6 +23,10 @@ void enable(std::initializer_list<ui::Control*> controls, bool enabled);
 std::string amountText(core::Currency amount);
 core::Currency amountOf(const ui::TextBox& box);
 
+// An item's frame in `color`, with the labels and options it holds, which have no colour of
+// their own over it.
+void paintFrame(ui::Frame& frame, ui::Color color);
+
 // The chosen option of the printed-matter pair in red, the other in dark blue.
 void colourPrintedMatterOptions(ui::OptionButton& first, ui::OptionButton& second);
 
