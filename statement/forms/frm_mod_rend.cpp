@@ -223,9 +223,11 @@ void frmModRend::forgetElectionIfChanged() {
     if (!election_) return;
     const auto chosen = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
     if (chosen && chosen->type() == election_->type() && chosen->date() == election_->date()) return;
-    // Another election on the pickers: the statement on screen is not its own.
+    // Another election on the pickers: the statement on screen is not its own, and the next step
+    // is that election's search.
     election_.reset();
     enable({&Check1, &cmdSalva}, false);
+    cmdRicerca.setEnabled(true);
 }
 
 void frmModRend::mnuEsci_Click() {
