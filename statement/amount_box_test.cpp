@@ -17,7 +17,9 @@ TEST(AmountBoxTest, LeavingABoxShowsItsAmountAndRefusesOtherText) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isAmountText(c.typed), c.accepted) << c.typed;
-        if (c.accepted) EXPECT_EQ(normalisedAmountText(c.typed), c.left) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(normalisedAmountText(c.typed), c.left) << c.typed;
+        }
     }
 }
 

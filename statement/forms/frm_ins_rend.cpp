@@ -11,7 +11,7 @@
 #include "statement/amount_box.h"
 #include "statement/forms/statement_form_parts.h"
 #include "statement/forms/frm_ins_rend_design.h"
-#include "statement/overtime_cost.h"
+#include "statement/overtime_sums.h"
 #include "statement/station_fee_sums.h"
 #include "statement/statement_files.h"
 #include "statement/statement_total.h"

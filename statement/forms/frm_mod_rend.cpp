@@ -10,7 +10,7 @@
 #include "statement/amount_box.h"
 #include "statement/forms/statement_form_parts.h"
 #include "statement/forms/frm_mod_rend_design.h"
-#include "statement/overtime_cost.h"
+#include "statement/overtime_sums.h"
 #include "statement/station_fee_sums.h"
 #include "statement/statement_files.h"
 #include "statement/statement_total.h"
@@ -78,7 +78,7 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
     data.overtime = overtimeCost(files, election);
     if (data.overtime.failure) return fail(*data.overtime.failure);
     if (type == "Politiche_Comunali") {
-        const PeriodCost share = periodHoursCost(files, election, 1, RateQuotient::KeptAsMoneyFirst);
+        const PeriodCost share = periodHoursCost(files, election, 1);
         if (share.failure) return fail(*share.failure);
         data.stateShare = share.amount;
     }

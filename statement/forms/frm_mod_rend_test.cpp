@@ -107,7 +107,9 @@ TEST_F(FrmModRendTest, TheFirstAdvancesLeftEmptyFormatTheHiresLaterOnesNoLonger)
         ASSERT_TRUE(user.click(form.Check1));
         ASSERT_TRUE(user.replaceText(form.Text1, "5"));
         ASSERT_TRUE(user.replaceText(form.txtAcconti, c.advances));
-        if (*c.advances == '\0') ASSERT_TRUE(user.pressKey(form, ui::Key::forCode(ui::keys::Delete)));
+        if (*c.advances == '\0') {
+            ASSERT_TRUE(user.pressKey(form, ui::Key::forCode(ui::keys::Delete)));
+        }
         ASSERT_TRUE(user.pressKey(form, ui::Key::forCode(ui::keys::Tab)));
         ASSERT_TRUE(user.click(form.cmdSalva));
         EXPECT_EQ(form.Text1.text(), c.hires) << c.advances;

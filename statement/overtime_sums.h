@@ -25,19 +25,12 @@ struct OvertimeCost {
 // The employee file is left open under number 3, the control file under number 4.
 OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& election);
 
-// How a rate's amount is taken to the cent: the product of gross and rate is kept to four
-// decimals and divided by 100; the entry rounds that quotient to the cent at once, the revision
-// first keeps it to four decimals as money too.
-enum class RateQuotient { RoundedAtOnce, KeptAsMoneyFirst };
-
-// The cost of the paid hours of `period` (1 or 2) of every employee record, each kind of hour
-// priced at its tariff and rounded to the cent, with the contribution and IRAP on the gross, each
-// rounded to the cent. The employee file is left open under number 3.
+// The cost of the paid hours of `period` (1 or 2) of every employee record, as the overtime's own
+// statement lines price them (core::periodCost). The employee file is left open under number 3.
 struct PeriodCost {
     core::Currency amount;
     std::optional<core::Message> failure;
 };
-PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder& election, int period,
-                           RateQuotient quotient = RateQuotient::RoundedAtOnce);
+PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder& election, int period);
 
 }  // namespace statement

@@ -1,7 +1,7 @@
-#include "statement/overtime_cost.h"
+#include "statement/overtime_sums.h"
 
 #include "core/numbered_file.h"
-#include "core/number_writers.h"
+#include "core/overtime_cost.h"
 #include "core/records/employee_overtime_record.h"
 #include "overtime/authorisation_files.h"
 #include "statement/statement_files.h"
@@ -31,23 +31,6 @@ core::RecordFile* openEmployees(core::FileNumbers& files, const core::ElectionFo
 core::Message outOfRange(const core::RecordFile& file) {
     return core::cannotReadMessage(
         core::describeFailure(file.path(), std::make_error_code(std::errc::result_out_of_range)), kStatementTitle);
-}
-
-// A rate in percent of an amount, to the cent: the product kept to four decimals, then divided.
-core::Currency percentOf(core::Currency amount, core::Currency rate, RateQuotient quotient) {
-    const double hundredth = amount.times(rate, core::Rounding::HalfToEven).toDouble() / 100.0;
-    if (quotient == RateQuotient::KeptAsMoneyFirst)
-        return core::AmountFormat::round(core::Currency::fromDouble(hundredth, core::Rounding::HalfToEven));
-    return core::AmountFormat::round(hundredth);
-}
-
-core::Currency hoursCost(const Employee& e, int period, RateQuotient quotient) {
-    const core::PeriodFields& hours = Employee::periods.at(static_cast<std::size_t>(period - 1));
-    const core::Currency gross = core::AmountFormat::round(e.get(Employee::CompDf) * e.get(hours.paidDay)) +
-                                 core::AmountFormat::round(e.get(Employee::CompNof) * e.get(hours.paidFn)) +
-                                 core::AmountFormat::round(e.get(Employee::CompNef) * e.get(hours.paidNf));
-    return gross + percentOf(gross, e.get(Employee::AliCpStato), quotient) +
-           percentOf(gross, e.get(Employee::AliIrap), quotient);
 }
 
 }  // namespace
@@ -93,8 +76,7 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
     return cost;
 }
 
-PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder& election, int period,
-                           RateQuotient quotient) {
+PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder& election, int period) {
     PeriodCost cost;
     core::RecordFile* employees = openEmployees(files, election, cost.failure);
     if (!employees) return cost;
@@ -108,7 +90,7 @@ PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder&
                                      }
                                      Employee e;
                                      std::copy(bytes.begin(), bytes.end(), e.span().begin());
-                                     cost.amount += hoursCost(e, period, quotient);
+                                     cost.amount += core::periodCost(e, period);
                                      return result == core::ReadResult::Complete;
                                  });
     } catch (const core::CurrencyOverflow&) {

@@ -1,4 +1,4 @@
-#include "statement/overtime_cost.h"
+#include "statement/overtime_sums.h"
 
 #include "core/records/employee_overtime_record.h"
 #include "core/test_root.h"
@@ -103,17 +103,6 @@ TEST_F(OvertimeCostTest, PeriodHoursArePricedKindByKindWithTheRatesOnTheGross) {
         ASSERT_FALSE(first.failure);
         EXPECT_EQ(first.amount, cy(2 * c.period1)) << c.day << " " << c.compDf;
     }
-}
-
-TEST_F(OvertimeCostTest, TheRevisionKeepsTheRatesQuotientAsMoneyBeforeTheCent) {
-    // 1,00 at 1,495%: 0,01495 is 0,01 at once, but 0,0150 kept as money first and then 0,02.
-    Employee e;
-    e.set(Employee::P1df, std::int16_t{1});
-    e.set(Employee::CompDf, cy(1));
-    e.set(Employee::AliCpStato, cy(1.495));
-    employees_.append(e);
-    EXPECT_EQ(periodHoursCost(files_, *election_, 1, RateQuotient::RoundedAtOnce).amount, cy(1.01));
-    EXPECT_EQ(periodHoursCost(files_, *election_, 1, RateQuotient::KeptAsMoneyFirst).amount, cy(1.02));
 }
 
 TEST_F(OvertimeCostTest, AnEmployeeFileThatCannotBeReadIsNamed) {
