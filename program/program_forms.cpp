@@ -5,6 +5,7 @@
 #include "payments/forms/payments_forms.h"
 #include "printouts/forms/printouts_forms.h"
 #include "shell/forms/register_forms.h"
+#include "statement/forms/statement_forms.h"
 #include "stations/forms/stations_forms.h"
 
 namespace program {
@@ -16,6 +17,7 @@ void registerProgramForms(ui::FormRegistry& registry) {
     stations::registerStationsForms(registry);
     payments::registerPaymentsForms(registry);
     printouts::registerPrintoutsForms(registry);
+    statement::registerStatementForms(registry);
 }
 
 }  // namespace program

@@ -17,9 +17,7 @@ namespace {
 
 // Forms the main window's menus already name whose group of tasks is not built yet: their entries
 // stay disabled. A group that lands registers its forms and takes them off this list.
-const std::set<std::string> kFormsStillToBuild = {
-    "frmInsRend", "frmModRend",
-};
+const std::set<std::string> kFormsStillToBuild = {};
 
 class ProgramFormsTest : public harness::FormTest {
 protected:
