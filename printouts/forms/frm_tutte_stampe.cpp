@@ -11,7 +11,6 @@
 #include "forms_common/printout_run.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
-#include "printouts/election_search.h"
 #include "printouts/header_texts.h"
 
 namespace printouts {
@@ -81,6 +80,8 @@ void frmTutteStampe::wire() {
     cmdStampa.onClick = [this] { cmdStampa_Click(); };
     cmdStampaSpeciali.onClick = [this] { cmdStampaSpeciali_Click(); };
     cmdTSeggi.onClick = [this] { cmdTSeggi_Click(); };
+    cmdDetermina.onClick = [this] { cmdDetermina_Click(); };
+    cmdImpegno.onClick = [this] { cmdImpegno_Click(); };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
 }
 
@@ -163,6 +164,7 @@ void frmTutteStampe::cmdAnteprima_Click() {
 
     const int year = electionYear(election->date());
     const PeriodBoxesShown periods = periodBoxesShown(Combo1.text(), year);
+    extraPeriods_ = {periods.fourth, periods.fifth};
     for (auto [box, shown] : {std::pair{&Check9, periods.fourth}, std::pair{&Check10, periods.fifth}}) {
         box->setVisible(shown);
         if (shown || year >= 14) box->setEnabled(false);
@@ -444,6 +446,81 @@ void frmTutteStampe::printAllStations(StationKind kind) {
                ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
         return;
     }
+}
+
+}  // namespace printouts
+
+namespace printouts {
+
+// --- the overtime printouts ---
+
+void frmTutteStampe::tellFailure(const std::string& reportFile, const std::string& reason, const std::string& title) {
+    msgBox("La stampa di " + reportFile + " non è riuscita.\n" + reason, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+           title);
+}
+
+void frmTutteStampe::printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title) {
+    printout::PrintoutRun run(app().reportEngine());
+    std::string failure;
+    try {
+        run.add(Data1.recordset(), rows.employees);
+        run.add(Data2.recordset(), rows.totals);
+        run.add(Data3.recordset(), ReportHeaderRow(header_));
+        run.add(Data4.recordset(), fixedPeriodRow());
+        if (rows.rates) run.add(Data5.recordset(), *rows.rates);
+        failure = run.run({reportFile, title, report::Destination::Window});
+    } catch (const db::DbError& error) {
+        run.discard();
+        failure = error.description();
+    }
+    if (!failure.empty()) tellFailure(reportFile, failure, title);
+}
+
+void frmTutteStampe::cmdDetermina_Click() {
+    if (!election_) {
+        msgBox("dati insufficienti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
+        Combo1.setFocus();
+        return;
+    }
+    // One period ticked prints that period; none, every period the election has.
+    std::string reportFile = extraPeriods_.fifth ? "strvideop.rpt" : extraPeriods_.fourth ? "strvideoq.rpt" : "strvideo.rpt";
+    std::string title = "LIQUIDAZIONE PER DETERMINAZIONE";
+    const ui::CheckBox* periodBoxes[] = {&Check6, &Check7, &Check8, &Check9, &Check10};
+    for (int p = 0; p < 5; ++p)
+        if (ticked(*periodBoxes[p])) {
+            reportFile = "strvideo" + std::to_string(p + 1) + ".rpt";
+            title += " " + std::to_string(p + 1) + "° PERIODO";
+            break;
+        }
+    OvertimeRows rows;
+    try {
+        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
+            rows.employees.push_back(employeeRow(employee));
+        rows.totals = controlTotalsRow(readControlTotals(*election_), ticked(Check6), ticked(Check7));
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    if (!rows.rates)
+        return tellFailure(reportFile, "Mancano i parametri per le ritenute previdenziali ed assistenziali", title);
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdImpegno_Click() {
+    if (!election_) return;
+    const std::string reportFile = extraPeriods_.fifth ? "impstrp.rpt" : extraPeriods_.fourth ? "impstrq.rpt" : "impstr.rpt";
+    const std::string title = "IMPEGNO DI SPESA";
+    OvertimeRows rows;
+    try {
+        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
+            rows.employees.push_back(commitmentRow(employee));
+        rows.totals = controlTotalsRow(readControlTotals(*election_), false, false);
+        // The commitment prints without rates when none were entered.
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    printOvertime(rows, reportFile, title);
 }
 
 }  // namespace printouts

@@ -7,6 +7,8 @@
 #include "platform/db/binding.h"
 #include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
+#include "printouts/election_search.h"
+#include "printouts/overtime_rows.h"
 #include "printouts/report_header_row.h"
 #include "printouts/station_lists.h"
 
@@ -128,8 +130,23 @@ private:
     std::string runStation(const std::vector<ReportRow>& rows, std::string_view reportFile, std::string_view title,
                            bool toPrinter);
 
+    // The overtime printouts.
+    void cmdDetermina_Click();
+    void cmdImpegno_Click();
+    // The rows of an overtime printout: one per employee, the control totals, the rates if any.
+    struct OvertimeRows {
+        std::vector<ReportRow> employees;
+        ReportRow totals;
+        std::optional<ReportRow> rates;
+    };
+    // Adds the rows with the header and the fixed period, runs the report and removes them; a
+    // failure is told under the report's title.
+    void printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title);
+    void tellFailure(const std::string& reportFile, const std::string& reason, const std::string& title);
+
     std::optional<core::ElectionFolder> election_;
     HeaderTexts header_;
+    ExtraPeriods extraPeriods_;   // the periods 4 and 5 of the election searched
 };
 
 }  // namespace printouts

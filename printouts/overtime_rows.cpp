@@ -1,0 +1,198 @@
+#include "printouts/overtime_rows.h"
+
+#include "core/number_writers.h"
+#include "core/numbered_file.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+
+namespace printouts {
+namespace {
+
+using Employee = core::EmployeeOvertimeRecord;
+using Extra = core::ExtraPeriodRecord;
+
+core::RecordFile openOrFail(const std::filesystem::path& folder, const std::string& name, std::size_t length) {
+    core::RecordFile file = core::RecordFile::open(folder, name, length);
+    if (!file.isOpen()) throw PrintoutFailure(core::cannotOpenMessage(core::describeFailure(file), "").text);
+    return file;
+}
+
+// Record n of the file; zeros past its end (a record that was never written).
+template <class Record>
+Record readOrFail(core::RecordFile& file, std::int64_t n) {
+    Record record;
+    if (file.read(n, record) == core::ReadResult::Failed)
+        throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(file), "").text);
+    return record;
+}
+
+db::Value whole(std::int16_t value) { return std::int64_t{value}; }
+
+// A text field as stored; a field never written (zero bytes) is an empty text.
+template <class Record>
+std::string storedText(const Record& record, core::TextField field) {
+    std::string text = record.get(field);
+    return text.find_first_not_of('\0') == std::string::npos ? std::string() : text;
+}
+
+// A period date of periods 4 and 5; "00/00/00" where no record gives one.
+std::string periodDate(const Extra& record, core::TextField field) {
+    std::string text = storedText(record, field);
+    return text.empty() ? std::string("00/00/00") : text;
+}
+
+void addPeriodFields(ReportRow& row, const std::optional<Extra>& record, const char* const (&names)[9]) {
+    if (!record) {
+        row.push_back({names[0], std::string("00/00/00")});
+        row.push_back({names[1], std::string("00/00/00")});
+        for (int i = 2; i < 9; ++i) row.push_back({names[i], std::int64_t{0}});
+        return;
+    }
+    const core::PeriodFields& p = Extra::period;
+    row.push_back({names[0], periodDate(*record, p.start)});
+    row.push_back({names[1], periodDate(*record, p.end)});
+    const core::Int16Field hours[] = {p.authorisedDay, p.authorisedFn, p.authorisedNf, p.paidDay, p.paidFn, p.paidNf,
+                                      p.paidTotal};
+    for (int i = 0; i < 7; ++i) row.push_back({names[i + 2], whole(record->get(hours[i]))});
+}
+
+constexpr const char* kFourth[9] = {"QuartusDal", "QuartusAl", "A4Fer", "A4Fes", "A4Nf", "P4Df", "P4Nf", "P4Nef", "tot4"};
+constexpr const char* kFifth[9] = {"PentiumDal", "PentiumAl", "A5Fer", "A5Fes", "A5Nf", "P5Df", "P5Nf", "P5Nef", "tot5"};
+
+// The hours of one kind authorised in every period the employee's row carries.
+int authorised(const EmployeeOvertime& e, core::Int16Field (core::PeriodFields::*kind)) {
+    int hours = 0;
+    for (const core::PeriodFields& p : Employee::periods) hours += e.employee.get(p.*kind);
+    for (const auto* extra : {&e.fourth, &e.fifth})
+        if (*extra) hours += (*extra)->get(Extra::period.*kind);
+    return hours;
+}
+
+// An amount to two decimals as the program shows it and reads it back.
+core::Currency toCents(core::Currency amount) { return core::AmountFormat::round(amount); }
+
+// amount × rate / 100: the product as currency, the quotient in double precision.
+double percentOf(core::Currency amount, core::Currency rate) {
+    return amount.times(rate, core::Rounding::HalfToEven).toDouble() / 100.0;
+}
+
+}  // namespace
+
+std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election, ExtraPeriods periods) {
+    core::RecordFile employees = openOrFail(election.path(), election.date() + ".tvd", Employee::kSize);
+    std::optional<core::RecordFile> fourth, fifth;
+    if (periods.fourth) fourth = openOrFail(election.path(), "Quartum.tvd", Extra::kSize);
+    if (periods.fifth) fifth = openOrFail(election.path(), "Pentium.tvd", Extra::kSize);
+
+    const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
+    const std::int64_t stored = employees.wholeRecordCount();
+    std::vector<EmployeeOvertime> found;
+    for (std::int64_t i = 1; i <= declared && i <= stored; ++i) {
+        EmployeeOvertime e{readOrFail<Employee>(employees, i), std::nullopt, std::nullopt};
+        if (fourth) e.fourth = readOrFail<Extra>(*fourth, i);
+        if (fifth) e.fifth = readOrFail<Extra>(*fifth, i);
+        found.push_back(e);
+    }
+    return found;
+}
+
+core::OvertimeControlRecord readControlTotals(const core::ElectionFolder& election) {
+    core::RecordFile control = openOrFail(election.path(), "Meirin.tvd", core::OvertimeControlRecord::kSize);
+    return readOrFail<core::OvertimeControlRecord>(control, 1);
+}
+
+std::optional<core::ContributionRates> readContributionRates() {
+    core::RecordFile rates = openOrFail(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
+    if (!rates.holdsData()) return std::nullopt;
+    return readOrFail<core::ContributionRates>(rates, 1);
+}
+
+ReportRow Database1(const Employee& r) {
+    ReportRow row = {
+        {"NDip", whole(r.get(Employee::NDip))},         {"Dipendenti", whole(r.get(Employee::Dipendenti))},
+        {"Nome", storedText(r, Employee::Nome)},                {"MonteOre", whole(r.get(Employee::MonteOre))},
+        {"MoUtil", whole(r.get(Employee::MoUtil))},     {"globo", whole(r.get(Employee::globo))},
+        {"MoGlob", whole(r.get(Employee::MoGlob))},
+    };
+    const char* const periodNames[3][9] = {
+        {"PrimoDal", "PrimoAl", "A1fer", "A1fes", "A1Nf", "P1df", "P1nf", "P1nef", "tot1"},
+        {"SecDal", "SecAl", "A2fer", "A2fes", "A2Nf", "P2df", "P2nf", "P2nef", "tot2"},
+        {"TerDal", "TerAl", "A3fer", "A3fes", "A3Nf", "P3df", "P3nf", "P3nef", "tot3"},
+    };
+    for (int p = 0; p < 3; ++p) {
+        const core::PeriodFields& f = Employee::periods[static_cast<std::size_t>(p)];
+        row.push_back({periodNames[p][0], storedText(r, f.start)});
+        row.push_back({periodNames[p][1], storedText(r, f.end)});
+        const core::Int16Field hours[] = {f.authorisedDay, f.authorisedFn, f.authorisedNf, f.paidDay,
+                                          f.paidFn,        f.paidNf,       f.paidTotal};
+        for (int i = 0; i < 7; ++i) row.push_back({periodNames[p][i + 2], whole(r.get(hours[i]))});
+    }
+    const std::pair<const char*, core::Int16Field> totals[] = {
+        {"TotAut", Employee::TotAut}, {"EsegDf", Employee::EsegDf}, {"EsegNof", Employee::EsegNof},
+        {"EsegNef", Employee::EsegNef}, {"TotEseg", Employee::TotEseg}};
+    for (const auto& [name, field] : totals) row.push_back({name, whole(r.get(field))});
+    row.push_back({"Categoria", storedText(r, Employee::Categoria)});
+    row.push_back({"Livello", storedText(r, Employee::Livello)});
+    const std::pair<const char*, core::CurrencyField> amounts[] = {
+        {"CompDf", Employee::CompDf},         {"CompNof", Employee::CompNof}, {"CompNef", Employee::CompNef},
+        {"Dovuto", Employee::Dovuto},         {"AliCpStato", Employee::AliCpStato}, {"CpStato", Employee::CpStato},
+        {"AliIrap", Employee::AliIrap},       {"Irap", Employee::Irap},       {"TotaleSpesa", Employee::TotaleSpesa},
+        {"AliCpDip", Employee::AliCpDip},     {"CpDip", Employee::CpDip},     {"AliFonCre", Employee::AliFonCre},
+        {"FonCre", Employee::FonCre},         {"TotaleContr", Employee::TotaleContr}};
+    for (const auto& [name, field] : amounts) row.push_back({name, r.get(field)});
+    return row;
+}
+
+ReportRow employeeRow(const EmployeeOvertime& e) {
+    ReportRow row = Database1(e.employee);
+    addPeriodFields(row, e.fourth, kFourth);
+    addPeriodFields(row, e.fifth, kFifth);
+    return row;
+}
+
+ReportRow commitmentRow(const EmployeeOvertime& e) {
+    const Employee& r = e.employee;
+    const core::Currency day = toCents(r.get(Employee::CompDf) * authorised(e, &core::PeriodFields::authorisedDay));
+    const core::Currency festive = toCents(r.get(Employee::CompNof) * authorised(e, &core::PeriodFields::authorisedFn));
+    const core::Currency night = toCents(r.get(Employee::CompNef) * authorised(e, &core::PeriodFields::authorisedNf));
+    const core::Currency gross = day + festive + night;
+    const auto share = [&](core::CurrencyField rate) {
+        return toCents(core::Currency::fromDouble(percentOf(gross, r.get(rate)), core::Rounding::HalfToEven));
+    };
+    const core::Currency employer = share(Employee::AliCpStato);
+    const core::Currency irap = share(Employee::AliIrap);
+
+    ReportRow row = employeeRow(e);
+    for (auto& [name, value] : row) {
+        if (name == "Dovuto") value = core::AmountFormat::show(gross);
+        else if (name == "CpStato") value = core::AmountFormat::show(employer);
+        else if (name == "Irap") value = core::AmountFormat::show(irap);
+        else if (name == "TotaleSpesa") value = core::AmountFormat::show(gross + employer + irap);
+        else if (name == "CpDip") value = percentOf(gross, r.get(Employee::AliCpDip));
+        else if (name == "FonCre") value = percentOf(gross, r.get(Employee::AliFonCre));
+    }
+    return row;
+}
+
+ReportRow controlTotalsRow(const core::OvertimeControlRecord& c, bool inailFirst, bool inailSecond) {
+    using C = core::OvertimeControlRecord;
+    ReportRow row = {
+        {"Irpef", c.get(C::Irpef)},           {"datainail", storedText(c, C::datainail)},   {"inail", c.get(C::inail)},
+        {"Medio1", whole(c.get(C::Medio1))},  {"Medio2", whole(c.get(C::Medio2))},  {"Medio3", whole(c.get(C::Medio3))},
+        {"Mensile1", whole(c.get(C::Mensile1))}, {"Mensile2", whole(c.get(C::Mensile2))},
+        {"Mensile3", whole(c.get(C::Mensile3))},
+    };
+    if (inailFirst) row.push_back({"InailPrimo", c.get(C::InailPrimo)});
+    if (inailSecond) row.push_back({"InailSecondo", c.get(C::InailSecondo)});
+    return row;
+}
+
+ReportRow fixedPeriodRow() { return {{"DataA", std::string("01-12-00")}, {"DataB", std::string("31-12-00")}}; }
+
+ReportRow ratesRow(const core::ContributionRates& r) {
+    using R = core::ContributionRates;
+    return {{"ContrPrev", r.get(R::ContrPrev)}, {"IrapEnte", r.get(R::IrapEnte)}, {"ContrDip", r.get(R::ContrDip)},
+            {"foncred", r.get(R::foncred)}};
+}
+
+}  // namespace printouts

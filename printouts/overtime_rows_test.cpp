@@ -1,0 +1,127 @@
+#include "printouts/overtime_rows.h"
+
+#include "core/record_file.h"
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+namespace printouts {
+namespace {
+
+using Employee = core::EmployeeOvertimeRecord;
+using Extra = core::ExtraPeriodRecord;
+
+const db::Value* field(const ReportRow& row, const std::string& name) {
+    for (const auto& [n, v] : row)
+        if (n == name) return &v;
+    return nullptr;
+}
+std::string text(const ReportRow& row, const std::string& name) {
+    const db::Value* v = field(row, name);
+    return v ? db::valueText(*v) : "(no field " + name + ")";
+}
+core::Currency cy(const char* text) { return *core::Currency::fromDecimal(*core::DecimalDigits::parse(text), core::Rounding::HalfToEven); }
+
+class OvertimeRowsTest : public core::testing::RootTest {
+protected:
+    OvertimeRowsTest() {
+        root_.put("Elezioni/Europee_Comunali/09-06-13/.keep");
+        root_.put("Params/.keep");
+    }
+    core::ElectionFolder election = *core::ElectionFolder::from("Europee_Comunali", "09-06-13");
+
+    static Employee employee(int number, int declared) {
+        Employee r;
+        r.set(Employee::NDip, static_cast<std::int16_t>(number));
+        r.set(Employee::Dipendenti, static_cast<std::int16_t>(declared));
+        r.set(Employee::Nome, "ROSSI MARIO");
+        r.set(Employee::PrimoDal, "01-05-13");
+        r.set(Employee::A1fer, 6);
+        r.set(Employee::A1fes, 4);
+        r.set(Employee::A2fer, 4);
+        r.set(Employee::P1df, 9);   // paid hours play no part in the commitment
+        r.set(Employee::Categoria, "C1");
+        r.set(Employee::CompDf, cy("12"));
+        r.set(Employee::CompNof, cy("20"));
+        r.set(Employee::Dovuto, cy("999"));
+        r.set(Employee::AliCpStato, cy("23.8"));
+        r.set(Employee::AliIrap, cy("8.5"));
+        r.set(Employee::AliCpDip, cy("8.85"));
+        r.set(Employee::AliFonCre, cy("0.1"));
+        r.set(Employee::TotaleContr, cy("55"));
+        return r;
+    }
+    template <class Record>
+    void store(const std::string& name, std::initializer_list<Record> records) {
+        core::RecordFile file = core::RecordFile::open(election.path(), name, Record::kSize);
+        for (const Record& r : records) ASSERT_TRUE(file.append(r));
+    }
+};
+
+TEST_F(OvertimeRowsTest, TheCommitmentWorksOutTheAuthorisedHoursAtTheEmployeesTariffsAndRates) {
+    store<Employee>("09-06-13.tvd", {employee(1, 3), employee(2, 3)});
+    const std::vector<EmployeeOvertime> employees = readEmployees(election, {});
+    ASSERT_EQ(employees.size(), 2u) << "three declared, two stored";
+
+    const ReportRow row = commitmentRow(employees[0]);
+    EXPECT_EQ(row.size(), 73u);
+    EXPECT_EQ(text(row, "Dovuto"), "200,00");
+    EXPECT_EQ(text(row, "CpStato"), "47,60");
+    EXPECT_EQ(text(row, "Irap"), "17,00");
+    EXPECT_EQ(text(row, "TotaleSpesa"), "264,60");
+    EXPECT_DOUBLE_EQ(std::get<double>(*field(row, "CpDip")), 17.7);
+    EXPECT_DOUBLE_EQ(std::get<double>(*field(row, "FonCre")), 0.2);
+    EXPECT_EQ(std::get<core::Currency>(*field(row, "TotaleContr")), cy("55"));
+    EXPECT_EQ(text(row, "QuartusDal"), "00/00/00");
+    EXPECT_EQ(text(row, "PentiumAl"), "00/00/00");
+    EXPECT_EQ(text(row, "tot5"), "0");
+    EXPECT_EQ(text(row, "Nome"), "ROSSI MARIO" + std::string(49, ' '));
+    EXPECT_EQ(text(row, "Categoria"), "C1     ");
+    EXPECT_EQ(text(row, "PrimoAl"), "") << "a date never written";
+    EXPECT_EQ(text(row, "P1df"), "9");
+}
+
+TEST_F(OvertimeRowsTest, AnOfferedFourthPeriodAddsItsHoursAndAMissingRecordReadsAsZeros) {
+    store<Employee>("09-06-13.tvd", {employee(1, 2), employee(2, 2)});
+    Extra fourth;
+    fourth.set(Extra::QuartusDal, "01-06-13");
+    fourth.set(Extra::QuartusAl, "08-06-13");
+    fourth.set(Extra::A4Fer, 5);
+    store<Extra>("Quartum.tvd", {fourth});
+
+    const std::vector<EmployeeOvertime> employees = readEmployees(election, {.fourth = true});
+    ASSERT_EQ(employees.size(), 2u);
+    const ReportRow first = commitmentRow(employees[0]);
+    EXPECT_EQ(text(first, "QuartusDal"), "01-06-13");
+    EXPECT_EQ(text(first, "A4Fer"), "5");
+    EXPECT_EQ(text(first, "Dovuto"), "260,00");
+    const ReportRow second = employeeRow(employees[1]);
+    EXPECT_EQ(second.size(), 73u);
+    EXPECT_EQ(text(second, "QuartusAl"), "00/00/00");
+    EXPECT_EQ(text(second, "A4Fer"), "0");
+    EXPECT_EQ(std::get<core::Currency>(*field(second, "Dovuto")), cy("999")) << "the stored amounts, unchanged";
+    EXPECT_EQ(Database1(employees[1].employee).size(), 55u);
+}
+
+TEST_F(OvertimeRowsTest, ControlTotalsRatesAndTheMissingFiles) {
+    // No "Meirin.tvd" record yet: zeros and an empty date.
+    core::OvertimeControlRecord control = readControlTotals(election);
+    ReportRow totals = controlTotalsRow(control, false, true);
+    EXPECT_EQ(text(totals, "datainail"), "");
+    EXPECT_EQ(field(totals, "InailPrimo"), nullptr);
+    EXPECT_NE(field(totals, "InailSecondo"), nullptr);
+    EXPECT_EQ(controlTotalsRow(control, false, false).size(), 9u);
+
+    EXPECT_FALSE(readContributionRates()) << "rates never entered";
+    root_.put("Params/Conprev.dat", std::string(32, '\0'));
+    ASSERT_TRUE(readContributionRates());
+    EXPECT_EQ(ratesRow(*readContributionRates()).size(), 4u);
+    EXPECT_EQ(text(fixedPeriodRow(), "DataB"), "31-12-00");
+
+    const core::ElectionFolder gone = *core::ElectionFolder::from("Politiche", "04-03-18");
+    EXPECT_THROW(readEmployees(gone, {}), PrintoutFailure);
+    EXPECT_THROW(readControlTotals(gone), PrintoutFailure);
+}
+
+}  // namespace
+}  // namespace printouts
