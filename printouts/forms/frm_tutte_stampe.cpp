@@ -12,6 +12,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
 #include "printouts/header_texts.h"
+#include "printouts/statement_liquidation.h"
 
 namespace printouts {
 namespace {
@@ -20,6 +21,7 @@ using core::StationKind;
 
 constexpr ui::Color kOptionRest = ui::rgb(166, 201, 160);
 constexpr ui::Color kOptionTaken = ui::rgb(192, 255, 192);
+constexpr const char* kMissingRates = "Mancano i parametri per le ritenute previdenziali ed assistenziali";
 
 // The election pickers of the task forms, in the order the type is looked for among the shown ones.
 struct TaskPickers {
@@ -82,6 +84,7 @@ void frmTutteStampe::wire() {
     cmdTSeggi.onClick = [this] { cmdTSeggi_Click(); };
     cmdDetermina.onClick = [this] { cmdDetermina_Click(); };
     cmdImpegno.onClick = [this] { cmdImpegno_Click(); };
+    cmdLRendiconto.onClick = [this] { cmdLRendiconto_Click(); };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
 }
 
@@ -466,7 +469,7 @@ void frmTutteStampe::printOvertime(const OvertimeRows& rows, const std::string& 
         run.add(Data1.recordset(), rows.employees);
         run.add(Data2.recordset(), rows.totals);
         run.add(Data3.recordset(), ReportHeaderRow(header_));
-        run.add(Data4.recordset(), fixedPeriodRow());
+        run.add(Data4.recordset(), rows.period);
         if (rows.rates) run.add(Data5.recordset(), *rows.rates);
         failure = run.run({reportFile, title, report::Destination::Window});
     } catch (const db::DbError& error) {
@@ -502,7 +505,7 @@ void frmTutteStampe::cmdDetermina_Click() {
         return tellFailure(reportFile, failure.what(), title);
     }
     if (!rows.rates)
-        return tellFailure(reportFile, "Mancano i parametri per le ritenute previdenziali ed assistenziali", title);
+        return tellFailure(reportFile, kMissingRates, title);
     printOvertime(rows, reportFile, title);
 }
 
@@ -520,6 +523,27 @@ void frmTutteStampe::cmdImpegno_Click() {
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
     }
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdLRendiconto_Click() {
+    if (!election_) return;
+    const std::string reportFile(statementLiquidationReport(election_->type(), extraPeriods_));
+    const std::string title = "LIQUIDAZIONE PER RENDICONTO";
+    OvertimeRows rows;
+    try {
+        const StatementLiquidation liquidation =
+            statementLiquidation(readEmployees(*election_, extraPeriods_), readControlTotals(*election_),
+                                 sharedInSixths(election_->type(), election_->date()));
+        rows.employees = liquidation.employees;
+        rows.totals = liquidation.totals;
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    if (!rows.rates)
+        return tellFailure(reportFile, kMissingRates, title);
+    rows.period = {};   // a period row without dates
     printOvertime(rows, reportFile, title);
 }
 

@@ -133,14 +133,16 @@ private:
     // The overtime printouts.
     void cmdDetermina_Click();
     void cmdImpegno_Click();
-    // The rows of an overtime printout: one per employee, the control totals, the rates if any.
+    void cmdLRendiconto_Click();
+    // The rows of an overtime printout: one per employee, the control totals, the period, the rates if any.
     struct OvertimeRows {
         std::vector<ReportRow> employees;
         ReportRow totals;
+        ReportRow period = fixedPeriodRow();
         std::optional<ReportRow> rates;
     };
-    // Adds the rows with the header and the fixed period, runs the report and removes them; a
-    // failure is told under the report's title.
+    // Adds the rows with the header, runs the report and removes them; a failure is told under the
+    // report's title.
     void printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title);
     void tellFailure(const std::string& reportFile, const std::string& reason, const std::string& title);
 

@@ -1,0 +1,25 @@
+#pragma once
+// The liquidation of an election's overtime for the expense statement: each employee's gross split
+// between the two bodies that share the election, the employer charges on the pay of periods 1 and
+// 2, the election's totals split the same way, and the report of the election's type and periods.
+#include "printouts/overtime_rows.h"
+
+#include <string_view>
+#include <vector>
+
+namespace printouts {
+
+// The one election whose charges were shared one sixth to five sixths instead of halves.
+bool sharedInSixths(std::string_view type, std::string_view date);
+
+struct StatementLiquidation {
+    std::vector<ReportRow> employees;   // Tabella3
+    ReportRow totals;                   // Tabella4
+};
+StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& employees,
+                                          const core::OvertimeControlRecord& control, bool sixths);
+
+// The report of the liquidation by statement, by the election's type and its periods 4 and 5.
+std::string_view statementLiquidationReport(std::string_view type, ExtraPeriods periods);
+
+}  // namespace printouts
