@@ -6,12 +6,14 @@
 #include "core/record_file.h"
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
+#include "core/records/versum_record.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/printout_run.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
 #include "printouts/header_texts.h"
+#include "printouts/payment_documents.h"
 #include "printouts/statement_liquidation.h"
 
 namespace printouts {
@@ -85,6 +87,7 @@ void frmTutteStampe::wire() {
     cmdDetermina.onClick = [this] { cmdDetermina_Click(); };
     cmdImpegno.onClick = [this] { cmdImpegno_Click(); };
     cmdLRendiconto.onClick = [this] { cmdLRendiconto_Click(); };
+    cmdContributi.onClick = [this] { cmdContributi_Click(); };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
 }
 
@@ -469,8 +472,9 @@ void frmTutteStampe::printOvertime(const OvertimeRows& rows, const std::string& 
         run.add(Data1.recordset(), rows.employees);
         run.add(Data2.recordset(), rows.totals);
         run.add(Data3.recordset(), ReportHeaderRow(header_));
-        run.add(Data4.recordset(), rows.period);
+        if (rows.period) run.add(Data4.recordset(), *rows.period);
         if (rows.rates) run.add(Data5.recordset(), *rows.rates);
+        if (!rows.documents.empty()) run.add(Data10.recordset(), rows.documents);
         failure = run.run({reportFile, title, report::Destination::Window});
     } catch (const db::DbError& error) {
         run.discard();
@@ -543,7 +547,34 @@ void frmTutteStampe::cmdLRendiconto_Click() {
     }
     if (!rows.rates)
         return tellFailure(reportFile, kMissingRates, title);
-    rows.period = {};   // a period row without dates
+    rows.period = ReportRow{};   // a period row without dates
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdContributi_Click() {
+    if (!election_) return;
+    const std::string reportFile = "vers.rpt";
+    const std::string title = "CONTRIBUTI E RITENUTE (Allegato A)";
+    // Without payment documents there is nothing to attach.
+    core::RecordFile documents = core::RecordFile::open(election_->path(), "Versum.tvd", core::VersumRecord::kSize);
+    if (!documents.isOpen() || !documents.holdsData()) return;
+    OvertimeRows rows;
+    try {
+        const std::vector<EmployeeOvertime> employees = readEmployees(*election_, {});
+        const core::OvertimeControlRecord control = readControlTotals(*election_);
+        // The documents hold what the election's totals are now, and print it.
+        refreshDocumentAmounts(documents, currentTotals(employees, control));
+        for (const EmployeeOvertime& employee : employees) rows.employees.push_back(Database1(employee.employee));
+        rows.totals = controlTotalsRow(control, false, false);
+        const ReportRow header = ReportHeaderRow(header_);
+        rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
+                                      "Il versamento sarà effettuato entro il");
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+        rows.period = coveredPeriod(employees.empty() ? core::EmployeeOvertimeRecord{} : employees.front().employee);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    if (!rows.rates) return tellFailure(reportFile, kMissingRates, title);
     printOvertime(rows, reportFile, title);
 }
 

@@ -134,12 +134,15 @@ private:
     void cmdDetermina_Click();
     void cmdImpegno_Click();
     void cmdLRendiconto_Click();
-    // The rows of an overtime printout: one per employee, the control totals, the period, the rates if any.
+    void cmdContributi_Click();
+    // The rows of an overtime printout: one per employee, the control totals, the period and the
+    // rates when there are any, the payment documents.
     struct OvertimeRows {
         std::vector<ReportRow> employees;
         ReportRow totals;
-        ReportRow period = fixedPeriodRow();
+        std::optional<ReportRow> period = fixedPeriodRow();
         std::optional<ReportRow> rates;
+        std::vector<ReportRow> documents;
     };
     // Adds the rows with the header, runs the report and removes them; a failure is told under the
     // report's title.
