@@ -59,20 +59,22 @@ void refreshDocumentAmounts(core::RecordFile& documents, const CurrentTotals& to
 }
 
 std::vector<ReportRow> documentRows(core::RecordFile& documents, const DocumentHeading& heading,
-                                    std::string_view inailText) {
+                                    std::string_view inailText, SonWidth width) {
     std::vector<ReportRow> rows;
     for (std::int64_t r = 1; r <= documents.wholeRecordCount(); ++r) {
         Versum d;
         if (documents.read(r, d) == core::ReadResult::Failed)
             throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(documents), "").text);
         const bool inail = core::trimBlanks(d.get(Versum::Mother)) == "Inail";
+        std::string son = inail ? std::string(inailText) : d.get(Versum::Son);
+        if (width == SonWidth::Padded) son = padded(std::move(son), 50);
         rows.push_back({
             {"Comune", heading.comune},
             {"Elezioni", heading.elezioni},
             {"dataE", heading.dataE},
             {"Mother", d.get(Versum::Mother)},
             {"Percent", d.get(Versum::Percent)},
-            {"Son", padded(inail ? std::string(inailText) : d.get(Versum::Son), 50)},
+            {"Son", son},
             {"Importo", d.get(Versum::Importo)},
             {"Numero", std::int64_t{d.get(Versum::Numero)}},
             {"Data", d.get(Versum::Data)},

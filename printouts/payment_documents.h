@@ -43,9 +43,11 @@ struct DocumentHeading {
     std::string dataE;
 };
 // One Tabella11 row per document, in file order. `inailText` stands in the `Son` of an INAIL
-// document; every `Son` is padded to 50 characters.
+// document; the election's attachment pads every `Son` to 50 characters, the adjustment's leaves
+// them as they are.
+enum class SonWidth { AsStored, Padded };
 std::vector<ReportRow> documentRows(core::RecordFile& documents, const DocumentHeading& heading,
-                                    std::string_view inailText);
+                                    std::string_view inailText, SonWidth width);
 
 // Tabella6 of the attachment: the first day of the first period and the last day of the last one
 // that are not cancelled ("//"); nothing when every period is cancelled.

@@ -67,7 +67,7 @@ TEST_F(PaymentDocumentsTest, EachKindTakesItsWholeCurrentAmountAndOnlyTheAmountI
     EXPECT_EQ(after.bytes, before.bytes) << "every other byte as it was";
 
     const std::vector<ReportRow> rows = documentRows(documents, {"ROMA", "Comunali", "del 5 Giugno 2013"},
-                                                     "Il versamento sarà effettuato entro il");
+                                                     "Il versamento sarà effettuato entro il", SonWidth::Padded);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(text(rows[3], "Son"), "Il versamento sarà effettuato entro il" + std::string(12, ' '));
     EXPECT_EQ(text(rows[0], "Son"), "Mandato di pagamento" + std::string(30, ' '));
@@ -75,6 +75,9 @@ TEST_F(PaymentDocumentsTest, EachKindTakesItsWholeCurrentAmountAndOnlyTheAmountI
     EXPECT_EQ(text(rows[0], "Numero"), "12");
     EXPECT_EQ(text(rows[0], "dataE"), "del 5 Giugno 2013");
     EXPECT_EQ(text(rows[2], "Mother"), "Inps      ");
+    const std::vector<ReportRow> asStored = documentRows(documents, {}, "entro il ", SonWidth::AsStored);
+    EXPECT_EQ(text(asStored[3], "Son"), "entro il ");
+    EXPECT_EQ(text(asStored[2], "Son"), "Mandato di pagamento       ");
 }
 
 TEST(CoveredPeriod, TheFirstAndLastPeriodsNotCancelled) {

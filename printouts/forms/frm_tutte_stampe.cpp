@@ -2,6 +2,7 @@
 
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
+#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/station_member_record.h"
@@ -10,8 +11,10 @@
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/printout_run.h"
+#include "forms_common/show_message.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
+#include "printouts/adjustment_printouts.h"
 #include "printouts/header_texts.h"
 #include "printouts/payment_documents.h"
 #include "printouts/statement_liquidation.h"
@@ -88,6 +91,8 @@ void frmTutteStampe::wire() {
     cmdImpegno.onClick = [this] { cmdImpegno_Click(); };
     cmdLRendiconto.onClick = [this] { cmdLRendiconto_Click(); };
     cmdContributi.onClick = [this] { cmdContributi_Click(); };
+    cmdConguaglio.onClick = [this] { cmdConguaglio_Click(); };
+    cmdCongA.onClick = [this] { cmdCongA_Click(); };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
 }
 
@@ -314,6 +319,7 @@ void frmTutteStampe::cmdSSeggio_Click() {
     }
     if (ticked(Check1)) {
         Frame1.setVisible(true);
+        cmdStampa.setEnabled(true);
         ElencaSeggi(StationKind::Normal);
     } else {
         txtSpeciali.setVisible(true);
@@ -568,7 +574,7 @@ void frmTutteStampe::cmdContributi_Click() {
         rows.totals = controlTotalsRow(control, false, false);
         const ReportRow header = ReportHeaderRow(header_);
         rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
-                                      "Il versamento sarà effettuato entro il");
+                                      "Il versamento sarà effettuato entro il", SonWidth::Padded);
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
         rows.period = coveredPeriod(employees.empty() ? core::EmployeeOvertimeRecord{} : employees.front().employee);
     } catch (const PrintoutFailure& failure) {
@@ -576,6 +582,65 @@ void frmTutteStampe::cmdContributi_Click() {
     }
     if (!rows.rates) return tellFailure(reportFile, kMissingRates, title);
     printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdConguaglio_Click() {
+    if (!election_) return;
+    const std::string reportFile = "liqstrc.rpt";
+    const std::string title = "CONGUAGLIO LIQUIDAZIONE PER RENDICONTO";
+    OvertimeRows rows;
+    try {
+        rows.employees = adjustmentLiquidationRows(*election_);
+        rows.totals = adjustmentTotalsRow(*election_);
+        // Printed without rates when none were entered.
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    rows.period = ReportRow{};   // a period row without dates
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdCongA_Click() {
+    if (!election_) return;
+    const std::string reportFile = "versc.rpt";
+    core::RecordFile documents = core::RecordFile::open(election_->path(), "Versumc.tvd", core::VersumRecord::kSize);
+    if (!documents.isOpen()) {
+        forms_common::showMessage(*this, core::cannotOpenMessage(core::describeFailure(documents), "Conguaglio"));
+        return;
+    }
+    // No adjustment document yet: they are entered in the payments form.
+    if (!documents.holdsData()) return openPaymentsForAdjustment();
+
+    printout::PrintoutRun run(app().reportEngine());
+    std::string failure;
+    try {
+        const ReportRow header = ReportHeaderRow(header_);
+        run.add(Data3.recordset(), header);
+        run.add(Data10.recordset(),
+                documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
+                             "data entro la quale sarà effetuato il versamento ", SonWidth::AsStored));
+        failure = run.run({reportFile, "", report::Destination::Window});
+    } catch (const db::DbError& error) {
+        failure = error.description();
+    } catch (const PrintoutFailure& error) {
+        failure = error.what();
+    }
+    run.discard();
+    cmdStampa.setEnabled(false);
+    if (!failure.empty()) tellFailure(reportFile, failure, "Conguaglio");
+}
+
+void frmTutteStampe::openPaymentsForAdjustment() {
+    constexpr std::string_view kPayments = "frmVersamenti";
+    if (!app().registry() || !app().registry()->find(kPayments)) return;   // not in the program
+    ui::Form* payments = app().form(kPayments);
+    if (!payments) return;
+    if (ui::ComboBox* types = comboOf(*payments, "Combo1")) types->setText(election_->type());
+    if (ui::ComboBox* dates = comboOf(*payments, "Combo2")) dates->setText(election_->date());
+    if (auto* date = dynamic_cast<ui::TextBox*>(payments->findControl("txtDataEle"))) date->setText(election_->date());
+    if (ui::Control* adjustment = payments->findControl("cmdConguaglio")) adjustment->setVisible(true);
+    payments->show();
 }
 
 }  // namespace printouts

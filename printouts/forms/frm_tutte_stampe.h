@@ -135,6 +135,10 @@ private:
     void cmdImpegno_Click();
     void cmdLRendiconto_Click();
     void cmdContributi_Click();
+    void cmdConguaglio_Click();
+    void cmdCongA_Click();
+    // The payments form, in its adjustment mode, on the election searched.
+    void openPaymentsForAdjustment();
     // The rows of an overtime printout: one per employee, the control totals, the period and the
     // rates when there are any, the payment documents.
     struct OvertimeRows {
