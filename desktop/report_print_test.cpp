@@ -208,6 +208,57 @@ TEST_F(ReportPrint, AStationsMemberListOfSixtyRowsFillsTwoPagesEachWithItsHeadin
     EXPECT_TRUE(pages[1].contains(QStringLiteral("7.200,00")));
 }
 
+TEST_F(ReportPrint, TheSpendingCommitmentPrintsLandscapeWithItsTotalsTheWithholdingsAndTheRates) {
+    db::RecordSet header(database_, "Tabella5");
+    header.addNew();
+    header.setField("Comune", std::string("ROMA"));
+    header.setField("Elezione", std::string("Comunali"));
+    header.setField("Data", std::string("del 5 Giugno 2013"));
+    header.update();
+    db::RecordSet employees(database_, "Tabella3");
+    for (int i = 1; i <= 3; ++i) {
+        employees.addNew();
+        employees.setField("NDip", std::int64_t{i});
+        employees.setField("Nome", "DIPENDENTE" + std::to_string(i) + std::string(40, ' '));
+        employees.setField("Dovuto", std::string("200,00"));
+        employees.setField("CpStato", std::string("47,60"));
+        employees.setField("Irap", std::string("17,00"));
+        employees.setField("TotaleSpesa", std::string("264,60"));
+        employees.setField("CpDip", 17.7);
+        employees.setField("FonCre", 0.2);
+        employees.update();
+    }
+    db::RecordSet totals(database_, "Tabella4");
+    totals.addNew();
+    totals.setField("Irpef", core::Currency::fromWhole(300));
+    totals.update();
+    db::RecordSet rates(database_, "Tabella10");
+    rates.addNew();
+    rates.setField("ContrPrev", core::Currency::fromRaw(238000));
+    rates.update();
+
+    const QString pdf = pdfIn("impstr.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("impstr.rpt");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const auto match = size.match(QString::fromUtf8(info.readAllStandardOutput()));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_GT(match.captured(1).toDouble(), match.captured(2).toDouble()) << "landscape";
+
+    const QString text = pdfText(pdf);
+    for (const char* shown : {"Impegno di spesa per lavoro straordinario", "Elezioni Comunali del 5 Giugno 2013",
+                              "DIPENDENTE3", "Totali", "600,00", "142,80", "51,00", "793,80", "53,10", "0,60",
+                              "IRPEF trattenuta", "300,00", "Contributo previdenziale a carico Ente (%)", "23,80",
+                              "Pagina 1 di 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
 TEST_F(ReportPrint, TheTariffTableLeavesOutItsEmptyExQualificaColumn) {
     db::RecordSet rows(database_, "Tabella1");
     for (const char* categoria : {"D7", "D6"}) {

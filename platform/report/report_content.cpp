@@ -88,8 +88,8 @@ void forEachRow(db::Database& database, const std::string& table, const std::vec
     }
 }
 
-// The first row of a one-row table as lines "label  value"; an empty table prints nothing. Values
-// that are all numbers line up on the right, under one another.
+// The first row of a one-row table as lines "label  value"; an empty table prints nothing. The
+// values line up on the right, under one another, whatever their kind.
 ReportSection labelledLines(db::Database& database, const ReportTableView& view) {
     std::vector<std::string> fields;
     for (const ReportColumn& column : view.columns) fields.push_back(column.field);
@@ -97,11 +97,9 @@ ReportSection labelledLines(db::Database& database, const ReportTableView& view)
     forEachRow(database, view.table, fields, [&](const std::vector<db::Value>& values) {
         if (!first) first = values;
     });
-    bool numbers = true;
-    for (const ReportColumn& column : view.columns) numbers = numbers && alignmentOf(column.format) == Alignment::Right;
     ReportSection section;
     section.columnHeadings = false;
-    section.columns = {{"", Alignment::Left, 0.5}, {"", numbers ? Alignment::Right : Alignment::Left, 0.3}};
+    section.columns = {{"", Alignment::Left, 0.5}, {"", Alignment::Right, 0.3}};
     if (!first) return section;
     for (std::size_t c = 0; c < view.columns.size(); ++c) {
         std::string label = view.columns[c].heading;

@@ -152,7 +152,7 @@ TEST_F(ReportContentTest, AOneRowTableIsPrintedAsLabelledLinesUnderTheListBefore
     EXPECT_EQ(linesOf(content.sections[2]), (std::vector<std::pair<LineKind, Cells>>{
                                                 {LineKind::Row, {"Dal", "05-06-22"}},
                                                 {LineKind::Row, {"Al", "30-06-22"}}}));
-    EXPECT_EQ(content.sections[2].columns[1].alignment, Alignment::Left);
+    EXPECT_EQ(content.sections[2].columns[1].alignment, Alignment::Right);
 }
 
 TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
