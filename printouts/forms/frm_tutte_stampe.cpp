@@ -2,22 +2,16 @@
 
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
-#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
-#include "core/records/versum_record.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/printout_run.h"
-#include "forms_common/show_message.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
-#include "printouts/adjustment_printouts.h"
 #include "printouts/header_texts.h"
-#include "printouts/payment_documents.h"
-#include "printouts/statement_liquidation.h"
 
 namespace printouts {
 namespace {
@@ -26,7 +20,6 @@ using core::StationKind;
 
 constexpr ui::Color kOptionRest = ui::rgb(166, 201, 160);
 constexpr ui::Color kOptionTaken = ui::rgb(192, 255, 192);
-constexpr const char* kMissingRates = "Mancano i parametri per le ritenute previdenziali ed assistenziali";
 
 // The election pickers of the task forms, in the order the type is looked for among the shown ones.
 struct TaskPickers {
@@ -42,15 +35,17 @@ constexpr TaskPickers kTaskPickers[] = {
     {"frmParametri", "Combo1", "Combo2", 8},
 };
 
-ui::ComboBox* comboOf(ui::Form& form, std::string_view name) { return dynamic_cast<ui::ComboBox*>(form.findControl(name)); }
-
-bool ticked(const ui::CheckBox& box) { return box.value() == 1; }
-
 core::RecordFile openIn(const core::ElectionFolder& election, std::string_view name, std::size_t length) {
     return core::RecordFile::open(election.path(), std::string(name), length);
 }
 
 }  // namespace
+
+ui::ComboBox* frmTutteStampe::comboOf(ui::Form& form, std::string_view name) {
+    return dynamic_cast<ui::ComboBox*>(form.findControl(name));
+}
+
+bool frmTutteStampe::ticked(const ui::CheckBox& box) { return box.value() == 1; }
 
 frmTutteStampe::frmTutteStampe(ui::Application& app) : ui::Form(app, "frmTutteStampe") {
     ui::applyDesign(*this, design());
@@ -399,9 +394,7 @@ void frmTutteStampe::printStation(StationKind kind, double station) {
     const std::vector<ReportRow> rows = oneStationRows(members, substitutes, station);
     const std::string_view report = oneStationReport(kind, election_->type());
     const std::string failure = runStation(rows, report, "COMPONENTI SEGGIO", false);
-    if (!failure.empty())
-        msgBox("La stampa di " + std::string(report) + " non è riuscita.\n" + failure, ui::MsgButtons::Ok,
-               ui::MsgIcon::Exclamation, "Anteprima stampa seggi");
+    if (!failure.empty()) tellFailure(std::string(report), failure, "Anteprima stampa seggi");
     Cancella5();
 }
 
@@ -453,194 +446,13 @@ void frmTutteStampe::printAllStations(StationKind kind) {
         const std::string failure = runStation(list.rows, report, "", true);
         if (failure.empty()) continue;
         // The stations after it are not printed: the person knows where the lists stopped.
-        msgBox("La stampa di " + std::string(report) + " del seggio " + std::to_string(list.station) +
-                   " non è riuscita.\n" + failure,
-               ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
+        tellFailure(std::string(report) + " del seggio " + std::to_string(list.station), failure, title);
         return;
     }
 }
 
-}  // namespace printouts
-
-namespace printouts {
-
-// --- the overtime printouts ---
-
-void frmTutteStampe::tellFailure(const std::string& reportFile, const std::string& reason, const std::string& title) {
-    msgBox("La stampa di " + reportFile + " non è riuscita.\n" + reason, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
-           title);
-}
-
-void frmTutteStampe::printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title) {
-    printout::PrintoutRun run(app().reportEngine());
-    std::string failure;
-    try {
-        run.add(Data1.recordset(), rows.employees);
-        run.add(Data2.recordset(), rows.totals);
-        run.add(Data3.recordset(), ReportHeaderRow(header_));
-        if (rows.period) run.add(Data4.recordset(), *rows.period);
-        if (rows.rates) run.add(Data5.recordset(), *rows.rates);
-        if (!rows.documents.empty()) run.add(Data10.recordset(), rows.documents);
-        failure = run.run({reportFile, title, report::Destination::Window});
-    } catch (const db::DbError& error) {
-        run.discard();
-        failure = error.description();
-    }
-    if (!failure.empty()) tellFailure(reportFile, failure, title);
-}
-
-void frmTutteStampe::cmdDetermina_Click() {
-    if (!election_) {
-        msgBox("dati insufficienti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
-        Combo1.setFocus();
-        return;
-    }
-    // One period ticked prints that period; none, every period the election has.
-    std::string reportFile = extraPeriods_.fifth ? "strvideop.rpt" : extraPeriods_.fourth ? "strvideoq.rpt" : "strvideo.rpt";
-    std::string title = "LIQUIDAZIONE PER DETERMINAZIONE";
-    const ui::CheckBox* periodBoxes[] = {&Check6, &Check7, &Check8, &Check9, &Check10};
-    for (int p = 0; p < 5; ++p)
-        if (ticked(*periodBoxes[p])) {
-            reportFile = "strvideo" + std::to_string(p + 1) + ".rpt";
-            title += " " + std::to_string(p + 1) + "° PERIODO";
-            break;
-        }
-    OvertimeRows rows;
-    try {
-        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
-            rows.employees.push_back(employeeRow(employee));
-        rows.totals = controlTotalsRow(readControlTotals(*election_), ticked(Check6), ticked(Check7));
-        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
-    } catch (const PrintoutFailure& failure) {
-        return tellFailure(reportFile, failure.what(), title);
-    }
-    if (!rows.rates)
-        return tellFailure(reportFile, kMissingRates, title);
-    printOvertime(rows, reportFile, title);
-}
-
-void frmTutteStampe::cmdImpegno_Click() {
-    if (!election_) return;
-    const std::string reportFile = extraPeriods_.fifth ? "impstrp.rpt" : extraPeriods_.fourth ? "impstrq.rpt" : "impstr.rpt";
-    const std::string title = "IMPEGNO DI SPESA";
-    OvertimeRows rows;
-    try {
-        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
-            rows.employees.push_back(commitmentRow(employee));
-        rows.totals = controlTotalsRow(readControlTotals(*election_), false, false);
-        // The commitment prints without rates when none were entered.
-        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
-    } catch (const PrintoutFailure& failure) {
-        return tellFailure(reportFile, failure.what(), title);
-    }
-    printOvertime(rows, reportFile, title);
-}
-
-void frmTutteStampe::cmdLRendiconto_Click() {
-    if (!election_) return;
-    const std::string reportFile(statementLiquidationReport(election_->type(), extraPeriods_));
-    const std::string title = "LIQUIDAZIONE PER RENDICONTO";
-    OvertimeRows rows;
-    try {
-        const StatementLiquidation liquidation =
-            statementLiquidation(readEmployees(*election_, extraPeriods_), readControlTotals(*election_),
-                                 sharedInSixths(election_->type(), election_->date()));
-        rows.employees = liquidation.employees;
-        rows.totals = liquidation.totals;
-        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
-    } catch (const PrintoutFailure& failure) {
-        return tellFailure(reportFile, failure.what(), title);
-    }
-    if (!rows.rates)
-        return tellFailure(reportFile, kMissingRates, title);
-    rows.period = ReportRow{};   // a period row without dates
-    printOvertime(rows, reportFile, title);
-}
-
-void frmTutteStampe::cmdContributi_Click() {
-    if (!election_) return;
-    const std::string reportFile = "vers.rpt";
-    const std::string title = "CONTRIBUTI E RITENUTE (Allegato A)";
-    // Without payment documents there is nothing to attach.
-    core::RecordFile documents = core::RecordFile::open(election_->path(), "Versum.tvd", core::VersumRecord::kSize);
-    if (!documents.isOpen() || !documents.holdsData()) return;
-    OvertimeRows rows;
-    try {
-        const std::vector<EmployeeOvertime> employees = readEmployees(*election_, {});
-        const core::OvertimeControlRecord control = readControlTotals(*election_);
-        // The documents hold what the election's totals are now, and print it.
-        refreshDocumentAmounts(documents, currentTotals(employees, control));
-        for (const EmployeeOvertime& employee : employees) rows.employees.push_back(Database1(employee.employee));
-        rows.totals = controlTotalsRow(control, false, false);
-        const ReportRow header = ReportHeaderRow(header_);
-        rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
-                                      "Il versamento sarà effettuato entro il", SonWidth::Padded);
-        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
-        rows.period = coveredPeriod(employees.empty() ? core::EmployeeOvertimeRecord{} : employees.front().employee);
-    } catch (const PrintoutFailure& failure) {
-        return tellFailure(reportFile, failure.what(), title);
-    }
-    if (!rows.rates) return tellFailure(reportFile, kMissingRates, title);
-    printOvertime(rows, reportFile, title);
-}
-
-void frmTutteStampe::cmdConguaglio_Click() {
-    if (!election_) return;
-    const std::string reportFile = "liqstrc.rpt";
-    const std::string title = "CONGUAGLIO LIQUIDAZIONE PER RENDICONTO";
-    OvertimeRows rows;
-    try {
-        rows.employees = adjustmentLiquidationRows(*election_);
-        rows.totals = adjustmentTotalsRow(*election_);
-        // Printed without rates when none were entered.
-        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
-    } catch (const PrintoutFailure& failure) {
-        return tellFailure(reportFile, failure.what(), title);
-    }
-    rows.period = ReportRow{};   // a period row without dates
-    printOvertime(rows, reportFile, title);
-}
-
-void frmTutteStampe::cmdCongA_Click() {
-    if (!election_) return;
-    const std::string reportFile = "versc.rpt";
-    core::RecordFile documents = core::RecordFile::open(election_->path(), "Versumc.tvd", core::VersumRecord::kSize);
-    if (!documents.isOpen()) {
-        forms_common::showMessage(*this, core::cannotOpenMessage(core::describeFailure(documents), "Conguaglio"));
-        return;
-    }
-    // No adjustment document yet: they are entered in the payments form.
-    if (!documents.holdsData()) return openPaymentsForAdjustment();
-
-    printout::PrintoutRun run(app().reportEngine());
-    std::string failure;
-    try {
-        const ReportRow header = ReportHeaderRow(header_);
-        run.add(Data3.recordset(), header);
-        run.add(Data10.recordset(),
-                documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
-                             "data entro la quale sarà effetuato il versamento ", SonWidth::AsStored));
-        failure = run.run({reportFile, "", report::Destination::Window});
-    } catch (const db::DbError& error) {
-        failure = error.description();
-    } catch (const PrintoutFailure& error) {
-        failure = error.what();
-    }
-    run.discard();
-    cmdStampa.setEnabled(false);
-    if (!failure.empty()) tellFailure(reportFile, failure, "Conguaglio");
-}
-
-void frmTutteStampe::openPaymentsForAdjustment() {
-    constexpr std::string_view kPayments = "frmVersamenti";
-    if (!app().registry() || !app().registry()->find(kPayments)) return;   // not in the program
-    ui::Form* payments = app().form(kPayments);
-    if (!payments) return;
-    if (ui::ComboBox* types = comboOf(*payments, "Combo1")) types->setText(election_->type());
-    if (ui::ComboBox* dates = comboOf(*payments, "Combo2")) dates->setText(election_->date());
-    if (auto* date = dynamic_cast<ui::TextBox*>(payments->findControl("txtDataEle"))) date->setText(election_->date());
-    if (ui::Control* adjustment = payments->findControl("cmdConguaglio")) adjustment->setVisible(true);
-    payments->show();
+void frmTutteStampe::tellFailure(const std::string& what, const std::string& reason, const std::string& title) {
+    msgBox("La stampa di " + what + " non è riuscita.\n" + reason, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
 }
 
 }  // namespace printouts

@@ -97,6 +97,8 @@ protected:
 
 private:
     ui::FormDesign design() const;
+    static bool ticked(const ui::CheckBox& box);
+    static ui::ComboBox* comboOf(ui::Form& form, std::string_view name);
     void wire();
 
     void Combo1_Click();
@@ -151,7 +153,8 @@ private:
     // Adds the rows with the header, runs the report and removes them; a failure is told under the
     // report's title.
     void printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title);
-    void tellFailure(const std::string& reportFile, const std::string& reason, const std::string& title);
+    // "La stampa di <what> non è riuscita." and the reason, under the printout's title.
+    void tellFailure(const std::string& what, const std::string& reason, const std::string& title);
 
     std::optional<core::ElectionFolder> election_;
     HeaderTexts header_;

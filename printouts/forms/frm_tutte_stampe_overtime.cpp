@@ -1,0 +1,194 @@
+// The overtime printouts of the printouts form: the election searched, its employees and totals
+// as report rows, one report each.
+#include "printouts/forms/frm_tutte_stampe.h"
+
+#include "core/numbered_file.h"
+#include "core/record_file.h"
+#include "core/records/versum_record.h"
+#include "forms_common/printout_run.h"
+#include "forms_common/show_message.h"
+#include "platform/db/db_error.h"
+#include "printouts/adjustment_printouts.h"
+#include "printouts/payment_documents.h"
+#include "printouts/statement_liquidation.h"
+
+namespace printouts {
+namespace {
+
+constexpr const char* kMissingRates = "Mancano i parametri per le ritenute previdenziali ed assistenziali";
+
+}  // namespace
+
+void frmTutteStampe::printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title) {
+    printout::PrintoutRun run(app().reportEngine());
+    std::string failure;
+    try {
+        run.add(Data1.recordset(), rows.employees);
+        run.add(Data2.recordset(), rows.totals);
+        run.add(Data3.recordset(), ReportHeaderRow(header_));
+        if (rows.period) run.add(Data4.recordset(), *rows.period);
+        if (rows.rates) run.add(Data5.recordset(), *rows.rates);
+        if (!rows.documents.empty()) run.add(Data10.recordset(), rows.documents);
+        failure = run.run({reportFile, title, report::Destination::Window});
+    } catch (const db::DbError& error) {
+        run.discard();
+        failure = error.description();
+    }
+    if (!failure.empty()) tellFailure(reportFile, failure, title);
+}
+
+void frmTutteStampe::cmdDetermina_Click() {
+    if (!election_) {
+        msgBox("dati insufficienti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
+        Combo1.setFocus();
+        return;
+    }
+    // One period ticked prints that period; none, every period the election has.
+    std::string reportFile = extraPeriods_.fifth ? "strvideop.rpt" : extraPeriods_.fourth ? "strvideoq.rpt" : "strvideo.rpt";
+    std::string title = "LIQUIDAZIONE PER DETERMINAZIONE";
+    const ui::CheckBox* periodBoxes[] = {&Check6, &Check7, &Check8, &Check9, &Check10};
+    for (int p = 0; p < 5; ++p)
+        if (ticked(*periodBoxes[p])) {
+            reportFile = "strvideo" + std::to_string(p + 1) + ".rpt";
+            title += " " + std::to_string(p + 1) + "° PERIODO";
+            break;
+        }
+    OvertimeRows rows;
+    try {
+        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
+            rows.employees.push_back(employeeRow(employee));
+        rows.totals = controlTotalsRow(readControlTotals(*election_), ticked(Check6), ticked(Check7));
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    if (!rows.rates)
+        return tellFailure(reportFile, kMissingRates, title);
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdImpegno_Click() {
+    if (!election_) return;
+    const std::string reportFile = extraPeriods_.fifth ? "impstrp.rpt" : extraPeriods_.fourth ? "impstrq.rpt" : "impstr.rpt";
+    const std::string title = "IMPEGNO DI SPESA";
+    OvertimeRows rows;
+    try {
+        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
+            rows.employees.push_back(commitmentRow(employee));
+        rows.totals = controlTotalsRow(readControlTotals(*election_), false, false);
+        // The commitment prints without rates when none were entered.
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdLRendiconto_Click() {
+    if (!election_) return;
+    const std::string reportFile(statementLiquidationReport(election_->type(), extraPeriods_));
+    const std::string title = "LIQUIDAZIONE PER RENDICONTO";
+    OvertimeRows rows;
+    try {
+        const StatementLiquidation liquidation =
+            statementLiquidation(readEmployees(*election_, extraPeriods_), readControlTotals(*election_),
+                                 sharedInSixths(election_->type(), election_->date()));
+        rows.employees = liquidation.employees;
+        rows.totals = liquidation.totals;
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    if (!rows.rates)
+        return tellFailure(reportFile, kMissingRates, title);
+    rows.period = ReportRow{};   // a period row without dates
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdContributi_Click() {
+    if (!election_) return;
+    const std::string reportFile = "vers.rpt";
+    const std::string title = "CONTRIBUTI E RITENUTE (Allegato A)";
+    // Without payment documents there is nothing to attach.
+    core::RecordFile documents = core::RecordFile::open(election_->path(), "Versum.tvd", core::VersumRecord::kSize);
+    if (!documents.isOpen() || !documents.holdsData()) return;
+    OvertimeRows rows;
+    try {
+        const std::vector<EmployeeOvertime> employees = readEmployees(*election_, {});
+        const core::OvertimeControlRecord control = readControlTotals(*election_);
+        // The documents hold what the election's totals are now, and print it.
+        refreshDocumentAmounts(documents, currentTotals(employees, control));
+        for (const EmployeeOvertime& employee : employees) rows.employees.push_back(Database1(employee.employee));
+        rows.totals = controlTotalsRow(control, false, false);
+        const ReportRow header = ReportHeaderRow(header_);
+        rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
+                                      "Il versamento sarà effettuato entro il", SonWidth::Padded);
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+        rows.period = coveredPeriod(employees.empty() ? core::EmployeeOvertimeRecord{} : employees.front().employee);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    if (!rows.rates) return tellFailure(reportFile, kMissingRates, title);
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdConguaglio_Click() {
+    if (!election_) return;
+    const std::string reportFile = "liqstrc.rpt";
+    const std::string title = "CONGUAGLIO LIQUIDAZIONE PER RENDICONTO";
+    OvertimeRows rows;
+    try {
+        rows.employees = adjustmentLiquidationRows(*election_);
+        rows.totals = adjustmentTotalsRow(*election_);
+        // Printed without rates when none were entered.
+        if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutFailure& failure) {
+        return tellFailure(reportFile, failure.what(), title);
+    }
+    rows.period = ReportRow{};   // a period row without dates
+    printOvertime(rows, reportFile, title);
+}
+
+void frmTutteStampe::cmdCongA_Click() {
+    if (!election_) return;
+    const std::string reportFile = "versc.rpt";
+    core::RecordFile documents = core::RecordFile::open(election_->path(), "Versumc.tvd", core::VersumRecord::kSize);
+    if (!documents.isOpen()) {
+        forms_common::showMessage(*this, core::cannotOpenMessage(core::describeFailure(documents), "Conguaglio"));
+        return;
+    }
+    // No adjustment document yet: they are entered in the payments form.
+    if (!documents.holdsData()) return openPaymentsForAdjustment();
+
+    printout::PrintoutRun run(app().reportEngine());
+    std::string failure;
+    try {
+        const ReportRow header = ReportHeaderRow(header_);
+        run.add(Data3.recordset(), header);
+        run.add(Data10.recordset(),
+                documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
+                             "data entro la quale sarà effetuato il versamento ", SonWidth::AsStored));
+        failure = run.run({reportFile, "", report::Destination::Window});
+    } catch (const db::DbError& error) {
+        failure = error.description();
+    } catch (const PrintoutFailure& error) {
+        failure = error.what();
+    }
+    run.discard();
+    cmdStampa.setEnabled(false);
+    if (!failure.empty()) tellFailure(reportFile, failure, "Conguaglio");
+}
+
+void frmTutteStampe::openPaymentsForAdjustment() {
+    constexpr std::string_view kPayments = "frmVersamenti";
+    if (!app().registry() || !app().registry()->find(kPayments)) return;   // not in the program
+    ui::Form* payments = app().form(kPayments);
+    if (!payments) return;
+    if (ui::ComboBox* types = comboOf(*payments, "Combo1")) types->setText(election_->type());
+    if (ui::ComboBox* dates = comboOf(*payments, "Combo2")) dates->setText(election_->date());
+    if (auto* date = dynamic_cast<ui::TextBox*>(payments->findControl("txtDataEle"))) date->setText(election_->date());
+    if (ui::Control* adjustment = payments->findControl("cmdConguaglio")) adjustment->setVisible(true);
+    payments->show();
+}
+
+}  // namespace printouts
