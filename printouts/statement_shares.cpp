@@ -1,0 +1,30 @@
+#include "printouts/statement_shares.h"
+
+#include "core/number_writers.h"
+
+namespace printouts {
+
+using core::AmountFormat;
+using core::Currency;
+
+Currency fractionOf(Currency amount, int m, int d) {
+    return Currency::fromDouble(amount.toDouble() / d * m, core::Rounding::HalfToEven);
+}
+
+LineShares LineShareSplit(Currency amount, int m, int d) {
+    const Currency state = AmountFormat::round(fractionOf(amount, m, d));
+    return {state, amount - state};
+}
+
+Currency typeShare(std::string_view type, Currency amount) {
+    if (type == "Politiche_Comunali")
+        return AmountFormat::round(Currency::fromDouble(amount.toDouble() * 2 / 3, core::Rounding::HalfToEven));
+    return AmountFormat::round(fractionOf(amount, 1, 2));
+}
+
+Currency stateTwoThirds(Currency amount) {
+    const Currency doubled = amount * 2;
+    return AmountFormat::round(Currency::fromDouble(doubled.toDouble() / 3, core::Rounding::HalfToEven));
+}
+
+}  // namespace printouts
