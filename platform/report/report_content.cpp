@@ -89,22 +89,43 @@ void forEachRow(db::Database& database, const std::string& table, const std::vec
 }
 
 // The first row of a one-row table as lines "label  value"; an empty table prints nothing. The
-// values line up on the right, under one another, whatever their kind.
+// values line up on the right, under one another, whatever their kind. A line with several fields
+// prints each in a value column of its own, under the headings of "values:"; an optional line whose
+// values are all blank is left out.
 ReportSection labelledLines(db::Database& database, const ReportTableView& view) {
     std::vector<std::string> fields;
-    for (const ReportColumn& column : view.columns) fields.push_back(column.field);
+    std::size_t valueColumns = std::max<std::size_t>(1, view.valueHeadings.size());
+    for (const ReportColumn& column : view.columns) {
+        fields.push_back(column.field);
+        fields.insert(fields.end(), column.moreFields.begin(), column.moreFields.end());
+        valueColumns = std::max(valueColumns, column.moreFields.size() + 1);
+    }
     std::optional<std::vector<db::Value>> first;
     forEachRow(database, view.table, fields, [&](const std::vector<db::Value>& values) {
         if (!first) first = values;
     });
     ReportSection section;
-    section.columnHeadings = false;
-    section.columns = {{"", Alignment::Left, 0.5}, {"", Alignment::Right, 0.3}};
+    section.columnHeadings = !view.valueHeadings.empty();
+    const double labelWidth = valueColumns == 1 ? 0.5 : 0.4;
+    const double valueWidth = valueColumns == 1 ? 0.3 : 0.6 / static_cast<double>(valueColumns);
+    section.columns.push_back({"", Alignment::Left, labelWidth});
+    for (std::size_t v = 0; v < valueColumns; ++v)
+        section.columns.push_back({v < view.valueHeadings.size() ? view.valueHeadings[v] : std::string(),
+                                   Alignment::Right, valueWidth});
     if (!first) return section;
-    for (std::size_t c = 0; c < view.columns.size(); ++c) {
-        std::string label = view.columns[c].heading;
+    std::size_t next = 0;
+    for (const ReportColumn& column : view.columns) {
+        std::string label = column.heading;
         std::replace(label.begin(), label.end(), '\n', ' ');
-        section.lines.push_back({LineKind::Row, {label, formatCell(view.columns[c].format, (*first)[c])}, false});
+        std::vector<std::string> cells{label};
+        bool anyValue = false;
+        for (std::size_t f = 0; f <= column.moreFields.size(); ++f) {
+            cells.push_back(formatCell(column.format, (*first)[next++]));
+            anyValue = anyValue || !cells.back().empty();
+        }
+        if (column.optional && !anyValue) continue;
+        cells.resize(valueColumns + 1);
+        section.lines.push_back({LineKind::Row, std::move(cells), false});
     }
     return section;
 }

@@ -155,6 +155,34 @@ TEST_F(ReportContentTest, AOneRowTableIsPrintedAsLabelledLinesUnderTheListBefore
     EXPECT_EQ(content.sections[2].columns[1].alignment, Alignment::Right);
 }
 
+TEST_F(ReportContentTest, LabelledLinesWithSeveralValuesPrintThemInColumnsAndLeaveOutOptionalEmptyLines) {
+    const std::string definition = "title: t\n"
+                                   "lines: Tabella9\n"
+                                   "values: Importo | Stato | Comune\n"
+                                   "column: onorari, Stato1, Onorari1 | Onorari | amount\n"
+                                   "column: cabine | Cabine | amount\n"
+                                   "column: Conguaglio, Conguaglio1 | Conguaglio | amount | | optional\n"
+                                   "column: acconti | Acconti | amount | | optional\n";
+    db::RecordSet statement(database_, "Tabella9");
+    statement.addNew();
+    statement.setField("onorari", core::Currency::fromRaw(10000100));
+    statement.setField("Stato1", std::string("500,01"));
+    statement.setField("Onorari1", core::Currency::fromRaw(5000000));
+    statement.setField("cabine", core::Currency::fromRaw(0));
+    statement.setField("acconti", core::Currency::fromRaw(0));   // set to nothing is still a value
+    statement.update();
+    const ReportContent content = read(definition);
+    const ReportSection& lines = content.sections.at(0);
+    EXPECT_TRUE(lines.columnHeadings);
+    ASSERT_EQ(lines.columns.size(), 4u);
+    EXPECT_EQ(lines.columns[1].heading, "Importo");
+    EXPECT_EQ(lines.columns[3].heading, "Comune");
+    EXPECT_EQ(linesOf(lines), (std::vector<std::pair<LineKind, Cells>>{
+                                  {LineKind::Row, {"Onorari", "1.000,01", "500,01", "500,00"}},
+                                  {LineKind::Row, {"Cabine", "0,00", "", ""}},
+                                  {LineKind::Row, {"Acconti", "0,00", "", ""}}}));
+}
+
 TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
     const std::string definition = "title: t\ntable: Tabella1\n"
                                    "column: Categoria | Categoria | text | 20%\n"

@@ -120,6 +120,9 @@ void checkTable(const ReportTableView& view, std::size_t line) {
     if (view.labelledLines && (view.group || !view.sums.empty() || !view.groupTotalLabel.empty() ||
                                !view.grandTotalLabel.empty()))
         throw ReportDefinitionError(line, "una tabella a righe non ha gruppi né totali" + where);
+    for (const auto& column : view.columns)
+        if (!view.valueHeadings.empty() && column.moreFields.size() + 1 > view.valueHeadings.size())
+            throw ReportDefinitionError(line, "la riga " + column.heading + " ha più valori delle colonne di \"values:\"" + where);
     double fixed = 0;
     bool anyFree = false;
     for (const auto& column : view.columns) {
@@ -192,7 +195,21 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             tableLine = lineNumber;
         } else if (key == "column") {
             if (!table) throw ReportDefinitionError(lineNumber, "colonna prima di una tabella");
-            table->columns.push_back(columnNamed(value, lineNumber));
+            ReportColumn column = columnNamed(value, lineNumber);
+            // "f1, f2, f3": a labelled line with several values.
+            auto fields = split(column.field, ',');
+            if (fields.size() > 1) {
+                if (!table->labelledLines) throw ReportDefinitionError(lineNumber, "più campi in una colonna solo nelle righe (\"lines:\")");
+                for (const auto& field : fields)
+                    if (field.empty()) throw ReportDefinitionError(lineNumber, "campo vuoto nella colonna");
+                column.field = fields.front();
+                column.moreFields.assign(fields.begin() + 1, fields.end());
+            }
+            table->columns.push_back(std::move(column));
+        } else if (key == "values") {
+            if (!needTable().labelledLines) throw ReportDefinitionError(lineNumber, "\"values:\" solo dopo \"lines:\"");
+            if (!table->valueHeadings.empty()) throw ReportDefinitionError(lineNumber, "\"values:\" ripetuto");
+            for (const auto& heading : split(value, '|')) table->valueHeadings.push_back(headingText(heading, lineNumber));
         } else if (key == "group") {
             if (needTable().group) throw ReportDefinitionError(lineNumber, "gruppo ripetuto");
             table->group = groupNamed(value, lineNumber);
@@ -251,7 +268,10 @@ std::vector<std::string> missingNames(const ReportDefinition& definition, db::Da
             for (const auto& reference : fieldPlaceholders(*side)) check(reference.table, {reference.field});
     for (const auto& view : definition.tables) {
         std::vector<std::string> fields;
-        for (const auto& column : view.columns) fields.push_back(column.field);
+        for (const auto& column : view.columns) {
+            fields.push_back(column.field);
+            fields.insert(fields.end(), column.moreFields.begin(), column.moreFields.end());
+        }
         if (view.group) fields.push_back(view.group->field);
         check(view.table, fields);
     }

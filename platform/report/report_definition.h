@@ -34,6 +34,9 @@ struct ReportColumn {
     ColumnFormat format = ColumnFormat::Text;
     double width = 0;        // share of the printable width (0.25 for "25%"); 0 shares what is left
     bool optional = false;   // left out, its width unused, when no row has a value in it (blank or "-")
+    // In a table printed as labelled lines: the further fields printed on the same line, each in
+    // a value column of its own ("amount, State share, other share").
+    std::vector<std::string> moreFields;
 };
 
 enum class GroupBreak {
@@ -52,6 +55,9 @@ struct ReportTableView {
     // A one-row table (totals, rates, a period) printed as lines "label  value", one per column,
     // from its first row; its columns' headings are the labels and it has no groups or totals.
     bool labelledLines = false;
+    // The headings of the value columns of labelled lines ("Importo", "Stato", ...); none prints
+    // the lines without headings.
+    std::vector<std::string> valueHeadings;
     std::vector<ReportColumn> columns;
     std::optional<ReportGroup> group;
     std::vector<std::string> sums;   // fields of shown amount or whole columns, summed

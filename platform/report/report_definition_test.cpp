@@ -127,6 +127,10 @@ TEST(ReportDefinition, ABadLineIsReportedWithItsNumber) {
              {"title: t\ntable: T\ncolumn: a | b | text\nsum: x\ngrand total: T\ntable: U\ncolumn: a | b | text\n", 2},
              {"title: t\nlines: T\ncolumn: a | b | text\ncolumn: c | d | amount\nsum: c\ngrand total: T\n", 2},
              {"title: t\nlines: T\ncolumn: a | b | text\ngroup: a | b\n", 2},
+             {"title: t\ntable: T\ncolumn: a, b | c | amount\n", 3},
+             {"title: t\ntable: T\nvalues: A | B\n", 3},
+             {"title: t\nlines: T\nvalues: A\ncolumn: a, b | c | amount\n", 2},
+             {"title: t\nlines: T\ncolumn: a, , b | c | amount\n", 3},
              {"title: t\nlines:\n", 2}}) {
         try {
             parseReportDefinition(c.text);
