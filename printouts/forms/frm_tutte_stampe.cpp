@@ -89,6 +89,8 @@ void frmTutteStampe::wire() {
     cmdConguaglio.onClick = [this] { cmdConguaglio_Click(); };
     cmdCongA.onClick = [this] { cmdCongA_Click(); };
     mnuEsci.onClick = [this] { mnuEsci_Click(); };
+    cmdRendiconto.onClick = [this] { cmdRendiconto_Click(); };
+    cmdCongRend.onClick = [this] { cmdCongRend_Click(); };
 }
 
 std::vector<ui::CheckBox*> frmTutteStampe::periodBoxes() { return {&Check5, &Check6, &Check7, &Check8, &Check9, &Check10}; }

@@ -10,7 +10,9 @@
 #include "printouts/election_search.h"
 #include "printouts/overtime_rows.h"
 #include "printouts/report_header_row.h"
+#include "printouts/station_fee_summary.h"
 #include "printouts/station_lists.h"
+#include "printouts/statement_rows.h"
 
 #include <optional>
 #include <string>
@@ -155,6 +157,26 @@ private:
     void printOvertime(const OvertimeRows& rows, const std::string& reportFile, const std::string& title);
     // "La stampa di <what> non è riuscita." and the reason, under the printout's title.
     void tellFailure(const std::string& what, const std::string& reason, const std::string& title);
+
+    // The expense statement.
+    void cmdRendiconto_Click();
+    void cmdCongRend_Click();
+    void singleLevelStatement();
+    void EuroCom();
+    void ProvSub();
+    void PolRegSub();
+    // Record 1 of "Rendi.tvd"; `stored` false when it has none. False after telling a failure.
+    bool readStatement(core::StatementRecord& statement, bool& stored);
+    // The station fees recomputed; false after "c'è un errore!!!".
+    bool stationFeeStage(core::StatementRecord& statement, StationFeeSummary& fees);
+    bool readStatementSideFiles(core::TprovRecord& province, core::DivStRecord& printedMatter);
+    // The adjustment's fields while the election has one; false after telling a failure.
+    bool adjustmentFields(std::optional<ReportRow>& fields);
+    // The statement row and the header row, the report run, the rows removed; a failure is told.
+    void printStatement(const ReportRow& row, std::string_view reportFile, std::string_view title);
+    // Removes the rows of a statement printout that stops before its report.
+    void Cancella6(printout::PrintoutRun& run);
+    void tellStatementFailure(const std::string& failure, std::string_view title);
 
     std::optional<core::ElectionFolder> election_;
     HeaderTexts header_;
