@@ -183,10 +183,6 @@ printout::ReportRow feeLineFields(std::string_view type, const StationFeeSummary
     return row;
 }
 
-}  // namespace printouts
-
-namespace printouts {
-
 SpecialFeeTotals specialFeeTotals(const StationFeeInputs& inputs) {
     SpecialFeeTotals totals;
     for (const FeeMember& member : inputs.specialBallotMembers) totals.ballotMembers += member.fee;

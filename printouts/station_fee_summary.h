@@ -74,10 +74,6 @@ StationFeeReading readStationFeeInputs(const core::ElectionFolder& election, cor
 // "Politiche_Comunali" and "Regionali".
 printout::ReportRow feeLineFields(std::string_view type, const StationFeeSummary& summary);
 
-}  // namespace printouts
-
-namespace printouts {
-
 // The two sums the form shows beside its buttons while a two-level statement prints: every fee of
 // the special stations' ballot members and every member fee of the special stations.
 struct SpecialFeeTotals {
