@@ -2,6 +2,7 @@
 
 #include "core/number_writers.h"
 #include "printouts/statement_shares.h"
+#include "statement/statement_total.h"
 
 #include <cstdint>
 
@@ -105,7 +106,7 @@ ReportRow singleLevelStatementRow(std::string_view type, const Slot& s, const st
 
 ReportRow europeanCommunalStatementRow(std::string_view type, std::string_view date, const Slot& s,
                                        const std::optional<ReportRow>& adjustment) {
-    const bool fiveSixths = type == "Referendum_Comunali" && date == "12-06-22";
+    const bool fiveSixths = statement::isFiveSixthsElection(type, date);
     const int m = fiveSixths ? 5 : 1;
     const int d = fiveSixths ? 6 : 2;
     const auto split = [&](Currency amount) { return LineShareSplit(amount, m, d); };
