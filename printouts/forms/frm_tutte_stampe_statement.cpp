@@ -156,9 +156,7 @@ void frmTutteStampe::printStatement(const ReportRow& row, std::string_view repor
         Cancella6(run);
     }
     if (failure.empty()) failure = run.run({std::string(reportFile), std::string(title), report::Destination::Window});
-    if (!failure.empty())
-        msgBox("La stampa di " + std::string(reportFile) + " non è riuscita.\n" + failure, ui::MsgButtons::Ok,
-               ui::MsgIcon::Exclamation, std::string(title));
+    if (!failure.empty()) tellFailure(std::string(reportFile), failure, std::string(title));
 }
 
 void frmTutteStampe::Cancella6(printout::PrintoutRun& run) { run.discard(); }
