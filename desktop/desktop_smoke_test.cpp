@@ -615,6 +615,54 @@ TEST_F(FormActivation, AMessageBoxClosingActivatesNothing) {
     EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
 }
 
+// Holds back the activations Qt reports for one window, as a busy machine delivers them late.
+class LateActivations : public QObject {
+public:
+    explicit LateActivations(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    // Delivers what was held back.
+    int deliver() {
+        qApp->removeEventFilter(this);
+        for (int i = 0; i < held_; ++i) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&window_, &activate);
+        }
+        return held_;
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != &window_ || event->type() != QEvent::WindowActivate) return false;
+        ++held_;
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    int held_ = 0;
+};
+
+TEST_F(FormActivation, TheWindowSystemAnsweringLateForAWindowTheDesktopBroughtForwardActivatesNothing) {
+    uno_->show();
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    ASSERT_EQ(program_->app().activeForm(), due_);
+
+    // Code activates the first form, whose window is brought forward; before the window system's
+    // answer arrives, code has gone back to the other form.
+    LateActivations late(windowOf(*uno_));
+    uno_->show();
+    QTest::qWait(50);
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    ASSERT_EQ(late.deliver(), 1);
+    QTest::qWait(kPastWindowSystemAnswerMs);
+
+    EXPECT_EQ(program_->app().activeForm(), due_);
+    EXPECT_EQ(uno_->activations, 2);
+    EXPECT_EQ(due_->activations, 2);
+    EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
+}
+
 bool isNonEmptyPdf(const QString& file) {
     QFile pdf(file);
     if (!pdf.open(QIODevice::ReadOnly)) return false;
