@@ -11,6 +11,7 @@
 #include "desktop/smoke_fixture.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +482,42 @@ TEST_F(DesktopSmoke, AMinimisedFormComesBackWhenItIsShownAgain) {
     QTest::qWait(20);
     EXPECT_EQ(program.app().activeForm(), &secondo);
     EXPECT_FALSE(window->isMinimized());
+}
+
+// A form whose panel, declared first, is designed over the box and the caption it covers when shown.
+class frmPannello : public ui::Form {
+public:
+    explicit frmPannello(ui::Application& app) : ui::Form(app, "frmPannello") {
+        ui::applyDesign(*this, {"Pannello", 6000, 4500, {
+            {"",          "",         240,  240, 2000, 255, "Dovuto"},
+            {"",          "txtDovuto", 240,  480, 2000, 315},
+            {"",          "fraTariffe", 120,  120, 4000, 2400, "Tariffe", ui::kHidden},
+            {"fraTariffe", "txtScelta", 120,  300, 3000, 315},
+        }});
+    }
+    ui::Frame fraTariffe{*this, "fraTariffe"};
+    ui::TextBox txtScelta{*this, "txtScelta"};
+    ui::TextBox txtDovuto{*this, "txtDovuto"};
+};
+
+TEST_F(DesktopSmoke, APanelShownOverOtherControlsLiesOverThemAsTheDesignOrdersThem) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmPannello>("frmPannello");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmPannello*>(program.app().form("frmPannello"));
+    form.show();
+    form.fraTariffe.setVisible(true);
+    FormWindow& window = *program.windows().windowOf(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* panel = widgetOf<QWidget>(program, form.fraTariffe);
+    ASSERT_NE(panel, nullptr);
+    // Where the box and its caption lie, the panel is what shows.
+    for (const ui::Control* covered : std::initializer_list<const ui::Control*>{&form.txtDovuto, form.controls().back()}) {
+        const QPoint inside = widgetOf<QWidget>(program, *covered)->geometry().center();
+        const QWidget* shown = window.surface()->childAt(inside);
+        EXPECT_TRUE(shown == panel || panel->isAncestorOf(shown)) << covered->name();
+    }
 }
 
 // A form that counts how often it became the active form.
