@@ -11,6 +11,7 @@
 #include "desktop/smoke_fixture.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
@@ -483,6 +484,42 @@ TEST_F(DesktopSmoke, AMinimisedFormComesBackWhenItIsShownAgain) {
     EXPECT_FALSE(window->isMinimized());
 }
 
+// A form whose panel, declared first, is designed over the box and the caption it covers when shown.
+class frmPannello : public ui::Form {
+public:
+    explicit frmPannello(ui::Application& app) : ui::Form(app, "frmPannello") {
+        ui::applyDesign(*this, {"Pannello", 6000, 4500, {
+            {"",          "",         240,  240, 2000, 255, "Dovuto"},
+            {"",          "txtDovuto", 240,  480, 2000, 315},
+            {"",          "fraTariffe", 120,  120, 4000, 2400, "Tariffe", ui::kHidden},
+            {"fraTariffe", "txtScelta", 120,  300, 3000, 315},
+        }});
+    }
+    ui::Frame fraTariffe{*this, "fraTariffe"};
+    ui::TextBox txtScelta{*this, "txtScelta"};
+    ui::TextBox txtDovuto{*this, "txtDovuto"};
+};
+
+TEST_F(DesktopSmoke, APanelShownOverOtherControlsLiesOverThemAsTheDesignOrdersThem) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmPannello>("frmPannello");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmPannello*>(program.app().form("frmPannello"));
+    form.show();
+    form.fraTariffe.setVisible(true);
+    FormWindow& window = *program.windows().windowOf(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* panel = widgetOf<QWidget>(program, form.fraTariffe);
+    ASSERT_NE(panel, nullptr);
+    // Where the box and its caption lie, the panel is what shows.
+    for (const ui::Control* covered : std::initializer_list<const ui::Control*>{&form.txtDovuto, form.controls().back()}) {
+        const QPoint inside = widgetOf<QWidget>(program, *covered)->geometry().center();
+        const QWidget* shown = window.surface()->childAt(inside);
+        EXPECT_TRUE(shown == panel || panel->isAncestorOf(shown)) << covered->name();
+    }
+}
+
 // A form that counts how often it became the active form.
 class frmConta : public ui::Form {
 public:
@@ -612,6 +649,54 @@ TEST_F(FormActivation, AMessageBoxClosingActivatesNothing) {
     EXPECT_EQ(program_->app().activeForm(), due_);
     EXPECT_EQ(uno_->activations, 1);
     EXPECT_EQ(due_->activations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
+}
+
+// Holds back the activations Qt reports for one window, as a busy machine delivers them late.
+class LateActivations : public QObject {
+public:
+    explicit LateActivations(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    // Delivers what was held back.
+    int deliver() {
+        qApp->removeEventFilter(this);
+        for (int i = 0; i < held_; ++i) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&window_, &activate);
+        }
+        return held_;
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != &window_ || event->type() != QEvent::WindowActivate) return false;
+        ++held_;
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    int held_ = 0;
+};
+
+TEST_F(FormActivation, TheWindowSystemAnsweringLateForAWindowTheDesktopBroughtForwardActivatesNothing) {
+    uno_->show();
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    ASSERT_EQ(program_->app().activeForm(), due_);
+
+    // Code activates the first form, whose window is brought forward; before the window system's
+    // answer arrives, code has gone back to the other form.
+    LateActivations late(windowOf(*uno_));
+    uno_->show();
+    QTest::qWait(50);
+    due_->show();
+    QTest::qWait(kPastWindowSystemAnswerMs);
+    ASSERT_EQ(late.deliver(), 1);
+    QTest::qWait(kPastWindowSystemAnswerMs);
+
+    EXPECT_EQ(program_->app().activeForm(), due_);
+    EXPECT_EQ(uno_->activations, 2);
+    EXPECT_EQ(due_->activations, 2);
     EXPECT_EQ(QApplication::activeWindow(), &windowOf(*due_));
 }
 

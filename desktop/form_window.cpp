@@ -69,9 +69,12 @@ void FormWindow::detach() {
 }
 
 void FormWindow::buildViews() {
-    // Containers first: a control's widget is created inside its container's widget.
+    // Containers first: a control's widget is created inside its container's widget. Widgets
+    // stack in the order they are created, so they are made in the order of the form's design: a
+    // later row lies over an earlier one (a panel shown over the boxes it covers, a box over the
+    // bottom edge of the caption above it).
     std::vector<ui::Control*> pending;
-    for (ui::Control* c : form_->controls())
+    for (ui::Control* c : form_->tabOrder())
         if (drawnAsWidget(*c)) pending.push_back(c);
     while (!pending.empty()) {
         const std::size_t before = pending.size();

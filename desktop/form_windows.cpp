@@ -53,6 +53,7 @@ void FormWindows::dropWindow(const ui::Form& form) {
     if (it == windows_.end()) return;
     FormWindow* window = it->second;
     windows_.erase(it);
+    activationsAsked_.erase(window);
     window->detach();
     window->hide();
     if (inFront_ == &form) inFront_ = nullptr;
@@ -65,13 +66,17 @@ void FormWindows::onEvent(const ui::AppEvent& event) {
     case ui::AppEventKind::FormShown: {
         FormWindow& window = ensureWindow(*event.form);
         windowSystemFollows();
+        activationAsked(window);
         window.show();
         window.showFocus(event.form->focusedControl());
         break;
     }
     case ui::AppEventKind::FormHidden:
         windowSystemFollows();
-        if (FormWindow* window = windowOf(*event.form)) window->hide();
+        if (FormWindow* window = windowOf(*event.form)) {
+            activationsAsked_.erase(window);
+            window->hide();
+        }
         break;
     case ui::AppEventKind::FormUnloaded:
         windowSystemFollows();
@@ -124,6 +129,7 @@ void FormWindows::syncFocus() {
     }
     if (!window->isActiveWindow()) {
         windowSystemFollows();
+        activationAsked(*window);
         window->raise();
         window->activateWindow();
     } else if (newlyActive) {
@@ -140,6 +146,8 @@ void FormWindows::windowSystemFollows() {
     windowSystemBusy_ = QDeadlineTimer(QDeadlineTimer::Forever);
     QTimer::singleShot(0, syncContext_.get(), [this] { windowSystemBusy_ = QDeadlineTimer(kWindowSystemAnswerMs); });
 }
+
+void FormWindows::activationAsked(const FormWindow& window) { activationsAsked_.insert(&window); }
 
 void FormWindows::boxOpening() {
     // Nobody activates a window past a modal box; what the window system does as the box goes
@@ -161,7 +169,10 @@ void FormWindows::windowSystemActivated(const FormWindow& window) {
     syncFocusSoon();
 }
 
-bool FormWindows::isPersonActivation(const FormWindow& window) const {
+bool FormWindows::isPersonActivation(const FormWindow& window) {
+    // The window system's answer to the desktop: by the time it comes the runtime may have moved
+    // on to another form, which must not lose the activation to the window it left.
+    if (activationsAsked_.erase(&window) > 0) return false;
     const ui::Form* form = window.form();
     if (!form || !form->loaded() || !form->visible() || !window.isVisible() || form == app_.activeForm()) return false;
     return !following_ && !QApplication::activeModalWidget() && windowSystemBusy_.hasExpired();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class QObject;
 
@@ -55,8 +56,10 @@ public:
     // Whether Qt activating `window` is the person's doing (a click on its title bar, a switch of
     // windows) that the runtime has yet to hear of. The window system also activates windows on
     // its own after what the desktop did (a window shown, hidden or brought forward, a box closed
-    // handing back to its parent): that is not the person's and is left to syncFocus.
-    bool isPersonActivation(const FormWindow& window) const;
+    // handing back to its parent): that is not the person's and is left to syncFocus. Called once
+    // for each activation Qt reports: the answer to a window the desktop showed or brought forward
+    // is taken then, however late a busy machine delivers it.
+    bool isPersonActivation(const FormWindow& window);
     // A message box is about to be shown.
     void boxOpening();
     // A message box has been answered: Qt hands the activation back to the box's parent window,
@@ -77,6 +80,8 @@ private:
     // The desktop changed its windows: the activations the window system makes in answer to it
     // arrive a little later, so for a short while none is taken for the person's.
     void windowSystemFollows();
+    // The desktop shows `window` or brings it forward: the window system will activate it.
+    void activationAsked(const FormWindow& window);
 
     ui::Application& app_;
     Hooks hooks_;
@@ -87,6 +92,7 @@ private:
     bool following_ = false;          // syncFocus is bringing a window forward
     const ui::Form* inFront_ = nullptr;   // the form whose window syncFocus brought forward last
     QDeadlineTimer windowSystemBusy_;  // until then activations answer the desktop's own changes
+    std::set<const FormWindow*> activationsAsked_;   // not yet answered by the window system
 };
 
 }  // namespace desktop

@@ -38,7 +38,7 @@ QFont toQFont(const ui::Font& font, const QFont& programFont) {
 }
 
 QString withoutAccessMarks(std::string_view caption) {
-    const QString text = withLineBreaks(caption);
+    const QString text = withLineBreaks(caption.substr(0, caption.find('\0')));
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

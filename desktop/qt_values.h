@@ -37,6 +37,8 @@ QColor disabledText();
 QFont toQFont(const ui::Font& font, const QFont& programFont);
 
 // A caption as a label shows it: "&" marks the access key and is not shown, "&&" shows one "&".
+// It ends at a NUL, as the platform's labels end there: a name read from a record never written
+// is all NULs and shows nothing.
 QString withoutAccessMarks(std::string_view caption);
 // The access key of a caption, upper-cased ("&Salva" → 'S'); 0 when it has none.
 QChar accessKey(std::string_view caption);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace desktop {
 namespace {
 
@@ -24,6 +26,13 @@ TEST(Captions, AccessMarksAreHiddenAndTheirLetterFound) {
         EXPECT_EQ(withoutAccessMarks(c.caption), QString::fromUtf8(c.shown)) << c.caption;
         EXPECT_EQ(accessKey(c.caption), QChar(c.key)) << c.caption;
     }
+}
+
+TEST(Captions, ALabelsCaptionEndsAtItsFirstNul) {
+    using namespace std::string_literals;
+    EXPECT_EQ(withoutAccessMarks(std::string(60, '\0')), QString());
+    EXPECT_EQ(withoutAccessMarks("ROMA\0\0\0"s), QStringLiteral("ROMA"));
+    EXPECT_EQ(withoutAccessMarks("&Salva\0X"s), QStringLiteral("Salva"));
 }
 
 TEST(Captions, TheProgramsLineBreaksBecomeQtsAndUtf8Survives) {

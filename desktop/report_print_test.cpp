@@ -3,12 +3,20 @@
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/report_preview.h"
+#include "desktop/smoke_fixture.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/versum_record.h"
+#include "payments/forms/frm_versamenti.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
+#include "program/program_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -354,6 +362,71 @@ TEST_F(ReportPrint, EnterOnTheCloseButtonClosesThePreview) {
             QTest::keyClick(button, Qt::Key_Return);
         }
     EXPECT_TRUE(engine.openPreviews().empty());
+}
+
+// The payments form's complete list of documents, from its own buttons to the preview's pages.
+class PaymentsListPreview : public smoke::SmokeFixture {};
+
+TEST_F(PaymentsListPreview, TheCompleteListShowsEveryDocumentOfTheElectionWithItsAmount) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    std::ofstream(root_ / "Params" / "Ente.dat") << "COMUNE DI BORVANTIDE" << std::string(40, ' ');
+    const fs::path folder = core::elezioniDir() / "Politiche" / "05-06-24";
+    fs::create_directories(folder);
+    core::EmployeeOvertimeRecord employee;
+    employee.set(core::EmployeeOvertimeRecord::Dipendenti, 1);
+    // The contribution due, which the contribution's document carries.
+    employee.set(core::EmployeeOvertimeRecord::CpDip, core::Currency::fromRaw(152500));
+    core::RecordFile::open(folder, "05-06-24.tvd", employee.kSize).append(employee);
+    struct Document {
+        const char* kind;
+        const char* paper;
+        std::int64_t amountRaw;   // ten-thousandths
+        int number;
+        const char* date;
+    };
+    core::RecordFile documents = core::RecordFile::open(folder, "Versum.tvd", core::VersumRecord::kSize);
+    for (const Document& d : {Document{"Coprdi", "Mandato di pagamento", 152500, 12, "12-06-24"},
+                              Document{"Inps", "Mod. F24", 395400, 0, "01-08-24"}}) {
+        core::VersumRecord record;
+        record.set(core::VersumRecord::Mother, d.kind);
+        record.set(core::VersumRecord::Son, d.paper);
+        record.set(core::VersumRecord::Importo, core::Currency::fromRaw(d.amountRaw));
+        record.set(core::VersumRecord::Numero, d.number);
+        record.set(core::VersumRecord::Data, d.date);
+        record.set(core::VersumRecord::Sonocosi, "in originale e copia autenticata");
+        ASSERT_TRUE(documents.append(record));
+    }
+
+    program::registerProgramForms(registry_);
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    program.actions().advanceClock(5000);   // the splash window's time
+    auto* form = static_cast<payments::frmVersamenti*>(program.app().form("frmVersamenti"));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    ASSERT_TRUE(program.actions().pick(form->Combo1, 0).done);   // "Politiche"
+    ASSERT_EQ(form->Combo1.text(), "Politiche");
+    ASSERT_TRUE(program.actions().pick(form->Combo2, 0).done);
+    ASSERT_EQ(form->txtDataEle.text(), "05-06-24");
+    QTest::mouseClick(widgetOf<QPushButton>(program, form->cmdAnteprima), Qt::LeftButton);
+    QTest::mouseClick(widgetOf<QCheckBox>(program, form->Check15), Qt::LeftButton);
+    QTest::mouseClick(widgetOf<QPushButton>(program, form->cmdVideo), Qt::LeftButton);
+
+    ASSERT_EQ(program.reportEngine().openPreviews().size(), 1u) << boxTexts_.join(QStringLiteral(" | ")).toStdString();
+    ReportPreview& preview = *program.reportEngine().openPreviews().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.pageCount(), 1);
+    const QString saved = QString::fromStdString((root_ / "elenco.pdf").string());
+    ASSERT_TRUE(preview.saveAsPdf(saved));
+    const QString text = pdfText(saved);
+    for (const char* shown : {"Elenco dei versamenti di contributi e ritenute", "Comune di COMUNE DI BORVANTIDE",
+                              "Elezioni Politiche del 5 Giugno 2024", "Coprdi", "Mandato di pagamento", "12-06-24",
+                              "15,25", "Inps", "Mod. F24", "01-08-24", "39,54", "in originale e copia autenticata"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    // The rows were the run's own: the report tables are empty again.
+    EXPECT_EQ(db::RecordSet(db::Database::open(db::reportDatabasePath(root_ / "Stampe")), "Tabella11").rowCount(), 0);
+    preview.close();
+    program.app().end();
 }
 
 }  // namespace

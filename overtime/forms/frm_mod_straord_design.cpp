@@ -219,7 +219,7 @@ ui::FormDesign modStraordDesign() {
         {"Frame25", "MSFlexGrid1",   120,  660, 11445, 4200},
         {"Frame25", "Text1",         120, 4950, 7000, kBox},
         {"Frame25", "Label90",      7300, 4950, 1000, kBox},
-        {"",        "Frame26",     11925,  600, 7200, 5160, "Tariffe dipendenti compenso lavoro straordinario"},
+        {"",        "Frame26",     11925,  600, 7200, 5220, "Tariffe dipendenti compenso lavoro straordinario"},
         {"Frame26", "MSFlexGrid2",   120,  300, 6960, 4440},
         {"Frame26", "Text2",         120, 4800, 3000, kBox},
 

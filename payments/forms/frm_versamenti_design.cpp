@@ -51,7 +51,7 @@ ui::FormDesign frmVersamenti::design() const {
         {"",       "cmdSalvaII",    5760,  4680, 1500,  435, "Salva",                                               hid},
 
         // The document.
-        {"",       "Label6",        9000,  1080, 4200,  255, "     Numero               del"},
+        {"",       "Label6",       11475,  1040, 3000,  255, "     Numero               del"},
         {"",       "Check6",        9000,  1320, 2600,  315, "Mandato di pagamento",                                off},
         {"",       "txtMnumero",   11700,  1320, 1200,  315, "",                                                    off},
         {"",       "txtMdata",     13020,  1320, 1200,  315, "",                                                    off},

@@ -66,6 +66,8 @@ public:
                      std::string title = {});
 
     const std::vector<Control*>& controls() const { return controls_; }
+    // The controls in tab order, which is the order of the rows of the form's design.
+    std::vector<Control*> tabOrder() const;
     // By name, without regard to case; nullptr when the form has no such control.
     Control* findControl(std::string_view name) const;
     // The control that has the focus: only while the form is active.
@@ -104,8 +106,6 @@ protected:
     void stateChanged() override { checkFocus(); }
 
 private:
-    std::vector<Control*> tabOrder() const;
-
     Application& app_;
     std::string caption_;
     bool keyPreview_ = false;

@@ -10,7 +10,7 @@ using ui::kDisabled;
 using ui::kHidden;
 using ui::kRightAligned;
 
-constexpr int kColumnWidth = 7800;
+constexpr int kColumnWidth = 7900;
 constexpr int kItemHeight = 735;
 constexpr int kShareFrameHeight = 2175;
 constexpr int kBox = 315;
