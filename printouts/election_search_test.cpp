@@ -65,5 +65,36 @@ TEST_F(ElectionSearchTest, AnElectionWithoutFolderEndsTheSearchAndMakesNothing) 
     EXPECT_EQ(root_.listing(), "Elezioni\nElezioni/Europee_Comunali\nElezioni/Europee_Comunali/.keep\n");
 }
 
+TEST(SearchRules, PeriodBoxesFollowTypeAndYearAndTheAdjustedStatementEveryYearButNine) {
+    const struct {
+        const char* type;
+        int year;
+        bool fourth, fifth;
+    } periods[] = {
+        {"Europee_Comunali", 13, true, true},  {"Politiche_Regionali", 9, true, true},
+        {"Provinciali", 13, true, false},      {"Referendum_Comunali", 13, true, false},
+        {"Comunali", 13, false, false},        {"Politiche", 0, false, false},
+        {"Europee_Comunali", 14, false, false}, {" Europee", 13, false, false},
+    };
+    for (const auto& c : periods) {
+        const PeriodBoxesShown shown = periodBoxesShown(c.type, c.year);
+        EXPECT_EQ(shown.fourth, c.fourth) << c.type << " " << c.year;
+        EXPECT_EQ(shown.fifth, c.fifth) << c.type << " " << c.year;
+    }
+
+    const struct {
+        const char* date;
+        int year;
+        bool adjustedStatement;
+    } dates[] = {
+        {"09-06-13", 13, true}, {"26-05-19", 19, false}, {"09-06- 9", 9, false},
+        {"", 0, true},          {"09-06-1x", 1, true},   {"09-06-x1", 0, true},
+    };
+    for (const auto& c : dates) {
+        EXPECT_EQ(electionYear(c.date), c.year) << c.date;
+        EXPECT_EQ(offersAdjustedStatement(c.date), c.adjustedStatement) << c.date;
+    }
+}
+
 }  // namespace
 }  // namespace printouts

@@ -11,6 +11,7 @@
 #include "forms_common/printout_run.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
+#include "forms_common/election_captions.h"
 #include "printouts/header_texts.h"
 
 namespace printouts {
@@ -118,7 +119,7 @@ void frmTutteStampe::Form_Load() {
 }
 
 void frmTutteStampe::Combo1_Click() {
-    lblElezione.setCaption(electionCaption(Combo1.text()));
+    lblElezione.setCaption(forms_common::electionCaption(Combo1.text()));
     Combo4.clear();
     txtDataEle.setText("");
     Elezioni();
@@ -148,7 +149,7 @@ void frmTutteStampe::Elezioni() {
 
 void frmTutteStampe::Combo4_Click() {
     const std::string picked = Combo4.text();
-    if (const auto words = dateCaption(picked)) {
+    if (const auto words = forms_common::dateCaption(picked)) {
         lbldata.setCaption(*words);
         lblAggio.setCaption(std::string(kBanner));
     }
@@ -164,7 +165,7 @@ void frmTutteStampe::cmdAnteprima_Click() {
     }
     // The election searched is the one every printout prints, with the header texts of its date.
     election_ = *election;
-    header_ = {electionCaption(election->type()), dateCaption(election->date()).value_or(lbldata.caption()),
+    header_ = {forms_common::electionCaption(election->type()), forms_common::dateCaption(election->date()).value_or(lbldata.caption()),
                std::string(kBanner)};
     lblElezione.setCaption(header_.elezione);
     lbldata.setCaption(header_.data);
