@@ -564,52 +564,17 @@ void frmInsRend::txtDifferenza_Change() {
 // ---------------------------------------------------------------------------------------------
 // "Salva"
 
-StatementBoxes frmInsRend::boxes() const {
-    StatementBoxes b;
-    b.txtOnorari = txtOnorari.text();
-    b.txtStraordinario = txtStraordinario.text();
-    b.txtSpeciali = txtSpeciali.text();
-    b.txtCarico = txtCarico.text();
-    b.txtCarico2 = txtCarico2.text();
-    b.txtIndennità = txtIndennità.text();
-    b.txtStampanti = txtStampanti.text();
-    b.txtTotStato = txtTotStato.text();
-    b.txtTotComune = txtTotComune.text();
-    b.txtTrasporti = txtTrasporti.text();
-    b.txtDisciplina = txtDisciplina.text();
-    b.Text1 = Text1.text();
-    b.txtAssunzioni = txtAssunzioni.text();
-    b.txtCartRegione = txtCartRegione.text();
-    b.txtCartStato = txtCartStato.text();
-    b.txtNecessità = txtNecessità.text();
-    b.txtMissioni = txtMissioni.text();
-    b.txtTotale = txtTotale.text();
-    b.txtAcconti = txtAcconti.text();
-    b.txtDifferenza = txtDifferenza.text();
-    b.totStatoVisible = txtTotStato.visible();
-    b.cartRegioneVisible = txtCartRegione.visible();
-    return b;
-}
-
 std::optional<core::Message> frmInsRend::DivStamp() {
     if (!txtTotStato.visible()) txtTotStato.setText("0");
-    if (const auto amount = core::AmountFormat::readBack(txtTotStato.text()))
-        divSt_.set(core::DivStRecord::TotStato, *amount);
-    if (const auto amount = core::AmountFormat::readBack(txtTotComune.text()))
-        divSt_.set(core::DivStRecord::TotComune, *amount);
-    return writeDivSt(app().files(), *election_, divSt_);
+    return storeDivSt(app().files(), *election_, divSt_, txtTotStato, txtTotComune);
 }
 
 std::optional<core::Message> frmInsRend::majormis() {
-    if (const auto amount = core::AmountFormat::readBack(txtMagMis.text())) tprov_.set(core::TprovRecord::MagMis, *amount);
-    return writeTprov(app().files(), *election_, tprov_);
+    return storeMagMis(app().files(), *election_, tprov_, txtMagMis);
 }
 
 std::optional<core::Message> frmInsRend::TotProv() {
-    if (txtTotProv.visible())
-        if (const auto amount = core::AmountFormat::readBack(txtTotProv.text()))
-            tprov_.set(core::TprovRecord::TotProv, *amount);
-    return majormis();
+    return storeTotProv(app().files(), *election_, tprov_, txtTotProv, txtMagMis);
 }
 
 void frmInsRend::cmdSalva_Click() {
@@ -638,7 +603,7 @@ void frmInsRend::cmdSalva_Click() {
     }
     const std::string& electionType = election_->type();
     const StatementBranch branch = statementBranch(electionType);
-    assignStatementSlots(statement_, branch, boxes());
+    assignStatementSlots(statement_, branch, statementBoxes(*this));
     if ((failure = writeStatement(app().files(), *election_, statement_))) {
         tell(*failure);
         return;

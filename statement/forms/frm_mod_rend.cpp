@@ -670,52 +670,17 @@ void frmModRend::txtDifferenza_Change() {
 // ---------------------------------------------------------------------------------------------
 // "Salva"
 
-StatementBoxes frmModRend::boxes() const {
-    StatementBoxes b;
-    b.txtOnorari = txtOnorari.text();
-    b.txtStraordinario = txtStraordinario.text();
-    b.txtSpeciali = txtSpeciali.text();
-    b.txtCarico = txtCarico.text();
-    b.txtCarico2 = txtCarico2.text();
-    b.txtIndennità = txtIndennità.text();
-    b.txtStampanti = txtStampanti.text();
-    b.txtTotStato = txtTotStato.text();
-    b.txtTotComune = txtTotComune.text();
-    b.txtTrasporti = txtTrasporti.text();
-    b.txtDisciplina = txtDisciplina.text();
-    b.Text1 = Text1.text();
-    b.txtAssunzioni = txtAssunzioni.text();
-    b.txtCartRegione = txtCartRegione.text();
-    b.txtCartStato = txtCartStato.text();
-    b.txtNecessità = txtNecessità.text();
-    b.txtMissioni = txtMissioni.text();
-    b.txtTotale = txtTotale.text();
-    b.txtAcconti = txtAcconti.text();
-    b.txtDifferenza = txtDifferenza.text();
-    b.totStatoVisible = txtTotStato.visible();
-    b.cartRegioneVisible = txtCartRegione.visible();
-    return b;
-}
-
 std::optional<core::Message> frmModRend::DivStamp() {
     // A hidden State share is stored as it stands: the search put the stored one there.
-    if (const auto amount = core::AmountFormat::readBack(txtTotStato.text()))
-        divSt_.set(core::DivStRecord::TotStato, *amount);
-    if (const auto amount = core::AmountFormat::readBack(txtTotComune.text()))
-        divSt_.set(core::DivStRecord::TotComune, *amount);
-    return writeDivSt(app().files(), *election_, divSt_);
+    return storeDivSt(app().files(), *election_, divSt_, txtTotStato, txtTotComune);
 }
 
 std::optional<core::Message> frmModRend::majormis() {
-    if (const auto amount = core::AmountFormat::readBack(txtMagMis.text())) tprov_.set(core::TprovRecord::MagMis, *amount);
-    return writeTprov(app().files(), *election_, tprov_);
+    return storeMagMis(app().files(), *election_, tprov_, txtMagMis);
 }
 
 std::optional<core::Message> frmModRend::TotProv() {
-    if (txtTotProv.visible())
-        if (const auto amount = core::AmountFormat::readBack(txtTotProv.text()))
-            tprov_.set(core::TprovRecord::TotProv, *amount);
-    return majormis();
+    return storeTotProv(app().files(), *election_, tprov_, txtTotProv, txtMagMis);
 }
 
 void frmModRend::cmdSalva_Click() {
@@ -733,7 +698,7 @@ void frmModRend::cmdSalva_Click() {
     if (!computeTotal() || !computeBalance()) return;
     const std::string& electionType = election_->type();
     const StatementBranch branch = statementBranch(electionType);
-    assignStatementSlots(statement_, branch, boxes());
+    assignStatementSlots(statement_, branch, statementBoxes(*this));
     if (auto failure = writeStatement(app().files(), *election_, statement_)) {
         tell(*failure);
         return;

@@ -149,7 +149,6 @@ private:
     std::optional<core::Message> DivStamp();
     std::optional<core::Message> majormis();
     std::optional<core::Message> TotProv();
-    StatementBoxes boxes() const;
 
     std::string type() const;
     void tell(const core::Message& message);

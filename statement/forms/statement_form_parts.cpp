@@ -2,6 +2,7 @@
 
 #include "core/number_writers.h"
 #include "statement/amount_box.h"
+#include "statement/statement_files.h"
 
 namespace statement {
 
@@ -33,6 +34,30 @@ void colourPrintedMatterOptions(ui::OptionButton& first, ui::OptionButton& secon
         second.setForeColor(kOptionChosen);
         first.setForeColor(kOptionOther);
     }
+}
+
+std::optional<core::Message> storeDivSt(core::FileNumbers& files, const core::ElectionFolder& election,
+                                        core::DivStRecord& record, const ui::TextBox& totStato,
+                                        const ui::TextBox& totComune) {
+    if (const auto amount = core::AmountFormat::readBack(totStato.text())) record.set(core::DivStRecord::TotStato, *amount);
+    if (const auto amount = core::AmountFormat::readBack(totComune.text()))
+        record.set(core::DivStRecord::TotComune, *amount);
+    return writeDivSt(files, election, record);
+}
+
+std::optional<core::Message> storeMagMis(core::FileNumbers& files, const core::ElectionFolder& election,
+                                         core::TprovRecord& record, const ui::TextBox& magMis) {
+    if (const auto amount = core::AmountFormat::readBack(magMis.text())) record.set(core::TprovRecord::MagMis, *amount);
+    return writeTprov(files, election, record);
+}
+
+std::optional<core::Message> storeTotProv(core::FileNumbers& files, const core::ElectionFolder& election,
+                                          core::TprovRecord& record, const ui::TextBox& totProv,
+                                          const ui::TextBox& magMis) {
+    if (totProv.visible())
+        if (const auto amount = core::AmountFormat::readBack(totProv.text()))
+            record.set(core::TprovRecord::TotProv, *amount);
+    return storeMagMis(files, election, record, magMis);
 }
 
 }  // namespace statement
