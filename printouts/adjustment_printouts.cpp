@@ -12,20 +12,6 @@ using Employee = core::EmployeeOvertimeRecord;
 using Adjustment = core::AdjustmentRecord;
 using Extra = core::ExtraPeriodRecord;
 
-core::RecordFile openOrFail(const core::ElectionFolder& election, const std::string& name, std::size_t length) {
-    core::RecordFile file = core::RecordFile::open(election.path(), name, length);
-    if (!file.isOpen()) throw PrintoutFailure(core::cannotOpenMessage(core::describeFailure(file), "").text);
-    return file;
-}
-
-template <class Record>
-Record readOrFail(core::RecordFile& file, std::int64_t n) {
-    Record record;
-    if (file.read(n, record) == core::ReadResult::Failed)
-        throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(file), "").text);
-    return record;
-}
-
 std::string periodDate(const Extra& record, core::TextField field) {
     const std::string text = record.get(field);
     return text.find_first_not_of('\0') == std::string::npos ? std::string("00/00/00") : text;
@@ -34,9 +20,9 @@ std::string periodDate(const Extra& record, core::TextField field) {
 }  // namespace
 
 std::vector<ReportRow> adjustmentLiquidationRows(const core::ElectionFolder& election) {
-    core::RecordFile employees = openOrFail(election, election.date() + ".tvd", Employee::kSize);
-    core::RecordFile adjustments = openOrFail(election, "Congs.tvd", Adjustment::kSize);
-    core::RecordFile fourth = openOrFail(election, "Quartum.tvd", Extra::kSize);
+    core::RecordFile employees = openOrFail(election.path(), election.date() + ".tvd", Employee::kSize);
+    core::RecordFile adjustments = openOrFail(election.path(), "Congs.tvd", Adjustment::kSize);
+    core::RecordFile fourth = openOrFail(election.path(), "Quartum.tvd", Extra::kSize);
     // The amounts at the adjustment's tariffs take the place of those liquidated, under the same names.
     const std::pair<const char*, core::CurrencyField> amounts[] = {
         {"CompDf", Adjustment::CompDf},       {"CompNof", Adjustment::CompNof},   {"CompNef", Adjustment::CompNef},
@@ -65,7 +51,7 @@ std::vector<ReportRow> adjustmentLiquidationRows(const core::ElectionFolder& ele
 ReportRow adjustmentTotalsRow(const core::ElectionFolder& election) {
     using M = core::MeirincRecord;
     using C = core::OvertimeControlRecord;
-    core::RecordFile adjustmentFile = openOrFail(election, "Meirinc.tvd", M::kSize);
+    core::RecordFile adjustmentFile = openOrFail(election.path(), "Meirinc.tvd", M::kSize);
     const M adjustment = readOrFail<M>(adjustmentFile, 1);
     const C control = readControlTotals(election);
     std::string datainail = adjustment.get(M::datainail);

@@ -11,21 +11,6 @@ namespace {
 using Employee = core::EmployeeOvertimeRecord;
 using Extra = core::ExtraPeriodRecord;
 
-core::RecordFile openOrFail(const std::filesystem::path& folder, const std::string& name, std::size_t length) {
-    core::RecordFile file = core::RecordFile::open(folder, name, length);
-    if (!file.isOpen()) throw PrintoutFailure(core::cannotOpenMessage(core::describeFailure(file), "").text);
-    return file;
-}
-
-// Record n of the file; zeros past its end (a record that was never written).
-template <class Record>
-Record readOrFail(core::RecordFile& file, std::int64_t n) {
-    Record record;
-    if (file.read(n, record) == core::ReadResult::Failed)
-        throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(file), "").text);
-    return record;
-}
-
 db::Value whole(std::int16_t value) { return std::int64_t{value}; }
 
 // A text field as stored; a field never written (zero bytes) is an empty text.

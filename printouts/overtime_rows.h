@@ -8,6 +8,7 @@
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
+#include "printouts/printout_files.h"
 #include "printouts/station_lists.h"
 
 #include <optional>
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace printouts {
-
-// A file the printout needs could not be opened or read: the text names it and says why.
-class PrintoutFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Which extra periods the election has (the search shows their option boxes).
 struct ExtraPeriods {

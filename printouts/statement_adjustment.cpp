@@ -2,7 +2,7 @@
 
 #include "core/number_writers.h"
 #include "core/records/adjustment_record.h"
-#include "printouts/statement_files.h"
+#include "printouts/printout_files.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "core/records/station_member_record.h"
 #include "core/records/station_state_share.h"
 #include "core/records/substitute_record.h"
-#include "printouts/statement_files.h"
+#include "printouts/printout_files.h"
 
 namespace printouts {
 

@@ -7,7 +7,7 @@
 #include "platform/db/db_error.h"
 #include "printouts/forms/frm_tutte_stampe.h"
 #include "printouts/statement_adjustment.h"
-#include "printouts/statement_files.h"
+#include "printouts/printout_files.h"
 #include "printouts/statement_rows.h"
 #include "printouts/station_fee_summary.h"
 
