@@ -244,6 +244,7 @@ private:
     void closePeriod(int period);  // the same frames' DblClick
     void closingSteps(int period, bool searchBack, bool locked, bool paidTotalColour);
     bool isOpen(int period) const;
+    bool refusesHourEditing();
     bool shown(int period) const;  // the election has the period
     void lockSearch();
     void enableBoxes(std::initializer_list<ui::TextBox*> boxes, bool on);

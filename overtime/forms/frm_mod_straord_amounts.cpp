@@ -41,16 +41,7 @@ void frmModStraord::Frame22_Click() {
     for (const ui::TextBox* box : {&txtPag4Df, &txtPag1Df, &txtPag2Df, &txtPag3Df, &txtAutFer4Per, &txtAutFer1Per,
                                    &txtAutFer2Per, &txtAutFer3Per})
         if (box->enabled()) return;
-    if (Check1.value() == 1) {
-        msgBox("Non e possibile inserire le ore di lavoro straordinario. E' attivata la modifica del nominativo del "
-               "Dipendente.",
-               ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
-        return;
-    }
-    if (txtNameDip.text().empty()) {
-        msgBox("Non è stata fatta la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
-        return;
-    }
+    if (refusesHourEditing()) return;
     cmdTariffe.setEnabled(true);
     enable({&Check1, &Combo1, &txtDataEle, &cmdRicerca, &cmdRicerca2, &cmdPrimo, &cmdUltimo, &cmdPrecedente,
             &cmdSuccessivo, &txtSonoDip, &cmdInserimento, &Check11, &cmbNome, &cmdAnnulla3},

@@ -89,16 +89,7 @@ void frmModStraord::openPeriod(int period) {
     }
     for (int other = 1; other <= 4; ++other)
         if (other != period && isOpen(other)) return;
-    if (Check1.value() == 1) {
-        msgBox("Non e possibile inserire le ore di lavoro straordinario. E' attivata la modifica del nominativo del "
-               "Dipendente.",
-               ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
-        return;
-    }
-    if (txtNameDip.text().empty()) {
-        msgBox("Non è stata fatta la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
-        return;
-    }
+    if (refusesHourEditing()) return;
     const double phase = core::HourValue(c.phase->caption());
     if (phase != 0 && phase != 1) return;
     const bool liquidation = phase == 1;
@@ -369,6 +360,22 @@ void frmModStraord::closePeriod(int period) {
         return closingSteps(period, false, false, true);
     }
     closingSteps(period, true, true, true);
+}
+
+// Hours are edited only on an employee a search loaded, and not while his name is being corrected;
+// the refusal is told.
+bool frmModStraord::refusesHourEditing() {
+    if (Check1.value() == 1) {
+        msgBox("Non e possibile inserire le ore di lavoro straordinario. E' attivata la modifica del nominativo del "
+               "Dipendente.",
+               ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
+        return true;
+    }
+    if (txtNameDip.text().empty()) {
+        msgBox("Non è stata fatta la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
+        return true;
+    }
+    return false;
 }
 
 }  // namespace overtime
