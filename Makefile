@@ -31,4 +31,4 @@ bench: build-release
 N ?= 20
 SEED ?= 1
 fuzz: build-debug
-	./build/debug/testing/fuzz/borv_fuzz --seed $(SEED) --seeds $(N) --actions 5000 --out build/debug/fuzz-failures
+	./build/debug/program/borv_fuzz --seed $(SEED) --seeds $(N) --actions 5000 --out build/debug/fuzz-failures
