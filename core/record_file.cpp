@@ -1,6 +1,7 @@
 #include "core/record_file.h"
 
 #include "core/paths.h"
+#include "core/save_journal.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,7 +50,10 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
+    // A save the program could not finish is undone before anything reads its files.
+    recoverInterruptedSave();
     int fd = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    file.writable_ = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         file.error_ = lastSystemError();
@@ -63,6 +67,7 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),
       recordLength_(other.recordLength_),
+      writable_(other.writable_),
       error_(std::move(other.error_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -71,6 +76,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
         recordLength_ = other.recordLength_;
+        writable_ = other.writable_;
         error_ = std::move(other.error_);
     }
     return *this;
@@ -84,6 +90,7 @@ void RecordFile::close() {
 }
 
 std::uint64_t RecordFile::length() const {
+    if (const StagedSave* save = StagedSave::current(); fd_ >= 0 && save && save->touches(path_)) return save->length(path_);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
     return static_cast<std::uint64_t>(st.st_size);
@@ -106,6 +113,9 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
     std::memset(record.data(), 0, record.size());
     if (!checkRecord(n, record.size())) return ReadResult::Failed;
     const auto start = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
+    if (StagedSave* save = StagedSave::current(); save && save->touches(path_))
+        return save->read(path_, static_cast<std::uint64_t>(start), record) == record.size() ? ReadResult::Complete
+                                                                                             : ReadResult::PastEnd;
     std::size_t got = 0;
     while (got < record.size()) {
         const ssize_t r = ::pread(fd_, record.data() + got, record.size() - got, start + static_cast<off_t>(got));
@@ -126,6 +136,8 @@ std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block
     const std::int64_t records = static_cast<std::int64_t>(block.size() / recordLength_);
     if (!checkRecord(first, recordLength_) || !checkRecord(first + records - 1, recordLength_)) return std::nullopt;
     const auto start = static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
+    if (StagedSave* save = StagedSave::current(); save && save->touches(path_))
+        return save->read(path_, static_cast<std::uint64_t>(start), block);
     std::size_t got = 0;
     while (got < block.size()) {
         const ssize_t r = ::pread(fd_, block.data() + got, block.size() - got, start + static_cast<off_t>(got));
@@ -143,18 +155,20 @@ std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block
 
 bool RecordFile::write(std::int64_t n, ConstBytes record) {
     if (!checkRecord(n, record.size())) return false;
-    const auto start = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
-    std::size_t put = 0;
-    while (put < record.size()) {
-        const ssize_t w = ::pwrite(fd_, record.data() + put, record.size() - put, start + static_cast<off_t>(put));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            error_ = w < 0 ? lastSystemError() : std::make_error_code(std::errc::io_error);
-            return false;
-        }
-        put += static_cast<std::size_t>(w);
+    if (!writable_) {
+        error_ = std::make_error_code(std::errc::permission_denied);
+        return false;
     }
-    return true;
+    const auto start = static_cast<std::uint64_t>(n - 1) * recordLength_;
+    // Inside a save the record is staged with the rest of it; alone it is a save of its own.
+    if (StagedSave* save = StagedSave::current()) {
+        error_ = save->write(path_, start, record);
+        return !error_;
+    }
+    SaveTransaction single;
+    error_ = StagedSave::current()->write(path_, start, record);
+    if (!error_) error_ = single.commit();
+    return !error_;
 }
 
 }  // namespace core

@@ -100,6 +100,7 @@ private:
     int fd_ = -1;
     std::filesystem::path path_;
     std::size_t recordLength_ = 0;
+    bool writable_ = false;
     std::error_code error_;
 };
 

@@ -1,4 +1,5 @@
 #include "core/record_file.h"
+#include "core/save_journal.h"
 
 #include "core/records/overtime_control_record.h"
 #include "core/test_root.h"
@@ -129,12 +130,16 @@ TEST_F(RecordFileTest, WritesRejectBadRecordNumbersAndSizes) {
     EXPECT_EQ(file.length(), 0u);
 }
 
-TEST(RecordFileWriteTest, AWriteTheDiskRefusesIsReportedAsAFailure) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    auto full = core::RecordFile::open("/dev", "full", 4);
-    ASSERT_TRUE(full.isOpen());
-    EXPECT_FALSE(full.write(1, Pair{}));
-    EXPECT_EQ(full.error(), std::errc::no_space_on_device);
+TEST_F(RecordFileTest, AWriteTheDiskRefusesIsReportedAsAFailure) {
+    auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
+        return step == core::SaveStep::FileWrite ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    const bool written = file.write(1, Pair{});
+    core::setSaveFaultHook(nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(file.error(), std::errc::no_space_on_device);
+    EXPECT_EQ(file.length(), 0u);
 }
 
 TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {

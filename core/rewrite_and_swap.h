@@ -1,9 +1,7 @@
 #pragma once
-// Removing or inserting records of a record file: the new content is written whole into a fresh
-// temporary file beside it, flushed to disk, and renamed over the original in one step. Until that
-// rename the original is untouched; a failure leaves no temporary file and is returned. Several
-// files swapped together are all new or all as they were: a rename that fails part way puts back
-// the files already replaced.
+// Removing or inserting records of record files: the new content of each file is built whole and
+// stored by one save (save_journal.h), so the files rewritten together are all new or all as they
+// were, also under a kill or a power cut. Inside a save already open the rewrite joins it.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -45,11 +43,8 @@ public:
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);
 
-    // Writes and flushes every temporary file, then renames each over its target. A failure leaves
-    // every original as it was: a rename that fails after others succeeded puts the old content
-    // back into the targets already replaced (a target that did not exist is removed again). No
-    // temporary file remains. Should putting back fail too, the error is still returned and
-    // failedFile() names the file that could not be put back.
+    // Stores the new content of every target in one save. A failure leaves every original as it
+    // was (a target that did not exist is not created) and is returned.
     std::error_code swap();
     // The file whose writing or swapping failed, for the message naming what could not be saved.
     const std::filesystem::path& failedFile() const { return failedFile_; }
@@ -63,8 +58,6 @@ private:
     };
 
     std::error_code fail(std::error_code error, const std::filesystem::path& file);
-    // Puts the old content back into targets [0, count), already replaced by a swap that failed.
-    void putBack(std::size_t count);
 
     std::vector<Pending> pending_;
     std::error_code error_;

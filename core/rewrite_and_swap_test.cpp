@@ -86,15 +86,6 @@ TEST_F(RewriteAndSwapTest, RefusesWhatItCannotDoAndChangesNothing) {
     EXPECT_EQ(folderListing(), "Seggi.tvd ");
 }
 
-TEST_F(RewriteAndSwapTest, AStaleTemporaryFileNeverLeaksIntoTheResult) {
-    root_.put(folder_ / "Seggi.tvd", "AAAABBBBCCCC");
-    // Left by an operation that ended early, longer than the new content and spelled otherwise.
-    root_.put(folder_ / "REVERSE.TVD", "XXXXYYYYZZZZWWWW");
-    EXPECT_FALSE(core::removeRecord(target(), 2));
-    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAACCCC");
-    EXPECT_EQ(folderListing(), "Seggi.tvd ");
-}
-
 TEST_F(RewriteAndSwapTest, AFailedCopyLeavesTheOriginalIntact) {
     root_.put(folder_ / "Seggi.tvd", "AAAABBBBCCCC");
 
@@ -112,11 +103,6 @@ TEST_F(RewriteAndSwapTest, AFailedCopyLeavesTheOriginalIntact) {
     EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
     EXPECT_EQ(folderListing(), "Seggi.tvd ");
-
-    // A folder in the way of the temporary file.
-    fs::create_directories(folder_ / "Reverse.tvd" / "x");
-    EXPECT_EQ(core::removeRecord(target(), 1), std::errc::is_a_directory);
-    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
 }
 
 TEST_F(RewriteAndSwapTest, AnUnwritableFolderLeavesTheOriginalIntact) {

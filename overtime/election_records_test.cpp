@@ -1,4 +1,5 @@
 #include "overtime/election_records.h"
+#include "core/save_journal.h"
 #include "overtime/employee_names.h"
 
 #include "core/blanks.h"
@@ -70,12 +71,12 @@ TEST_F(ElectionRecordsTest, NewPeriodDatesReachEveryRecord) {
     }
 }
 
-// The rewrite of every record replaces the file whole: when the new file cannot be made, every
-// record stays as it was (no record new, none torn); a torn last record counts and is completed.
+// The rewrite of every record is one save: when it cannot be stored, every record stays as it was
+// (no record new, none torn); a torn last record counts and is completed.
 TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
     const std::filesystem::path file = root_ / "Elezioni/Comunali/05-06-24/05-06-24.tvd";
     const std::uintmax_t before = std::filesystem::file_size(file);
-    std::filesystem::create_directory(root_ / "Elezioni/Comunali/05-06-24/Rev05-06-24.tvd");
+    std::filesystem::create_directory(core::saveJournalPath());
     Record last;
     EXPECT_TRUE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
     EXPECT_TRUE(rewritePeriodDates(employees_, {"02-05-24", "31-05-24", "//", "//", "//", "//"}, last));
@@ -84,7 +85,7 @@ TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
         EXPECT_EQ(stored(n).get(Record::Dipendenti), 5);
         EXPECT_EQ(stored(n).get(Record::PrimoDal), "01-05-24");
     }
-    std::filesystem::remove(root_ / "Elezioni/Comunali/05-06-24/Rev05-06-24.tvd");
+    std::filesystem::remove(core::saveJournalPath());
 
     std::filesystem::resize_file(file, before - 1);
     ASSERT_FALSE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
@@ -93,7 +94,7 @@ TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
     EXPECT_EQ(stored(3).get(Record::Dipendenti), 8);
     EXPECT_EQ(stored(3).bytes.back(), 0);
     EXPECT_EQ(core::trimBlanks(stored(3).get(Record::Nome)), "Employee 3");
-    EXPECT_FALSE(std::filesystem::exists(root_ / "Elezioni/Comunali/05-06-24/Rev05-06-24.tvd"));
+    EXPECT_FALSE(std::filesystem::exists(core::saveJournalPath()));
 }
 
 TEST_F(ElectionRecordsTest, TheDatesRecordReadsBackWhatWasWritten) {

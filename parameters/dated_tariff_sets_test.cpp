@@ -1,4 +1,5 @@
 #include "parameters/dated_tariff_sets.h"
+#include "core/save_journal.h"
 
 #include "core/paths.h"
 #include "core/test_root.h"
@@ -82,8 +83,8 @@ TEST_F(DatedTariffFileTest, BlockCutByTheEndOfTheFileLoadsZerosPastTheEnd) {
 TEST_F(DatedTariffFileTest, SaveThatCannotBeFinishedLeavesTheFileAsItWas) {
     ASSERT_FALSE(parameters::storeDatedSet(tableAt(100000), "01/04/2008", "Tariffe"));
     const std::string before = fileBytes();
-    // The temporary file cannot be made where a folder stands in its place.
-    std::filesystem::create_directory(core::paramsDir() / "RevPmDipc.dat");
+    // The save cannot be written: a folder stands where it keeps what undoes it.
+    std::filesystem::create_directory(core::saveJournalPath());
     const auto failure = parameters::storeDatedSet(tableAt(200000), "01/01/2009", "Tariffe");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->text.rfind("Impossibile salvare il file Params/PmDipc.dat (", 0), 0u) << failure->text;

@@ -1,0 +1,112 @@
+#pragma once
+// The one way the program stores anything in its record files: a save is a transaction over any
+// number of files of the data root, wholly there or not at all, under a failure, a kill or a power
+// cut.
+//
+// While a save is open, record writes are only staged in memory, and reads of the files it touches
+// see the staged bytes. Commit then:
+//   1. writes the journal (the old bytes of every part of a file about to change, each file's old
+//      length, which files did not exist) into the data root and flushes it and its folder;
+//   2. writes the changes into the files and flushes each of them;
+//   3. removes the journal and flushes the data root: from here the save is stored.
+// A journal found later (the program was killed, the power went) is played back before anything
+// reads the files: every file it names goes back to what it was before that save. A journal that
+// was not wholly written means no file was touched yet, and is simply removed.
+#include "core/record_bytes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace core {
+
+class StagedSave;
+
+class SaveTransaction {
+public:
+    // Opens a save. Inside another save it joins that one: its writes are staged there, its
+    // commit stores nothing by itself, and leaving it without a commit makes the outer save fail.
+    SaveTransaction();
+    // Without a commit, nothing staged reaches a file.
+    ~SaveTransaction();
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+    // Stores everything staged, in the order described above. On failure every file is put back as
+    // it was, failedFile() names the file that could not be written (or the journal), and the
+    // error is returned. Committing twice, or after a failure, fails.
+    std::error_code commit();
+    const std::filesystem::path& failedFile() const;
+
+private:
+    SaveTransaction* outer_ = nullptr;
+    std::unique_ptr<StagedSave> staged_;  // only the outermost save owns one
+    bool finished_ = false;
+    friend class StagedSave;
+};
+
+// The file changes staged by the open save; record files and whole-file rewrites go through it.
+// Offsets and lengths are in bytes; files are named by their resolved paths.
+class StagedSave {
+public:
+    // The changes of the save open now (the outermost one), or nullptr.
+    static StagedSave* current();
+
+    StagedSave();
+    ~StagedSave();
+    StagedSave(const StagedSave&) = delete;
+    StagedSave& operator=(const StagedSave&) = delete;
+
+    // Stages `bytes` at `offset`; the file grows as needed, a gap reading as zeros.
+    std::error_code write(const std::filesystem::path& file, std::uint64_t offset, ConstBytes bytes);
+    // Stages a new length: shorter drops the bytes past it, longer adds zeros.
+    std::error_code resize(const std::filesystem::path& file, std::uint64_t length);
+    // Stages the whole new content of a file (a missing file is created by the save).
+    std::error_code replace(const std::filesystem::path& file, ConstBytes content);
+
+    // True when the save has staged changes to `file`: its reads must come from here.
+    bool touches(const std::filesystem::path& file) const;
+    // The staged length of a touched file.
+    std::uint64_t length(const std::filesystem::path& file) const;
+    // Reads a touched file as staged into `out` (zeros past its end); the bytes that lay inside it.
+    std::size_t read(const std::filesystem::path& file, std::uint64_t offset, Bytes out);
+
+    // Makes the save fail at its commit (a staging failure, a joined save left without a commit);
+    // the first failure is the one told.
+    void fail(std::error_code error, const std::filesystem::path& file);
+    std::error_code error() const { return error_; }
+    const std::filesystem::path& failedFile() const { return failedFile_; }
+
+    // Stores the staged changes (see above); on failure every file is as before.
+    std::error_code store();
+
+private:
+    struct File;
+    File* fileFor(const std::filesystem::path& file);
+    const File* find(const std::filesystem::path& file) const;
+
+    std::map<std::string, std::unique_ptr<File>> files_;  // by normalised path, in a fixed order
+    std::error_code error_;
+    std::filesystem::path failedFile_;
+};
+
+// The journal of the data root, where it stands while a save is being stored.
+std::filesystem::path saveJournalPath();
+
+// Plays back a journal left by a save that did not finish, before anything reads the files; a
+// torn journal is removed. Runs once a data root in each process unless `always`; a save opening
+// checks again. Returns the failure of a play-back that could not be completed (the journal then
+// stays, to be played back at the next start).
+std::error_code recoverInterruptedSave(bool always = false);
+
+// For tests of interrupted saves: called before every step that changes the disk; a non-zero
+// error makes that step fail as the system would (a full disk), and a test may end the process there.
+enum class SaveStep { JournalWrite, JournalFlush, FileWrite, FileResize, FileFlush, FolderFlush, JournalRemove };
+using SaveFaultHook = std::error_code (*)(SaveStep step, const std::filesystem::path& file);
+void setSaveFaultHook(SaveFaultHook hook);
+
+}  // namespace core

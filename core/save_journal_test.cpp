@@ -1,0 +1,207 @@
+#include "core/save_journal.h"
+
+#include "core/record_file.h"
+#include "core/rewrite_and_swap.h"
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+core::ConstBytes bytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+
+// Counts the steps of a save that change the disk; at the chosen one it fails or ends the process.
+int stepsSeen = 0;
+int stopAtStep = -1;
+bool killAtStop = false;
+std::error_code countingHook(core::SaveStep, const fs::path&) {
+    if (stepsSeen++ != stopAtStep) return {};
+    if (killAtStop) ::_exit(9);
+    return std::make_error_code(std::errc::no_space_on_device);
+}
+
+class SaveJournalTest : public core::testing::RootTest {
+protected:
+    void SetUp() override {
+        folder_ = root_ / "Elezioni" / "Politiche" / "01-01-24";
+        root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAABBBBCCCC");
+        root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111");
+        root_.put("Params/Conprev.dat", "rates");
+    }
+    void TearDown() override { core::setSaveFaultHook(nullptr); }
+
+    // One save over three files of two folders: a record patched in place, a record appended, a
+    // file shortened and a file created.
+    std::error_code saveEverything(fs::path* failed = nullptr) {
+        core::SaveTransaction save;
+        auto members = core::RecordFile::open(folder_, "Seggi.tvd", 4);
+        auto substitutes = core::RecordFile::open(folder_, "SosSeggi.tvd", 4);
+        members.write(2, bytes("bbbb"));
+        substitutes.append(bytes("2222"));
+        core::StagedSave::current()->replace(root_ / "Params" / "Conprev.dat", bytes("r"));
+        core::StagedSave::current()->replace(folder_ / "Quartum.tvd", bytes("QQQQ"));
+        const std::error_code error = save.commit();
+        if (failed) *failed = save.failedFile();
+        return error;
+    }
+
+    std::string state() const {
+        return contentOf(folder_ / "Seggi.tvd") + "|" + contentOf(folder_ / "SosSeggi.tvd") + "|" +
+               contentOf(root_ / "Params" / "Conprev.dat") + "|" +
+               (fs::exists(folder_ / "Quartum.tvd") ? contentOf(folder_ / "Quartum.tvd") : "none");
+    }
+
+    static constexpr std::string_view kBefore = "AAAABBBBCCCC|1111|rates|none";
+    static constexpr std::string_view kAfter = "AAAAbbbbCCCC|11112222|r|QQQQ";
+
+    fs::path folder_;
+};
+
+TEST_F(SaveJournalTest, ASaveIsStagedUntilItsCommitAndReadsSeeWhatItStaged) {
+    {
+        core::SaveTransaction save;
+        auto members = core::RecordFile::open(folder_, "Seggi.tvd", 4);
+        ASSERT_TRUE(members.write(4, bytes("DDDD")));
+        std::array<std::uint8_t, 4> record{};
+        EXPECT_EQ(members.read(4, record), core::ReadResult::Complete);
+        EXPECT_EQ(std::string(record.begin(), record.end()), "DDDD");
+        EXPECT_EQ(members.recordCount(), 4);
+        // Another handle on the same file sees the same staged content.
+        auto again = core::RecordFile::open(folder_, "SEGGI.TVD", 4);
+        EXPECT_EQ(again.length(), 16u);
+        EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
+        // Left without a commit: nothing reaches the file.
+    }
+    EXPECT_EQ(state(), kBefore);
+    EXPECT_FALSE(saveEverything());
+    EXPECT_EQ(state(), kAfter);
+    EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+}
+
+TEST_F(SaveJournalTest, AJoinedSaveLeftWithoutCommitMakesTheWholeSaveFail) {
+    core::SaveTransaction outer;
+    auto members = core::RecordFile::open(folder_, "Seggi.tvd", 4);
+    members.write(1, bytes("aaaa"));
+    {
+        core::SaveTransaction inner;
+        auto substitutes = core::RecordFile::open(folder_, "SosSeggi.tvd", 4);
+        substitutes.write(1, bytes("9999"));
+    }
+    EXPECT_EQ(outer.commit(), std::errc::operation_canceled);
+    EXPECT_EQ(state(), kBefore);
+}
+
+// A failure injected at each step that changes the disk (a full disk): every file as before, the
+// file named, no journal left; the same save then goes through whole.
+TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesEveryFileAsItWas) {
+    core::setSaveFaultHook(countingHook);
+    for (stopAtStep = 0;; ++stopAtStep) {
+        stepsSeen = 0;
+        fs::path failed;
+        const std::error_code error = saveEverything(&failed);
+        if (!error) {
+            ASSERT_GT(stopAtStep, 5) << "a save of four files takes more steps than that";
+            break;
+        }
+        SCOPED_TRACE("failed at step " + std::to_string(stopAtStep));
+        EXPECT_EQ(error, std::errc::no_space_on_device);
+        EXPECT_FALSE(failed.empty());
+        EXPECT_EQ(state(), kBefore);
+        EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+    }
+    EXPECT_EQ(state(), kAfter);
+}
+
+// The process is killed at each step; the next start finds the journal and plays it back, so every
+// file is wholly as before the save or wholly as after it.
+TEST_F(SaveJournalTest, AKillAtAnyStepLeavesTheSaveWhollyThereOrNotAtAll) {
+    for (int k = 0;; ++k) {
+        root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAABBBBCCCC");
+        root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111");
+        root_.put("Params/Conprev.dat", "rates");
+        fs::remove(folder_ / "Quartum.tvd");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            stepsSeen = 0;
+            stopAtStep = k;
+            killAtStop = true;
+            core::setSaveFaultHook(countingHook);
+            ::_exit(saveEverything() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        SCOPED_TRACE("killed at step " + std::to_string(k));
+        EXPECT_FALSE(core::recoverInterruptedSave(true));
+        EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+        const std::string now = state();
+        if (WEXITSTATUS(status) == 0) {
+            EXPECT_EQ(now, kAfter);
+            break;
+        }
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        EXPECT_TRUE(now == kBefore || now == kAfter) << now;
+        // Until the journal is written and flushed nothing may have changed.
+        if (k < 2) {
+            EXPECT_EQ(now, kBefore);
+        }
+    }
+}
+
+// A journal cut anywhere was not wholly written, so no file was touched yet: it is removed and the
+// files stay as they are.
+TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
+    // A real journal, taken from a save killed just before its first change.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        stepsSeen = 0;
+        stopAtStep = 3;  // journal written, flushed, folder flushed: the first file write
+        killAtStop = true;
+        core::setSaveFaultHook(countingHook);
+        ::_exit(saveEverything() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    const std::string journal = contentOf(core::saveJournalPath());
+    ASSERT_FALSE(journal.empty());
+
+    root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "changed later");
+    for (std::size_t cut = 0; cut < journal.size(); cut += 7) {
+        root_.put(".journal", journal.substr(0, cut));
+        EXPECT_FALSE(core::recoverInterruptedSave(true));
+        EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+        EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "changed later") << "cut at " << cut;
+    }
+    // The whole journal plays back.
+    root_.put(".journal", journal);
+    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_EQ(state(), kBefore);
+}
+
+TEST_F(SaveJournalTest, AFileOutsideTheDataRootOrAFolderIsNeverStaged) {
+    core::SaveTransaction save;
+    EXPECT_EQ(core::StagedSave::current()->write("/tmp/elsewhere.tvd", 0, bytes("x")),
+              std::errc::operation_not_permitted);
+    EXPECT_EQ(save.commit(), std::errc::operation_not_permitted);
+    EXPECT_EQ(save.failedFile(), "/tmp/elsewhere.tvd");
+
+    core::SaveTransaction second;
+    EXPECT_EQ(core::StagedSave::current()->write(folder_, 0, bytes("x")), std::errc::is_a_directory);
+}
+
+}  // namespace
