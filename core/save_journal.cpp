@@ -538,6 +538,7 @@ std::error_code StagedSave::store() {
         if (!playBack(root, entries, ignored)) removeJournal(journal);
         return error_;
     }
+    step(SaveStep::Stored, journal);
     return {};
 }
 

@@ -104,8 +104,9 @@ std::filesystem::path saveJournalPath();
 std::error_code recoverInterruptedSave(bool always = false);
 
 // For tests of interrupted saves: called before every step that changes the disk; a non-zero
-// error makes that step fail as the system would (a full disk), and a test may end the process there.
-enum class SaveStep { JournalWrite, JournalFlush, FileWrite, FileResize, FileFlush, FolderFlush, JournalRemove };
+// error makes that step fail as the system would (a full disk), and a test may end the process
+// there. `Stored` only tells that a save has just been stored whole (its answer is not used).
+enum class SaveStep { JournalWrite, JournalFlush, FileWrite, FileResize, FileFlush, FolderFlush, JournalRemove, Stored };
 using SaveFaultHook = std::error_code (*)(SaveStep step, const std::filesystem::path& file);
 void setSaveFaultHook(SaveFaultHook hook);
 
