@@ -141,8 +141,6 @@ private:
     void cmdContributi_Click();
     void cmdConguaglio_Click();
     void cmdCongA_Click();
-    // The payments form, in its adjustment mode, on the election searched.
-    void openPaymentsForAdjustment();
     // The rows of an overtime printout: one per employee, the control totals, the period and the
     // rates when there are any, the payment documents.
     struct OvertimeRows {
