@@ -107,6 +107,8 @@ private:
     void Combo4_Click();
     void cmdAnteprima_Click();
     void cmdRiavvia_Click();
+    // Takes back what a search offered: the printout buttons, the options, the station counts.
+    void withdrawOffers();
     void Command2_Click();
     void Command3_Click();
     void mnuEsci_Click();
