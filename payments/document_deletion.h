@@ -1,7 +1,8 @@
 #pragma once
 // Deleting the payment document on show: the record of that number goes, the ones after it move
 // up, through a fresh copy that takes the place of the documents file. The record must still be
-// the one the form showed; a file changed since then loses nothing.
+// the document the form showed (its kind, text, order number, date and copy clause; its amount
+// may have been brought up to date since); a file changed otherwise loses nothing.
 #include "core/records/versum_record.h"
 #include "payments/payment_files.h"
 

@@ -177,12 +177,40 @@ TEST_F(ElectionFilesTest, DeletionRemovesTheDocumentShownNotTheFirstAlikeAndLeav
     EXPECT_EQ(storedDocuments().size(), 1u);
 }
 
+TEST_F(ElectionFilesTest, TheDocumentShownIsKnownByItsKeyNotByItsAmount) {
+    VersumRecord stored = document("Irpef", cur(1), 7);
+    stored.set(VersumRecord::Sonocosi, "in originale e copia autenticata");
+    struct Case {
+        const char* what;
+        void (*change)(VersumRecord&);
+        DeletionOutcome outcome;
+    };
+    const Case cases[] = {
+        {"the same document", [](VersumRecord&) {}, DeletionOutcome::Deleted},
+        {"its amount brought up to date", [](VersumRecord& r) { r.set(VersumRecord::Importo, cur(2)); },
+         DeletionOutcome::Deleted},
+        {"another kind", [](VersumRecord& r) { r.set(VersumRecord::Mother, "Coprdi"); }, DeletionOutcome::NotFound},
+        {"another means", [](VersumRecord& r) { r.set(VersumRecord::Son, "Mod. F24"); }, DeletionOutcome::NotFound},
+        {"another order number", [](VersumRecord& r) { r.set(VersumRecord::Numero, 8); }, DeletionOutcome::NotFound},
+        {"another date", [](VersumRecord& r) { r.set(VersumRecord::Data, "13-06-24"); }, DeletionOutcome::NotFound},
+        {"another copy clause", [](VersumRecord& r) { r.set(VersumRecord::Sonocosi, "in duplice copia autenticata"); },
+         DeletionOutcome::NotFound},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder / "Versum.tvd");
+        storeDocuments({stored});
+        VersumRecord shown = stored;
+        c.change(shown);
+        std::string failure;
+        EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 1, shown, failure), c.outcome) << c.what;
+        EXPECT_EQ(storedDocuments().size(), c.outcome == DeletionOutcome::Deleted ? 0u : 1u) << c.what;
+    }
+}
+
 TEST_F(ElectionFilesTest, ADocumentThatIsNoLongerUnderItsNumberIsNotDeleted) {
     const VersumRecord kept = document("Irpef", cur(1));
     storeDocuments({kept});
     std::string failure;
-    EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 1, document("Irpef", cur(2)), failure),
-              DeletionOutcome::NotFound);
     EXPECT_EQ(deleteDocument(folder, PaymentMode::Normal, 2, kept, failure), DeletionOutcome::NotFound);
     EXPECT_EQ(storedDocuments().size(), 1u);
 

@@ -5,6 +5,7 @@
 // builds its files from them when it runs, in the mode the banner Label21 shows.
 #include "core/election_folder.h"
 #include "core/records/versum_record.h"
+#include "forms_common/adjustment_payments.h"
 #include "payments/payment_files.h"
 #include "payments/payment_kinds.h"
 #include "payments/typed_totals.h"
@@ -19,7 +20,7 @@
 
 namespace payments {
 
-class frmVersamenti : public ui::Form {
+class frmVersamenti : public ui::Form, public forms_common::AdjustmentPaymentsEntry {
 public:
     explicit frmVersamenti(ui::Application& app);
 
@@ -123,13 +124,13 @@ public:
     // The mode every operation works in: the adjustment while the banner is shown.
     PaymentMode mode() const { return Label21.visible() ? PaymentMode::Adjustment : PaymentMode::Normal; }
 
-    // The printout hub's request: the election is set in the pickers, and the form, shown, searches
-    // it and enters the adjustment mode once, as it becomes active.
-    void requestAdjustmentMode(std::string_view type, std::string_view date);
+    // The printout hub's request: whatever election the form was on goes as "Annulla" leaves it,
+    // the election handed over is searched and the adjustment mode entered. A document or a total
+    // being entered stays as the person left it.
+    void requestAdjustmentMode(std::string_view type, std::string_view date) override;
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
 
 private:
     ui::FormDesign design() const;
@@ -149,7 +150,6 @@ private:
     void cmdTermina_Click();
     void cmdConguaglio_Click();
     void enterAdjustmentMode();
-    void runRequestedAdjustment();
     void mnuEsci_Click();
     void Kontrol();
     // The list options after an entry, a search or a shown document: "Solo documenti inseriti"
@@ -210,8 +210,6 @@ private:
     std::string VedoElenco(report::Destination destination);
     std::string Anteprimac();
 
-    // Set by the hub's request until the activation that carries it out.
-    bool adjustmentRequested_ = false;
     // The document the display read, which a deletion must still find under its number.
     std::optional<core::VersumRecord> shown_;
 };

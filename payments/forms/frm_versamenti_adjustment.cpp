@@ -7,7 +7,6 @@
 #include "core/number_writers.h"
 #include "core/record_file.h"
 #include "core/records/adjustment_record.h"
-#include "payments/adjustment_request.h"
 #include "payments/contribution_totals.h"
 #include "payments/typed_totals.h"
 
@@ -54,28 +53,21 @@ void frmVersamenti::enterAdjustmentMode() {
 }
 
 void frmVersamenti::requestAdjustmentMode(std::string_view type, std::string_view date) {
+    show();
+    // A document on show with nothing changed, and a printout waiting for "Chiudi", end as their
+    // own buttons end them.
+    if (cmdAnnulla3.enabled() && !cmdSalva.enabled()) cmdAnnulla3_Click();
+    if (cmdTermina.enabled()) cmdTermina_Click();
+    const bool loaded = !cmdAnteprima.enabled();
+    if (loaded && !cmdRiavvia.enabled()) return;   // an entry under way is the person's to finish
+    if (loaded) cmdRiavvia_Click();
     Combo1.setText(std::string(type));
     Combo2.setText(std::string(date));
     txtDataEle.setText(std::string(date));
+    // A failed search has told why and leaves the form without an election, as "Annulla" does.
+    if (!search()) return;
     cmdConguaglio.setVisible(true);
-    adjustmentRequested_ = true;
-    show();
-    // A form that was active already gets no activation from being shown.
-    if (adjustmentRequested_) runRequestedAdjustment();
-}
-
-void frmVersamenti::Form_Activate() {
-    // Coming back from another window changes nothing; only the hub's request is carried out.
-    if (adjustmentRequested_) runRequestedAdjustment();
-}
-
-void frmVersamenti::runRequestedAdjustment() {
-    adjustmentRequested_ = false;
-    if (Label21.visible()) {
-        Label21.setVisible(false);
-        cmdConguaglio.setCaption("Conguaglio");
-    }
-    if (search()) cmdConguaglio_Click();
+    cmdConguaglio_Click();
 }
 
 }  // namespace payments

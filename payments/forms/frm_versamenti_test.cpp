@@ -1,7 +1,8 @@
 // The entry the printout hub uses to open the payments form in the adjustment mode, and the
 // printout of the contributions that finds no document to print.
-#include "payments/adjustment_request.h"
 #include "payments/forms/frm_versamenti.h"
+
+#include "forms_common/adjustment_payments.h"
 
 #include "core/paths.h"
 #include "core/record_file.h"
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(FrmVersamentiTest, TheHubsRequestSearchesTheElectionAndEntersTheAdjustmentModeOnce) {
-    openPaymentsForAdjustment(app, "Politiche", "05-06-24");
+    forms_common::openPaymentsForAdjustment(app, "Politiche", "05-06-24");
     auto& f = app.form<frmVersamenti>();
     EXPECT_EQ(app.activeForm(), &f);
     EXPECT_TRUE(f.Label21.visible());
@@ -54,19 +55,88 @@ TEST_F(FrmVersamentiTest, TheHubsRequestSearchesTheElectionAndEntersTheAdjustmen
     f.hide();
     f.show();
     EXPECT_EQ(f.cmdConguaglio.caption(), "Annulla Conguaglio");
-    openPaymentsForAdjustment(app, "Politiche", "05-06-24");
+    forms_common::openPaymentsForAdjustment(app, "Politiche", "05-06-24");
     EXPECT_TRUE(f.Label21.visible());
     EXPECT_EQ(f.txtContrDip.text(), "0,00");
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(FrmVersamentiTest, TheHubsRequestForNoElectionSaysSoAndLeavesTheNormalMode) {
-    openPaymentsForAdjustment(app, "Politiche", "06-06-24");
+    forms_common::openPaymentsForAdjustment(app, "Politiche", "06-06-24");
     auto& f = app.form<frmVersamenti>();
     EXPECT_EQ(lastMessage(), "Data di Elezione inesistente!");
     EXPECT_FALSE(f.Label21.visible());
     EXPECT_EQ(f.cmdConguaglio.caption(), "Conguaglio");
     EXPECT_FALSE(std::filesystem::exists(core::elezioniDir() / "Politiche" / "06-06-24"));
+}
+
+// The hub's request finds the form as the person left it: another election searched, its list
+// open or a document on show, a printout waiting for "Chiudi", a document being entered.
+TEST_F(FrmVersamentiTest, TheHubsRequestReplacesAnotherElectionWhollyAndKeepsAnEntryUnderWay) {
+    report::installShippedData(session.dataRoot());
+    session.installReportEngine<harness::CapturingReportEngine>();
+    const auto other = core::elezioniDir() / "Politiche" / "06-06-24";
+    std::filesystem::create_directories(other);
+    core::VersumRecord document;
+    document.set(core::VersumRecord::Mother, "Coprdi");
+    document.set(core::VersumRecord::Son, "Mod. F24");
+    document.set(core::VersumRecord::Data, "16-06-24");
+    document.set(core::VersumRecord::Sonocosi, "in originale e copia autenticata");
+    core::RecordFile::open(other, "Versum.tvd", document.kSize).append(document);
+    core::RecordFile::open(other, "Meirin.tvd", 86);
+    core::RecordFile::open(other, "06-06-24.tvd", core::EmployeeOvertimeRecord::kSize);
+    struct Case {
+        const char* what;
+        void (*leave)(frmVersamenti&, ui::UserActions&);
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"searched", [](frmVersamenti&, ui::UserActions&) {}, true},
+        {"its list open", [](frmVersamenti& f, ui::UserActions& user) { user.click(f.cmdVisualizza); }, true},
+        {"a document on show",
+         [](frmVersamenti& f, ui::UserActions& user) {
+             user.click(f.cmdVisualizza);
+             for (int i = 0; i < f.List1.listCount(); ++i)
+                 if (f.List1.list(i).starts_with("Mod. F24")) user.pick(f.List1, i);
+             EXPECT_TRUE(f.cmdElimina.enabled());
+         },
+         true},
+        {"a printout waiting for \"Chiudi\"",
+         [](frmVersamenti& f, ui::UserActions& user) {
+             user.click(f.Check15);
+             user.click(f.cmdVideo);
+             EXPECT_TRUE(f.cmdTermina.enabled());
+         },
+         true},
+        {"a document being entered",
+         [](frmVersamenti& f, ui::UserActions& user) {
+             user.click(f.cmdInserire);
+             user.click(f.Check1);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        auto& f = app.form<frmVersamenti>();
+        f.show();
+        f.Combo1.setText("Politiche");
+        f.txtDataEle.setText("06-06-24");
+        ASSERT_TRUE(user.click(f.cmdAnteprima)) << c.what;
+        ASSERT_FALSE(f.cmdAnteprima.enabled()) << c.what;
+        c.leave(f, user);
+
+        EXPECT_TRUE(forms_common::openPaymentsForAdjustment(app, "Politiche", "05-06-24")) << c.what;
+        EXPECT_TRUE(f.visible()) << c.what;
+        EXPECT_EQ(f.txtDataEle.text(), c.handedOver ? "05-06-24" : "06-06-24") << c.what;
+        EXPECT_EQ(f.Label21.visible(), c.handedOver) << c.what;
+        EXPECT_EQ(f.cmdConguaglio.caption(), c.handedOver ? "Annulla Conguaglio" : "Conguaglio") << c.what;
+        EXPECT_EQ(f.lbldata.caption(), c.handedOver ? "del 5 Giugno 2024" : "del 6 Giugno 2024") << c.what;
+        EXPECT_FALSE(f.List1.visible()) << c.what;
+        EXPECT_EQ(f.cmdElimina.enabled(), false) << c.what;
+        if (c.handedOver) EXPECT_TRUE(f.cmdInserire.enabled()) << c.what;
+        else EXPECT_EQ(f.Check1.value(), 1) << c.what;
+        f.unload();
+    }
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(FrmVersamentiTest, TheContributionsOfAnElectionWhoseDocumentsWentRunNoReport) {

@@ -163,6 +163,9 @@ void frmTutteStampe::cmdAnteprima_Click() {
         Combo1.setFocus();
         return;
     }
+    // A search that ended early left its offers and the choice open: a new search offers only what
+    // its own election allows.
+    withdrawOffers();
     // The election searched is the one every printout prints, with the header texts of its date.
     election_ = *election;
     header_ = {forms_common::electionCaption(election->type()), forms_common::dateCaption(election->date()).value_or(lbldata.caption()),
@@ -222,6 +225,17 @@ void frmTutteStampe::cmdAnteprima_Click() {
 }
 
 void frmTutteStampe::cmdRiavvia_Click() {
+    withdrawOffers();
+    Combo1.setEnabled(true);
+    txtDataEle.setEnabled(true);
+    cmdRiavvia.setEnabled(false);
+    cmdAnteprima.setEnabled(true);
+    Combo4.setEnabled(true);
+    Combo4.setFocus();
+    election_.reset();
+}
+
+void frmTutteStampe::withdrawOffers() {
     for (ui::Label* label : {&Label7, &Label8, &Label9}) label->setCaption("");
     for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10}) {
         box->setValue(0);
@@ -235,13 +249,6 @@ void frmTutteStampe::cmdRiavvia_Click() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdTSeggi, &cmdSSeggio, &cmdImpegno, &cmdDetermina,
                                                               &cmdLRendiconto, &cmdRendiconto, &cmdContributi})
         c->setEnabled(false);
-    Combo1.setEnabled(true);
-    txtDataEle.setEnabled(true);
-    cmdRiavvia.setEnabled(false);
-    cmdAnteprima.setEnabled(true);
-    Combo4.setEnabled(true);
-    Combo4.setFocus();
-    election_.reset();
 }
 
 void frmTutteStampe::Command2_Click() {

@@ -107,6 +107,8 @@ private:
     void Combo4_Click();
     void cmdAnteprima_Click();
     void cmdRiavvia_Click();
+    // Takes back what a search offered: the printout buttons, the options, the station counts.
+    void withdrawOffers();
     void Command2_Click();
     void Command3_Click();
     void mnuEsci_Click();
@@ -141,8 +143,6 @@ private:
     void cmdContributi_Click();
     void cmdConguaglio_Click();
     void cmdCongA_Click();
-    // The payments form, in its adjustment mode, on the election searched.
-    void openPaymentsForAdjustment();
     // The rows of an overtime printout: one per employee, the control totals, the period and the
     // rates when there are any, the payment documents.
     struct OvertimeRows {

@@ -5,6 +5,7 @@
 #include "core/numbered_file.h"
 #include "core/record_file.h"
 #include "core/records/versum_record.h"
+#include "forms_common/adjustment_payments.h"
 #include "forms_common/printout_run.h"
 #include "forms_common/show_message.h"
 #include "platform/db/db_error.h"
@@ -157,8 +158,11 @@ void frmTutteStampe::cmdCongA_Click() {
         forms_common::showMessage(*this, core::cannotOpenMessage(core::describeFailure(documents), "Conguaglio"));
         return;
     }
-    // No adjustment document yet: they are entered in the payments form.
-    if (!documents.holdsData()) return openPaymentsForAdjustment();
+    // No adjustment document yet: they are entered in the payments form, on the election searched.
+    if (!documents.holdsData()) {
+        forms_common::openPaymentsForAdjustment(app(), election_->type(), election_->date());
+        return;
+    }
 
     printout::PrintoutRun run(app().reportEngine());
     std::string failure;
@@ -177,18 +181,6 @@ void frmTutteStampe::cmdCongA_Click() {
     run.discard();
     cmdStampa.setEnabled(false);
     if (!failure.empty()) tellFailure(reportFile, failure, "Conguaglio");
-}
-
-void frmTutteStampe::openPaymentsForAdjustment() {
-    constexpr std::string_view kPayments = "frmVersamenti";
-    if (!app().registry() || !app().registry()->find(kPayments)) return;   // not in the program
-    ui::Form* payments = app().form(kPayments);
-    if (!payments) return;
-    if (ui::ComboBox* types = comboOf(*payments, "Combo1")) types->setText(election_->type());
-    if (ui::ComboBox* dates = comboOf(*payments, "Combo2")) dates->setText(election_->date());
-    if (auto* date = dynamic_cast<ui::TextBox*>(payments->findControl("txtDataEle"))) date->setText(election_->date());
-    if (ui::Control* adjustment = payments->findControl("cmdConguaglio")) adjustment->setVisible(true);
-    payments->show();
 }
 
 }  // namespace printouts

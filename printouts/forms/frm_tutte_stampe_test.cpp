@@ -1,5 +1,6 @@
 #include "printouts/forms/frm_tutte_stampe.h"
 
+#include "forms_common/adjustment_payments.h"
 #include "testing/form_test.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,19 @@
 namespace printouts {
 namespace {
 
-// The payments form as far as the printouts form reaches it: its election and its adjustment mark.
-class PaymentsStandIn : public ui::Form {
+// The payments form as far as the printouts form reaches it: its entry for an adjustment, and
+// controls the hand-over must leave alone.
+class PaymentsStandIn : public ui::Form, public forms_common::AdjustmentPaymentsEntry {
 public:
     explicit PaymentsStandIn(ui::Application& app) : ui::Form(app, "frmVersamenti") { cmdConguaglio.setVisible(false); }
+    void requestAdjustmentMode(std::string_view type, std::string_view date) override {
+        requests.emplace_back(std::string(type), std::string(date));
+        show();
+    }
     ui::ComboBox Combo1{*this, "Combo1"};
-    ui::ComboBox Combo2{*this, "Combo2"};
     ui::TextBox txtDataEle{*this, "txtDataEle"};
     ui::CommandButton cmdConguaglio{*this, "cmdConguaglio"};
+    std::vector<std::pair<std::string, std::string>> requests;
 };
 
 class FrmTutteStampeTest : public harness::FormTest {
@@ -46,10 +52,12 @@ TEST_F(FrmTutteStampeTest, TheAdjustmentAttachmentWithoutDocumentsHandsTheElecti
     auto* payments = dynamic_cast<PaymentsStandIn*>(app.findLoaded("frmVersamenti"));
     ASSERT_NE(payments, nullptr);
     EXPECT_TRUE(payments->visible());
-    EXPECT_EQ(payments->Combo1.text(), "Comunali");
-    EXPECT_EQ(payments->Combo2.text(), "05-06-13");
-    EXPECT_EQ(payments->txtDataEle.text(), "05-06-13");
-    EXPECT_TRUE(payments->cmdConguaglio.visible());
+    using Request = std::pair<std::string, std::string>;
+    EXPECT_EQ(payments->requests, (std::vector<Request>{{"Comunali", "05-06-13"}}));
+    // The payments form sets its own controls.
+    EXPECT_EQ(payments->Combo1.text(), "");
+    EXPECT_EQ(payments->txtDataEle.text(), "");
+    EXPECT_FALSE(payments->cmdConguaglio.visible());
     EXPECT_EQ(std::filesystem::file_size(session.dataRoot() / "Elezioni" / "Comunali" / "05-06-13" / "Versumc.tvd"), 0u);
     EXPECT_TRUE(messages().empty());
 }
