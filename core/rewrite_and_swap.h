@@ -44,6 +44,11 @@ public:
     Record record(std::size_t target, std::size_t number) const;
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);
+    // Bytes of the part-record the original target ends with; 0 when it ends on a whole record.
+    std::size_t tornLength(std::size_t target) const;
+    // Appends the first tornLength() bytes of `record`: written last, the part-record the original
+    // ends with keeps its length, with the fields the caller changed inside it.
+    void writeTorn(std::size_t target, std::span<const std::uint8_t> record);
 
     // Writes and flushes every temporary file, then renames each over its target. A failure leaves
     // every original as it was: a rename that fails after others succeeded puts the old content
