@@ -101,6 +101,22 @@ void RewriteAndSwap::write(std::size_t target, std::span<const std::uint8_t> rec
     p.replacement.insert(p.replacement.end(), record.begin(), record.end());
 }
 
+std::size_t RewriteAndSwap::tornLength(std::size_t target) const {
+    const Pending& p = pending_.at(target);
+    return p.target.recordLength == 0 ? 0 : p.original.size() % p.target.recordLength;
+}
+
+void RewriteAndSwap::writeTorn(std::size_t target, std::span<const std::uint8_t> record) {
+    const std::size_t torn = tornLength(target);
+    if (torn == 0) return write(target, record);
+    Pending& p = pending_.at(target);
+    if (record.size() != p.target.recordLength) {
+        fail(std::make_error_code(std::errc::invalid_argument), p.target.folder / p.target.name);
+        return;
+    }
+    p.replacement.insert(p.replacement.end(), record.begin(), record.begin() + static_cast<std::ptrdiff_t>(torn));
+}
+
 std::error_code RewriteAndSwap::swap() {
     if (error_) return error_;
     if (swapped_) return fail(std::make_error_code(std::errc::operation_not_permitted), {});

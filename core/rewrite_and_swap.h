@@ -42,6 +42,11 @@ public:
     Record record(std::size_t target, std::size_t number) const;
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);
+    // Bytes of the part-record the original target ends with; 0 when it ends on a whole record.
+    std::size_t tornLength(std::size_t target) const;
+    // Appends the first tornLength() bytes of `record`: written last, the part-record the original
+    // ends with keeps its length, with the fields the caller changed inside it.
+    void writeTorn(std::size_t target, std::span<const std::uint8_t> record);
 
     // Stores the new content of every target in one save. A failure leaves every original as it
     // was (a target that did not exist is not created) and is returned.

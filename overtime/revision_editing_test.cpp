@@ -290,6 +290,50 @@ TEST(RevisionSave, ElectionAmountsAndPeriodRecordsOnlyWhereTheFormHasThem) {
     EXPECT_EQ(election.bytes("Pentium.tvd").size(), 2 * Extra::kSize);
 }
 
+// A file that ends in a part-record: one shorter than half a record is no employee and stays byte
+// for byte; a longer one is the last employee, whose counter moves inside it and which grows whole
+// only when it is the one saved. The period files keep their part-records the same way.
+TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
+    const struct {
+        std::size_t tail;
+        std::int16_t saved;
+        std::size_t sizeAfter;
+        std::int16_t tailCounter;  // MoUtil read from the tail after the save
+    } cases[] = {
+        {100, 3, 3 * 301 + 100, 40}, {100, 2, 3 * 301 + 100, 40},  // not an employee: untouched
+        {200, 2, 3 * 301 + 200, 43},                               // employee 4: its counter follows
+        {200, 4, 4 * 301, 43},                                     // employee 4 saved: now whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tail) + " bytes, employee " + std::to_string(c.saved));
+        core::testing::TestRoot root;
+        const Election election(root, "Referendum", "15-03-09");
+        for (int n = 1; n <= 4; ++n) election.employee(n, "Dipendente", {10, 0, 0});
+        for (int n = 1; n <= 4; ++n) election.extra("Quartum.tvd", n, "01-03-09", "31-03-09", {1, 0, 0});
+        const std::string employees = election.bytes("15-03-09.tvd").substr(0, 3 * 301 + c.tail);
+        const std::string quartum = election.bytes("Quartum.tvd").substr(0, 3 * 241 + 7);
+        root.put(election.folder() + "/15-03-09.tvd", employees);
+        root.put(election.folder() + "/Quartum.tvd", quartum);
+        core::FileNumbers numbers;
+
+        RevisedEmployee revised = pricedSecondEmployee();
+        revised.period4 = true;
+        ASSERT_FALSE(saveRevisedEmployee(numbers, election.type(), election.date(), c.saved, revised));
+        const std::string after = election.bytes("15-03-09.tvd");
+        ASSERT_EQ(after.size(), c.sizeAfter);
+        if (c.sizeAfter % 301 != 0) {
+            const std::string tail = after.substr(3 * 301);
+            const std::int16_t counter = static_cast<std::int16_t>(
+                static_cast<std::uint8_t>(tail[2]) | static_cast<std::uint8_t>(tail[3]) << 8);
+            EXPECT_EQ(counter, c.tailCounter);
+            EXPECT_EQ(tail.substr(4), employees.substr(3 * 301 + 4));
+        }
+        const std::string period4 = election.bytes("Quartum.tvd");
+        if (c.saved < 4) EXPECT_EQ(period4.substr(3 * 241), quartum.substr(3 * 241));
+        else EXPECT_EQ(period4.size(), 4 * 241u);
+    }
+}
+
 TEST(RevisionSave, AFailureStoresNothingAndSaysWhichEmployee) {
     core::testing::TestRoot root;
     const Election election(root, "Comunali", "15-04-24");

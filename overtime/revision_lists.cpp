@@ -49,11 +49,16 @@ std::vector<std::string> employeeNameItems(core::FileNumbers& numbers, std::stri
     return items;
 }
 
-std::string numberOfNameItem(std::string_view item) { return characters(item, 70, 3); }
+// The whole number, however many digits it has: a number cut to its first or last digits names
+// another employee.
+std::string numberOfNameItem(std::string_view item) {
+    return std::string(core::trimBlanks(characters(item, kNameItemNumberStart, std::u32string::npos)));
+}
 
 std::string numberOfListCell(std::string_view cell) {
-    const std::size_t count = core::utf8::length(cell);
-    return characters(cell, count < 3 ? 0 : count - 3, 3);
+    const std::string_view trimmed = core::trimBlanks(cell);
+    const std::size_t blank = trimmed.find_last_of(' ');
+    return std::string(blank == std::string_view::npos ? trimmed : trimmed.substr(blank + 1));
 }
 
 EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std::string_view date, int period) {

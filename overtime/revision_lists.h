@@ -12,8 +12,9 @@ namespace overtime {
 
 // vedonome: one item a record of the employee file, `Nome` as stored, 10 blanks and `NDip`; the
 // number starts at the 71st character.
+inline constexpr std::size_t kNameItemNumberStart = 70;
 std::vector<std::string> employeeNameItems(core::FileNumbers& numbers, std::string_view type, std::string_view date);
-// cmbNome_Click: the number the picked item holds (characters 71 to 73).
+// cmbNome_Click: the number the picked item holds, from its 71st character to the end.
 std::string numberOfNameItem(std::string_view item);
 
 // elencami: one row an employee record, then the totals.
@@ -30,7 +31,7 @@ struct EmployeeList {
 // end shows no hours. Files 3 to 5 are closed afterwards.
 EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std::string_view date, int period);
 
-// The number a list cell names: its last three characters, as the pick writes them into the box.
+// The number a list cell names: what follows its last blank, every digit of it.
 std::string numberOfListCell(std::string_view cell);
 
 }  // namespace overtime

@@ -175,13 +175,29 @@ TEST(RevisionLists, NamesAndThePeriodGrid) {
     EXPECT_EQ(period1.totals.nameCell, std::string(50, ' ') + "Totali");
     EXPECT_EQ(period1.totals.hours, (std::array<long, 3>{34005, 3, 1}));
     EXPECT_EQ(period1.totals.total, 34009);  // not bounded to 16 bits
-    EXPECT_EQ(numberOfListCell(period1.rows[2].nameCell), " 12");
-    EXPECT_EQ(numberOfListCell(period1.rows[0].nameCell), "  1");
+    EXPECT_EQ(numberOfListCell(period1.rows[2].nameCell), "12");
+    EXPECT_EQ(numberOfListCell(period1.rows[0].nameCell), "1");
 
     const EmployeeList period4 = employeeList(numbers, election.type(), election.date(), 4);
     EXPECT_EQ(period4.rows[0].hours, (std::array<long, 3>{3, 4, 5}));
     EXPECT_EQ(period4.rows[2].total, 0);  // past the end of "Quartum.tvd"
     EXPECT_EQ(employeeList(numbers, election.type(), "16-03-09", 1).rows.size(), 0u);
+}
+
+// A pick names the whole employee number, however many digits it has, whatever the name ends with.
+TEST(RevisionLists, PicksReadEveryDigitOfTheNumber) {
+    for (const int number : {1, 12, 500, 999, 1000, 5000, 20000, 32767}) {
+        for (const char* name : {"Rossi Mario", "Verdi Anna 2", "Bianchi \u00c8lena"}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(number));
+            Employee record;
+            record.set(Employee::NDip, static_cast<std::int16_t>(number));
+            record.set(Employee::Nome, name);
+            const std::string item = record.get(Employee::Nome) + std::string(10, ' ') + std::to_string(number);
+            EXPECT_EQ(numberOfNameItem(item), std::to_string(number));
+            const std::string cell = " " + std::string(name) + std::string(80, ' ') + std::to_string(number);
+            EXPECT_EQ(numberOfListCell(cell), std::to_string(number));
+        }
+    }
 }
 
 TEST(RevisionWrites, NameAndPhaseFlagsPatchOnlyTheirBytes) {

@@ -7,12 +7,14 @@
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
+#include "core/record_file.h"
 #include "core/rewrite_and_swap.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/hour_box.h"
 #include "overtime/period_files.h"
 #include "overtime/revision_search.h"
 
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -92,6 +94,15 @@ R recordAt(const core::RewriteAndSwap& rewrite, std::size_t target, std::int64_t
     return recordOf<R>(rewrite.record(target, static_cast<std::size_t>(n)));
 }
 
+// Record n back into the target's new content, records written in order. The part-record a file
+// ends with keeps its length unless the save needs it whole (the record stored, or records written
+// after it): a save adds no record the file did not count, and leaves its last bytes as they were.
+void writeBack(core::RewriteAndSwap& rewrite, std::size_t target, std::int64_t n, std::span<const std::uint8_t> record,
+               bool whole) {
+    if (!whole && n == static_cast<std::int64_t>(rewrite.recordCount(target))) rewrite.writeTorn(target, record);
+    else rewrite.write(target, record);
+}
+
 }  // namespace
 
 std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,
@@ -123,7 +134,9 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
     const auto swapFailure = [&] { return failed(core::describeFailure(rewrite.failedFile(), rewrite.error())); };
     if (rewrite.error()) return swapFailure();
 
-    const std::int64_t count = static_cast<std::int64_t>(rewrite.recordCount(0));
+    // The employees are the rounded count; a shorter part-record after them is carried over as it is.
+    const std::int64_t count = core::roundedRecordCount(rewrite.originalLength(0), Employee::kSize);
+    const std::int64_t lastRecord = static_cast<std::int64_t>(rewrite.recordCount(0));
     if (employee < 1 || employee > count)
         return failed(core::describeFailure(election->path() / employeeFileName(date),
                                             std::make_error_code(std::errc::invalid_argument)));
@@ -135,14 +148,14 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
     for (std::size_t p = 0; p < Employee::periods.size(); ++p) setPeriod(record, Employee::periods[p], revised.periods[p]);
     const long change = long{storedPaid} - record.get(Employee::TotEseg);
     const long applied = lowerHoursUsed(record, change) ? change : 0;
-    for (std::int64_t k = 1; k <= count; ++k) {
+    for (std::int64_t k = 1; k <= lastRecord; ++k) {
         if (k == employee) {
-            rewrite.write(0, record.span());
+            writeBack(rewrite, 0, k, record.span(), true);
             continue;
         }
         Employee other = recordAt<Employee>(rewrite, 0, k);
-        if (k > employee) lowerHoursUsed(other, applied);
-        rewrite.write(0, other.span());
+        if (k > employee && k <= count) lowerHoursUsed(other, applied);
+        writeBack(rewrite, 0, k, other.span(), false);
     }
 
     for (const auto& [target, period] : {std::pair{quartum, 3}, std::pair{pentium, 4}}) {
@@ -154,7 +167,7 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
                 setEmployeeFigures(extra, revised);
                 setPeriod(extra, Extra::period, revised.periods[static_cast<std::size_t>(period)]);
             }
-            rewrite.write(*target, extra.span());
+            writeBack(rewrite, *target, k, extra.span(), k == employee || k < held);
         }
     }
 
@@ -167,7 +180,8 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
             if (const auto amount = core::AmountFormat::readBack((*revised.electionAmounts)[i]))
                 amounts.set(fields[i], *amount);
         rewrite.write(*control, amounts.span());
-        for (std::int64_t k = 2; k <= held; ++k) rewrite.write(*control, rewrite.record(*control, static_cast<std::size_t>(k)));
+        for (std::int64_t k = 2; k <= held; ++k)
+            writeBack(rewrite, *control, k, rewrite.record(*control, static_cast<std::size_t>(k)), false);
     }
 
     if (rewrite.swap()) return swapFailure();

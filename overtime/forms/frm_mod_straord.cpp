@@ -290,16 +290,25 @@ void frmModStraord::cmdRicerca_Click() {
         return;
     }
     ++searchDepth_;
-    amountsOpened_ = false;
     const bool period4 = Frame28.visible();
     const EmployeeLoad load = loadEmployee(app().files(), type(), txtDataEle.text(), txtSonoDip.text(), period4,
                                            period4 && Frame10.visible());
     if (load.outcome == EmployeeLoad::Outcome::ElectionMissing) {
         loaded_.reset();
+        loadedName_.clear();
         error(kNoSuchElection);
         txtDataEle.setEnabled(true);
         txtDataEle.setText("");
         txtDataEle.setFocus();
+        // Nothing of the election that could not be read stays on show to be edited, picked or
+        // saved: its employee, its amounts, its names, its phase panel.
+        Cancella();
+        txtNameDip.setText("");
+        cmbNome.clear();
+        if (Frame24.visible()) {
+            closePhasePanel(PhaseFlag::Liquidation);
+            closePhasePanel(PhaseFlag::Authorisation);
+        }
     } else {
         const Control& control = load.control;
         txtIrpef.setText(amount(control.get(Control::Irpef)));
@@ -752,6 +761,7 @@ void frmModStraord::Cancella() {
                              &txtInail, &txtInailUno, &txtComplessivo})
         box->setText("");
     enable({&txtInail, &txtIrpef, &cmdSalva, &cmdTariffe}, false);
+    amountsOpened_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

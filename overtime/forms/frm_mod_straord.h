@@ -285,7 +285,8 @@ private:
     // The shown employee's records, as the search read them.
     core::EmployeeOvertimeRecord employee_;
     std::array<core::ExtraPeriodRecord, 2> extras_{};
-    // The election's IRPEF and INAIL boxes were opened since the search: the save stores them.
+    // The election's IRPEF and INAIL boxes were opened since the last save: the save stores them as
+    // shown. Moving to another employee keeps them open, and so keeps this.
     bool amountsOpened_ = false;
     int quietBoxes_ = 0;  // the program is locking or opening period boxes
     std::optional<std::int16_t> loaded_;

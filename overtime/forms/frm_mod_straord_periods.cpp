@@ -371,7 +371,8 @@ bool frmModStraord::refusesHourEditing() {
                ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
         return true;
     }
-    if (txtNameDip.text().empty()) {
+    // The closing gives the search back only on a loaded employee: without one no period opens.
+    if (txtNameDip.text().empty() || !loaded_) {
         msgBox("Non è stata fatta la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Modifica dati");
         return true;
     }

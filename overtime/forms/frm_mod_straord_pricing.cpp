@@ -124,7 +124,8 @@ void frmModStraord::Meirin() {
 // "Salva "
 
 void frmModStraord::cmdSalva_Click() {
-    if (!loaded_) return;
+    // Reached with the amounts open after a search that loaded nobody: said, not silently dropped.
+    if (!loaded_) return error(kNoSuchEmployee);
     const std::int16_t employee = *loaded_;
     for (ui::TextBox* box : {&txtCpStato, &txtIrap, &txtTotaleSpesa, &txtCpDip, &txtFonCre, &txtTotaleContr, &txtIrpef,
                              &txtInail})
@@ -161,6 +162,7 @@ void frmModStraord::cmdSalva_Click() {
         tell(*failure);
         return;
     }
+    amountsOpened_ = false;
     RendiKontrol();
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtInail, &txtIrpef, &cmdSalva}) c->setEnabled(false);
