@@ -1,6 +1,6 @@
 #include "overtime/employee_save.h"
 
-#include <vector>
+#include "core/save_journal.h"
 
 namespace overtime {
 namespace {
@@ -41,34 +41,39 @@ SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) 
             return outcome;
         }
     }
+    // The employee, the name list, the election's pools and its dates are one save: stored
+    // together or not at all.
+    core::SaveTransaction save;
     const auto record = buildEmployeeRecord(request.entry, hoursUsedForNewRecord(last ? &*last : nullptr));
     if (!employees->write(count + 1, record)) {
         outcome.message = notStored(number, describeFailure(*employees));
         return outcome;
     }
-    outcome.stored = true;
-    outcome.recordNumber = count + 1;
-
-    std::vector<std::string> failed;
     core::RecordFile* names = files.On6();
-    outcome.name = names ? storeEmployeeName(*names, request.entry.name, request.pickedNameRecord) : NameStored::Failed;
-    if (outcome.name == NameStored::Failed) failed.push_back("Dipend.dat");
-
+    const NameStored name = names ? storeEmployeeName(*names, request.entry.name, request.pickedNameRecord) : NameStored::Failed;
+    if (name == NameStored::Failed) {
+        outcome.message = notStored(number, names ? describeFailure(*names) : files.lastFailure());
+        return outcome;
+    }
     core::RecordFile* control = files.On4(request.type, request.date);
-    if (!control || !SalvaMeirin(*control, request.controlFigures)) failed.push_back("Meirin.tvd");
-
+    if (!control || !SalvaMeirin(*control, request.controlFigures)) {
+        outcome.message = notStored(number, control ? describeFailure(*control) : files.lastFailure());
+        return outcome;
+    }
     if (employees->recordCount() == 1) {
         core::RecordFile* dates = files.On8(request.type, request.date);
-        if (!dates || !writeAuthorisationDates(*dates, request.decree, request.determination))
-            failed.push_back("Duedate.tvd");
+        if (!dates || !writeAuthorisationDates(*dates, request.decree, request.determination)) {
+            outcome.message = notStored(number, dates ? describeFailure(*dates) : files.lastFailure());
+            return outcome;
+        }
     }
-    if (!failed.empty()) {
-        std::string list;
-        for (const std::string& file : failed) list += (list.empty() ? "" : ", ") + file;
-        outcome.message = Message{"Il dipendente n. " + number +
-                                      " è stato memorizzato, ma non è stato possibile salvare: " + list,
-                                  "Errore"};
+    if (const std::error_code error = save.commit()) {
+        outcome.message = notStored(number, describeFailure(save.failedFile(), error));
+        return outcome;
     }
+    outcome.stored = true;
+    outcome.recordNumber = count + 1;
+    outcome.name = name;
     return outcome;
 }
 

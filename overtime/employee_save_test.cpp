@@ -232,13 +232,17 @@ TEST_F(EmployeeSaveTest, AnEmployeeRecordThatCannotBeWrittenStopsTheSave) {
     EXPECT_EQ(root_.listing(), "Elezioni\nElezioni/Comunali\nParams\n");
 }
 
-TEST_F(EmployeeSaveTest, ALaterFileThatCannotBeWrittenIsNamedButTheEmployeeStands) {
+// The employee, the names, the pools and the dates are one save: a later file that cannot be
+// written is named, and nothing is stored.
+TEST_F(EmployeeSaveTest, ALaterFileThatCannotBeWrittenIsNamedAndNothingIsStored) {
     std::filesystem::create_directories(root_ / "Elezioni/Comunali/05-06-24/Meirin.tvd");  // a folder in the way
     const SaveOutcome outcome = saveEmployee(files_, firstEmployee());
-    EXPECT_TRUE(outcome.stored);
+    EXPECT_FALSE(outcome.stored);
     ASSERT_TRUE(outcome.message);
-    EXPECT_EQ(outcome.message->text, "Il dipendente n. 1 è stato memorizzato, ma non è stato possibile salvare: Meirin.tvd");
-    EXPECT_EQ(fileBytes(kDates), "20-04-2425-04-24");
+    EXPECT_EQ(outcome.message->text.rfind("Il dipendente n. 1 non è stato memorizzato: Elezioni/Comunali/05-06-24/Meirin.tvd (", 0), 0u)
+        << outcome.message->text;
+    EXPECT_EQ(std::filesystem::file_size(root_ / "Elezioni/Comunali/05-06-24/05-06-24.tvd"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(root_ / kDates));
 }
 
 TEST_F(EmployeeSaveTest, AnElectionThatCannotBeNamedTouchesNoDisk) {

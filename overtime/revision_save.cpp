@@ -105,10 +105,13 @@ void writeBack(core::RewriteAndSwap& rewrite, std::size_t target, std::int64_t n
 
 }  // namespace
 
+Message employeeNotStored(std::int16_t employee, const std::string& what) {
+    return {"Il dipendente n. " + std::to_string(employee) + " non \u00e8 stato memorizzato: " + what, "Errore"};
+}
+
 std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,
                                            std::int16_t employee, const RevisedEmployee& revised) {
-    const std::string refused = "Il dipendente n. " + std::to_string(employee) + " non \u00e8 stato memorizzato: ";
-    const auto failed = [&](const std::string& what) { return Message{refused + what, "Errore"}; };
+    const auto failed = [&](const std::string& what) { return employeeNotStored(employee, what); };
     numbers.closeRange(kEmployeeFileNumber, kPentiumFileNumber);
     const auto election = electionOf(type, date);
     if (!election || !election->exists())

@@ -38,8 +38,12 @@ struct RevisedEmployee {
     std::optional<std::array<std::string, 4>> electionAmounts;
 };
 
+// "Il dipendente n. N non è stato memorizzato: " and what could not be stored.
+Message employeeNotStored(std::int16_t employee, const std::string& what);
+
 // Saves employee record `employee`. Nothing, or the message of what could not be stored; then no
-// file has changed. Files 3 to 6 are closed first.
+// file has changed. Inside a save already open the files are stored with it. Files 3 to 6 are
+// closed first.
 std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,
                                            std::int16_t employee, const RevisedEmployee& revised);
 

@@ -264,7 +264,8 @@ private:
     void cmdRicalcola_Click();
     void Meirin();
     void cmdSalva_Click();
-    void RendiKontrol();
+    // The statement's overtime lines after the save; what could not be updated, if anything.
+    std::optional<std::string> RendiKontrol();
     void cmdContinua_Click();
 
     // The tariff step.

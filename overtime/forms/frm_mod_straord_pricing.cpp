@@ -6,6 +6,7 @@
 #include "core/numbered_file.h"
 #include "core/overtime_cost.h"
 #include "core/records/contribution_rates.h"
+#include "core/save_journal.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/compensation.h"
 #include "overtime/forms/frm_mod_straord.h"
@@ -158,12 +159,22 @@ void frmModStraord::cmdSalva_Click() {
     if (amountsOpened_)
         revised.electionAmounts = std::array<std::string, 4>{txtIrpef.text(), txtInail.text(), txtInailUno.text(),
                                                              txtInailDue.text()};
+    // The employee, the hours-used counters, the election's amounts and the statement's overtime
+    // lines are one save: stored together or not at all.
+    core::SaveTransaction save;
     if (const auto failure = saveRevisedEmployee(app().files(), type(), txtDataEle.text(), employee, revised)) {
         tell(*failure);
         return;
     }
+    if (const auto failure = RendiKontrol()) {
+        tell(employeeNotStored(employee, *failure));
+        return;
+    }
+    if (const std::error_code error = save.commit()) {
+        tell(employeeNotStored(employee, core::describeFailure(save.failedFile(), error)));
+        return;
+    }
     amountsOpened_ = false;
-    RendiKontrol();
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtInail, &txtIrpef, &cmdSalva}) c->setEnabled(false);
     for (ui::CheckBox* box : {&Check2, &Check3}) {
@@ -197,14 +208,13 @@ void frmModStraord::cmdSalva_Click() {
 // The statement's overtime lines follow the save. Only an election whose overtime the State and
 // the Region share splits them; elsewhere the line that a shared election keeps for the State's
 // part holds other expenses.
-void frmModStraord::RendiKontrol() {
+std::optional<std::string> frmModStraord::RendiKontrol() {
     const auto election = electionOf(type(), txtDataEle.text());
-    if (!election) return;
+    if (!election) return std::nullopt;
     const core::OvertimeSplit split = type() == "Politiche_Regionali" && Frame28.visible()
                                           ? core::OvertimeSplit::StateAndRegion
                                           : core::OvertimeSplit::Whole;
-    if (const auto failure = core::updateStatementOvertime(*election, split))
-        tell({"Il rendiconto non \u00e8 stato aggiornato: " + *failure, "Errore"});
+    return core::updateStatementOvertime(*election, split);
 }
 
 // ---------------------------------------------------------------------------------------------
