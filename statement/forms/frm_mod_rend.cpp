@@ -320,7 +320,7 @@ void frmModRend::cmdRicerca_Click() {
 void frmModRend::showStored(const core::StatementRecord& record) {
     using R = core::StatementRecord;
     const StoredBranch branch = storedBranch(type());
-    const StoredItems items = storedItems(record, branch);
+    const StoredItems items = storedItems(record, type());
     const auto put = [](ui::TextBox& box, const std::optional<core::Currency>& value) {
         if (value) box.setText(core::formatPlainNumber(*value));
     };
