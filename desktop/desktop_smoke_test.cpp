@@ -205,6 +205,15 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     QTest::mouseClick(ore->viewport(), Qt::LeftButton, {}, ore->visualRect(ore->model()->index(2, 1)).center());
     EXPECT_EQ(form.grdOre.row(), 2);
     EXPECT_EQ(form.gridClicks, std::vector<std::string>{"12"});
+    // A heading, the fixed column and a double click on it are no pick, as in the runtime.
+    for (const QPoint fixed : {ore->visualRect(ore->model()->index(0, 1)).center(),
+                               ore->visualRect(ore->model()->index(1, 0)).center()}) {
+        QTest::mouseClick(ore->viewport(), Qt::LeftButton, {}, fixed);
+        QTest::mouseDClick(ore->viewport(), Qt::LeftButton, {}, fixed);
+    }
+    EXPECT_EQ(form.grdOre.row(), 2);
+    EXPECT_EQ(form.grdOre.col(), 1);
+    EXPECT_EQ(form.gridClicks, std::vector<std::string>{"12"});
     auto* tabs = widgetOf<QTabWidget>(program, form.SSTab1);
     auto* secondo = widgetOf<QLineEdit>(program, form.txtSecondo);
     ASSERT_TRUE(tabs && secondo);

@@ -288,13 +288,16 @@ bool InputRouter::mouseDoubleClicked(FormWindow& window, ControlView* view, QObj
         // Qt selects the word under the pointer; the release hands the selection over.
         actions_.finishDoubleClick(control);
         return !(settle(window) && control.hasFocus());
-    case ControlKind::Grid:
+    case ControlKind::Grid: {
+        // Only a double click on a cell is one.
+        const QModelIndex index = static_cast<const GridView*>(view->widget())->cellAt(receiver, event.position().toPoint());
+        if (index.isValid()) actions_.finishDoubleClickCell(static_cast<ui::Grid&>(control), index.row(), index.column());
+        settle(window);
+        return true;
+    }
     case ControlKind::ListBox: {
-        // Only a double click on a cell or an item is one.
-        const QModelIndex index =
-            control.kind() == ControlKind::Grid
-                ? static_cast<const GridView*>(view->widget())->cellAt(receiver, event.position().toPoint())
-                : itemIndexAt(static_cast<const QAbstractItemView*>(view->widget()), receiver, event);
+        // Only a double click on an item is one.
+        const QModelIndex index = itemIndexAt(static_cast<const QAbstractItemView*>(view->widget()), receiver, event);
         if (index.isValid()) actions_.finishDoubleClick(control);
         settle(window);
         return true;

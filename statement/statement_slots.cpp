@@ -96,7 +96,8 @@ StoredBranch storedBranch(std::string_view type) {
     return StoredBranch::Other;
 }
 
-StoredItems storedItems(const R& record, StoredBranch branch) {
+StoredItems storedItems(const R& record, std::string_view type) {
+    const StoredBranch branch = storedBranch(type);
     StoredItems items;
     if (branch == StoredBranch::StateRegion) {
         items.txtOnorari = record.get(R::onorari);
@@ -111,7 +112,7 @@ StoredItems storedItems(const R& record, StoredBranch branch) {
     items.txtStampanti = record.get(R::stampanti);
     items.txtTrasporti = record.get(R::trasporti);
     items.txtDisciplina = record.get(R::disciplina);
-    const bool province = branch == StoredBranch::Province;
+    const bool province = statementBranch(type) == StatementBranch::Province;
     items.Text1 = record.get(province ? R::cabine : R::assunzioni);
     items.txtAssunzioni = record.get(province ? R::assunzioni : R::necessita);
     items.txtNecessità = record.get(province ? R::necessita : R::cabine);

@@ -55,12 +55,14 @@ StoredBranch storedBranch(std::string_view trimmedType);
 
 // The stored slots a search shows, by the box that shows them: the inverse of the save's table.
 // A box the branch leaves alone has no value. The typed shares of the split branch are read from
-// the record by the form, which shows them only where they were typed.
+// the record by the form, which shows them only where they were typed. Hires, other needs and
+// booths are read from the slots the save of the same type writes them to, so that a type none
+// of the eleven names shows them where it stored them.
 struct StoredItems {
     std::optional<core::Currency> txtOnorari, txtStraordinario, txtSpeciali, txtCarico, txtCarico2, txtIndennità,
         txtStampanti, txtTrasporti, txtDisciplina, Text1, txtAssunzioni, txtNecessità, txtMissioni, txtTotale,
         txtAcconti, txtDifferenza, txtCartRegione, txtCartStato;
 };
-StoredItems storedItems(const core::StatementRecord& record, StoredBranch branch);
+StoredItems storedItems(const core::StatementRecord& record, std::string_view trimmedType);
 
 }  // namespace statement

@@ -144,6 +144,8 @@ TEST(StatementSlotsTest, ASavedStatementSearchedAgainShowsEverySlotInTheBoxItCam
         {"Provinciali", StatementBranch::Province, StoredBranch::Province},
         {"Comunali", StatementBranch::Plain, StoredBranch::Other},
         {"Europee_Comunali", StatementBranch::Split, StoredBranch::Split},
+        // A type folder none of the eleven names: saved as the provincial ones, laid out as the rest.
+        {"Suppletive", StatementBranch::Province, StoredBranch::Other},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(statementBranch(c.type), c.saved) << c.type;
@@ -151,7 +153,7 @@ TEST(StatementSlotsTest, ASavedStatementSearchedAgainShowsEverySlotInTheBoxItCam
         const StatementBoxes typed = distinctBoxes();
         R record;
         assignStatementSlots(record, c.saved, typed);
-        const StoredItems shown = storedItems(record, c.shown);
+        const StoredItems shown = storedItems(record, c.type);
         const auto units = [](const std::optional<core::Currency>& v) {
             return v ? v->raw() / core::Currency::kScale : -1;
         };

@@ -76,8 +76,8 @@ frmModDate::frmModDate(ui::Application& app) : ui::Form(app, "frmModDate") {
     txtDalM[0].onLostFocus = [this] { txtPrimoDalM_LostFocus(); };
     Check6.onClick = [this] { authorisationCheck_Click(Check6, txtDataDecreto); };
     Check7.onClick = [this] { authorisationCheck_Click(Check7, txtDataDetermina); };
-    for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina})
-        box->onLostFocus = [box] { box->setText(core::DateFieldRules::formatOnLeaving(box->text())); };
+    // The decree and determination dates are kept as typed: they are stored as text, never used
+    // as a path, and the checks read them with the lenient date reader.
 }
 
 void frmModDate::Form_Load() {

@@ -394,10 +394,41 @@ TEST_F(FormEvents, ClickingAGridCellMakesItCurrentThenRunsClick) {
     EXPECT_EQ(f.MSFlexGrid1.col(), 1);
     EXPECT_EQ(f.MSFlexGrid1.text(), "C4");
     EXPECT_EQ(f.log.back(), "MSFlexGrid1_Click");
-    user.clickCell(f.MSFlexGrid1, 0, 2);   // a heading is not a current cell
-    EXPECT_EQ(f.MSFlexGrid1.row(), 2);
-    EXPECT_EQ(f.MSFlexGrid1.mouseRow(), 0);
     EXPECT_FALSE(user.clickCell(f.MSFlexGrid1, 9, 0));
+}
+
+// A heading is not a current cell: a Click there would act on the cell clicked before.
+TEST_F(FormEvents, ClicksOnFixedCellsOrBesideTheCellsRunNoGridEvent) {
+    FormA& f = shownA();
+    f.MSFlexGrid1.setRows(4);
+    f.MSFlexGrid1.setCols(3);
+    user.clickCell(f.MSFlexGrid1, 2, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"heading row", [&] { user.clickCell(f.MSFlexGrid1, 0, 2); }},
+        {"fixed column", [&] { user.clickCell(f.MSFlexGrid1, 3, 0); }},
+        {"double click on the fixed column", [&] { user.doubleClickCell(f.MSFlexGrid1, 1, 0); }},
+        {"second press on a heading", [&] { user.finishDoubleClickCell(f.MSFlexGrid1, 0, 1); }},
+        {"beside the cells", [&] { user.click(f.MSFlexGrid1); }},
+    };
+    for (const Case& c : cases) {
+        f.log.clear();
+        c.act();
+        EXPECT_TRUE(f.log.empty()) << c.what << ": " << f.log.front();
+        EXPECT_EQ(f.MSFlexGrid1.row(), 2) << c.what;
+        EXPECT_EQ(f.MSFlexGrid1.col(), 1) << c.what;
+    }
+
+    // Without fixed columns the first column is cells like any other.
+    f.MSFlexGrid1.setFixedCols(0);
+    f.log.clear();
+    user.doubleClickCell(f.MSFlexGrid1, 3, 0);
+    EXPECT_EQ(f.log, (Log{"MSFlexGrid1_Click", "MSFlexGrid1_DblClick"}));
+    EXPECT_EQ(f.MSFlexGrid1.row(), 3);
+    EXPECT_EQ(f.MSFlexGrid1.col(), 0);
 }
 
 TEST_F(FormEvents, FrameClicksNeverMoveTheFocusAndDoubleClickIsClickThenDblClick) {

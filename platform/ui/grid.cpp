@@ -216,11 +216,10 @@ bool Grid::clickCell(int row, int col) {
     if (!inside(row, col)) return false;
     mouseRow_ = row;
     mouseCol_ = col;
-    if (row >= fixedRows_ && col >= fixedCols_) {
-        row_ = row;
-        col_ = col;
-        notify(Property::Selection);
-    }
+    if (isFixed(row, col)) return true;
+    row_ = row;
+    col_ = col;
+    notify(Property::Selection);
     fire(onClick);
     return true;
 }

@@ -2,7 +2,9 @@
 // A grid of text cells: Rows by Cols, the first FixedRows rows and FixedCols columns fixed
 // (headings). It keeps the cell texts, column widths, row heights, column alignments, cell
 // colours and the current cell (Row, Col). A person's click on a cell that is not fixed makes
-// it the current cell, then Click runs. The arrow keys, Page Up and Page Down, Home and End
+// it the current cell, then Click runs. A click on a fixed cell or beside the cells runs no
+// Click: the current cell would still be one clicked earlier, and a handler reading it would
+// act on a row nobody clicked now. The arrow keys, Page Up and Page Down, Home and End
 // (with Ctrl: the first and the last cell) move the current cell among the cells that are not
 // fixed, without a Click. Out-of-range indexes are ignored; reads give "".
 #include "platform/ui/control.h"
@@ -26,6 +28,7 @@ public:
     void setCols(int n);
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
+    bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     void setFixedRows(int n);
     void setFixedCols(int n);
 
@@ -66,6 +69,7 @@ public:
     // --- user actions ---
     // Returns false for a cell outside the grid.
     bool clickCell(int row, int col);
+    void clickDefault() override {}
     bool keyDownDefault(const Key& key) override;
 
 private:

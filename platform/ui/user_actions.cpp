@@ -250,8 +250,15 @@ ActionResult UserActions::clickCell(Grid& grid, int row, int col) {
 ActionResult UserActions::doubleClickCell(Grid& grid, int row, int col) {
     HandlerScope scope(app_);
     if (auto r = clickCell(grid, row, col); !r) return r;
-    finishDoubleClick(grid);
+    finishDoubleClickCell(grid, row, col);
     return {};
+}
+
+ActionResult UserActions::finishDoubleClickCell(Grid& grid, int row, int col) {
+    HandlerScope scope(app_);
+    // As with a click: a heading is no cell to act on.
+    if (grid.isFixed(row, col)) return {};
+    return finishDoubleClick(grid);
 }
 
 ActionResult UserActions::chooseMenu(Menu& menu) {

@@ -70,7 +70,10 @@ public:
     // elsewhere); no event runs.
     ActionResult dropDown(Control& combo, bool open);
     ActionResult clickCell(Grid& grid, int row, int col);
+    // A click on a fixed cell (a heading) runs neither Click nor DblClick.
     ActionResult doubleClickCell(Grid& grid, int row, int col);
+    // The second press of a double click on a cell, as finishDoubleClick.
+    ActionResult finishDoubleClickCell(Grid& grid, int row, int col);
     // Opens the menus above the entry (their Click runs) and chooses it.
     ActionResult chooseMenu(Menu& menu);
     ActionResult switchTab(TabStrip& strip, int tab);

@@ -224,8 +224,10 @@ void frmModRend::forgetElectionIfChanged() {
     const auto chosen = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
     if (chosen && chosen->type() == election_->type() && chosen->date() == election_->date()) return;
     // Another election on the pickers: the statement on screen is not its own, and the next step
-    // is that election's search.
+    // is that election's search. Its items are locked again, as "Annulla" does, so that none is
+    // left open for typing with no way to save it.
     election_.reset();
+    Check1.setValue(0);
     enable({&Check1, &cmdSalva}, false);
     cmdRicerca.setEnabled(true);
 }
@@ -320,7 +322,7 @@ void frmModRend::cmdRicerca_Click() {
 void frmModRend::showStored(const core::StatementRecord& record) {
     using R = core::StatementRecord;
     const StoredBranch branch = storedBranch(type());
-    const StoredItems items = storedItems(record, branch);
+    const StoredItems items = storedItems(record, type());
     const auto put = [](ui::TextBox& box, const std::optional<core::Currency>& value) {
         if (value) box.setText(core::formatPlainNumber(*value));
     };

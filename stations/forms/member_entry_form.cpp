@@ -120,6 +120,8 @@ void MemberEntryForm::finishSharedDesign() {
     esteroBox().setToolTipText("Selezionare se la persona è nata all'estero.");
     txtCodFisc1.setMaxLength(static_cast<int>(kFiscalCodeLength));
     MSFlexGrid1.setCols(kGridColumns);
+    // A heading row and no fixed column: every cell of a member's row is that member's.
+    MSFlexGrid1.setFixedCols(0);
     shapeGrid(0);
     for (ui::TextBox* locked : {&txtQualifica1, &txtSiNo1, &txtSonoSeggio}) locked->setLocked(true);
     txtSiNo1.setText("SI");

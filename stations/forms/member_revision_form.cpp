@@ -111,6 +111,8 @@ void MemberRevisionForm::Form_Load() {
 void MemberRevisionForm::shapeGrid() {
     MSFlexGrid1.setCols(kColumns);
     MSFlexGrid1.setRows(kStartRows);
+    // A heading row and no fixed column: a substitute's row is picked in any column.
+    MSFlexGrid1.setFixedCols(0);
     for (int c = 0; c < kColumns; ++c) {
         MSFlexGrid1.setColWidth(c, kWidths[c]);
         MSFlexGrid1.setTextMatrix(0, c, kHeaders[c]);
