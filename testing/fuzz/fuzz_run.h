@@ -5,8 +5,9 @@
 // chance, an institution, a tariff table, rates and an election made through the authorisation
 // form; now and then one file is damaged. After the start an opening leads into a form: the
 // scenario's own walk, cut short at a point drawn by chance, or a form opened from its menu with
-// the set-up's election searched (openings.h). Then random user actions take over, typing half
-// the time the set-up's own types, dates, names and numbers. Every statement is played through
+// the set-up's election searched (openings.h); about one start in three walks a scenario whole to
+// one of the saves (save_signs.h), save by save in turn. Then random user actions take over for a
+// while, typing half the time the set-up's own types, dates, names and numbers. Every statement is played through
 // the scenario runner, and the scenario of the current start is written as it goes, so that
 // `borv_scenario` replays it.
 //
