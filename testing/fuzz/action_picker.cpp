@@ -23,25 +23,54 @@ const ui::Form* pickForm(const ui::Application& app, RandomSource& random) {
     return random.oneOf(shown);
 }
 
-std::vector<const ui::Control*> reachableControls(const ui::Form& form) {
-    std::vector<const ui::Control*> reachable;
-    for (const ui::Control* c : form.controls())
-        if (c->kind() != ui::ControlKind::Timer && c->shownOnForm() && c->usableOnForm()) reachable.push_back(c);
-    return reachable;
+// How often a person works a control of each kind: the boxes, lists and buttons far more than
+// the labels, frames and pictures around them.
+std::size_t weightOf(ui::ControlKind kind) {
+    switch (kind) {
+    case ui::ControlKind::TextBox:
+    case ui::ControlKind::ComboBox:
+    case ui::ControlKind::ListBox:
+    case ui::ControlKind::CommandButton: return 10;
+    case ui::ControlKind::CheckBox:
+    case ui::ControlKind::OptionButton:
+    case ui::ControlKind::Grid: return 5;
+    case ui::ControlKind::TabStrip:
+    case ui::ControlKind::Menu: return 3;
+    case ui::ControlKind::Timer: return 0;
+    default: return 1;
+    }
+}
+
+const ui::Control* pickControl(const ui::Form& form, RandomSource& random) {
+    std::vector<std::pair<const ui::Control*, std::size_t>> reachable;
+    std::size_t total = 0;
+    for (const ui::Control* c : form.controls()) {
+        const std::size_t weight = weightOf(c->kind());
+        if (weight == 0 || !c->shownOnForm() || !c->usableOnForm()) continue;
+        reachable.emplace_back(c, weight);
+        total += weight;
+    }
+    if (total == 0) return nullptr;
+    std::size_t roll = random.below(total);
+    for (const auto& [control, weight] : reachable) {
+        if (roll < weight) return control;
+        roll -= weight;
+    }
+    return nullptr;
 }
 
 std::string clickOrDouble(const std::string& target, RandomSource& random) {
     return (random.percent(85) ? "click " : "dblclick ") + target;
 }
 
-std::string onControl(const ui::Control& c, RandomSource& random) {
+std::string onControl(const ui::Control& c, RandomSource& random, const std::vector<std::string>& words) {
     const std::string target = c.form().className() + "." + c.name();
     switch (c.kind()) {
     case ui::ControlKind::TextBox: {
         const auto& box = static_cast<const ui::TextBox&>(c);
         const std::size_t roll = random.below(100);
-        if (roll < 40) return "type " + target + " " + quote(randomText(random, kLongTyping));
-        if (roll < 65) return "paste " + target + " " + quote(randomText(random, kLongPaste));
+        if (roll < 40) return "type " + target + " " + quote(randomText(random, kLongTyping, words));
+        if (roll < 65) return "paste " + target + " " + quote(randomText(random, kLongPaste, words));
         if (roll < 80) {
             const std::size_t length = box.text().size() + 2;   // now and then past the end
             return "caret " + target + " " + number(random.below(length)) + " " + number(random.below(3));
@@ -55,7 +84,7 @@ std::string onControl(const ui::Control& c, RandomSource& random) {
         if (roll < 55 && list.listCount() > 0)
             return "pick " + target + " #" + number(random.below(static_cast<std::size_t>(list.listCount())));
         if (roll < 70 && c.kind() == ui::ControlKind::ComboBox)
-            return "type " + target + " " + quote(randomText(random, kLongTyping));
+            return "type " + target + " " + quote(randomText(random, kLongTyping, words));
         return clickOrDouble(target, random);
     }
     case ui::ControlKind::Grid: {
@@ -77,14 +106,13 @@ std::string onControl(const ui::Control& c, RandomSource& random) {
 
 }  // namespace
 
-std::string pickAction(const ui::Application& app, RandomSource& random) {
+std::string pickAction(const ui::Application& app, RandomSource& random, const std::vector<std::string>& words) {
     const ui::Form* form = pickForm(app, random);
     if (!form) return "";
     const std::string& name = form->className();
     const std::size_t roll = random.below(100);
     if (roll < 75) {
-        const auto controls = reachableControls(*form);
-        if (!controls.empty()) return onControl(*random.oneOf(controls), random);
+        if (const ui::Control* control = pickControl(*form, random)) return onControl(*control, random, words);
     }
     if (roll < 90) return "key " + name + " " + quote(randomKeyName(random));
     if (roll < 94) return "clock " + number(random.percent(50) ? random.below(1000) : random.below(7000));

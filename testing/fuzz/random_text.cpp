@@ -34,7 +34,8 @@ std::string longText(RandomSource& random, std::size_t length) {
 
 }  // namespace
 
-std::string randomText(RandomSource& random, std::size_t longLength) {
+std::string randomText(RandomSource& random, std::size_t longLength, const std::vector<std::string>& words) {
+    if (!words.empty() && random.percent(50)) return random.oneOf(words);
     if (random.percent(3)) return longText(random, longLength);
     if (random.percent(5)) return "";
     std::string text;
