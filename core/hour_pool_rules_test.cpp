@@ -240,17 +240,17 @@ TEST_F(HoursUsedTest, NoValueWhenNoRecordIsAdded) {
     EXPECT_FALSE(HourPoolRules::hoursUsed(notOpen, layout_).has_value());
 }
 
-// A torn last record is a record, as the save and the resume count it, its missing bytes zeros.
-TEST_F(HoursUsedTest, ATornLastRecordCountsWithZerosPastTheEnd) {
+// A torn last record of half a record or more is a record, its missing bytes zeros; a shorter
+// tail is none.
+TEST_F(HoursUsedTest, ATornLastRecordOfHalfOrMoreCountsWithZerosPastTheEnd) {
     periodFile(3, {{3, 4, 5}, {1, 258, 1}});
     cutTo(301 + 151);  // the second record reaches A3fer whole and the low byte of A3fes
     auto torn = open();
     EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12 + 1 + 2);
-    cutTo(301 + 150);  // A3fer whole, nothing of A3fes
-    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12 + 1);
-    cutTo(301 + 10);  // none of its hour fields
+    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), 1 + 2);
+    cutTo(301 + 150);  // under half a record: no record
     EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12);
-    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), 0);
+    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), std::nullopt);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ bool forEachName(RecordFile& file, const std::function<bool(std::int64_t, const 
 std::vector<std::string> readNames(RecordFile& file) {
     std::vector<std::string> names;
     if (file.recordLength() != NameRecord::kSize) return names;
-    file.forEachRecord(1, file.wholeRecordCount(), [&](std::int64_t, ConstBytes bytes, ReadResult read) {
+    file.forEachRecord(1, file.recordCount(), [&](std::int64_t, ConstBytes bytes, ReadResult read) {
         if (read != ReadResult::Complete) return false;
         names.push_back(getText(bytes, NameRecord::name.offset, NameRecord::name.width));
         return true;

@@ -28,7 +28,7 @@ struct OvertimeLines {
 std::optional<std::string> sumOvertime(const ElectionFolder& election, OvertimeLines& lines) {
     RecordFile employees = RecordFile::open(election.path(), election.date() + ".tvd", Employee::kSize);
     if (!employees.isOpen()) return describeFailure(employees);
-    const std::int64_t count = employees.wholeRecordCount();
+    const std::int64_t count = employees.recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         Employee e;
         if (employees.read(n, e) == ReadResult::Failed) return describeFailure(employees);
@@ -69,7 +69,7 @@ std::optional<std::string> updateStatementOvertime(const ElectionFolder& electio
         return std::nullopt;
     RecordFile file = RecordFile::open(election.path(), "Rendi.tvd", Statement::kSize);
     if (!file.isOpen()) return describeFailure(file);
-    if (file.roundedRecordCount() == 0) return std::nullopt;
+    if (file.recordCount() == 0) return std::nullopt;
 
     OvertimeLines lines;
     if (auto failure = sumOvertime(election, lines)) return failure;

@@ -18,27 +18,10 @@ std::error_code lastSystemError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 
-std::int64_t wholeRecordCount(std::uint64_t length, std::size_t recordLength) {
-    if (recordLength == 0) return 0;
-    return static_cast<std::int64_t>(length / recordLength);
-}
-
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
     if (recordLength == 0) return 0;
-    return static_cast<std::int64_t>(length / recordLength + (length % recordLength != 0 ? 1 : 0));
-}
-
-std::int64_t roundedRecordCount(std::uint64_t length, std::size_t recordLength) {
-    if (recordLength == 0) return 0;
-    std::uint64_t quotient = length / recordLength;
-    const std::uint64_t twiceRest = 2 * (length % recordLength);
-    if (twiceRest > recordLength || (twiceRest == recordLength && quotient % 2 == 1)) ++quotient;
-    return static_cast<std::int64_t>(quotient);
-}
-
-double exactRecordQuotient(std::uint64_t length, std::size_t recordLength) {
-    if (recordLength == 0) return 0.0;
-    return static_cast<double>(length) / static_cast<double>(recordLength);
+    const std::uint64_t rest = length % recordLength;
+    return static_cast<std::int64_t>(length / recordLength + (2 * rest >= recordLength ? 1 : 0));
 }
 
 RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesystem::path& relative,

@@ -15,17 +15,10 @@
 
 namespace core {
 
-// The ways the program turns a file length into a number of records. They differ only for a
-// file whose length is not a whole number of records; each caller uses the rule its form applies.
-// Loop bounds: only whole records count.
-std::int64_t wholeRecordCount(std::uint64_t length, std::size_t recordLength);
-// Quotient stored as a whole number: nearest, halves to the even neighbour.
-std::int64_t roundedRecordCount(std::uint64_t length, std::size_t recordLength);
-// Quotient kept as a real number, for comparisons with a record number.
-double exactRecordQuotient(std::uint64_t length, std::size_t recordLength);
-// Every record, a trailing part-record counted as one (its missing bytes read as zeros): the
-// one count of a file throughout a flow that reads records and then adds one after them, so that
-// nothing counted as stored is written over.
+// The one way the program turns a file length into a number of records: the length divided by
+// the record length, rounded to the nearest whole number. A trailing part of half a record or more
+// is a record (read with zeros past the end, completed when written); a shorter one is not: an
+// append writes over it, a rewrite of the whole file drops it, a write in place leaves it alone.
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
 // "length / record length is 0" only for an empty file: a torn record still counts as data.
 constexpr bool holdsData(std::uint64_t length) { return length > 0; }
@@ -61,9 +54,6 @@ public:
 
     // Current length in bytes; 0 for a file that is not open.
     std::uint64_t length() const;
-    std::int64_t wholeRecordCount() const { return core::wholeRecordCount(length(), recordLength_); }
-    std::int64_t roundedRecordCount() const { return core::roundedRecordCount(length(), recordLength_); }
-    double exactRecordQuotient() const { return core::exactRecordQuotient(length(), recordLength_); }
     std::int64_t recordCount() const { return core::recordCount(length(), recordLength_); }
     bool holdsData() const { return core::holdsData(length()); }
 
@@ -73,7 +63,8 @@ public:
     // Writes record n whole; a record beyond the end lengthens the file, records in between
     // reading as zeros. Returns false, with error() set, when the record was not written.
     bool write(std::int64_t n, ConstBytes record);
-    // Writes after the last record; a torn last record is completed with zeros, never written over.
+    // Writes after the last record: a torn last record that counts is completed with zeros, never
+    // written over; a shorter tail is written over.
     bool append(ConstBytes record) { return write(recordCount() + 1, record); }
 
     // The walk of a whole file or a run of records: records `first` to `last` read in large blocks

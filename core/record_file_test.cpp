@@ -33,33 +33,27 @@ protected:
     fs::path dir_;
 };
 
-TEST(RecordCountTest, EachRuleForWholeAndTornFiles) {
+// One rule: the length in records rounded to the nearest whole number, a part of half a record
+// or more counting as a record.
+TEST(RecordCountTest, APartRecordOfHalfOrMoreCountsAndAShorterOneDoesNot) {
     const struct {
         std::uint64_t length;
         std::size_t recordLength;
-        std::int64_t whole;
-        std::int64_t rounded;
-        double exact;
+        std::int64_t count;
         bool data;
     } cases[] = {
-        {0, 301, 0, 0, 0.0, false},
-        {301, 301, 1, 1, 1.0, true},
-        {903, 301, 3, 3, 3.0, true},
-        {10, 32, 0, 0, 0.3125, true},     // shorter than a record: still holds data
-        {30, 60, 0, 0, 0.5, true},        // half: to the even neighbour, 0
-        {90, 60, 1, 2, 1.5, true},        // half: to 2
-        {150, 60, 2, 2, 2.5, true},       // half: to 2
-        {451, 301, 1, 1, 451.0 / 301, true},
-        {452, 301, 1, 2, 452.0 / 301, true},
+        {0, 301, 0, false},  {301, 301, 1, true}, {903, 301, 3, true},
+        {10, 32, 0, true},    // shorter than half a record: no record, but the file holds data
+        {30, 60, 1, true},    // exactly half
+        {90, 60, 2, true},    {150, 60, 3, true},
+        {451, 301, 1, true},  // 150 of 301: under half
+        {452, 301, 2, true},  // 151 of 301: half or more
+        {3 * 301 + 100, 301, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + "/" + std::to_string(c.recordLength));
-        EXPECT_EQ(core::wholeRecordCount(c.length, c.recordLength), c.whole);
-        EXPECT_EQ(core::roundedRecordCount(c.length, c.recordLength), c.rounded);
-        EXPECT_DOUBLE_EQ(core::exactRecordQuotient(c.length, c.recordLength), c.exact);
+        EXPECT_EQ(core::recordCount(c.length, c.recordLength), c.count);
         EXPECT_EQ(core::holdsData(c.length), c.data);
-        EXPECT_EQ(core::recordCount(c.length, c.recordLength),
-                  c.whole + (c.length % c.recordLength != 0 ? 1 : 0)) << "a part-record counts as a record";
     }
 }
 
@@ -69,7 +63,7 @@ TEST_F(RecordFileTest, MissingFileInExistingFolderIsCreatedEmpty) {
     EXPECT_TRUE(fs::exists(dir_ / "Meirin.tvd"));
     EXPECT_EQ(file.length(), 0u);
     EXPECT_FALSE(file.holdsData());
-    EXPECT_EQ(file.wholeRecordCount(), 0);
+    EXPECT_EQ(file.recordCount(), 0);
 }
 
 TEST_F(RecordFileTest, NamesAreResolvedWithoutCaseOrTrailingBlanks) {
@@ -77,7 +71,7 @@ TEST_F(RecordFileTest, NamesAreResolvedWithoutCaseOrTrailingBlanks) {
     auto file = core::RecordFile::open(dir_, fs::path("Politiche") / "05-06-24" / "Rendi.tvd ", 152);
     ASSERT_TRUE(file.isOpen()) << file.error().message();
     EXPECT_EQ(file.path(), dir_ / "POLITICHE" / "05-06-24" / "RENDI.TVD");
-    EXPECT_EQ(file.wholeRecordCount(), 1);
+    EXPECT_EQ(file.recordCount(), 1);
 }
 
 TEST_F(RecordFileTest, OpenInMissingFolderFailsAndCreatesNothing) {
@@ -152,16 +146,22 @@ TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {
     EXPECT_EQ(p.get(Pair::first), 0);
 }
 
+// An append goes after every record: a torn last record of half a record or more is completed
+// with zeros, never written over; a shorter tail is no record and is written over.
 TEST_F(RecordFileTest, AppendGoesAfterEveryRecordATornOneCompletedWithZeros) {
-    writeRaw("x.dat", "\x01\x00\x02\x00\x09"s);  // one record and a torn byte, which counts as a record
+    writeRaw("x.dat", "\x01\x00\x02\x00\x09\x08"s);  // one record and half of one
     auto file = core::RecordFile::open(dir_, "x.dat", 4);
     EXPECT_EQ(file.recordCount(), 2);
     Pair p;
     p.set(Pair::first, 7);
     ASSERT_TRUE(file.append(p));
-    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x09\x00\x00\x00\x07\x00\x00\x00"s);
+    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x09\x08\x00\x00\x07\x00\x00\x00"s);
+    EXPECT_EQ(file.recordCount(), 3);
+
+    writeRaw("x.dat", "\x01\x00\x02\x00\x09"s);  // one record and a stray byte
+    EXPECT_EQ(file.recordCount(), 1);
     ASSERT_TRUE(file.append(p));
-    EXPECT_EQ(file.recordCount(), 4);
+    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x07\x00\x00\x00"s);
 }
 
 // The walk in large blocks gives each record as read(n) does: across block boundaries, a torn
@@ -197,7 +197,7 @@ TEST_F(RecordFileTest, SecondHandleSeesWritesAtOnce) {
     Pair p;
     p.set(Pair::second, 42);
     ASSERT_TRUE(writer.append(p));
-    EXPECT_EQ(reader.wholeRecordCount(), 1);
+    EXPECT_EQ(reader.recordCount(), 1);
     Pair back;
     EXPECT_EQ(reader.read(1, back), core::ReadResult::Complete);
     EXPECT_EQ(back.get(Pair::second), 42);

@@ -1,6 +1,7 @@
 #include "core/rewrite_and_swap.h"
 
 #include "core/paths.h"
+#include "core/record_file.h"
 #include "core/save_journal.h"
 
 #include <algorithm>
@@ -76,8 +77,7 @@ std::error_code RewriteAndSwap::fail(std::error_code error, const fs::path& file
 
 std::size_t RewriteAndSwap::recordCount(std::size_t target) const {
     const Pending& p = pending_.at(target);
-    const std::size_t length = p.target.recordLength;
-    return length == 0 ? 0 : (p.original.size() + length - 1) / length;
+    return static_cast<std::size_t>(core::recordCount(p.original.size(), p.target.recordLength));
 }
 
 Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
@@ -99,22 +99,6 @@ void RewriteAndSwap::write(std::size_t target, std::span<const std::uint8_t> rec
         return;
     }
     p.replacement.insert(p.replacement.end(), record.begin(), record.end());
-}
-
-std::size_t RewriteAndSwap::tornLength(std::size_t target) const {
-    const Pending& p = pending_.at(target);
-    return p.target.recordLength == 0 ? 0 : p.original.size() % p.target.recordLength;
-}
-
-void RewriteAndSwap::writeTorn(std::size_t target, std::span<const std::uint8_t> record) {
-    const std::size_t torn = tornLength(target);
-    if (torn == 0) return write(target, record);
-    Pending& p = pending_.at(target);
-    if (record.size() != p.target.recordLength) {
-        fail(std::make_error_code(std::errc::invalid_argument), p.target.folder / p.target.name);
-        return;
-    }
-    p.replacement.insert(p.replacement.end(), record.begin(), record.begin() + static_cast<std::ptrdiff_t>(torn));
 }
 
 std::error_code RewriteAndSwap::swap() {

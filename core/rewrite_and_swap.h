@@ -33,20 +33,13 @@ public:
     // Once there is one, swap() only returns it.
     std::error_code error() const { return error_; }
 
-    // Records of the original target; a part-record at the end counts, its missing bytes reading as zero.
+    // Records of the original target by the one count rule (record_file.h); a part-record that
+    // counts reads with zeros past its end.
     std::size_t recordCount(std::size_t target) const;
-    // Length in bytes of the original target (0 for a missing one), for callers that count records
-    // by their own rule.
-    std::uint64_t originalLength(std::size_t target) const { return pending_.at(target).original.size(); }
     // Record `number` (from 1) of the original target; past the end it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);
-    // Bytes of the part-record the original target ends with; 0 when it ends on a whole record.
-    std::size_t tornLength(std::size_t target) const;
-    // Appends the first tornLength() bytes of `record`: written last, the part-record the original
-    // ends with keeps its length, with the fields the caller changed inside it.
-    void writeTorn(std::size_t target, std::span<const std::uint8_t> record);
 
     // Stores the new content of every target in one save. A failure leaves every original as it
     // was (a target that did not exist is not created) and is returned.

@@ -167,25 +167,23 @@ TEST_F(RewriteAndSwapTest, ARenameFailingPartWayPutsBackTheFilesAlreadyReplaced)
     EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd ");
 }
 
-// A file ending in a part-record keeps it as long as it was, with the caller's change inside it;
-// a file ending on a whole record writes it whole.
-TEST_F(RewriteAndSwapTest, APartRecordAtTheEndKeepsItsLength) {
-    const struct { std::string before; std::size_t torn; std::string after; } cases[] = {
-        {"1aaa2bbb3c", 2, "1AAA2BBB3C"},
-        {"1aaa2bbb3cc", 3, "1AAA2BBB3CC"},
-        {"1aaa2bbb", 0, "1AAA2BBB"},
+// A rewrite of the whole file counts records by the one rule: a part-record of half a record or
+// more is a record, completed with zeros; a shorter one is dropped.
+TEST_F(RewriteAndSwapTest, ARewriteCountsAPartRecordOfHalfOrMoreAndDropsAShorterOne) {
+    const struct { std::string before; std::size_t count; std::string after; } cases[] = {
+        {"1aaa2bbb3", 2, "1AAA2BBB"},
+        {"1aaa2bbb3c", 3, std::string("1AAA2BBB3C\0\0", 12)},
+        {"1aaa2bbb", 2, "1AAA2BBB"},
     };
     for (const auto& c : cases) {
         root_.put(folder_ / "Seggi.tvd", c.before);
         core::RewriteAndSwap rewrite({target()});
         ASSERT_FALSE(rewrite.error());
-        EXPECT_EQ(rewrite.tornLength(0), c.torn) << c.before;
-        const std::size_t count = rewrite.recordCount(0);
-        for (std::size_t r = 1; r <= count; ++r) {
+        ASSERT_EQ(rewrite.recordCount(0), c.count) << c.before;
+        for (std::size_t r = 1; r <= c.count; ++r) {
             core::Record record = rewrite.record(0, r);
             for (std::uint8_t& b : record) b = static_cast<std::uint8_t>(std::toupper(b));
-            if (r == count) rewrite.writeTorn(0, record);
-            else rewrite.write(0, record);
+            rewrite.write(0, record);
         }
         EXPECT_FALSE(rewrite.swap()) << c.before;
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), c.after) << c.before;

@@ -49,7 +49,7 @@ PeriodStaffing periodStaffing(const core::ElectionFolder& election, int period, 
     staffing.employees = core::leadingNumber(count);
     const bool present =
         period == 4
-            ? core::roundedRecordCount(electionFileLength(election, kQuartumFile), ExtraPeriodRecord::kSize) != 0
+            ? core::recordCount(electionFileLength(election, kQuartumFile), ExtraPeriodRecord::kSize) != 0
             : !currentFifthDatesEmpty;
     if (present) {
         staffing.monteOre =
@@ -86,7 +86,7 @@ OverLimit overLimit(const core::ElectionFolder& election, int period, std::strin
     core::RecordFile file = core::RecordFile::open(election.path(), periodFileName(election, period), layout.recordLength);
     if (file.isOpen()) {
         std::vector<std::uint8_t> record(layout.recordLength);
-        const std::int64_t count = file.roundedRecordCount();
+        const std::int64_t count = file.recordCount();
         for (std::int64_t n = 1; n <= count; ++n) {
             const core::ReadResult read = file.read(n, record);
             if (read == core::ReadResult::Failed) continue;
@@ -127,7 +127,7 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
     std::vector<Extra> extras;
     if (save.shown.fourth) {
         const bool isNew =
-            core::roundedRecordCount(electionFileLength(election, kQuartumFile), ExtraPeriodRecord::kSize) == 0;
+            core::recordCount(electionFileLength(election, kQuartumFile), ExtraPeriodRecord::kSize) == 0;
         extras.push_back({targets.size(), &save.fourthDates, isNew, 3});
         targets.push_back({election.path(), kQuartumFile, "RQuartum.tvd", ExtraPeriodRecord::kSize});
     }
@@ -145,7 +145,7 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
     for (std::size_t k = 0; k < poolsCounted; ++k) total += core::leadingNumber(save.poolAfter[k]);
     const std::optional<std::int16_t> globo = core::toWholeNumber16(total);
 
-    const std::int64_t employees = core::roundedRecordCount(rewrite.originalLength(0), EmployeeOvertimeRecord::kSize);
+    const std::int64_t employees = static_cast<std::int64_t>(rewrite.recordCount(0));
     for (std::int64_t n = 1; n <= employees; ++n) {
         auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(n)));
         if (globo) employee.set(EmployeeOvertimeRecord::globo, *globo);

@@ -55,7 +55,7 @@ bool writeAuthorisationDates(core::RecordFile& dates, std::string_view decree, s
 
 std::optional<AuthorisationDates> readAuthorisationDates(core::RecordFile& dates) {
     core::AuthorisationDatesRecord record;
-    if (dates.wholeRecordCount() < 1 || dates.read(1, record) != core::ReadResult::Complete) return std::nullopt;
+    if (dates.recordCount() < 1 || dates.read(1, record) != core::ReadResult::Complete) return std::nullopt;
     return AuthorisationDates{record.get(core::AuthorisationDatesRecord::DataDecreto),
                               record.get(core::AuthorisationDatesRecord::DataDetermina)};
 }

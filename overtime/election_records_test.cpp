@@ -149,14 +149,15 @@ TEST_F(EmployeeNamesTest, TheSaveAddsCorrectsOrLeavesTheNames) {
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCIA", "Rossi Mario"}));
 }
 
-// A last name missing part of its padding is a name: listed, found, and never written over.
+// A last name missing part of its padding (half of it or less) is a name: listed, found, and
+// never written over.
 TEST_F(EmployeeNamesTest, ALastNameCutShortIsCompletedNotOverwritten) {
     const std::filesystem::path file = root_ / "Params/Dipend.dat";
-    std::filesystem::resize_file(file, 60 + 20);
+    std::filesystem::resize_file(file, 60 + 30);
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA"}));
     EXPECT_EQ(nameItems(names_)[1].text, "VERDI LUCA" + std::string(50 + 25, ' ') + "2");
     EXPECT_EQ(storeEmployeeName(names_, "VERDI LUCA", std::nullopt), NameStored::AlreadyKnown);
-    EXPECT_EQ(std::filesystem::file_size(file), 80u);
+    EXPECT_EQ(std::filesystem::file_size(file), 90u);
 
     EXPECT_EQ(storeEmployeeName(names_, "BIANCHI ANNA", std::nullopt), NameStored::Appended);
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "BIANCHI ANNA"}));
@@ -165,8 +166,8 @@ TEST_F(EmployeeNamesTest, ALastNameCutShortIsCompletedNotOverwritten) {
     std::ifstream(file, std::ios::binary).read(bytes.data(), 180);
     EXPECT_EQ(bytes.substr(60, 60), "VERDI LUCA" + std::string(50, ' ')) << "the padding is written";
 
-    std::filesystem::resize_file(file, 120 + 5);
-    EXPECT_TRUE(renameEmployee(names_, "BIANC", "GIALLI EVA"));
+    std::filesystem::resize_file(file, 120 + 30);
+    EXPECT_TRUE(renameEmployee(names_, "BIANCHI ANNA", "GIALLI EVA"));
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "GIALLI EVA"}));
 }
 
@@ -179,7 +180,7 @@ TEST_F(EmployeeNamesTest, RecordNumbersBeyondFourDigitsAreFound) {
     EXPECT_EQ(items.back().recordNumber, 12345);
     EXPECT_EQ(core::trimTrailingBlanks(nameOfItem(items.back())), "NERI PIA");
     EXPECT_EQ(storeEmployeeName(names_, "NERI PINA", items.back().recordNumber), NameStored::Corrected);
-    EXPECT_EQ(names_.wholeRecordCount(), 12345);
+    EXPECT_EQ(names_.recordCount(), 12345);
 }
 
 }  // namespace

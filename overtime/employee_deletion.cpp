@@ -74,7 +74,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     // record n stays employee n.
     std::vector<std::size_t> periodTargets;
     for (const auto& [name, temporary] : {std::pair{kQuartumFile, "RQuartum.tvd"}, std::pair{kPentiumFile, "RPentium.tvd"}}) {
-        if (core::roundedRecordCount(electionFileLength(election, name), ExtraPeriodRecord::kSize) == 0) continue;
+        if (core::recordCount(electionFileLength(election, name), ExtraPeriodRecord::kSize) == 0) continue;
         periodTargets.push_back(targets.size());
         targets.push_back({election.path(), name, temporary, ExtraPeriodRecord::kSize});
     }
@@ -85,7 +85,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     double globo = 0;
     for (const std::string& pool : request.poolAfter) globo += core::leadingNumber(pool);
 
-    const std::int64_t employees = core::roundedRecordCount(rewrite.originalLength(0), EmployeeOvertimeRecord::kSize);
+    const std::int64_t employees = static_cast<std::int64_t>(rewrite.recordCount(0));
     for (std::int64_t r = 1; r <= employees; ++r) {
         if (r == request.removed) continue;
         auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(r)));
@@ -93,7 +93,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
                                           ? kMonteOreOfFive
                                           : employee.get(EmployeeOvertimeRecord::MonteOre);
         for (std::size_t target : periodTargets) {
-            const std::int64_t held = core::roundedRecordCount(rewrite.originalLength(target), ExtraPeriodRecord::kSize);
+            const std::int64_t held = static_cast<std::int64_t>(rewrite.recordCount(target));
             if (r > held) continue;  // a shorter period file keeps only the records it has
             auto period = recordOf<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
             storeKept(period, r, request.removed, monteOre, countAfter, globo);

@@ -168,7 +168,7 @@ TEST_F(EmployeeSaveTest, SecondEmployeeKeepsTheElectionsAmountsAndDates) {
 TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedAsTheResumeShowsItAndNeverOverwritten) {
     ASSERT_TRUE(saveEmployee(files_, firstEmployee()).stored);
     std::filesystem::resize_file(root_ / kEmployees, 300);
-    std::filesystem::resize_file(root_ / "Params/Dipend.dat", 11);  // "Rossi Mario" without its padding
+    std::filesystem::resize_file(root_ / "Params/Dipend.dat", 30);  // "Rossi Mario" without half its padding
 
     auto employees = core::RecordFile::open(root_.path(), kEmployees, Record::kSize);
     const StoredElection resumed = readStoredElection(&employees, true, "");

@@ -301,8 +301,8 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
         std::int16_t tailCounter;  // MoUtil read from the tail after the save
     } cases[] = {
         {100, 3, 3 * 301 + 100, 40}, {100, 2, 3 * 301 + 100, 40},  // not an employee: untouched
-        {200, 2, 3 * 301 + 200, 43},                               // employee 4: its counter follows
-        {200, 4, 4 * 301, 43},                                     // employee 4 saved: now whole
+        {200, 2, 4 * 301, 43},  // employee 4: its counter follows, and the record written is whole
+        {200, 4, 4 * 301, 43},  // employee 4 saved
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tail) + " bytes, employee " + std::to_string(c.saved));
@@ -321,12 +321,13 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
         ASSERT_FALSE(saveRevisedEmployee(numbers, election.type(), election.date(), c.saved, revised));
         const std::string after = election.bytes("15-03-09.tvd");
         ASSERT_EQ(after.size(), c.sizeAfter);
-        if (c.sizeAfter % 301 != 0) {
-            const std::string tail = after.substr(3 * 301);
-            const std::int16_t counter = static_cast<std::int16_t>(
-                static_cast<std::uint8_t>(tail[2]) | static_cast<std::uint8_t>(tail[3]) << 8);
-            EXPECT_EQ(counter, c.tailCounter);
-            EXPECT_EQ(tail.substr(4), employees.substr(3 * 301 + 4));
+        const std::string tail = after.substr(3 * 301);
+        const std::int16_t counter = static_cast<std::int16_t>(
+            static_cast<std::uint8_t>(tail[2]) | static_cast<std::uint8_t>(tail[3]) << 8);
+        EXPECT_EQ(counter, c.tailCounter);
+        if (c.saved < 4) {
+            EXPECT_EQ(tail.substr(4, c.tail - 4), employees.substr(3 * 301 + 4));
+            EXPECT_EQ(tail.substr(c.tail), std::string(after.size() - 3 * 301 - c.tail, '\0'));
         }
         const std::string period4 = election.bytes("Quartum.tvd");
         if (c.saved < 4) EXPECT_EQ(period4.substr(3 * 241), quartum.substr(3 * 241));

@@ -35,7 +35,7 @@ std::vector<std::string> employeeNameItems(core::FileNumbers& numbers, std::stri
     const auto election = electionOf(type, date);
     if (!election || !election->exists()) return items;
     if (core::RecordFile* file = openEmployees(numbers, *election, date)) {
-        const std::int64_t count = file->roundedRecordCount();
+        const std::int64_t count = file->recordCount();
         for (std::int64_t n = 1; n <= count; ++n) {
             core::EmployeeOvertimeRecord record;
             const core::ReadResult read = file->read(n, record);
@@ -76,7 +76,7 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
                                       failure);
     }
     const core::AuthorisedHoursLayout layout = core::HourPoolRules::authorisedHoursLayout(period);
-    const std::int64_t count = employees->roundedRecordCount();
+    const std::int64_t count = employees->recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         core::EmployeeOvertimeRecord record;
         if (employees->read(n, record) == core::ReadResult::Failed) record = {};

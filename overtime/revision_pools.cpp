@@ -66,7 +66,7 @@ ExtraPeriodFigures extraPeriodFigures(core::FileNumbers& numbers, std::string_vi
     core::ExtraPeriodRecord last;
     if (core::RecordFile* file = openPeriodFile(numbers, type, date, period)) {
         result.hoursUsed = core::HourPoolRules::hoursUsed(*file, core::HourPoolRules::authorisedHoursLayout(period));
-        const std::int64_t count = file->roundedRecordCount();
+        const std::int64_t count = file->recordCount();
         if (count > 0 && file->read(count, last) == core::ReadResult::Failed) last = {};
     }
     const int year = core::HourPoolRules::electionYear(date);

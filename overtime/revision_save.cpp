@@ -8,15 +8,15 @@
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/record_file.h"
-#include "core/rewrite_and_swap.h"
+#include "core/save_journal.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/hour_box.h"
 #include "overtime/period_files.h"
 #include "overtime/revision_search.h"
 
-#include <span>
+#include <algorithm>
 #include <system_error>
-#include <vector>
+#include <tuple>
 
 namespace overtime {
 namespace {
@@ -89,20 +89,6 @@ bool lowerHoursUsed(Employee& record, long change) {
     return true;
 }
 
-template <class R>
-R recordAt(const core::RewriteAndSwap& rewrite, std::size_t target, std::int64_t n) {
-    return recordOf<R>(rewrite.record(target, static_cast<std::size_t>(n)));
-}
-
-// Record n back into the target's new content, records written in order. The part-record a file
-// ends with keeps its length unless the save needs it whole (the record stored, or records written
-// after it): a save adds no record the file did not count, and leaves its last bytes as they were.
-void writeBack(core::RewriteAndSwap& rewrite, std::size_t target, std::int64_t n, std::span<const std::uint8_t> record,
-               bool whole) {
-    if (!whole && n == static_cast<std::int64_t>(rewrite.recordCount(target))) rewrite.writeTorn(target, record);
-    else rewrite.write(target, record);
-}
-
 }  // namespace
 
 Message employeeNotStored(std::int16_t employee, const std::string& what) {
@@ -118,76 +104,59 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
         return failed("Elezioni/" + std::string(type) + "/" + std::string(date) +
                       " (" + std::make_error_code(std::errc::no_such_file_or_directory).message() + ")");
 
-    std::vector<core::SwapTarget> targets{
-        {election->path(), employeeFileName(date), "Reverse.tvd", Employee::kSize}};
-    std::optional<std::size_t> quartum, pentium, control;
-    if (revised.period4) {
-        quartum = targets.size();
-        targets.push_back({election->path(), kQuartumFile, "RQuartum.tvd", Extra::kSize});
-        if (revised.period5) {
-            pentium = targets.size();
-            targets.push_back({election->path(), kPentiumFile, "RPentium.tvd", Extra::kSize});
-        }
-    }
-    if (revised.electionAmounts) {
-        control = targets.size();
-        targets.push_back({election->path(), kControlFile, "RevMeirin.tvd", Control::kSize});
-    }
-    core::RewriteAndSwap rewrite(std::move(targets));
-    const auto swapFailure = [&] { return failed(core::describeFailure(rewrite.failedFile(), rewrite.error())); };
-    if (rewrite.error()) return swapFailure();
-
-    // The employees are the rounded count; a shorter part-record after them is carried over as it is.
-    const std::int64_t count = core::roundedRecordCount(rewrite.originalLength(0), Employee::kSize);
-    const std::int64_t lastRecord = static_cast<std::int64_t>(rewrite.recordCount(0));
+    // Records are written in place, as one save: the employee, the counters after him, his
+    // records of periods 4 and 5 and the election's amounts, stored together or not at all.
+    core::SaveTransaction save;
+    const auto cannotStore = [&](const core::RecordFile& file) { return failed(core::describeFailure(file)); };
+    core::RecordFile employees = core::RecordFile::open(election->path(), employeeFileName(date), Employee::kSize);
+    if (!employees.isOpen()) return cannotStore(employees);
+    const std::int64_t count = employees.recordCount();
     if (employee < 1 || employee > count)
-        return failed(core::describeFailure(election->path() / employeeFileName(date),
-                                            std::make_error_code(std::errc::invalid_argument)));
+        return failed(core::describeFailure(employees.path(), std::make_error_code(std::errc::invalid_argument)));
 
-    // The change of the paid hours moves this employee's counter and every later one.
-    Employee record = recordAt<Employee>(rewrite, 0, employee);
+    Employee record;
+    if (employees.read(employee, record) == core::ReadResult::Failed) return cannotStore(employees);
     const std::int16_t storedPaid = record.get(Employee::TotEseg);
     setEmployeeFigures(record, revised);
     for (std::size_t p = 0; p < Employee::periods.size(); ++p) setPeriod(record, Employee::periods[p], revised.periods[p]);
+    // The change of the paid hours moves this employee's counter and every later one.
     const long change = long{storedPaid} - record.get(Employee::TotEseg);
     const long applied = lowerHoursUsed(record, change) ? change : 0;
-    for (std::int64_t k = 1; k <= lastRecord; ++k) {
-        if (k == employee) {
-            writeBack(rewrite, 0, k, record.span(), true);
-            continue;
-        }
-        Employee other = recordAt<Employee>(rewrite, 0, k);
-        if (k > employee && k <= count) lowerHoursUsed(other, applied);
-        writeBack(rewrite, 0, k, other.span(), false);
+    if (!employees.write(employee, record)) return cannotStore(employees);
+    if (applied != 0) {
+        bool written = true;
+        employees.forEachRecord(employee + 1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult result) {
+            Employee other;
+            std::copy(bytes.begin(), bytes.end(), other.bytes.begin());
+            written = result != core::ReadResult::Failed && (!lowerHoursUsed(other, applied) || employees.write(n, other));
+            return written;
+        });
+        if (!written) return cannotStore(employees);
     }
 
-    for (const auto& [target, period] : {std::pair{quartum, 3}, std::pair{pentium, 4}}) {
-        if (!target) continue;
-        const std::int64_t held = std::max<std::int64_t>(static_cast<std::int64_t>(rewrite.recordCount(*target)), employee);
-        for (std::int64_t k = 1; k <= held; ++k) {
-            Extra extra = recordAt<Extra>(rewrite, *target, k);
-            if (k == employee) {
-                setEmployeeFigures(extra, revised);
-                setPeriod(extra, Extra::period, revised.periods[static_cast<std::size_t>(period)]);
-            }
-            writeBack(rewrite, *target, k, extra.span(), k == employee || k < held);
-        }
+    for (const auto& [shown, name, period] : {std::tuple{revised.period4, kQuartumFile, 3},
+                                              std::tuple{revised.period4 && revised.period5, kPentiumFile, 4}}) {
+        if (!shown) continue;
+        core::RecordFile extras = core::RecordFile::open(election->path(), name, Extra::kSize);
+        Extra extra;
+        if (!extras.isOpen() || extras.read(employee, extra) == core::ReadResult::Failed) return cannotStore(extras);
+        setEmployeeFigures(extra, revised);
+        setPeriod(extra, Extra::period, revised.periods[static_cast<std::size_t>(period)]);
+        if (!extras.write(employee, extra)) return cannotStore(extras);
     }
 
-    if (control) {
-        // Read again now: other forms write the control record while this one is open.
-        const std::int64_t held = std::max<std::int64_t>(static_cast<std::int64_t>(rewrite.recordCount(*control)), 1);
-        Control amounts = recordAt<Control>(rewrite, *control, 1);
+    if (revised.electionAmounts) {
+        core::RecordFile control = core::RecordFile::open(election->path(), kControlFile, Control::kSize);
         const core::CurrencyField fields[4] = {Control::Irpef, Control::inail, Control::InailPrimo, Control::InailSecondo};
-        for (std::size_t i = 0; i < 4; ++i)
-            if (const auto amount = core::AmountFormat::readBack((*revised.electionAmounts)[i]))
-                amounts.set(fields[i], *amount);
-        rewrite.write(*control, amounts.span());
-        for (std::int64_t k = 2; k <= held; ++k)
-            writeBack(rewrite, *control, k, rewrite.record(*control, static_cast<std::size_t>(k)), false);
+        const bool written = control.isOpen() && core::patchRecord<Control>(control, 1, [&](Control& amounts) {
+            for (std::size_t i = 0; i < 4; ++i)
+                if (const auto amount = core::AmountFormat::readBack((*revised.electionAmounts)[i]))
+                    amounts.set(fields[i], *amount);
+        });
+        if (!written) return cannotStore(control);
     }
 
-    if (rewrite.swap()) return swapFailure();
+    if (const std::error_code error = save.commit()) return failed(core::describeFailure(save.failedFile(), error));
     return std::nullopt;
 }
 

@@ -42,11 +42,11 @@ core::RecordFile* openEmployees(core::FileNumbers& numbers, std::string_view typ
 
 }  // namespace
 
-double employeeRecordQuotient(core::FileNumbers& numbers, std::string_view type, std::string_view date) {
+std::int64_t employeeRecordCount(core::FileNumbers& numbers, std::string_view type, std::string_view date) {
     core::RecordFile* file = openEmployees(numbers, type, date);
-    const double quotient = file ? file->exactRecordQuotient() : 0;
+    const std::int64_t count = file ? file->recordCount() : 0;
     numbers.close(kEmployeeFileNumber);
-    return quotient;
+    return count;
 }
 
 std::optional<std::int16_t> lastEmployeeNumber(core::FileNumbers& numbers, std::string_view type,
@@ -54,7 +54,7 @@ std::optional<std::int16_t> lastEmployeeNumber(core::FileNumbers& numbers, std::
     std::optional<std::int16_t> number;
     if (core::RecordFile* file = openEmployees(numbers, type, date)) {
         core::EmployeeOvertimeRecord last;
-        const std::int64_t count = file->roundedRecordCount();
+        const std::int64_t count = file->recordCount();
         if (count > 0 && file->read(count, last) != core::ReadResult::Failed)
             number = last.get(core::EmployeeOvertimeRecord::NDip);
     }
@@ -129,7 +129,7 @@ EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std
         return load;
     }
 
-    const std::int64_t count = employees->roundedRecordCount();
+    const std::int64_t count = employees->recordCount();
     const auto number = employeeNumber(numberText, count);
     if (!number) {
         load.outcome = Outcome::NoSuchEmployee;

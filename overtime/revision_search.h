@@ -62,11 +62,10 @@ struct EmployeeLoad {
 EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,
                           std::string_view numberText, bool withPeriod4, bool withPeriod5);
 
-// "Successivo" compares the next number with the employee file's length in records, as a real
-// number (0 when the file cannot be opened); "Ultimo" takes the `NDip` of the record the rounded
-// count names (nothing for an empty file or an election that cannot be opened). File 3 is closed
+// "Successivo" compares the next number with the employee file's count of records (0 when the file
+// cannot be opened); "Ultimo" takes the `NDip` of the record the count names (nothing for an empty file or an election that cannot be opened). File 3 is closed
 // afterwards.
-double employeeRecordQuotient(core::FileNumbers& numbers, std::string_view type, std::string_view date);
+std::int64_t employeeRecordCount(core::FileNumbers& numbers, std::string_view type, std::string_view date);
 std::optional<std::int16_t> lastEmployeeNumber(core::FileNumbers& numbers, std::string_view type,
                                                std::string_view date);
 

@@ -27,7 +27,7 @@ std::optional<core::Message> readEmployees(const core::ElectionFolder& election,
     core::RecordFile file = core::RecordFile::open(path.parent_path(), path.filename(), Employee::kSize);
     if (!file.isOpen()) return core::cannotReadMessage(core::describeFailure(file), kTitle);
     bool failed = false;
-    file.forEachRecord(1, file.wholeRecordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
+    file.forEachRecord(1, file.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
         if (result == core::ReadResult::Failed) return !(failed = true);
         Employee& employee = employees.emplace_back();
         std::copy(bytes.begin(), bytes.end(), employee.bytes.begin());

@@ -24,7 +24,7 @@ void addRecord(ContributionTotals& totals, const Record& record) {
 std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees) try {
     using core::EmployeeOvertimeRecord;
     ContributionTotals totals;
-    const std::int64_t stored = employees.wholeRecordCount();
+    const std::int64_t stored = employees.recordCount();
     if (stored == 0) return totals;
     EmployeeOvertimeRecord record;
     if (employees.read(1, record) != core::ReadResult::Complete) return totals;
@@ -43,7 +43,7 @@ std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& a
     using core::AdjustmentRecord;
     ContributionTotals totals;
     totals.rates = std::array<core::Currency, 4>{};
-    const std::int64_t stored = adjustments.wholeRecordCount();
+    const std::int64_t stored = adjustments.recordCount();
     AdjustmentRecord record;
     for (std::int64_t k = 1; k <= stored; ++k) {
         if (adjustments.read(k, record) != core::ReadResult::Complete) break;

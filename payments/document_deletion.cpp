@@ -33,7 +33,7 @@ DeletionOutcome deleteDocument(const std::filesystem::path& electionFolder, Paym
             failure = core::describeFailure(documents);
             return DeletionOutcome::Failed;
         }
-        if (number < 1 || number > documents.wholeRecordCount()) return DeletionOutcome::NotFound;
+        if (number < 1 || number > documents.recordCount()) return DeletionOutcome::NotFound;
         VersumRecord stored;
         const core::ReadResult read = documents.read(number, stored);
         if (read == core::ReadResult::Failed) {

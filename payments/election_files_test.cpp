@@ -47,7 +47,7 @@ protected:
     }
     std::vector<VersumRecord> storedDocuments(std::string_view name = "Versum.tvd") {
         core::RecordFile file = open(name, VersumRecord::kSize);
-        std::vector<VersumRecord> records(static_cast<std::size_t>(file.wholeRecordCount()));
+        std::vector<VersumRecord> records(static_cast<std::size_t>(file.recordCount()));
         for (std::size_t i = 0; i < records.size(); ++i) file.read(static_cast<std::int64_t>(i + 1), records[i]);
         return records;
     }

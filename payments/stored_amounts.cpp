@@ -8,7 +8,7 @@ namespace payments {
 
 bool alignStoredAmounts(core::RecordFile& documents, const std::array<std::string, 6>& totalTexts) {
     using core::VersumRecord;
-    const std::int64_t count = documents.wholeRecordCount();
+    const std::int64_t count = documents.recordCount();
     VersumRecord record;
     for (std::int64_t n = 1; n <= count; ++n) {
         if (documents.read(n, record) != core::ReadResult::Complete) return false;

@@ -31,7 +31,7 @@ std::vector<ReportRow> adjustmentLiquidationRows(const core::ElectionFolder& ele
         {"AliCpDip", Adjustment::AliCpDip},   {"CpDip", Adjustment::CpDip},       {"AliFonCre", Adjustment::AliFonCre},
         {"FonCre", Adjustment::FonCre},       {"TotaleContr", Adjustment::TotaleContr}};
     std::vector<ReportRow> rows;
-    for (std::int64_t i = 1; i <= employees.wholeRecordCount(); ++i) {
+    for (std::int64_t i = 1; i <= employees.recordCount(); ++i) {
         const Employee employee = readOrFail<Employee>(employees, i);
         const Adjustment adjustment = readOrFail<Adjustment>(adjustments, i);
         const Extra period4 = readOrFail<Extra>(fourth, i);

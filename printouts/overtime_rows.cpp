@@ -70,7 +70,7 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
     if (periods.fifth) fifth = openOrFail(election.path(), "Pentium.tvd", Extra::kSize);
 
     const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
-    const std::int64_t stored = employees.wholeRecordCount();
+    const std::int64_t stored = employees.recordCount();
     std::vector<EmployeeOvertime> found;
     for (std::int64_t i = 1; i <= declared && i <= stored; ++i) {
         EmployeeOvertime e{readOrFail<Employee>(employees, i), std::nullopt, std::nullopt};

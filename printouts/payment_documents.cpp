@@ -47,7 +47,7 @@ std::optional<core::Currency> currentAmount(std::string_view mother, const Curre
 }
 
 void refreshDocumentAmounts(core::RecordFile& documents, const CurrentTotals& totals) {
-    for (std::int64_t r = 1; r <= documents.wholeRecordCount(); ++r) {
+    for (std::int64_t r = 1; r <= documents.recordCount(); ++r) {
         Versum record;
         if (documents.read(r, record) == core::ReadResult::Failed)
             throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(documents), "").text);
@@ -61,7 +61,7 @@ void refreshDocumentAmounts(core::RecordFile& documents, const CurrentTotals& to
 std::vector<ReportRow> documentRows(core::RecordFile& documents, const DocumentHeading& heading,
                                     std::string_view inailText, SonWidth width) {
     std::vector<ReportRow> rows;
-    for (std::int64_t r = 1; r <= documents.wholeRecordCount(); ++r) {
+    for (std::int64_t r = 1; r <= documents.recordCount(); ++r) {
         Versum d;
         if (documents.read(r, d) == core::ReadResult::Failed)
             throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(documents), "").text);

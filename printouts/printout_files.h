@@ -47,7 +47,7 @@ bool forEachStoredRecord(const std::filesystem::path& folder, std::string_view n
         return false;
     }
     bool ok = true;
-    file.forEachRecord(1, file.wholeRecordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
+    file.forEachRecord(1, file.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
         if (result == core::ReadResult::Failed) {
             failure = core::describeFailure(file);
             ok = false;

@@ -126,7 +126,7 @@ std::vector<StationList> allStationLists(core::StationKind kind, core::RecordFil
     const bool normal = kind == core::StationKind::Normal;
     const NameRule rule = normal ? NameRule::FirstNameAsStored : NameRule::SurnameAlone;
     std::vector<StationList> lists;
-    const std::int64_t passes = members.roundedRecordCount();
+    const std::int64_t passes = members.recordCount();
     std::int64_t i = 1;
     int s = 1;
     int m = 1;

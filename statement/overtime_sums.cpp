@@ -53,7 +53,7 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
         return cost;
     }
     const std::int64_t declared = std::max<std::int64_t>(0, first.get(Employee::Dipendenti));
-    const std::int64_t last = std::min(declared, employees->roundedRecordCount());
+    const std::int64_t last = std::min(declared, employees->recordCount());
     bool readFailed = false;
     try {
         core::Currency sum;
@@ -82,7 +82,7 @@ PeriodCost periodHoursCost(core::FileNumbers& files, const core::ElectionFolder&
     if (!employees) return cost;
     bool readFailed = false;
     try {
-        employees->forEachRecord(1, employees->roundedRecordCount(),
+        employees->forEachRecord(1, employees->recordCount(),
                                  [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
                                      if (result == core::ReadResult::Failed) {
                                          readFailed = true;

@@ -48,7 +48,7 @@ constexpr std::array<FeeFile, 4> kSpecialFiles = {
 std::optional<core::Message> addFees(core::RecordFile& file, std::size_t feeOffset, core::Currency& sum) {
     bool readFailed = false;
     try {
-        file.forEachRecord(1, file.roundedRecordCount(),
+        file.forEachRecord(1, file.recordCount(),
                            [&](std::int64_t, core::ConstBytes record, core::ReadResult result) {
                                if (result == core::ReadResult::Failed) {
                                    readFailed = true;

@@ -35,7 +35,7 @@ MemberFileState readMemberFile(core::FileNumbers& files, const core::ElectionFol
         state.outcome = MemberFileState::Outcome::Failed;
         return state;
     }
-    state.count = file->roundedRecordCount();
+    state.count = file->recordCount();
     if (state.count == 0) return state;
     if (file->read(state.count, state.last) == core::ReadResult::Failed) {
         state.failure = core::describeFailure(*file);
@@ -72,7 +72,7 @@ std::optional<std::string> appendMember(core::FileNumbers& files, const core::El
     std::string failure;
     core::RecordFile* file = openMembers(files, election, kind, failure);
     if (!file) return failure;
-    if (!file->write(file->roundedRecordCount() + 1, record)) return core::describeFailure(*file);
+    if (!file->write(file->recordCount() + 1, record)) return core::describeFailure(*file);
     return std::nullopt;
 }
 
@@ -81,7 +81,7 @@ RewriteOutcome rewriteMember(core::FileNumbers& files, const core::ElectionFolde
                              const std::function<void(StationMemberRecord&)>& fill, std::string& failure) {
     core::RecordFile* file = openMembers(files, election, kind, failure);
     if (!file) return RewriteOutcome::Failed;
-    const std::int64_t count = file->roundedRecordCount();
+    const std::int64_t count = file->recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         StationMemberRecord record;
         if (file->read(n, record) == core::ReadResult::Failed) {
@@ -108,7 +108,7 @@ RewriteOutcome rewriteMemberAt(const core::ElectionFolder& election, core::Stati
         failure = core::describeFailure(file);
         return RewriteOutcome::Failed;
     }
-    if (record < 1 || record > file.roundedRecordCount()) return RewriteOutcome::NotFound;
+    if (record < 1 || record > file.recordCount()) return RewriteOutcome::NotFound;
     StationMemberRecord member;
     if (file.read(record, member) == core::ReadResult::Failed) {
         failure = core::describeFailure(file);
@@ -148,7 +148,7 @@ std::optional<StationRuns> stationRuns(core::FileNumbers& files, const core::Ele
     if (!file) return std::nullopt;
     StationRuns runs;
     std::int16_t previous = 0;
-    const std::int64_t count = file->roundedRecordCount();
+    const std::int64_t count = file->recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         StationMemberRecord record;
         if (file->read(n, record) == core::ReadResult::Failed) {

@@ -134,7 +134,7 @@ std::optional<int> nextMemberNumber(const core::ElectionFolder& election, double
         failure = core::describeFailure(file);
         return std::nullopt;
     }
-    const std::int64_t count = file.roundedRecordCount();
+    const std::int64_t count = file.recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         StationMemberRecord record;
         if (file.read(n, record) == core::ReadResult::Failed) {

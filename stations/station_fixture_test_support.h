@@ -66,7 +66,7 @@ protected:
     std::vector<Record> read(std::string_view name) {
         core::RecordFile file = core::RecordFile::open(election.path(), std::string(name), Record::kSize);
         std::vector<Record> records;
-        for (std::int64_t n = 1; n <= file.roundedRecordCount(); ++n) {
+        for (std::int64_t n = 1; n <= file.recordCount(); ++n) {
             Record record;
             file.read(n, record);
             records.push_back(record);

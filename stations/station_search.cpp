@@ -49,7 +49,7 @@ StationSearch searchStation(const core::ElectionFolder& election, core::StationK
         return search;
     }
     search.opened = true;
-    const std::int64_t count = file.roundedRecordCount();
+    const std::int64_t count = file.recordCount();
     if (count == 0) return search;
     const auto fail = [&search](const core::RecordFile& failed) {
         search.outcome = StationSearch::Outcome::Failed;

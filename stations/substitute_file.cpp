@@ -25,7 +25,7 @@ std::optional<std::vector<SubstituteRecord>> readSubstitutes(const core::Electio
         return std::nullopt;
     }
     std::vector<SubstituteRecord> records;
-    const std::int64_t count = file.roundedRecordCount();
+    const std::int64_t count = file.recordCount();
     for (std::int64_t n = 1; n <= count; ++n) {
         SubstituteRecord record;
         if (file.read(n, record) == core::ReadResult::Failed) {

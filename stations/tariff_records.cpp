@@ -7,7 +7,7 @@ namespace stations {
 
 TariffLookup FindTariffRecord(core::RecordFile& file, std::string_view type) {
     const std::string_view wanted = core::trimBlanks(type);
-    const std::int64_t count = file.roundedRecordCount();
+    const std::int64_t count = file.recordCount();
     std::vector<std::uint8_t> record(file.recordLength());
     for (std::int64_t n = 1; n <= count; ++n) {
         if (file.read(n, record) == core::ReadResult::Failed) return {0, true};
@@ -27,7 +27,7 @@ std::optional<std::string> StoreTariffRecord(const std::filesystem::path& folder
     std::vector<std::uint8_t> record(recordLength);
     std::int64_t target = found.record;
     if (target == 0) {
-        target = file.roundedRecordCount() + 1;
+        target = file.recordCount() + 1;
     } else if (file.read(target, record) == core::ReadResult::Failed) {
         return core::describeFailure(file);
     }

@@ -111,7 +111,7 @@ void frmElimina::cmdRicerca_Click() {
     core::RecordFile employees =
         core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
     EmployeeOvertimeRecord record;
-    const std::int64_t count = employees.roundedRecordCount();
+    const std::int64_t count = employees.recordCount();
     for (std::int64_t r = 1; r <= count; ++r) {
         const core::ReadResult read = employees.read(r, record);
         if (read == core::ReadResult::PastEnd) return;  // a torn last record: the search stops there
@@ -190,7 +190,7 @@ void frmElimina::List1_Click() {
     EmployeeOvertimeRecord record;
     std::optional<std::int64_t> found;
     std::string name;
-    const std::int64_t count = employees.roundedRecordCount();
+    const std::int64_t count = employees.recordCount();
     for (std::int64_t r = 1; r <= count; ++r) {
         const core::ReadResult read = employees.read(r, record);
         if (read != core::ReadResult::Failed && record.get(EmployeeOvertimeRecord::NDip) == number) {

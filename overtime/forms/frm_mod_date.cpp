@@ -144,7 +144,7 @@ void frmModDate::cmdRicerca_Click() {
 
     EmployeeOvertimeRecord record;
     bool torn = false;
-    const std::int64_t count = employees.roundedRecordCount();
+    const std::int64_t count = employees.recordCount();
     for (std::int64_t r = 1; r <= count && !torn; ++r) torn = employees.read(r, record) == core::ReadResult::PastEnd;
     // A torn last record leaves the count and the hours used out; the dates are still loaded.
     if (!torn) {

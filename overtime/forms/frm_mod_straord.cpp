@@ -698,7 +698,7 @@ void frmModStraord::cmdPrecedente_Click() {
 void frmModStraord::cmdSuccessivo_Click() {
     const double next = valueOf(txtSonoDip.text()) + 1;
     txtSonoDip.setText(core::formatPlainNumber(next));
-    if (employeeRecordQuotient(app().files(), type(), txtDataEle.text()) < next) txtSonoDip.setText("1");
+    if (employeeRecordCount(app().files(), type(), txtDataEle.text()) < next) txtSonoDip.setText("1");
     cmdRicerca_Click();
 }
 

@@ -112,7 +112,7 @@ void frmModStraord::cmdRicalcola_Click() {
 
 // On the last employee the election's IRPEF and INAIL are typed before the save.
 void frmModStraord::Meirin() {
-    if (loaded_ && std::llround(employeeRecordQuotient(app().files(), type(), txtDataEle.text())) == *loaded_) {
+    if (loaded_ && std::llround(employeeRecordCount(app().files(), type(), txtDataEle.text())) == *loaded_) {
         txtIrpef.setEnabled(true);
         txtInail.setEnabled(true);
         amountsOpened_ = true;
@@ -224,7 +224,7 @@ void frmModStraord::cmdContinua_Click() {
     const double current = loaded_ ? *loaded_ : core::HourValue(txtSonoDip.text());
     const double next = current + 1;
     txtSonoDip.setText(core::formatPlainNumber(next));
-    if (employeeRecordQuotient(app().files(), type(), txtDataEle.text()) < next) {
+    if (employeeRecordCount(app().files(), type(), txtDataEle.text()) < next) {
         msgBox("Fine inserimento", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Inserimento dati");
         txtSonoDip.setText(core::formatPlainNumber(next - 1));
         cmdStampe.setEnabled(true);

@@ -152,7 +152,7 @@ bool frmVersamenti::search() {
     if (!folder || !folder->exists()) return noElection();
 
     core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, 145);
-    if (adjustments.wholeRecordCount() > 0) cmdConguaglio.setVisible(true);
+    if (adjustments.recordCount() > 0) cmdConguaglio.setVisible(true);
     adjustments.close();
 
     core::RecordFile employees = core::RecordFile::open(folder->path(), overtime::employeeFileName(folder->date()),
@@ -210,7 +210,7 @@ void frmVersamenti::offerListOptions() {
     if (const std::optional<core::ElectionFolder> folder = election()) {
         core::RecordFile file =
             core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), core::VersumRecord::kSize);
-        documents = file.wholeRecordCount();
+        documents = file.recordCount();
     }
     Check15.setEnabled(true);
     if (documents > 0) Check16.setEnabled(true);

@@ -126,7 +126,7 @@ void frmVersamenti::cmdVisualizza_Click() {
     std::vector<VersumRecord> records;
     const bool readable = documents && documents->isOpen();
     if (readable) {
-        documents->forEachRecord(1, documents->wholeRecordCount(),
+        documents->forEachRecord(1, documents->recordCount(),
                                  [&records](std::int64_t, core::ConstBytes bytes, core::ReadResult) {
                                      VersumRecord record;
                                      std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
@@ -184,9 +184,9 @@ void frmVersamenti::vedo() {
                                                           : core::toWholeNumber16(core::leadingNumber(Label15.caption()));
     if (!picked) return fail();
     std::int64_t n = *picked;
-    if (static_cast<double>(n) > documents.exactRecordQuotient()) {
+    if (static_cast<double>(n) > documents.recordCount()) {
         msgBox("Fine records. Premere il tasto 'Precedente'", ui::MsgButtons::Ok, ui::MsgIcon::None, "Versamenti");
-        n = documents.roundedRecordCount();
+        n = documents.recordCount();
         Label15.setCaption(std::to_string(n));
     }
     VersumRecord record;

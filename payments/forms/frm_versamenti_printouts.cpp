@@ -25,7 +25,7 @@ using core::VersumRecord;
 
 std::vector<VersumRecord> readDocuments(core::RecordFile& file) {
     std::vector<VersumRecord> documents;
-    file.forEachRecord(1, file.wholeRecordCount(), [&documents](std::int64_t, core::ConstBytes bytes, core::ReadResult) {
+    file.forEachRecord(1, file.recordCount(), [&documents](std::int64_t, core::ConstBytes bytes, core::ReadResult) {
         VersumRecord record;
         std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
         documents.push_back(record);
@@ -104,10 +104,10 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
         core::RecordFile::open(folder->path(), overtime::employeeFileName(folder->date()), EmployeeOvertimeRecord::kSize);
     std::vector<printout::ReportRow> employeeRows;
     EmployeeOvertimeRecord first;
-    const bool hasFirst = employees.wholeRecordCount() > 0 && employees.read(1, first) == core::ReadResult::Complete;
+    const bool hasFirst = employees.recordCount() > 0 && employees.read(1, first) == core::ReadResult::Complete;
     if (hasFirst) {
         const std::int64_t last = std::min<std::int64_t>(first.get(EmployeeOvertimeRecord::Dipendenti),
-                                                         employees.wholeRecordCount());
+                                                         employees.recordCount());
         EmployeeOvertimeRecord employee;
         for (std::int64_t k = 1; k <= last && employees.read(k, employee) == core::ReadResult::Complete; ++k)
             employeeRows.push_back(employeeRow(employee));
@@ -128,7 +128,7 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
 
     core::RecordFile ratesFile = core::RecordFile::open(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
     core::ContributionRates rates;
-    if (ratesFile.wholeRecordCount() > 0 && ratesFile.read(1, rates) != core::ReadResult::Failed) {
+    if (ratesFile.recordCount() > 0 && ratesFile.read(1, rates) != core::ReadResult::Failed) {
         run.add(Data5.recordset(), ratesRow(rates));
         if (hasFirst)
             if (const auto period = periodRow(first)) run.add(Data4.recordset(), *period);

@@ -370,7 +370,7 @@ void frmTutteStampe::cmdStampa_Click() {
     // The last station entered: an entry stopped early has fewer stations than it declared.
     core::RecordFile members = openIn(*election_, stationFiles(StationKind::Normal).members, core::StationMemberRecord::kSize);
     core::StationMemberRecord last;
-    const std::int64_t lastRecord = members.roundedRecordCount();
+    const std::int64_t lastRecord = members.recordCount();
     if (lastRecord < 1 || members.read(lastRecord, last) == core::ReadResult::Failed ||
         station > last.get(core::StationMemberRecord::SonoSeggio)) {
         msgBox("Seggio non ancora inserito", ui::MsgButtons::Ok, ui::MsgIcon::None, "Anteprima stampa seggi");
