@@ -45,9 +45,10 @@ Snapshot snapshotOf(const fs::path& root) {
     return files;
 }
 
-// One save stored while the scenario played: its steps, the files it wrote and the data root
-// around it.
+// What one statement of the scenario (one action of the person) stored: its steps, the files it
+// wrote and the data root around it. Everything one action stores must be one save.
 struct StoredSave {
+    int line = 0;
     int firstStep = 0;
     int lastStep = 0;
     std::set<std::string> files;
@@ -58,6 +59,7 @@ struct StoredSave {
 
 struct Recording {
     int steps = 0;
+    int line = 0;
     fs::path root;
     std::vector<StoredSave> saves;
 };
@@ -65,7 +67,9 @@ Recording* recording = nullptr;
 
 std::error_code recordStep(core::SaveStep step, const fs::path& file) {
     const int n = recording->steps++;
-    if (step == core::SaveStep::JournalWrite) recording->saves.push_back({n, n, {}, 0, snapshotOf(recording->root), {}});
+    if (step == core::SaveStep::JournalWrite &&
+        (recording->saves.empty() || recording->saves.back().line != recording->line))
+        recording->saves.push_back({recording->line, n, n, {}, 0, snapshotOf(recording->root), {}});
     StoredSave& save = recording->saves.back();
     save.lastStep = n;
     if (step == core::SaveStep::FileWrite) {
@@ -100,14 +104,16 @@ protected:
     }
     ~InterruptedSavesTest() override { core::setSaveFaultHook(nullptr); }
 
-    // The saves of the scenario that write more than once: those a kill can leave half done.
+    // What the actions of the scenario stored, where an action wrote more than once: those a kill
+    // can leave half done.
     std::vector<StoredSave> savesOfSeveralWrites(const std::string& scenario) {
         fuzz::StatementPlayer run(env);
         Recording seen;
         seen.root = run.session().dataRoot();
         recording = &seen;
         core::setSaveFaultHook(recordStep);
-        EXPECT_EQ(run.play(scenario), "");
+        std::istringstream lines(scenario);
+        for (std::string line; std::getline(lines, line); ++seen.line) EXPECT_EQ(run.play(line), "");
         core::setSaveFaultHook(nullptr);
         recording = nullptr;
         std::vector<StoredSave> several;
@@ -186,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, InterruptedSavesTest,
                          ::testing::Values("stations/scenarios/revision_add_delete.scn",
                                            "parameters/scenarios/adjustment.scn",
                                            "overtime/scenarios/deletion_five_to_four.scn",
-                                           "overtime/scenarios/date_change_saved.scn"),
+                                           "overtime/scenarios/date_change_saved.scn",
+                                           "overtime/scenarios/revision_statement_overtime.scn",
+                                           "statement/scenarios/revision_side_records.scn"),
                          [](const auto& info) {
                              std::string name = fs::path(info.param).stem().string();
                              for (char& c : name)

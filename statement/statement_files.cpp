@@ -1,6 +1,7 @@
 #include "statement/statement_files.h"
 
 #include "core/numbered_file.h"
+#include "core/save_journal.h"
 
 #include <string>
 
@@ -44,6 +45,18 @@ std::optional<core::Message> writeDivSt(core::FileNumbers& files, const core::El
 std::optional<core::Message> writeTprov(core::FileNumbers& files, const core::ElectionFolder& election,
                                         const core::TprovRecord& record) {
     return writeFirstRecord(files, election, kTprovFile, record.span());
+}
+
+std::optional<core::Message> storeStatement(core::FileNumbers& files, const core::ElectionFolder& election,
+                                            const core::StatementRecord& record, const std::vector<SideWrite>& sides,
+                                            const std::function<std::optional<core::Message>(SideWrite)>& writeSide) {
+    core::SaveTransaction save;
+    if (auto failure = writeStatement(files, election, record)) return failure;
+    for (SideWrite side : sides)
+        if (auto failure = writeSide(side)) return failure;
+    if (const std::error_code error = save.commit())
+        return core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), kStatementTitle);
+    return std::nullopt;
 }
 
 }  // namespace statement

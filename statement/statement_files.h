@@ -7,9 +7,12 @@
 #include "core/records/div_st_record.h"
 #include "core/records/statement_record.h"
 #include "core/records/tprov_record.h"
+#include "statement/statement_slots.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace statement {
 
@@ -35,5 +38,11 @@ std::optional<core::Message> writeDivSt(core::FileNumbers& files, const core::El
                                         const core::DivStRecord& record);
 std::optional<core::Message> writeTprov(core::FileNumbers& files, const core::ElectionFolder& election,
                                         const core::TprovRecord& record);
+
+// The statement and its side records, as one save: stored together or not at all. `writeSide`
+// writes one side record. The failure to tell, naming the file; then nothing was stored.
+std::optional<core::Message> storeStatement(core::FileNumbers& files, const core::ElectionFolder& election,
+                                            const core::StatementRecord& record, const std::vector<SideWrite>& sides,
+                                            const std::function<std::optional<core::Message>(SideWrite)>& writeSide);
 
 }  // namespace statement

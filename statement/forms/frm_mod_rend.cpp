@@ -701,21 +701,17 @@ void frmModRend::cmdSalva_Click() {
     const std::string& electionType = election_->type();
     const StatementBranch branch = statementBranch(electionType);
     assignStatementSlots(statement_, branch, statementBoxes(*this));
-    if (auto failure = writeStatement(app().files(), *election_, statement_)) {
-        tell(*failure);
+    const auto sides = sideWrites(branch, electionType, txtTotStato.visible(), txtTotProv.visible());
+    if (const auto failed = storeStatement(app().files(), *election_, statement_, sides, [this](SideWrite side) {
+            switch (side) {
+            case SideWrite::DivStamp: return DivStamp();
+            case SideWrite::majormis: return majormis();
+            case SideWrite::TotProv: return TotProv();
+            }
+            return std::optional<core::Message>();
+        })) {
+        tell(*failed);
         return;
-    }
-    for (SideWrite write : sideWrites(branch, electionType, txtTotStato.visible(), txtTotProv.visible())) {
-        std::optional<core::Message> failure;
-        switch (write) {
-        case SideWrite::DivStamp: failure = DivStamp(); break;
-        case SideWrite::majormis: failure = majormis(); break;
-        case SideWrite::TotProv: failure = TotProv(); break;
-        }
-        if (failure) {
-            tell(*failure);
-            return;
-        }
     }
     msgBox("Dati salvati", ui::MsgButtons::Ok, ui::MsgIcon::None, std::string(kStatementTitle));
     cmdSalva.setEnabled(false);
