@@ -1,5 +1,8 @@
 #include "desktop/desktop_program.h"
 
+#include "core/numbered_file.h"
+#include "core/save_journal.h"
+
 #include "desktop/form_window.h"
 #include "desktop/qt_values.h"
 #include "platform/report/report_files.h"
@@ -53,6 +56,9 @@ void applyProgramLook(QApplication& qt) {
 QString prepareDataRoot(const std::filesystem::path& dataRoot) {
     try {
         std::filesystem::create_directories(dataRoot);
+        // A save the program could not finish last time is undone before anything reads its files.
+        if (const std::error_code error = core::recoverInterruptedSave(true))
+            return toQString(core::describeFailure(core::saveJournalPath(), error));
         report::installShippedData(dataRoot);
     } catch (const std::exception& e) {
         return toQString(e.what());

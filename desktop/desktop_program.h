@@ -24,8 +24,9 @@ namespace desktop {
 // own dialogs and buttons in Italian.
 void applyProgramLook(QApplication& qt);
 
-// Makes sure the data root and what comes with the program are there. Returns the message for
-// the person when something could not be set up, empty when all is well.
+// Makes sure the data root and what comes with the program are there, a save left unfinished by
+// a kill or a power cut undone first. Returns the message for the person when something could not
+// be set up, empty when all is well.
 QString prepareDataRoot(const std::filesystem::path& dataRoot);
 
 class DesktopProgram {
