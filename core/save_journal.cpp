@@ -216,10 +216,15 @@ std::error_code playBack(const fs::path& root, const std::vector<JournalEntry>& 
     return {};
 }
 
+// The journal file stays once made, so that a save flushes no folder: emptied, it undoes nothing.
 std::error_code removeJournal(const fs::path& journal) {
     if (std::error_code error = step(SaveStep::JournalRemove, journal)) return error;
-    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) return lastError();
-    return flushFolder(journal.parent_path());
+    const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? std::error_code() : lastError();
+    std::error_code error;
+    if (::ftruncate(fd, 0) != 0 || ::fsync(fd) != 0) error = lastError();
+    ::close(fd);
+    return error;
 }
 
 bool readWholeFile(const fs::path& file, std::vector<std::uint8_t>& content) {
@@ -463,23 +468,29 @@ std::error_code StagedSave::store() {
     }
     if (changing.empty()) return {};
 
-    // 1. The journal, flushed with its folder before any file changes. A journal that cannot be
-    // written stops the save with every file untouched; it is told as the save of the first file.
+    // 1. The journal, flushed before any file changes (with its folder when it is new). A journal
+    // that cannot be written stops the save with every file untouched; it is told as the save of
+    // the first file.
     const fs::path journal = root / kJournalName;
     {
         std::error_code error;
         fs::create_directories(root, error);
+        error.clear();
+        struct stat st {};
+        const bool made = ::stat(journal.c_str(), &st) != 0;
         const std::vector<std::uint8_t> bytes = encode(entries);
-        const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) error = lastError();
         if (!error) error = step(SaveStep::JournalWrite, journal);
         if (!error) error = writeAt(fd, bytes.data(), bytes.size(), 0);
+        if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = lastError();
         if (!error) error = step(SaveStep::JournalFlush, journal);
         if (!error && ::fsync(fd) != 0) error = lastError();
         if (fd >= 0) ::close(fd);
-        if (!error) error = flushFolder(root);
+        if (!error && made) error = flushFolder(root);
         if (error) {
-            ::unlink(journal.c_str());
+            // Nothing was changed yet: the journal must not undo anything later.
+            ::truncate(journal.c_str(), 0);
             fail(error, changing.front()->path);
             return error_;
         }
@@ -581,14 +592,20 @@ const fs::path& SaveTransaction::failedFile() const {
 
 fs::path saveJournalPath() { return dataRoot() / kJournalName; }
 
+bool saveJournalPending() {
+    struct stat st {};
+    return ::stat(saveJournalPath().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
 std::error_code recoverInterruptedSave(bool always) {
     static std::string recoveredRoot;
     const fs::path root = dataRoot().lexically_normal();
     if (!always && recoveredRoot == root.string()) return {};
     const fs::path journal = root / kJournalName;
     struct stat st {};
-    // A folder standing at the journal's name is no journal; the next save fails to write its own.
-    if (::stat(journal.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    // An empty journal undoes nothing; a folder standing at its name is no journal, and the next
+    // save fails to write its own.
+    if (::stat(journal.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || st.st_size == 0) {
         recoveredRoot = root.string();
         return {};
     }

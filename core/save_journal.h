@@ -8,10 +8,11 @@
 //   1. writes the journal (the old bytes of every part of a file about to change, each file's old
 //      length, which files did not exist) into the data root and flushes it and its folder;
 //   2. writes the changes into the files and flushes each of them;
-//   3. removes the journal and flushes the data root: from here the save is stored.
+//   3. empties the journal and flushes it: from here the save is stored.
+// The journal file stays in the data root once made, so that a save flushes no folder.
 // A journal found later (the program was killed, the power went) is played back before anything
 // reads the files: every file it names goes back to what it was before that save. A journal that
-// was not wholly written means no file was touched yet, and is simply removed.
+// was not wholly written means no file was touched yet, and is simply emptied.
 #include "core/record_bytes.h"
 
 #include <cstdint>
@@ -96,6 +97,8 @@ private:
 
 // The journal of the data root, where it stands while a save is being stored.
 std::filesystem::path saveJournalPath();
+// True while the journal holds what undoes a save: one is being stored, or was left unfinished.
+bool saveJournalPending();
 
 // Plays back a journal left by a save that did not finish, before anything reads the files; a
 // torn journal is removed. Runs once a data root in each process unless `always`; a save opening

@@ -87,7 +87,7 @@ TEST_F(SaveJournalTest, ASaveIsStagedUntilItsCommitAndReadsSeeWhatItStaged) {
     EXPECT_EQ(state(), kBefore);
     EXPECT_FALSE(saveEverything());
     EXPECT_EQ(state(), kAfter);
-    EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+    EXPECT_FALSE(core::saveJournalPending());
 }
 
 TEST_F(SaveJournalTest, AJoinedSaveLeftWithoutCommitMakesTheWholeSaveFail) {
@@ -119,7 +119,7 @@ TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesEveryFileAsItWas) {
         EXPECT_EQ(error, std::errc::no_space_on_device);
         EXPECT_FALSE(failed.empty());
         EXPECT_EQ(state(), kBefore);
-        EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+        EXPECT_FALSE(core::saveJournalPending());
     }
     EXPECT_EQ(state(), kAfter);
 }
@@ -146,7 +146,7 @@ TEST_F(SaveJournalTest, AKillAtAnyStepLeavesTheSaveWhollyThereOrNotAtAll) {
         ASSERT_TRUE(WIFEXITED(status));
         SCOPED_TRACE("killed at step " + std::to_string(k));
         EXPECT_FALSE(core::recoverInterruptedSave(true));
-        EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+        EXPECT_FALSE(core::saveJournalPending());
         const std::string now = state();
         if (WEXITSTATUS(status) == 0) {
             EXPECT_EQ(now, kAfter);
@@ -184,7 +184,7 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     for (std::size_t cut = 0; cut < journal.size(); cut += 7) {
         root_.put(".journal", journal.substr(0, cut));
         EXPECT_FALSE(core::recoverInterruptedSave(true));
-        EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+        EXPECT_FALSE(core::saveJournalPending());
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "changed later") << "cut at " << cut;
     }
     // The whole journal plays back.

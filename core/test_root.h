@@ -1,5 +1,7 @@
 #pragma once
 // For core's own tests: a fresh, empty data root of this test alone, removed afterwards.
+#include "core/save_journal.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +52,14 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// Makes every save fail until the folder is removed again: a folder stands where the saves keep
+// what undoes them, so each is refused with "Is a directory", naming the first file it changes.
+inline void blockSaves() {
+    std::filesystem::remove(core::saveJournalPath());
+    std::filesystem::create_directories(core::saveJournalPath());
+}
+inline void unblockSaves() { std::filesystem::remove_all(core::saveJournalPath()); }
 
 // Base of the fixtures of tests that work in a data root of their own.
 class RootTest : public ::testing::Test {

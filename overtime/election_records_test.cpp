@@ -76,7 +76,7 @@ TEST_F(ElectionRecordsTest, NewPeriodDatesReachEveryRecord) {
 TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
     const std::filesystem::path file = root_ / "Elezioni/Comunali/05-06-24/05-06-24.tvd";
     const std::uintmax_t before = std::filesystem::file_size(file);
-    std::filesystem::create_directory(core::saveJournalPath());
+    core::testing::blockSaves();
     Record last;
     EXPECT_TRUE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
     EXPECT_TRUE(rewritePeriodDates(employees_, {"02-05-24", "31-05-24", "//", "//", "//", "//"}, last));
@@ -85,7 +85,7 @@ TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
         EXPECT_EQ(stored(n).get(Record::Dipendenti), 5);
         EXPECT_EQ(stored(n).get(Record::PrimoDal), "01-05-24");
     }
-    std::filesystem::remove(core::saveJournalPath());
+    core::testing::unblockSaves();
 
     std::filesystem::resize_file(file, before - 1);
     ASSERT_FALSE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
@@ -94,7 +94,7 @@ TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
     EXPECT_EQ(stored(3).get(Record::Dipendenti), 8);
     EXPECT_EQ(stored(3).bytes.back(), 0);
     EXPECT_EQ(core::trimBlanks(stored(3).get(Record::Nome)), "Employee 3");
-    EXPECT_FALSE(std::filesystem::exists(core::saveJournalPath()));
+    EXPECT_FALSE(core::saveJournalPending());
 }
 
 TEST_F(ElectionRecordsTest, TheDatesRecordReadsBackWhatWasWritten) {

@@ -91,7 +91,7 @@ TEST_F(AdjustmentRunTest, FilesThatCannotBothBeSavedStayAsTheyWere) {
     storeEmployee(1, "ROSSI MARIO", "C1", 2);
     std::ofstream(election.path() / "Congs1.tvd", std::ios::binary) << "old period 1";
     std::ofstream(election.path() / "Congs.tvd", std::ios::binary) << "old";
-    std::filesystem::create_directory(core::saveJournalPath());
+    core::testing::blockSaves();
     AdjustmentRun run(election, grid);
     run.add(AdjustmentFile::PeriodOne);
     run.add(AdjustmentFile::AllPeriods);

@@ -84,7 +84,7 @@ TEST_F(DatedTariffFileTest, SaveThatCannotBeFinishedLeavesTheFileAsItWas) {
     ASSERT_FALSE(parameters::storeDatedSet(tableAt(100000), "01/04/2008", "Tariffe"));
     const std::string before = fileBytes();
     // The save cannot be written: a folder stands where it keeps what undoes it.
-    std::filesystem::create_directory(core::saveJournalPath());
+    core::testing::blockSaves();
     const auto failure = parameters::storeDatedSet(tableAt(200000), "01/01/2009", "Tariffe");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->text.rfind("Impossibile salvare il file Params/PmDipc.dat (", 0), 0u) << failure->text;

@@ -149,7 +149,7 @@ TEST_P(InterruptedSavesTest, AKillAtAnyStepLeavesEachSaveWhollyThereOrNotAtAll) 
             ASSERT_TRUE(WIFEXITED(status));
             ASSERT_EQ(WEXITSTATUS(status), 9);
             EXPECT_FALSE(core::recoverInterruptedSave(true));
-            EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+            EXPECT_FALSE(core::saveJournalPending());
             const Snapshot now = snapshotOf(run.session().dataRoot());
             EXPECT_TRUE(now == save.before || now == save.after);
         }
@@ -180,7 +180,7 @@ TEST_P(InterruptedSavesTest, AFullDiskAtAnyStepLeavesEveryFileAsBeforeTheSave) {
                 for (std::size_t i = boxesBefore; i < boxes.size(); ++i) told += boxes[i].request.text + "\n";
                 EXPECT_NE(told.find("No space left on device"), std::string::npos) << line << ": " << told;
                 EXPECT_TRUE(snapshotOf(run.session().dataRoot()) == save.before) << line;
-                EXPECT_FALSE(fs::exists(core::saveJournalPath()));
+                EXPECT_FALSE(core::saveJournalPending());
             }
             core::setSaveFaultHook(nullptr);
             EXPECT_TRUE(failed);

@@ -94,7 +94,7 @@ TEST_F(MemberFileTest, LoweringTheStationCountChangesThatFieldInEveryRecordAndNo
 TEST_F(MemberFileTest, AWriteThatFailsIsNamedAndLeavesTheRecordsAsTheyWere) {
     append(StationKind::Normal, member(5, 1, 1, 3));
     const auto before = all(StationKind::Normal);
-    std::filesystem::create_directories(core::saveJournalPath() / "x");
+    core::testing::blockSaves();
     const auto lowering = lowerStationCount(files, election, StationKind::Normal, 3);
     ASSERT_TRUE(lowering);
     EXPECT_NE(lowering->find("Seggi.tvd"), std::string::npos) << *lowering;

@@ -15,9 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeWhole(const fs::path& path, const std::vector<char>& bytes, std::string& error) {
+// The folders of `path`, made as needed; a file standing where one of them goes gives way to it.
+void makeFolders(const fs::path& path) {
+    fs::path folder;
     std::error_code ec;
+    for (const fs::path& part : path.parent_path()) {
+        folder /= part;
+        if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) fs::remove(folder, ec);
+    }
     fs::create_directories(path.parent_path(), ec);
+}
+
+bool writeWhole(const fs::path& path, const std::vector<char>& bytes, std::string& error) {
+    makeFolders(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) error = "cannot write " + path.string();
