@@ -1,6 +1,7 @@
 #include "payments/contribution_totals.h"
 
 #include "core/number_writers.h"
+#include "core/numbered_file.h"
 #include "core/records/adjustment_record.h"
 #include "core/records/employee_overtime_record.h"
 
@@ -19,38 +20,68 @@ void addRecord(ContributionTotals& totals, const Record& record) {
                                                  record.get(Record::AliCpStato), record.get(Record::AliIrap)};
 }
 
+// Amounts no sum can hold are no figures of an election: the file is damaged.
+std::string tooLarge(const core::RecordFile& file) {
+    return core::describeFailure(file.path(), std::make_error_code(std::errc::value_too_large));
+}
+
 }  // namespace
 
-std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees) try {
+std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees, std::string& failure) try {
     using core::EmployeeOvertimeRecord;
+    if (!employees.isOpen()) {
+        failure = core::describeFailure(employees);
+        return std::nullopt;
+    }
     ContributionTotals totals;
     const std::int64_t stored = employees.recordCount();
     if (stored == 0) return totals;
     EmployeeOvertimeRecord record;
-    if (employees.read(1, record) != core::ReadResult::Complete) return totals;
+    const core::ReadResult first = employees.read(1, record);
+    if (first == core::ReadResult::Failed) {
+        failure = core::describeFailure(employees);
+        return std::nullopt;
+    }
+    if (first != core::ReadResult::Complete) return totals;
     const std::int64_t declared = record.get(EmployeeOvertimeRecord::Dipendenti);
     const std::int64_t last = std::min(declared, stored);
     for (std::int64_t k = 1; k <= last; ++k) {
-        if (employees.read(k, record) != core::ReadResult::Complete) break;
+        const core::ReadResult read = employees.read(k, record);
+        if (read == core::ReadResult::Failed) {
+            failure = core::describeFailure(employees);
+            return std::nullopt;
+        }
+        if (read != core::ReadResult::Complete) break;
         addRecord(totals, record);
     }
     return totals;
 } catch (const core::CurrencyOverflow&) {
+    failure = tooLarge(employees);
     return std::nullopt;
 }
 
-std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& adjustments) try {
+std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& adjustments, std::string& failure) try {
     using core::AdjustmentRecord;
+    if (!adjustments.isOpen()) {
+        failure = core::describeFailure(adjustments);
+        return std::nullopt;
+    }
     ContributionTotals totals;
     totals.rates = std::array<core::Currency, 4>{};
     const std::int64_t stored = adjustments.recordCount();
     AdjustmentRecord record;
     for (std::int64_t k = 1; k <= stored; ++k) {
-        if (adjustments.read(k, record) != core::ReadResult::Complete) break;
+        const core::ReadResult read = adjustments.read(k, record);
+        if (read == core::ReadResult::Failed) {
+            failure = core::describeFailure(adjustments);
+            return std::nullopt;
+        }
+        if (read != core::ReadResult::Complete) break;
         addRecord(totals, record);
     }
     return totals;
 } catch (const core::CurrencyOverflow&) {
+    failure = tooLarge(adjustments);
     return std::nullopt;
 }
 

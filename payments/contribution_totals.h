@@ -21,10 +21,12 @@ struct ContributionTotals {
 };
 
 // Records 1 to `Dipendenti` of record 1, no further than the last whole record of the file.
-// Nothing when the amounts stored run beyond what an amount can hold (a damaged file).
-std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees);
-// Every whole record of "Congs.tvd"; the rates are 0 when the file holds none.
-std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& adjustments);
+// Nothing, with `failure` naming the file and why (core::describeFailure), when the file cannot be
+// opened or read, or its amounts run beyond what an amount can hold (a damaged file).
+std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees, std::string& failure);
+// Every whole record of "Congs.tvd"; the rates are 0 when the file holds none. Nothing, with
+// `failure` set, as above.
+std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& adjustments, std::string& failure);
 
 // The rate as its label shows it: "%8,85" for the election, the bare "8,85" for the adjustment.
 std::string rateCaption(PaymentMode mode, core::Currency rate);

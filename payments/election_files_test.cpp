@@ -71,14 +71,15 @@ TEST_F(ElectionFilesTest, TheSearchSumsTheDeclaredEmployeesAndKeepsTheLastRates)
         r.set(EmployeeOvertimeRecord::AliCpDip, cur(s.rate));
         ASSERT_TRUE(employees.append(r));
     }
-    const ContributionTotals totals = *sumEmployeeContributions(employees);
+    std::string failure;
+    const ContributionTotals totals = *sumEmployeeContributions(employees, failure);
     EXPECT_EQ(totals.sums, (std::array<Currency, 4>{cur(1525), cur(87), cur(3954), cur(1412)}));
     ASSERT_TRUE(totals.rates);
     EXPECT_EQ(rateCaption(PaymentMode::Normal, (*totals.rates)[0]), "%9");
     EXPECT_EQ(rateCaption(PaymentMode::Adjustment, cur(885)), "8,85");
 
     core::RecordFile empty = open("Vuoto.tvd", EmployeeOvertimeRecord::kSize);
-    EXPECT_FALSE(sumEmployeeContributions(empty)->rates);
+    EXPECT_FALSE(sumEmployeeContributions(empty, failure)->rates);
 
     // A damaged file whose amounts no sum can hold gives no totals.
     EmployeeOvertimeRecord huge;
@@ -86,20 +87,22 @@ TEST_F(ElectionFilesTest, TheSearchSumsTheDeclaredEmployeesAndKeepsTheLastRates)
     huge.set(EmployeeOvertimeRecord::CpDip, Currency::fromRaw(INT64_MAX));
     core::RecordFile damaged = open("Guasto.tvd", EmployeeOvertimeRecord::kSize);
     ASSERT_TRUE(damaged.append(huge) && damaged.append(huge));
-    EXPECT_FALSE(sumEmployeeContributions(damaged));
+    EXPECT_FALSE(sumEmployeeContributions(damaged, failure));
+    EXPECT_EQ(failure, "Elezioni/Politiche/05-06-24/Guasto.tvd (Value too large for defined data type)");
 }
 
 TEST_F(ElectionFilesTest, TheAdjustmentSumsEveryRecordAndHasRatesOfZeroWhenEmpty) {
     using core::AdjustmentRecord;
     core::RecordFile congs = open("Congs.tvd", AdjustmentRecord::kSize);
-    EXPECT_EQ(sumAdjustmentContributions(congs)->rates, (std::array<Currency, 4>{}));
+    std::string failure;
+    EXPECT_EQ(sumAdjustmentContributions(congs, failure)->rates, (std::array<Currency, 4>{}));
     for (std::int64_t cpDip : {200, 194}) {
         AdjustmentRecord r;
         r.set(AdjustmentRecord::CpDip, cur(cpDip));
         r.set(AdjustmentRecord::AliCpDip, cur(885));
         ASSERT_TRUE(congs.append(r));
     }
-    const ContributionTotals totals = *sumAdjustmentContributions(congs);
+    const ContributionTotals totals = *sumAdjustmentContributions(congs, failure);
     EXPECT_EQ(totals.sums[0], cur(394));
     EXPECT_EQ((*totals.rates)[0], cur(885));
 }
@@ -142,7 +145,7 @@ TEST_F(ElectionFilesTest, StoredAmountsFollowTheirTotalExceptInps) {
     storeDocuments({document("Coprdi", cur(100)), document("Inps", cur(200)), document("Inail", cur(87)),
                     document("Irpef", cur(1))});
     core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
-    EXPECT_TRUE(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "850,50", "0,87"}));
+    EXPECT_EQ(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "850,50", "0,87"}, "Salva"), std::nullopt);
     const auto stored = storedDocuments();
     EXPECT_EQ(stored[0].get(VersumRecord::Importo), cur(1525));
     EXPECT_EQ(stored[1].get(VersumRecord::Importo), cur(200));
@@ -153,10 +156,31 @@ TEST_F(ElectionFilesTest, StoredAmountsFollowTheirTotalExceptInps) {
 TEST_F(ElectionFilesTest, AnUnreadableTotalEndsTheAlignmentWhereItIsNeeded) {
     storeDocuments({document("Coprdi", cur(100)), document("Irpef", cur(1)), document("Coprdi", cur(100))});
     core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
-    EXPECT_FALSE(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "", "0,87"}));
+    EXPECT_EQ(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "", "0,87"}, "Salva"), std::nullopt);
     const auto stored = storedDocuments();
     EXPECT_EQ(stored[0].get(VersumRecord::Importo), cur(1525));
     EXPECT_EQ(stored[2].get(VersumRecord::Importo), cur(100));
+}
+
+// A file that cannot be used is named with the reason, never taken for one without documents.
+TEST_F(ElectionFilesTest, UnreadableFilesAreNamedWithTheReason) {
+    std::filesystem::create_directories(folder / "Versum.tvd");
+    core::RecordFile documents = open("Versum.tvd", VersumRecord::kSize);
+    const auto told = alignStoredAmounts(documents, {"1", "1", "1", "1", "1", "1"}, "Salva");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->text, "Impossibile leggere il file Elezioni/Politiche/05-06-24/Versum.tvd (Is a directory)");
+
+    std::filesystem::create_directories(folder / "Congs.tvd");
+    core::RecordFile congs = open("Congs.tvd", core::AdjustmentRecord::kSize);
+    std::string failure;
+    EXPECT_FALSE(sumAdjustmentContributions(congs, failure));
+    EXPECT_EQ(failure, "Elezioni/Politiche/05-06-24/Congs.tvd (Is a directory)");
+
+    std::filesystem::create_directories(folder / "05-06-24.tvd");
+    core::RecordFile employees = open("05-06-24.tvd", core::EmployeeOvertimeRecord::kSize);
+    failure.clear();
+    EXPECT_FALSE(sumEmployeeContributions(employees, failure));
+    EXPECT_EQ(failure, "Elezioni/Politiche/05-06-24/05-06-24.tvd (Is a directory)");
 }
 
 TEST_F(ElectionFilesTest, DeletionRemovesTheDocumentShownNotTheFirstAlikeAndLeavesNoCopy) {

@@ -4,7 +4,9 @@
 #include "core/election_folder.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace printouts {
 
@@ -17,10 +19,14 @@ struct SearchFindings {
     bool statement = false;                  // "Rendi.tvd"
     bool payments = false;                   // "Versum.tvd"
     std::optional<int> specialStations;      // "Speciale.tvd" holds members: the number of stations stored
+    // The files of the election that could not be opened or read, each with the reason
+    // (core::describeFailure): what they would offer stays unoffered, and the person is told.
+    std::vector<std::string> unreadable;
 };
 
 // Probes the election's files in the order the search gives them. Opening a missing file in the
-// election's folder creates it empty; without the folder nothing is created and the search ends.
+// election's folder creates it empty; without the folder nothing is created and the search ends,
+// with nothing told.
 SearchFindings searchElection(const core::ElectionFolder& election);
 
 // The year of a "dd-mm-yy" date as the period rules read it: the leading digits of characters 7

@@ -3,6 +3,7 @@
 #include "core/blanks.h"
 #include "core/numbered_file.h"
 #include "core/records/versum_record.h"
+#include "core/save_journal.h"
 #include "core/utf8.h"
 
 namespace printouts {
@@ -47,6 +48,8 @@ std::optional<core::Currency> currentAmount(std::string_view mother, const Curre
 }
 
 void refreshDocumentAmounts(core::RecordFile& documents, const CurrentTotals& totals) {
+    // Every amount brought up to date is one save: all of them stored, or none.
+    core::SaveTransaction save;
     for (std::int64_t r = 1; r <= documents.recordCount(); ++r) {
         Versum record;
         if (documents.read(r, record) == core::ReadResult::Failed)
@@ -56,6 +59,8 @@ void refreshDocumentAmounts(core::RecordFile& documents, const CurrentTotals& to
         const bool written = core::patchRecord<Versum>(documents, r, [&](Versum& stored) { stored.set(Versum::Importo, *amount); });
         if (!written) throw PrintoutFailure(core::cannotSaveMessage(core::describeFailure(documents), "").text);
     }
+    if (const std::error_code error = save.commit())
+        throw PrintoutFailure(core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), "").text);
 }
 
 std::vector<ReportRow> documentRows(core::RecordFile& documents, const DocumentHeading& heading,

@@ -32,8 +32,8 @@ CurrentTotals currentTotals(const std::vector<EmployeeOvertime>& employees, cons
 std::optional<core::Currency> currentAmount(std::string_view mother, const CurrentTotals& totals);
 
 // Writes the current amount into the amount of every document of a kind that has one and differs
-// from it; nothing else of the record changes. Throws PrintoutFailure naming the file when a
-// record cannot be read or written.
+// from it; nothing else of the record changes. One save: every amount stored, or none. Throws
+// PrintoutFailure naming the file when a record cannot be read or the save cannot be stored.
 void refreshDocumentAmounts(core::RecordFile& documents, const CurrentTotals& totals);
 
 // What every document row carries of the printout: the institution and the election as headed.

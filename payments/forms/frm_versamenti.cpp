@@ -5,11 +5,15 @@
 #include "core/number_writers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
+#include "core/save_journal.h"
+#include "core/numbered_file.h"
+#include "core/records/adjustment_record.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/name_record.h"
 #include "core/records/overtime_control_record.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "payments/contribution_totals.h"
 #include "forms_common/election_captions.h"
@@ -151,21 +155,28 @@ bool frmVersamenti::search() {
     };
     if (!folder || !folder->exists()) return noElection();
 
-    core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, 145);
-    if (adjustments.recordCount() > 0) cmdConguaglio.setVisible(true);
+    // A file of the election that cannot be read is named with the reason: the election is there,
+    // so it is never told as missing.
+    const auto unreadable = [this](const std::string& failure) {
+        forms_common::showMessage(*this, core::cannotReadMessage(failure, "Errore!"));
+        return false;
+    };
+    core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, core::AdjustmentRecord::kSize);
+    if (!adjustments.isOpen()) unreadable(core::describeFailure(adjustments));
+    else if (adjustments.recordCount() > 0) cmdConguaglio.setVisible(true);
     adjustments.close();
 
     core::RecordFile employees = core::RecordFile::open(folder->path(), overtime::employeeFileName(folder->date()),
                                                         core::EmployeeOvertimeRecord::kSize);
+    std::string failure;
+    const std::optional<ContributionTotals> summed = sumEmployeeContributions(employees, failure);
+    employees.close();
+    if (!summed) return unreadable(failure);
     core::RecordFile control =
         core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
     const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal) : std::nullopt;
-    if (!employees.isOpen() || !typed) return noElection();
+    if (!typed) return unreadable(core::describeFailure(control));
     control.close();
-    // Amounts no amount can hold are no figures of an election either.
-    const std::optional<ContributionTotals> summed = sumEmployeeContributions(employees);
-    employees.close();
-    if (!summed) return noElection();
     const ContributionTotals& totals = *summed;
 
     lblElezione.setCaption(forms_common::electionCaption(folder->type()));
@@ -181,7 +192,15 @@ bool frmVersamenti::search() {
     txtInail.setText(core::AmountFormat::show((*typed)[1]));
     txtInps.setText(core::AmountFormat::show((*typed)[2]));
     cmdSoloElenco.setEnabled(true);
-    Kontrol();
+    {
+        // The amounts brought up to date are one save; one that fails is told, and the search goes on.
+        core::SaveTransaction save;
+        std::optional<core::Message> failed = Kontrol("Errore!");
+        if (!failed)
+            if (const std::error_code error = save.commit())
+                failed = core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), "Errore!");
+        if (failed) forms_common::showMessage(*this, *failed);
+    }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdStampa, &cmdVideo})
         c->setEnabled(true);
     offerListOptions();
@@ -194,14 +213,14 @@ bool frmVersamenti::search() {
     return true;
 }
 
-void frmVersamenti::Kontrol() {
+std::optional<core::Message> frmVersamenti::Kontrol(std::string_view title) {
     const std::optional<core::ElectionFolder> folder = election();
-    if (!folder) return;
+    if (!folder) return std::nullopt;
     core::RecordFile documents =
         core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), core::VersumRecord::kSize);
-    if (!documents.isOpen()) return;
-    alignStoredAmounts(documents, {txtContrDip.text(), txtFonCred.text(), txtCoprEnte.text(), txtIrapEnte.text(),
-                                   txtIrpef.text(), txtInail.text()});
+    return alignStoredAmounts(documents, {txtContrDip.text(), txtFonCred.text(), txtCoprEnte.text(), txtIrapEnte.text(),
+                                          txtIrpef.text(), txtInail.text()},
+                              title);
 }
 
 void frmVersamenti::offerListOptions() {

@@ -4,6 +4,7 @@
 // payment documents that settle them. The election lives only in the pickers: every operation
 // builds its files from them when it runs, in the mode the banner Label21 shows.
 #include "core/election_folder.h"
+#include "core/message.h"
 #include "core/records/versum_record.h"
 #include "forms_common/adjustment_payments.h"
 #include "payments/payment_files.h"
@@ -151,7 +152,9 @@ private:
     void cmdConguaglio_Click();
     void enterAdjustmentMode();
     void mnuEsci_Click();
-    void Kontrol();
+    // Brings the stored amounts of the election's documents up to the totals shown; inside the
+    // save open around it. What went wrong, under the caller's title.
+    std::optional<core::Message> Kontrol(std::string_view title);
     // The list options after an entry, a search or a shown document: "Solo documenti inseriti"
     // only when the election has documents.
     void offerListOptions();
@@ -182,7 +185,8 @@ private:
     void cmdSalvaII_Click();
     void endTotalTyping(ui::TextBox& total, ui::CheckBox& insert, ui::CheckBox& kind, bool disableInsertFirst);
     bool storeDate(PaymentDate which, const std::string& date);
-    bool showDate(PaymentDate which, ui::TextBox& box);
+    // Shows the stored date in the box; what could not be read and why (empty without an election).
+    std::optional<std::string> showDate(PaymentDate which, ui::TextBox& box);
 
     // Documents.
     void cmdSalva_Click();

@@ -5,8 +5,10 @@
 #include "payments/forms/frm_versamenti.h"
 
 #include "core/number_writers.h"
+#include "core/numbered_file.h"
 #include "core/record_file.h"
 #include "core/records/adjustment_record.h"
+#include "forms_common/show_message.h"
 #include "payments/contribution_totals.h"
 #include "payments/typed_totals.h"
 
@@ -30,10 +32,16 @@ void frmVersamenti::enterAdjustmentMode() {
     const std::optional<core::ElectionFolder> folder = election();
     ContributionTotals totals;
     totals.rates = std::array<core::Currency, 4>{};
+    // A file of the adjustment that cannot be read is named with the reason; what could be read
+    // is shown all the same.
+    const auto unreadable = [this](const std::string& failure) {
+        forms_common::showMessage(*this, core::cannotReadMessage(failure, "Conguaglio"));
+    };
     if (folder) {
         core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, core::AdjustmentRecord::kSize);
-        if (adjustments.isOpen())
-            if (const auto summed = sumAdjustmentContributions(adjustments)) totals = *summed;
+        std::string failure;
+        if (const auto summed = sumAdjustmentContributions(adjustments, failure)) totals = *summed;
+        else unreadable(failure);
     }
     const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
     const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
@@ -45,7 +53,7 @@ void frmVersamenti::enterAdjustmentMode() {
     const TotalsRecordLayout& layout = totalsRecord(PaymentMode::Adjustment);
     core::RecordFile file = core::RecordFile::open(folder->path(), layout.file, layout.recordLength);
     const auto typed = file.isOpen() ? readTypedTotals(file, PaymentMode::Adjustment) : std::nullopt;
-    if (!typed) return;
+    if (!typed) return unreadable(core::describeFailure(file));
     txtIrpef.setText(core::AmountFormat::show((*typed)[0]));
     txtInail.setText(core::AmountFormat::show((*typed)[1]));
     // The adjustment's own INPS, not the election's, so that its save and documents keep theirs.

@@ -5,10 +5,12 @@
 #include "core/number_readers.h"
 #include "core/numbered_file.h"
 #include "core/record_file.h"
+#include "core/save_journal.h"
 #include "forms_common/show_message.h"
 #include "payments/document_composition.h"
 #include "payments/document_deletion.h"
 #include "payments/document_list.h"
+#include "payments/stored_documents.h"
 
 #include <variant>
 #include <vector>
@@ -78,6 +80,8 @@ void frmVersamenti::cmdSalva_Click() {
     if (!folder) return;
 
     totalBox(*entry.kind).setText(document.amountText);
+    // The date the document carries into the totals record and the document itself are one save.
+    core::SaveTransaction save;
     if (*entry.kind == PaymentKind::Inail && !storeDate(PaymentDate::InailDue, entry.inailDate)) return;
     if (*entry.kind == PaymentKind::Inps && !storeDate(PaymentDate::InpsF24, entry.f24Date)) return;
 
@@ -89,6 +93,10 @@ void frmVersamenti::cmdSalva_Click() {
         return;
     }
     documents.close();
+    if (const std::error_code error = save.commit()) {
+        forms_common::showMessage(*this, core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), "Salva"));
+        return;
+    }
     if (modifying) {
         shown_ = document.record;
         for (ui::Control* c : std::initializer_list<ui::Control*>{&txtMnumero, &txtMdata, &txtDataf24, &cmdSalva})
@@ -120,31 +128,27 @@ void frmVersamenti::cmdVisualizza_Click() {
     const PaymentMode current = mode();
     List1.move(240, 960, 7350, current == PaymentMode::Adjustment ? 6000 : 7000);
     List1.setVisible(true);
-    std::optional<core::RecordFile> documents;
-    if (const std::optional<core::ElectionFolder> folder = election())
-        documents = core::RecordFile::open(folder->path(), documentsFile(current), VersumRecord::kSize);
-    std::vector<VersumRecord> records;
-    const bool readable = documents && documents->isOpen();
-    if (readable) {
-        documents->forEachRecord(1, documents->recordCount(),
-                                 [&records](std::int64_t, core::ConstBytes bytes, core::ReadResult) {
-                                     VersumRecord record;
-                                     std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
-                                     records.push_back(record);
-                                     return true;
-                                 });
+    // Without the election every kind says there is nothing to list; a file that is there but
+    // cannot be read is named once, and every kind closes its block.
+    const std::optional<core::ElectionFolder> folder = election();
+    std::string failure;
+    std::optional<std::vector<VersumRecord>> records;
+    if (folder && folder->exists()) records = readStoredDocuments(folder->path(), current, failure);
+    if (!records && !failure.empty()) {
+        forms_common::showMessage(*this, core::cannotReadMessage(failure, "Versamenti"));
+        cmdInserire.setEnabled(true);
+        cmdInserire.setFocus();
     }
-    // A block per kind; each kind that cannot read the file says so and closes its block alone.
     for (PaymentKind kind : kPaymentKinds) {
-        if (!readable) {
-            showNoDocuments();
+        if (!records) {
+            if (failure.empty()) showNoDocuments();
             for (const auto& line : {std::string(kListSeparator), std::string(" ")}) List1.addItem(line);
             continue;
         }
         const std::string total = kind == PaymentKind::Inail ? txtInail.text()
                                 : kind == PaymentKind::Inps  ? txtInps.text()
                                                              : std::string();
-        for (std::string& line : documentListBlock(kind, records, current, total)) List1.addItem(std::move(line));
+        for (std::string& line : documentListBlock(kind, *records, current, total)) List1.addItem(std::move(line));
     }
     if (cmdInserire.enabled()) {
         cmdModifica.setEnabled(false);
@@ -175,10 +179,16 @@ void frmVersamenti::vedo() {
     const PaymentMode current = mode();
     const bool adjustment = current == PaymentMode::Adjustment;
     const auto fail = [this] { showNoDocuments(); };
+    // A file of the election that cannot be read is named, never told as no data.
+    const auto unreadable = [this](const std::string& failure) {
+        forms_common::showMessage(*this, core::cannotReadMessage(failure, "Versamenti"));
+        cmdInserire.setEnabled(true);
+        cmdInserire.setFocus();
+    };
     const std::optional<core::ElectionFolder> folder = election();
-    if (!folder) return fail();
+    if (!folder || !folder->exists()) return fail();
     core::RecordFile documents = core::RecordFile::open(folder->path(), documentsFile(current), VersumRecord::kSize);
-    if (!documents.isOpen()) return fail();
+    if (!documents.isOpen()) return unreadable(core::describeFailure(documents));
     // The adjustment reads the number as a whole; the election's list reads its leading digits.
     const std::optional<std::int16_t> picked = adjustment ? core::readWholeNumber16(Label15.caption())
                                                           : core::toWholeNumber16(core::leadingNumber(Label15.caption()));
@@ -190,7 +200,8 @@ void frmVersamenti::vedo() {
         Label15.setCaption(std::to_string(n));
     }
     VersumRecord record;
-    if (n < 1 || documents.read(n, record) == core::ReadResult::Failed) return fail();
+    if (n < 1) return fail();
+    if (documents.read(n, record) == core::ReadResult::Failed) return unreadable(core::describeFailure(documents));
     documents.close();
     shown_ = record;
 
@@ -213,7 +224,8 @@ void frmVersamenti::vedo() {
                 txtQnumero.setText("");
                 txtQdata.setText("");
             }
-            if (!showDate(PaymentDate::InailDue, txtDatainail)) return fail();
+            if (const auto failure = showDate(PaymentDate::InailDue, txtDatainail))
+                return failure->empty() ? fail() : unreadable(*failure);
             cmdSalva.setEnabled(false);
             typeStep = clauseStep = false;
         } else if (*kind == PaymentKind::Inps) {
@@ -223,7 +235,8 @@ void frmVersamenti::vedo() {
             Check6.setEnabled(false);
             Check12.setEnabled(false);
             for (ui::TextBox* box : {&txtMnumero, &txtMdata, &txtDatainail}) box->setText("");
-            if (!showDate(PaymentDate::InpsF24, txtDataf24)) return fail();
+            if (const auto failure = showDate(PaymentDate::InpsF24, txtDataf24))
+                return failure->empty() ? fail() : unreadable(*failure);
             cmdSalva.setEnabled(false);
             typeStep = false;
         }

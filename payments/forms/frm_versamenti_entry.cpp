@@ -8,6 +8,7 @@
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
 #include "core/record_file.h"
+#include "core/save_journal.h"
 #include "forms_common/show_message.h"
 #include "payments/typed_totals.h"
 
@@ -350,6 +351,8 @@ void frmVersamenti::cmdSalvaII_Click() {
     }
     const std::optional<core::ElectionFolder> folder = election();
     if (!folder) return;
+    // The totals and, outside the adjustment, the stored amounts that follow them are one save.
+    core::SaveTransaction save;
     const TotalsRecordLayout& layout = totalsRecord(current);
     core::RecordFile file = core::RecordFile::open(folder->path(), layout.file, layout.recordLength);
     if (!file.isOpen() || !storeTypedTotals(file, current, totals)) {
@@ -357,10 +360,18 @@ void frmVersamenti::cmdSalvaII_Click() {
         return;
     }
     file.close();
+    if (current == PaymentMode::Normal)
+        if (const auto failure = Kontrol("Salva")) {
+            forms_common::showMessage(*this, *failure);
+            return;
+        }
+    if (const std::error_code error = save.commit()) {
+        forms_common::showMessage(*this, core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), "Salva"));
+        return;
+    }
     if (txtIrpef.enabled()) endTotalTyping(txtIrpef, Check13, Check5, false);
     if (txtInail.enabled()) endTotalTyping(txtInail, Check14, Check11, true);
     if (txtInps.enabled()) endTotalTyping(txtInps, Check18, Check17, true);
-    if (current == PaymentMode::Normal) Kontrol();
 }
 
 void frmVersamenti::endTotalTyping(ui::TextBox& total, ui::CheckBox& insert, ui::CheckBox& kind,
@@ -386,16 +397,16 @@ bool frmVersamenti::storeDate(PaymentDate which, const std::string& date) {
     return false;
 }
 
-bool frmVersamenti::showDate(PaymentDate which, ui::TextBox& box) {
+std::optional<std::string> frmVersamenti::showDate(PaymentDate which, ui::TextBox& box) {
     const std::optional<core::ElectionFolder> folder = election();
-    if (!folder) return false;
+    if (!folder) return std::string();
     const TotalsRecordLayout& layout = totalsRecord(mode());
     core::RecordFile file = core::RecordFile::open(folder->path(), layout.file, layout.recordLength);
     const auto date = file.isOpen() ? readPaymentDate(file, mode(), which) : std::nullopt;
-    if (!date) return false;
+    if (!date) return core::describeFailure(file);
     box.setText(*date);
     box.setEnabled(false);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace payments

@@ -4,6 +4,7 @@
 // takes exactly those rows out again, also when something fails.
 #include "payments/forms/frm_versamenti.h"
 
+#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/contribution_rates.h"
@@ -13,6 +14,7 @@
 #include "forms_common/printout_run.h"
 #include "overtime/authorisation_files.h"
 #include "payments/payment_printouts.h"
+#include "payments/stored_documents.h"
 #include "platform/db/db_error.h"
 
 #include <algorithm>
@@ -23,16 +25,8 @@ namespace {
 
 using core::VersumRecord;
 
-std::vector<VersumRecord> readDocuments(core::RecordFile& file) {
-    std::vector<VersumRecord> documents;
-    file.forEachRecord(1, file.recordCount(), [&documents](std::int64_t, core::ConstBytes bytes, core::ReadResult) {
-        VersumRecord record;
-        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
-        documents.push_back(record);
-        return true;
-    });
-    return documents;
-}
+// What a printout says of an election file it cannot read, in place of printing.
+std::string unreadable(const std::string& failure) { return core::cannotReadMessage(failure, "").text; }
 
 // The institution as "Ente.dat" keeps it, all 60 characters.
 std::string storedInstitution() {
@@ -84,12 +78,11 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdRiavvia, &cmdSoloElenco})
         c->setEnabled(false);
     const std::optional<core::ElectionFolder> folder = election();
-    std::vector<VersumRecord> documents;
-    if (folder) {
-        core::RecordFile file = core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), VersumRecord::kSize);
-        if (file.isOpen()) documents = readDocuments(file);
-    }
-    if (documents.empty()) {
+    std::string failure;
+    std::optional<std::vector<VersumRecord>> documents;
+    if (folder && folder->exists()) documents = readStoredDocuments(folder->path(), PaymentMode::Normal, failure);
+    if (!failure.empty()) return unreadable(failure);
+    if (!documents || documents->empty()) {
         msgBox("Per questo tipo di elezione non sono stati inseriti dati", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                "Versamenti");
         cmdStampa.setEnabled(false);
@@ -97,33 +90,42 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
         cmdInserire.setFocus();
         return {};
     }
-    printout::PrintoutRun run(app().reportEngine());
 
     using core::EmployeeOvertimeRecord;
     core::RecordFile employees =
         core::RecordFile::open(folder->path(), overtime::employeeFileName(folder->date()), EmployeeOvertimeRecord::kSize);
+    if (!employees.isOpen()) return unreadable(core::describeFailure(employees));
     std::vector<printout::ReportRow> employeeRows;
     EmployeeOvertimeRecord first;
-    const bool hasFirst = employees.recordCount() > 0 && employees.read(1, first) == core::ReadResult::Complete;
+    const core::ReadResult firstRead = employees.recordCount() > 0 ? employees.read(1, first) : core::ReadResult::PastEnd;
+    if (firstRead == core::ReadResult::Failed) return unreadable(core::describeFailure(employees));
+    const bool hasFirst = firstRead == core::ReadResult::Complete;
     if (hasFirst) {
         const std::int64_t last = std::min<std::int64_t>(first.get(EmployeeOvertimeRecord::Dipendenti),
                                                          employees.recordCount());
         EmployeeOvertimeRecord employee;
-        for (std::int64_t k = 1; k <= last && employees.read(k, employee) == core::ReadResult::Complete; ++k)
+        for (std::int64_t k = 1; k <= last; ++k) {
+            const core::ReadResult read = employees.read(k, employee);
+            if (read == core::ReadResult::Failed) return unreadable(core::describeFailure(employees));
+            if (read != core::ReadResult::Complete) break;
             employeeRows.push_back(employeeRow(employee));
+        }
     }
-    run.add(Data1.recordset(), employeeRows);
 
     core::OvertimeControlRecord control;
     core::RecordFile controlFile =
         core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
-    if (controlFile.isOpen()) controlFile.read(1, control);
+    if (!controlFile.isOpen() || controlFile.read(1, control) == core::ReadResult::Failed)
+        return unreadable(core::describeFailure(controlFile));
+
+    printout::PrintoutRun run(app().reportEngine());
+    run.add(Data1.recordset(), employeeRows);
     run.add(Data2.recordset(), electionTotalsRow(control));
     run.add(Data3.recordset(), headerRow(storedInstitution(), lblElezione.caption(), lbldata.caption()));
 
     const ReportCaptions captions{lblComune.caption(), lblElezione.caption(), lbldata.caption()};
     std::vector<printout::ReportRow> documentRows;
-    for (const VersumRecord& document : documents) documentRows.push_back(documentRow(document, captions, PaymentMode::Normal));
+    for (const VersumRecord& document : *documents) documentRows.push_back(documentRow(document, captions, PaymentMode::Normal));
     run.add(Data6.recordset(), documentRows);
 
     core::RecordFile ratesFile = core::RecordFile::open(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
@@ -140,9 +142,11 @@ std::string frmVersamenti::VedoElenco(report::Destination destination) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdInserire, &cmdVisualizza, &cmdRiavvia, &cmdSoloElenco})
         c->setEnabled(false);
     std::vector<VersumRecord> documents;
-    if (const std::optional<core::ElectionFolder> folder = election()) {
-        core::RecordFile file = core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), VersumRecord::kSize);
-        if (file.isOpen()) documents = readDocuments(file);
+    if (const std::optional<core::ElectionFolder> folder = election(); folder && folder->exists()) {
+        std::string failure;
+        const auto stored = readStoredDocuments(folder->path(), PaymentMode::Normal, failure);
+        if (!stored) return unreadable(failure);
+        documents = *stored;
     }
     const ReportCaptions captions{lblComune.caption(), lblElezione.caption(), lbldata.caption()};
     std::vector<printout::ReportRow> rows;
@@ -163,10 +167,11 @@ std::string frmVersamenti::Anteprimac() {
     printout::PrintoutRun run(app().reportEngine());
     run.add(Data3.recordset(), headerRow(institution, lblElezione.caption(), lbldata.caption()));
     std::vector<VersumRecord> documents;
-    if (const std::optional<core::ElectionFolder> folder = election()) {
-        core::RecordFile file =
-            core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Adjustment), VersumRecord::kSize);
-        if (file.isOpen()) documents = readDocuments(file);
+    if (const std::optional<core::ElectionFolder> folder = election(); folder && folder->exists()) {
+        std::string failure;
+        const auto stored = readStoredDocuments(folder->path(), PaymentMode::Adjustment, failure);
+        if (!stored) return unreadable(failure);
+        documents = *stored;
     }
     const ReportCaptions captions{institution, lblElezione.caption(), lbldata.caption()};
     std::vector<printout::ReportRow> rows;

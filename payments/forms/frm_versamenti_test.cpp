@@ -1,5 +1,6 @@
-// The entry the printout hub uses to open the payments form in the adjustment mode, and the
-// printout of the contributions that finds no document to print.
+// The entry the printout hub uses to open the payments form in the adjustment mode, the printout
+// of the contributions that finds no document to print, and a document saved again after its save
+// was refused.
 #include "payments/forms/frm_versamenti.h"
 
 #include "forms_common/adjustment_payments.h"
@@ -7,6 +8,8 @@
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/employee_overtime_record.h"
+#include "core/records/overtime_control_record.h"
+#include "core/save_journal.h"
 #include "core/records/versum_record.h"
 #include "platform/report/report_files.h"
 #include "testing/capturing_report_engine.h"
@@ -157,6 +160,56 @@ TEST_F(FrmVersamentiTest, TheContributionsOfAnElectionWhoseDocumentsWentRunNoRep
     EXPECT_TRUE(engine.runs().empty());
     EXPECT_FALSE(f.cmdStampa.enabled());
     EXPECT_TRUE(f.cmdTermina.enabled());
+}
+
+// An INAIL document carries its due date into the totals record: a refused save stores neither,
+// and "Salva" again stores the document once, with the date, as if the first had never been tried.
+TEST_F(FrmVersamentiTest, ADocumentSavedAgainAfterARefusedSaveIsStoredOnce) {
+    core::OvertimeControlRecord control;
+    control.set(core::OvertimeControlRecord::datainail, "31-07-24");
+    control.set(core::OvertimeControlRecord::inail, core::Currency::fromRaw(120000));
+    core::RecordFile::open(folder, "Meirin.tvd", control.kSize).write(1, control);
+    auto& f = app.form<frmVersamenti>();
+    f.show();
+    f.Combo1.setText("Politiche");
+    f.txtDataEle.setText("05-06-24");
+    ASSERT_TRUE(user.click(f.cmdAnteprima));
+    ASSERT_TRUE(user.click(f.cmdInserire));
+    ASSERT_TRUE(user.click(f.Check11));
+    ASSERT_EQ(f.Check12.value(), 1);
+    ASSERT_TRUE(user.replaceText(f.txtDatainail, "30-07-24"));
+    ASSERT_TRUE(user.pressKey(f, ui::Key::forCode(ui::keys::Tab)));
+
+    const auto stored = [this](std::string_view name) {
+        return core::RecordFile::open(folder, name, 1).length();
+    };
+    const auto storedDate = [this] {
+        core::OvertimeControlRecord record;
+        core::RecordFile::open(folder, "Meirin.tvd", record.kSize).read(1, record);
+        return record.get(core::OvertimeControlRecord::datainail);
+    };
+    core::testing::blockSaves();
+    ASSERT_TRUE(user.click(f.cmdSalva));
+    EXPECT_EQ(lastMessage(), "Impossibile salvare il file Elezioni/Politiche/05-06-24/Meirin.tvd (Is a directory)");
+    EXPECT_EQ(stored("Versum.tvd"), 0u);
+    EXPECT_EQ(storedDate(), "31-07-24");
+    EXPECT_TRUE(f.cmdSalva.enabled());
+    EXPECT_FALSE(f.cmdAggiungi.enabled());
+
+    core::testing::unblockSaves();
+    ASSERT_TRUE(user.click(f.cmdSalva));
+    EXPECT_EQ(messages().size(), 1u);
+    ASSERT_EQ(stored("Versum.tvd"), core::VersumRecord::kSize);
+    core::VersumRecord document;
+    core::RecordFile::open(folder, "Versum.tvd", document.kSize).read(1, document);
+    EXPECT_EQ(document.get(core::VersumRecord::Mother), "Inail     ");
+    EXPECT_EQ(document.get(core::VersumRecord::Data), "30-07-24");
+    EXPECT_EQ(document.get(core::VersumRecord::Importo), core::Currency::fromRaw(120000));
+    EXPECT_EQ(storedDate(), "30-07-24");
+    EXPECT_EQ(stored("Meirin.tvd"), core::OvertimeControlRecord::kSize);
+    EXPECT_FALSE(f.cmdSalva.enabled());
+    EXPECT_TRUE(f.cmdAggiungi.enabled());
+    EXPECT_FALSE(core::saveJournalPending());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
+#include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/station_member_record.h"
@@ -9,6 +10,7 @@
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/printout_run.h"
+#include "forms_common/show_message.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
 #include "forms_common/election_captions.h"
@@ -38,6 +40,14 @@ constexpr TaskPickers kTaskPickers[] = {
 
 core::RecordFile openIn(const core::ElectionFolder& election, std::string_view name, std::size_t length) {
     return core::RecordFile::open(election.path(), std::string(name), length);
+}
+
+// The first of the files a list needs that could not be opened, as the reason the list is not
+// printed: a member list never leaves out what it could not read.
+std::optional<std::string> unopened(std::initializer_list<const core::RecordFile*> files) {
+    for (const core::RecordFile* file : files)
+        if (!file->isOpen()) return core::cannotReadMessage(core::describeFailure(*file), "").text;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -208,6 +218,9 @@ void frmTutteStampe::cmdAnteprima_Click() {
     }
     if (found.statement) cmdRendiconto.setEnabled(true);
     if (found.payments) cmdContributi.setEnabled(true);
+    // A file that is there but cannot be read is named: what it would offer is not offered.
+    for (const std::string& failure : found.unreadable)
+        forms_common::showMessage(*this, core::cannotReadMessage(failure, "Errore"));
     if (!found.completed) return;
     if (found.specialStations) {
         Label9.setCaption(std::to_string(*found.specialStations));
@@ -371,8 +384,11 @@ void frmTutteStampe::cmdStampa_Click() {
     core::RecordFile members = openIn(*election_, stationFiles(StationKind::Normal).members, core::StationMemberRecord::kSize);
     core::StationMemberRecord last;
     const std::int64_t lastRecord = members.recordCount();
-    if (lastRecord < 1 || members.read(lastRecord, last) == core::ReadResult::Failed ||
-        station > last.get(core::StationMemberRecord::SonoSeggio)) {
+    if (!members.isOpen() || (lastRecord >= 1 && members.read(lastRecord, last) == core::ReadResult::Failed)) {
+        forms_common::showMessage(*this, core::cannotReadMessage(core::describeFailure(members), "Anteprima stampa seggi"));
+        return;
+    }
+    if (lastRecord < 1 || station > last.get(core::StationMemberRecord::SonoSeggio)) {
         msgBox("Seggio non ancora inserito", ui::MsgButtons::Ok, ui::MsgIcon::None, "Anteprima stampa seggi");
         return;
     }
@@ -401,8 +417,13 @@ void frmTutteStampe::printStation(StationKind kind, double station) {
     const StationFiles files = stationFiles(kind);
     core::RecordFile members = openIn(*election_, files.members, core::StationMemberRecord::kSize);
     core::RecordFile substitutes = openIn(*election_, files.substitutes, core::SubstituteRecord::kSize);
-    const std::vector<ReportRow> rows = oneStationRows(members, substitutes, station);
     const std::string_view report = oneStationReport(kind, election_->type());
+    if (const auto failure = unopened({&members, &substitutes})) {
+        tellFailure(std::string(report), *failure, "Anteprima stampa seggi");
+        Cancella5();
+        return;
+    }
+    const std::vector<ReportRow> rows = oneStationRows(members, substitutes, station);
     const std::string failure = runStation(rows, report, "COMPONENTI SEGGIO", false);
     if (!failure.empty()) tellFailure(std::string(report), failure, "Anteprima stampa seggi");
     Cancella5();
@@ -452,6 +473,7 @@ void frmTutteStampe::printAllStations(StationKind kind) {
     core::RecordFile members = openIn(*election_, files.members, core::StationMemberRecord::kSize);
     core::RecordFile substitutes = openIn(*election_, files.substitutes, core::SubstituteRecord::kSize);
     const std::string_view report = allStationsReport(kind);
+    if (const auto failure = unopened({&members, &substitutes})) return tellFailure(std::string(report), *failure, title);
     for (const StationList& list : allStationLists(kind, members, substitutes)) {
         const std::string failure = runStation(list.rows, report, "", true);
         if (failure.empty()) continue;

@@ -110,8 +110,10 @@ void frmTutteStampe::cmdContributi_Click() {
     if (!election_) return;
     const std::string reportFile = "vers.rpt";
     const std::string title = "CONTRIBUTI E RITENUTE (Allegato A)";
-    // Without payment documents there is nothing to attach.
+    // Without payment documents there is nothing to attach; a file that cannot be opened is told.
     core::RecordFile documents = core::RecordFile::open(election_->path(), "Versum.tvd", core::VersumRecord::kSize);
+    if (!documents.isOpen() && election_->exists())
+        return tellFailure(reportFile, core::cannotReadMessage(core::describeFailure(documents), "").text, title);
     if (!documents.isOpen() || !documents.holdsData()) return;
     OvertimeRows rows;
     try {
