@@ -2,9 +2,9 @@
 // "Salva " of the revision form, without the form: the employee's record with the boxes' hours,
 // totals, category, tariffs, rates and amounts; its period-4 and period-5 records; the hours-used
 // counter of this and every later record corrected by the change of the paid hours; and, when
-// their entry was opened, the election's IRPEF and INAIL amounts in "Meirin.tvd". Every file is
-// read again at the save and rewritten whole in one step: all of it is stored, or none of it. A
-// part-record a file ends with keeps its length: a save adds no record the file did not count.
+// their entry was opened, the election's IRPEF and INAIL amounts in "Meirin.tvd". Every record is
+// read again at the save and written in place, as one save: all of it is stored, or none of it. A
+// tail shorter than half a record is no record and stays as it is.
 #include "core/file_numbers.h"
 #include "overtime/message.h"
 
