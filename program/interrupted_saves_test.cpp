@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, InterruptedSavesTest,
                          ::testing::Values("stations/scenarios/revision_add_delete.scn",
                                            "parameters/scenarios/adjustment.scn",
                                            "overtime/scenarios/deletion_five_to_four.scn",
-                                           "overtime/scenarios/date_change_saved.scn"),
+                                           "overtime/scenarios/date_change_saved.scn",
+                                           "stations/scenarios/tariffs_saved_together.scn"),
                          [](const auto& info) {
                              std::string name = fs::path(info.param).stem().string();
                              for (char& c : name)

@@ -22,6 +22,7 @@
 #include "overtime/hour_box.h"
 #include "overtime/tariff_pick.h"
 #include "forms_common/date_box_filter.h"
+#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 
 #include <algorithm>
@@ -186,6 +187,7 @@ void frmCompStraord::Form_Activate() {
     if (rates && rates->holdsData()) {
         core::ContributionRates record;
         if (rates->read(1, record) != core::ReadResult::Failed) {
+            if (forms_common::recordCutShort(*rates)) tell(forms_common::incompleteFileMessage(*rates, "Attenzione!"));
             Label37.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::ContrPrev)));
             Label38.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::IrapEnte)));
             Label43.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::ContrDip)));
@@ -722,6 +724,7 @@ void frmCompStraord::cmdTariffe_Click() {
     if (tariffs && tariffs->holdsData()) {
         core::EmployeeTariffTable table;
         tariffs->read(1, table);
+        if (forms_common::recordCutShort(*tariffs)) tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
         fillTariffGrid(MSFlexGrid1, table);
         MSFlexGrid1.setVisible(true);
         Frame3.setVisible(true);

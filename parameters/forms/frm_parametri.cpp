@@ -11,6 +11,7 @@
 #include "parameters/tariff_printout.h"
 #include "platform/db/db_error.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/ui/form_design.h"
@@ -249,7 +250,11 @@ core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std
 template <class Record>
 bool frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
     std::string failure;
-    if (core::readFirstRecord(file, record, failure) != core::FirstRecord::Failed) return true;
+    if (core::readFirstRecord(file, record, failure) != core::FirstRecord::Failed) {
+        if (forms_common::recordCutShort(file))
+            forms_common::showMessage(*this, forms_common::incompleteFileMessage(file, kTitle));
+        return true;
+    }
     forms_common::showMessage(*this, core::cannotReadMessage(failure, kTitle));
     return false;
 }

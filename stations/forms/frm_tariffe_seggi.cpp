@@ -8,6 +8,7 @@
 #include "core/records/station_state_share.h"
 #include "core/save_journal.h"
 #include "core/text_case.h"
+#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "stations/election_types.h"
 #include "stations/member_file.h"
@@ -102,6 +103,8 @@ frmTariffeSeggi::Lookup frmTariffeSeggi::showRecord(const std::string& fileName,
         return Lookup::Failed;
     }
     if (found.record == 0) return Lookup::None;
+    if (forms_common::recordCutShort(file, found.record))
+        forms_common::showMessage(*this, forms_common::incompleteFileMessage(file, "Tariffe"));
     for (const AmountBox& amount : boxes)
         amount.box->setText(core::AmountFormat::show(core::getCurrency(record, amount.field.offset)));
     return Lookup::Found;

@@ -396,6 +396,7 @@ void MemberRevisionForm::txtImporto_GotFocus() {
 
 std::optional<core::Currency> MemberRevisionForm::tariffFee() {
     const MemberFee found = MemberFeeLookup(kind_, Combo2.text(), txtCompo.text());
+    if (found.incomplete) forms_common::showMessage(*this, *found.incomplete);
     switch (found.outcome) {
         case MemberFee::Outcome::Fee: return found.fee;
         case MemberFee::Outcome::NoRole: return std::nullopt;
