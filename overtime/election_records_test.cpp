@@ -167,7 +167,7 @@ TEST_F(EmployeeNamesTest, ALastNameCutShortIsCompletedNotOverwritten) {
     EXPECT_EQ(bytes.substr(60, 60), "VERDI LUCA" + std::string(50, ' ')) << "the padding is written";
 
     std::filesystem::resize_file(file, 120 + 30);
-    EXPECT_TRUE(renameEmployee(names_, "BIANCHI ANNA", "GIALLI EVA"));
+    EXPECT_EQ(renameEmployee(names_, "BIANCHI ANNA", "GIALLI EVA"), Renamed::Done);
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "GIALLI EVA"}));
 }
 

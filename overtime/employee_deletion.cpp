@@ -19,6 +19,7 @@ namespace overtime {
 namespace {
 
 constexpr std::size_t kEntryNumberWidth = 5;
+constexpr std::string_view kNotDeleted = "Il dipendente non \u00e8 stato cancellato.";
 // After a deletion to exactly five employees every record is stored with these monthly hours.
 constexpr int kFiveEmployees = 5;
 constexpr std::int16_t kMonteOreOfFive = 70;
@@ -73,13 +74,21 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     // Every period file that holds records goes along, shown on the form or not, so that its
     // record n stays employee n.
     std::vector<std::size_t> periodTargets;
+    // A folder or an unreadable file standing under a period file's name is not an empty period.
     for (const auto& [name, temporary] : {std::pair{kQuartumFile, "RQuartum.tvd"}, std::pair{kPentiumFile, "RPentium.tvd"}}) {
-        if (core::recordCount(electionFileLength(election, name), ExtraPeriodRecord::kSize) == 0) continue;
+        std::string failure;
+        const std::optional<std::uint64_t> length = electionFileLength(election, name, failure);
+        if (!length) {
+            core::Message message = core::cannotReadMessage(failure, "Errore");
+            message.text += "\r" + std::string(kNotDeleted);
+            return message;
+        }
+        if (core::recordCount(*length, ExtraPeriodRecord::kSize) == 0) continue;
         periodTargets.push_back(targets.size());
         targets.push_back({election.path(), name, temporary, ExtraPeriodRecord::kSize});
     }
     core::RewriteAndSwap rewrite(std::move(targets));
-    if (rewrite.error()) return cannotSaveMessage(rewrite, "Il dipendente non \u00e8 stato cancellato.");
+    if (rewrite.error()) return cannotSaveMessage(rewrite, kNotDeleted);
 
     const double countAfter = core::leadingNumber(request.countAfter);
     double globo = 0;
@@ -114,7 +123,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     }
     rewrite.write(1, control.span());
 
-    if (rewrite.swap()) return cannotSaveMessage(rewrite, "Il dipendente non \u00e8 stato cancellato.");
+    if (rewrite.swap()) return cannotSaveMessage(rewrite, kNotDeleted);
     return std::nullopt;
 }
 

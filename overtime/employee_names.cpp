@@ -67,17 +67,17 @@ NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
     return names.write(count + 1, stored) ? NameStored::Appended : NameStored::Failed;
 }
 
-bool renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName) {
+Renamed renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName) {
     oldName = core::trimBlanks(oldName);
     std::int64_t found = 0;
     core::forEachName(names, [&](std::int64_t n, const std::string& stored) {
         if (core::trimBlanks(stored) == oldName) found = n;
         return found == 0;
     });
-    if (found == 0) return false;
+    if (found == 0) return Renamed::NotListed;
     core::NameRecord record;
     record.set(core::NameRecord::name, newName);
-    return names.write(found, record);
+    return names.write(found, record) ? Renamed::Done : Renamed::Failed;
 }
 
 }  // namespace overtime

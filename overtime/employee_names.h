@@ -39,7 +39,8 @@ NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
                              std::optional<std::int64_t> pickedRecord);
 
 // The name correction: the first record holding `oldName` (blanks around the names do not count)
-// takes `newName`. False when no record holds it or the write failed.
-bool renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName);
+// takes `newName`. A name no record holds leaves the file as it is.
+enum class Renamed { Done, NotListed, Failed };
+Renamed renameEmployee(core::RecordFile& names, std::string_view oldName, std::string_view newName);
 
 }  // namespace overtime

@@ -31,11 +31,50 @@ std::optional<long> periodHoursUsed(const core::ElectionFolder& election, int pe
 }
 
 std::uint64_t electionFileLength(const core::ElectionFolder& election, const std::string& name) {
+    std::string failure;
+    return electionFileLength(election, name, failure).value_or(0);
+}
+
+std::optional<std::uint64_t> electionFileLength(const core::ElectionFolder& election, const std::string& name,
+                                                std::string& failure) {
     std::error_code error;
     const std::filesystem::path file = core::resolveName(election.path(), name);
-    if (!std::filesystem::is_regular_file(file, error)) return 0;
-    const std::uintmax_t length = std::filesystem::file_size(file, error);
-    return error ? 0 : length;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return 0;
+    if (!error && !std::filesystem::is_regular_file(status))
+        error = std::make_error_code(std::filesystem::is_directory(status) ? std::errc::is_a_directory
+                                                                           : std::errc::invalid_argument);
+    const std::uintmax_t length = error ? 0 : std::filesystem::file_size(file, error);
+    if (!error) return length;
+    failure = core::describeFailure(file, error);
+    return std::nullopt;
+}
+
+PoolsElection searchPoolsElection(const std::optional<core::ElectionFolder>& election) {
+    PoolsElection search;
+    if (!election || !election->exists()) return search;
+    search.outcome = PoolsElection::Outcome::Unreadable;
+    core::RecordFile control =
+        core::RecordFile::open(election->path(), kControlFile, core::OvertimeControlRecord::kSize);
+    if (!control.isOpen() || control.read(1, search.control) == core::ReadResult::Failed) {
+        search.failure = core::describeFailure(control);
+        return search;
+    }
+    for (int period : {1, 4, 5}) {
+        const core::RecordFile file =
+            core::RecordFile::open(election->path(), periodFileName(*election, period), periodRecordLength(period));
+        if (!file.isOpen()) {
+            search.failure = core::describeFailure(file);
+            return search;
+        }
+    }
+    search.outcome = PoolsElection::Outcome::Found;
+    return search;
+}
+
+core::Message poolsSearchRefusal(const PoolsElection& search) {
+    if (search.outcome == PoolsElection::Outcome::Unreadable) return core::cannotReadMessage(search.failure, "Errore");
+    return {"Tipo di elezione inesistente", "Errore", core::Message::Buttons::Ok, core::Message::Icon::Exclamation};
 }
 
 core::Message cannotSaveMessage(const core::RewriteAndSwap& rewrite, std::string_view consequence) {

@@ -3,6 +3,7 @@
 // them: periods 1 to 3 in the employee file, period 4 in "Quartum.tvd", period 5 in "Pentium.tvd".
 #include "core/election_folder.h"
 #include "core/message.h"
+#include "core/records/overtime_control_record.h"
 #include "core/rewrite_and_swap.h"
 
 #include <algorithm>
@@ -31,6 +32,27 @@ std::optional<long> periodHoursUsed(const core::ElectionFolder& election, int pe
 
 // The length in bytes of a file of the election; 0 when it is missing or cannot be read.
 std::uint64_t electionFileLength(const core::ElectionFolder& election, const std::string& name);
+// The same for a save that must not take a file it cannot read for an empty one: nothing when
+// something else stands under the name (a folder) or it cannot be looked at; `failure` says which
+// and why. A missing file is 0.
+std::optional<std::uint64_t> electionFileLength(const core::ElectionFolder& election, const std::string& name,
+                                                std::string& failure);
+
+// The search of the pool maintenance forms: record 1 of "Meirin.tvd" and the files of the hours
+// of every period, each opened (a missing one is made empty, as the forms always did).
+struct PoolsElection {
+    enum class Outcome {
+        Found,
+        Missing,     // no such election: "Tipo di elezione inesistente"
+        Unreadable,  // one of its files cannot be opened or read: `failure` names it
+    };
+    Outcome outcome = Outcome::Missing;
+    std::string failure;
+    core::OvertimeControlRecord control;
+};
+PoolsElection searchPoolsElection(const std::optional<core::ElectionFolder>& election);
+// The refusal of a search that found no election to work on.
+core::Message poolsSearchRefusal(const PoolsElection& search);
 
 // A record of a rewrite as its layout.
 template <class Record>

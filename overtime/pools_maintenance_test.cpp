@@ -169,11 +169,12 @@ protected:
     std::string contents() const {
         return contentOf("12-06-11.tvd") + "|" + contentOf("Quartum.tvd") + "|" + contentOf("Pentium.tvd");
     }
-    // A folder in place of the control file: it can be neither read nor replaced.
-    void blockControlFile() {
-        fs::remove(root_ / folder() / "Meirin.tvd");
-        fs::create_directories(root_ / folder() / "Meirin.tvd" / "x");
+    // A folder in place of a file: it can be neither read nor replaced.
+    void block(const std::string& name) {
+        fs::remove(root_ / folder() / name);
+        fs::create_directories(root_ / folder() / name / "x");
     }
+    void blockControlFile() { block("Meirin.tvd"); }
     std::string before_;
 };
 
@@ -195,6 +196,18 @@ TEST_F(PoolsMaintenanceFilesTest, AFailedDeletionNamesTheFileAndChangesNothing) 
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->text.find("Elezioni/Regionali/12-06-11/Meirin.tvd"), std::string::npos) << failure->text;
     EXPECT_EQ(contents(), before_);
+    EXPECT_FALSE(fs::exists(root_ / folder() / "Reverse.tvd"));
+}
+
+TEST_F(PoolsMaintenanceFilesTest, APeriodFileThatIsAFolderIsNoEmptyPeriodTheDeletionIsRefused) {
+    block("Quartum.tvd");
+    const std::string employees = contentOf("12-06-11.tvd"), pentium = contentOf("Pentium.tvd");
+    const auto failure = deleteEmployee(election(), {2, "2", {}, {}});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text, "Impossibile leggere il file Elezioni/Regionali/12-06-11/Quartum.tvd (Is a directory)\r"
+                             "Il dipendente non \u00e8 stato cancellato.");
+    EXPECT_EQ(contentOf("12-06-11.tvd"), employees);
+    EXPECT_EQ(contentOf("Pentium.tvd"), pentium);
     EXPECT_FALSE(fs::exists(root_ / folder() / "Reverse.tvd"));
 }
 

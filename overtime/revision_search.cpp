@@ -19,14 +19,16 @@ std::string shownText(const core::ExtraPeriodRecord& record, core::TextField fie
 
 std::optional<ExtraPeriodShown> readExtraPeriod(core::FileNumbers& numbers, int fileNumber,
                                                 const core::ElectionFolder& election, std::string_view name,
-                                                std::int16_t employee) {
-    std::string failure;
+                                                std::int16_t employee, std::string& failure) {
     core::RecordFile* file = core::openUnderNumber(numbers, fileNumber, election.path(), name,
                                                    core::ExtraPeriodRecord::kSize, failure);
     if (!file) return std::nullopt;
     ExtraPeriodShown shown;
     const core::ReadResult read = file->read(employee, shown.record);
-    if (read == core::ReadResult::Failed) return std::nullopt;
+    if (read == core::ReadResult::Failed) {
+        failure = core::describeFailure(*file);
+        return std::nullopt;
+    }
     shown.stored = read == core::ReadResult::Complete;
     if (!shown.stored) shown.record = {};
     return shown;
@@ -118,16 +120,22 @@ EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std
         closeAll();
         return load;
     }
+    // From here a file that cannot be opened or read is told by its name, never as a missing election.
+    const auto unreadable = [&](std::string failure) {
+        load.outcome = Outcome::Unreadable;
+        load.failure = std::move(failure);
+        closeAll();
+        return load;
+    };
     std::string failure;
     core::RecordFile* employees = core::openUnderNumber(numbers, kEmployeeFileNumber, election->path(),
                                                         employeeFileName(date), core::EmployeeOvertimeRecord::kSize,
                                                         failure);
+    if (!employees) return unreadable(failure);
     core::RecordFile* control = core::openUnderNumber(numbers, kControlFileNumber, election->path(), "Meirin.tvd",
                                                       core::OvertimeControlRecord::kSize, failure);
-    if (!employees || !control || control->read(1, load.control) == core::ReadResult::Failed) {
-        closeAll();
-        return load;
-    }
+    if (!control) return unreadable(failure);
+    if (control->read(1, load.control) == core::ReadResult::Failed) return unreadable(core::describeFailure(*control));
 
     const std::int64_t count = employees->recordCount();
     const auto number = employeeNumber(numberText, count);
@@ -137,23 +145,15 @@ EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std
         load.number = *number;
         core::EmployeeOvertimeRecord last;
         if (employees->read(*number, load.employee) == core::ReadResult::Failed ||
-            employees->read(count, last) == core::ReadResult::Failed) {
-            closeAll();
-            return load;
-        }
+            employees->read(count, last) == core::ReadResult::Failed)
+            return unreadable(core::describeFailure(*employees));
         load.last = last;
         if (withPeriod4) {
-            load.period4 = readExtraPeriod(numbers, kQuartumFileNumber, *election, "Quartum.tvd", *number);
-            if (!load.period4) {
-                closeAll();
-                return load;
-            }
+            load.period4 = readExtraPeriod(numbers, kQuartumFileNumber, *election, "Quartum.tvd", *number, failure);
+            if (!load.period4) return unreadable(failure);
             if (withPeriod5) {
-                load.period5 = readExtraPeriod(numbers, kPentiumFileNumber, *election, "Pentium.tvd", *number);
-                if (!load.period5) {
-                    closeAll();
-                    return load;
-                }
+                load.period5 = readExtraPeriod(numbers, kPentiumFileNumber, *election, "Pentium.tvd", *number, failure);
+                if (!load.period5) return unreadable(failure);
             }
         }
         load.outcome = Outcome::Loaded;

@@ -47,9 +47,11 @@ struct EmployeeLoad {
     enum class Outcome {
         Loaded,
         NoSuchEmployee,   // the election opened; the number names no record
-        ElectionMissing,  // the election's files cannot be opened or read
+        ElectionMissing,  // no such election
+        Unreadable,       // the election is there, but one of its files cannot be opened or read
     };
     Outcome outcome = Outcome::ElectionMissing;
+    std::string failure;  // Unreadable: the file and why
     core::OvertimeControlRecord control;  // record 1 of "Meirin.tvd" (zeros while it holds none)
     std::int16_t number = 0;
     core::EmployeeOvertimeRecord employee;

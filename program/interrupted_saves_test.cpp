@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, InterruptedSavesTest,
                                            "overtime/scenarios/date_change_saved.scn",
                                            "overtime/scenarios/revision_statement_overtime.scn",
                                            "statement/scenarios/revision_side_records.scn",
-                                           "payments/scenarios/deletion_after_totals.scn"),
+                                           "payments/scenarios/deletion_after_totals.scn",
+                                           "stations/scenarios/tariffs_saved_together.scn"),
                          [](const auto& info) {
                              std::string name = fs::path(info.param).stem().string();
                              for (char& c : name)

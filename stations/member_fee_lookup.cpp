@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/station_fee_tariff.h"
+#include "forms_common/incomplete_record.h"
 #include "stations/member_roles.h"
 #include "stations/tariff_records.h"
 
@@ -50,6 +51,8 @@ MemberFee MemberFeeLookup(core::StationKind kind, std::string_view tariffType, s
         return result;
     }
     if (found.record == 0) return result;
+    if (forms_common::recordCutShort(file, found.record))
+        result.incomplete = forms_common::incompleteFileMessage(file, "Tariffe");
     result.key = core::getText(record, kTariffKey.offset, kTariffKey.width);
     const auto fee = roleFee(kind, record, role);
     if (!fee) {

@@ -5,6 +5,7 @@
 #include "core/message.h"
 #include "core/records/station_kind.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct MemberFee {
     std::string key;      // the key of the record found, as stored
     std::string failure;  // the file and the reason, for Failed
     bool failedToOpen = false;
+    // The record found is cut short: its amounts are read as far as they go, and this is told.
+    std::optional<core::Message> incomplete;
 };
 
 // The first record of "Tarseg.dat" (normal) or "TarSpec.dat" (special) whose trimmed key equals

@@ -68,5 +68,18 @@ TEST_F(MemberFeeLookupTest, AnUnreadableTariffFileIsAFailureNamingIt) {
     EXPECT_NE(tariffFailureMessage(found).text.find("TarSpec.dat"), std::string::npos);
 }
 
+TEST_F(MemberFeeLookupTest, ARecordCutShortIsToldWithTheFeeItStillHolds) {
+    const std::filesystem::path file = core::paramsDir() / std::string(Normal::kFileName);
+    // The Regionali record keeps its Presidente amount and loses the rest.
+    std::filesystem::resize_file(file, Normal::kSize + Normal::presidente.offset + 8);
+    const MemberFee cut = MemberFeeLookup(StationKind::Normal, "Regionali", "Presidente");
+    EXPECT_EQ(cut.outcome, MemberFee::Outcome::Fee);
+    EXPECT_EQ(cut.fee, Currency::fromWhole(200));
+    ASSERT_TRUE(cut.incomplete);
+    EXPECT_EQ(cut.incomplete->text, "Il file Params/Tarseg.dat \u00e8 incompleto");
+    // The whole record before it tells nothing.
+    EXPECT_FALSE(MemberFeeLookup(StationKind::Normal, "Europee", "Presidente").incomplete);
+}
+
 }  // namespace
 }  // namespace stations

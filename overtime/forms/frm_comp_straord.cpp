@@ -7,6 +7,7 @@
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
+#include "core/save_journal.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_tariff_table.h"
 #include "core/text_case.h"
@@ -21,6 +22,7 @@
 #include "overtime/hour_box.h"
 #include "overtime/tariff_pick.h"
 #include "forms_common/date_box_filter.h"
+#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 
 #include <algorithm>
@@ -37,6 +39,10 @@ constexpr ui::Color kButtonFocus = ui::rgb(192, 255, 192);
 constexpr ui::Color kButtonRest = ui::rgb(166, 201, 160);
 
 bool isEmpty(const ui::TextBox& box) { return box.text().empty(); }
+
+Message countNotStored(const std::string& failure) {
+    return {"Il numero dei dipendenti non è stato aggiornato: " + failure, "Errore"};
+}
 
 }  // namespace
 
@@ -181,6 +187,7 @@ void frmCompStraord::Form_Activate() {
     if (rates && rates->holdsData()) {
         core::ContributionRates record;
         if (rates->read(1, record) != core::ReadResult::Failed) {
+            if (forms_common::recordCutShort(*rates)) tell(forms_common::incompleteFileMessage(*rates, "Attenzione!"));
             Label37.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::ContrPrev)));
             Label38.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::IrapEnte)));
             Label43.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::ContrDip)));
@@ -206,25 +213,46 @@ void frmCompStraord::Dipendenti() {
     }
 }
 
-void frmCompStraord::adding() {
+bool frmCompStraord::adding() {
     core::RecordFile* employees = On3();
-    if (!employees) return;
+    if (!employees) {
+        tell(countNotStored(files_.lastFailure()));
+        return false;
+    }
     if (const std::error_code error = overtime::adding(
             *employees, {txtNumDip.text(), txtMonteOre.text(), txtMoUtil.text(), txtMoGlob.text(), txtGlobo.text()},
-            record_))
-        tell({"Il numero dei dipendenti non è stato aggiornato in tutti i record: " +
-                  describeFailure(employees->path(), error),
-              "Errore"});
+            record_)) {
+        tell(countNotStored(describeFailure(employees->path(), error)));
+        return false;
+    }
+    return true;
 }
 
-void frmCompStraord::SalvaMeirin() {
+bool frmCompStraord::SalvaMeirin() {
     core::RecordFile* control = files_.On4(type(), txtDataEle.text());
     const ControlFigures figures{{Label52.caption(), Label53.caption(), Label54.caption(), Label108.caption(),
                                   Label123.caption()},
                                  {Label56.caption(), Label65.caption(), Label66.caption(), Label106.caption(),
                                   Label125.caption()}};
-    if (!control || !overtime::SalvaMeirin(*control, figures))
-        tell({"Impossibile salvare il file \"Meirin.tvd\" dell'elezione.", "Errore"});
+    if (control && overtime::SalvaMeirin(*control, figures)) return true;
+    tell({"Impossibile salvare il file \"Meirin.tvd\" dell'elezione.", "Errore"});
+    return false;
+}
+
+// A change of the employee count: the figures of every employee record and, when asked, the
+// control record are one save, stored together or not at all.
+bool frmCompStraord::storeCountChange(bool withControl) {
+    const Record before = record_;
+    core::SaveTransaction save;
+    bool stored = adding() && (!withControl || SalvaMeirin());
+    if (stored) {
+        if (const std::error_code error = save.commit()) {
+            tell(countNotStored(describeFailure(save.failedFile(), error)));
+            stored = false;
+        }
+    }
+    if (!stored) record_ = before;
+    return stored;
 }
 
 void frmCompStraord::Addata() {
@@ -316,8 +344,7 @@ void frmCompStraord::cmdAttiva_Click() {
     }
     switch (decision.kind) {
     case Kind::Closing:
-        adding();
-        SalvaMeirin();
+        if (!storeCountChange(true)) return;
         for (int p = 0; p < 3; ++p) {
             periods_[p].start->setEnabled(false);
             periods_[p].end->setEnabled(false);
@@ -325,11 +352,10 @@ void frmCompStraord::cmdAttiva_Click() {
         tell(closingReport(record_.get(Record::Dipendenti), stored.count));
         return;
     case Kind::Raising:
-        adding();
-        SalvaMeirin();
+        if (!storeCountChange(true)) return;
         break;
     case Kind::Lowering:
-        adding();
+        if (!storeCountChange(false)) return;
         break;
     default:
         break;
@@ -698,6 +724,7 @@ void frmCompStraord::cmdTariffe_Click() {
     if (tariffs && tariffs->holdsData()) {
         core::EmployeeTariffTable table;
         tariffs->read(1, table);
+        if (forms_common::recordCutShort(*tariffs)) tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
         fillTariffGrid(MSFlexGrid1, table);
         MSFlexGrid1.setVisible(true);
         Frame3.setVisible(true);
@@ -945,17 +972,31 @@ void frmCompStraord::Command2_Click() {
         Text4.setFocus();
         return;
     }
+    // The employee's record and the names list are one save: corrected together or not at all.
     const auto recordNumber = static_cast<std::int64_t>(core::leadingNumber(Label113.caption()));
-    bool written = false;
-    if (core::RecordFile* employees = On3(); employees && recordNumber >= 1)
-        written = core::patchRecord<Record>(*employees, recordNumber, [&](Record& r) {
-            r.set(Record::Nome, Text4.text());
-            record_ = r;
-        });
-    if (!written) tell({"Il nominativo non è stato corretto nell'archivio dei dipendenti.", "Errore"});
-    if (core::RecordFile* names = files_.get(kNamesFileNumber)) {
-        if (renameEmployee(*names, Text3.text(), Text4.text())) Dipendenti();
-    }
+    Renamed renamed = Renamed::NotListed;
+    const std::optional<std::string> failure = [&]() -> std::optional<std::string> {
+        core::SaveTransaction save;
+        core::RecordFile* employees = On3();
+        if (!employees) return files_.lastFailure();
+        Record corrected;
+        if (!core::patchRecord<Record>(*employees, recordNumber, [&](Record& r) {
+                r.set(Record::Nome, Text4.text());
+                corrected = r;
+            }))
+            return describeFailure(*employees);
+        if (core::RecordFile* names = files_.get(kNamesFileNumber)) {
+            renamed = renameEmployee(*names, Text3.text(), Text4.text());
+            if (renamed == Renamed::Failed) return describeFailure(*names);
+        }
+        if (const std::error_code error = save.commit()) return describeFailure(save.failedFile(), error);
+        record_ = corrected;
+        return std::nullopt;
+    }();
+    if (failure)
+        tell({"Il nominativo non è stato corretto nell'archivio dei dipendenti: " + *failure, "Errore"});
+    else if (renamed == Renamed::Done)
+        Dipendenti();
     Command3_Click();
 }
 

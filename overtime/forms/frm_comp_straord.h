@@ -229,8 +229,10 @@ private:
     ui::MsgAnswer tell(const Message& message);
 
     // Procedures of the form.
-    void adding();
-    void SalvaMeirin();
+    // Each tells its own failure; a count change runs them in one save (storeCountChange).
+    bool adding();
+    bool SalvaMeirin();
+    bool storeCountChange(bool withControl);
     void Addata();
     void Dipendenti();
     void signum();

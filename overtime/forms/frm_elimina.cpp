@@ -91,18 +91,15 @@ void frmElimina::cmdRicerca_Click() {
     // Type and date become folder names only when they name an existing election: anything else
     // is refused before the disk is touched.
     const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
-    core::RecordFile control;
-    OvertimeControlRecord pools;
-    if (election && election->exists())
-        control = core::RecordFile::open(election->path(), kControlFile, OvertimeControlRecord::kSize);
-    if (!control.isOpen() || control.read(1, pools) == core::ReadResult::Failed) {
-        msgBox("Tipo di elezione inesistente", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
+    const PoolsElection search = searchPoolsElection(election);
+    if (search.outcome != PoolsElection::Outcome::Found) {
+        forms_common::showMessage(*this, poolsSearchRefusal(search));
         txtDataEle.setEnabled(true);
         txtDataEle.setText("");
         txtDataEle.setFocus();
         return;
     }
-    control.close();
+    const OvertimeControlRecord& pools = search.control;
 
     for (int k = 1; k <= 5; ++k) {
         txtIndi[k - 1].setText(plain(pools.get(OvertimeControlRecord::medio[k - 1])));

@@ -122,20 +122,17 @@ void frmModDate::cmdRicerca_Click() {
 
     // Type and date become folder names only when they name an existing election.
     const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
-    core::RecordFile control, employees;
-    OvertimeControlRecord pools;
-    if (election && election->exists()) {
-        control = core::RecordFile::open(election->path(), kControlFile, OvertimeControlRecord::kSize);
-        employees =
-            core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
-    }
-    if (!control.isOpen() || !employees.isOpen() || control.read(1, pools) == core::ReadResult::Failed) {
-        msgBox("Tipo di elezione inesistente", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
+    const auto refuse = [this](const core::Message& message) {
+        forms_common::showMessage(*this, message);
         txtDataEle.setText("");
         txtDataEle.setFocus();
-        return;
-    }
-    control.close();
+    };
+    const PoolsElection search = searchPoolsElection(election);
+    if (search.outcome != PoolsElection::Outcome::Found) return refuse(poolsSearchRefusal(search));
+    core::RecordFile employees =
+        core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
+    if (!employees.isOpen()) return refuse(core::cannotReadMessage(core::describeFailure(employees), "Errore"));
+    const OvertimeControlRecord& pools = search.control;
     searched_ = election;
     for (std::size_t k = 0; k < 5; ++k) {
         txtIndi[k].setText(plain(pools.get(OvertimeControlRecord::medio[k])));

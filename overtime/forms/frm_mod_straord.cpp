@@ -5,6 +5,7 @@
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
+#include "core/numbered_file.h"
 #include "core/utf8.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
@@ -293,10 +294,13 @@ void frmModStraord::cmdRicerca_Click() {
     const bool period4 = Frame28.visible();
     const EmployeeLoad load = loadEmployee(app().files(), type(), txtDataEle.text(), txtSonoDip.text(), period4,
                                            period4 && Frame10.visible());
-    if (load.outcome == EmployeeLoad::Outcome::ElectionMissing) {
+    if (load.outcome == EmployeeLoad::Outcome::ElectionMissing || load.outcome == EmployeeLoad::Outcome::Unreadable) {
         loaded_.reset();
         loadedName_.clear();
-        error(kNoSuchElection);
+        if (load.outcome == EmployeeLoad::Outcome::Unreadable)
+            forms_common::showMessage(*this, core::cannotReadMessage(load.failure, "Errore"));
+        else
+            error(kNoSuchElection);
         txtDataEle.setEnabled(true);
         txtDataEle.setText("");
         txtDataEle.setFocus();

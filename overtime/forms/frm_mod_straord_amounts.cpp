@@ -4,6 +4,8 @@
 #include "core/number_writers.h"
 #include "core/decimal_comma_filter.h"
 #include "core/records/employee_tariff_table.h"
+#include "forms_common/incomplete_record.h"
+#include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
@@ -66,6 +68,8 @@ void frmModStraord::cmdTariffe_Click() {
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
     if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) == core::ReadResult::Failed) return;
+    if (forms_common::recordCutShort(*tariffs))
+        forms_common::showMessage(*this, forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
     fillTariffGrid(MSFlexGrid2, table);
     MSFlexGrid2.setVisible(true);
     Frame26.setVisible(true);

@@ -7,6 +7,7 @@
 #include "core/overtime_cost.h"
 #include "core/records/contribution_rates.h"
 #include "core/save_journal.h"
+#include "forms_common/incomplete_record.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/compensation.h"
 #include "overtime/forms/frm_mod_straord.h"
@@ -95,8 +96,10 @@ void frmModStraord::cmdRicalcola_Click() {
         std::string failure;
         core::ContributionRates inForce;
         core::RecordFile* file = AuthorisationFiles(app().files()).On2();
-        if (file && core::readFirstRecord(*file, inForce, failure) == core::FirstRecord::Read &&
-            employeeRatesDiffer(rates, inForce) && tell(ratesChangedQuestion()) == ui::MsgAnswer::Yes) {
+        const bool read = file && core::readFirstRecord(*file, inForce, failure) == core::FirstRecord::Read;
+        if (read && forms_common::recordCutShort(*file))
+            tell(forms_common::incompleteFileMessage(*file, "Attenzione!"));
+        if (read && employeeRatesDiffer(rates, inForce) && tell(ratesChangedQuestion()) == ui::MsgAnswer::Yes) {
             Label43.setCaption(core::formatPlainNumber(inForce.get(core::ContributionRates::ContrDip)));
             Label47.setCaption(core::formatPlainNumber(inForce.get(core::ContributionRates::foncred)));
         }

@@ -5,11 +5,13 @@
 #include "core/file_numbers.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
+#include "core/save_journal.h"
 #include "core/utf8.h"
 #include "parameters/contribution_rates_entry.h"
 #include "parameters/tariff_printout.h"
 #include "platform/db/db_error.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/ui/form_design.h"
@@ -248,7 +250,11 @@ core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std
 template <class Record>
 bool frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
     std::string failure;
-    if (core::readFirstRecord(file, record, failure) != core::FirstRecord::Failed) return true;
+    if (core::readFirstRecord(file, record, failure) != core::FirstRecord::Failed) {
+        if (forms_common::recordCutShort(file))
+            forms_common::showMessage(*this, forms_common::incompleteFileMessage(file, kTitle));
+        return true;
+    }
     forms_common::showMessage(*this, core::cannotReadMessage(failure, kTitle));
     return false;
 }
@@ -374,17 +380,31 @@ void frmParametri::cmdSalva_Click() {
         Conguagli();
         return;
     }
-    if (!storeTariffPage(kTariffFile, Label31.caption())) return;
+    {
+        // The set in use and its copy as the new or the old set are one save.
+        core::SaveTransaction save;
+        if (!storeTariffPage(kTariffFile, Label31.caption())) return;
+        const std::string_view marker = core::trimBlanks(Label31.caption());
+        if (marker == "/" && !salvanuove()) return;
+        if (marker == "\\" && !salvavecchie()) return;
+        if (const std::error_code error = save.commit()) {
+            msgBox("Le tariffe non sono state salvate in \"" + save.failedFile().filename().string() + "\".\n" +
+                       error.message(),
+                   ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+            return;
+        }
+    }
     Check20.setValue(1);
     Check20.setValue(0);
-    const std::string_view marker = core::trimBlanks(Label31.caption());
-    if (marker == "/") salvanuove();
-    else if (marker == "\\") salvavecchie();
 }
 
-void frmParametri::salvanuove() { storeTariffPage(kNewTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::New)); }
+bool frmParametri::salvanuove() {
+    return storeTariffPage(kNewTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::New));
+}
 
-void frmParametri::salvavecchie() { storeTariffPage(kOldTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::Old)); }
+bool frmParametri::salvavecchie() {
+    return storeTariffPage(kOldTariffFile, core::tariffSetMarkerText(core::TariffSetMarker::Old));
+}
 
 void frmParametri::cmdSalva2_Click() {
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();

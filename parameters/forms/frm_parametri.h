@@ -91,8 +91,8 @@ private:
     void cmdSalva_Click();
     void cmdSalva2_Click();
     void cmdStampa_Click();
-    void salvanuove();
-    void salvavecchie();
+    bool salvanuove();
+    bool salvavecchie();
     // Stores the page as record 1 of the parameter file `fileName`, opened as file 1, with
     // `marker` in every row. False, after telling the person, when nothing was written.
     bool storeTariffPage(std::string_view fileName, std::string_view marker);

@@ -5,6 +5,7 @@
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
 #include "core/text_case.h"
+#include "forms_common/show_message.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_fee_lookup.h"
 #include "stations/member_file.h"
@@ -246,6 +247,7 @@ void frmModSeggi::EliminaComp() {
 
 void frmModSeggi::Text8_GotFocus() {
     const MemberFee found = MemberFeeLookup(kind_, Combo2.text(), kScrutatore);
+    if (found.incomplete) forms_common::showMessage(*this, *found.incomplete);
     if (found.outcome == MemberFee::Outcome::Fee) Text8.setText(core::AmountFormat::show(found.fee));
 }
 

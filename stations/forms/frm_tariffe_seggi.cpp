@@ -6,7 +6,9 @@
 #include "core/paths.h"
 #include "core/records/station_fee_tariff.h"
 #include "core/records/station_state_share.h"
+#include "core/save_journal.h"
 #include "core/text_case.h"
+#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "stations/election_types.h"
 #include "stations/member_file.h"
@@ -101,6 +103,8 @@ frmTariffeSeggi::Lookup frmTariffeSeggi::showRecord(const std::string& fileName,
         return Lookup::Failed;
     }
     if (found.record == 0) return Lookup::None;
+    if (forms_common::recordCutShort(file, found.record))
+        forms_common::showMessage(*this, forms_common::incompleteFileMessage(file, "Tariffe"));
     for (const AmountBox& amount : boxes)
         amount.box->setText(core::AmountFormat::show(core::getCurrency(record, amount.field.offset)));
     return Lookup::Found;
@@ -211,12 +215,18 @@ void frmTariffeSeggi::save_Click(Panel& panel) {
     if (!read(panel.tariffs, tariffs)) return;
     if (!isReferendum(panel) && !read(panel.shares, shares)) return;
 
-    auto failure = StoreTariffRecord(core::paramsDir(), panel.tariffFile, panel.tariffLength, type, tariffs);
-    if (!failure && !isReferendum(panel))
-        failure = StoreTariffRecord(core::paramsDir(), panel.shareFile, panel.shareLength, type, shares);
-    if (failure) {
-        msgBox(cannotSaveText(*failure), ui::MsgButtons::Ok, ui::MsgIcon::Critical, "TARIFFE");
-        return;
+    // The tariffs and the State's share of a type are one save.
+    {
+        core::SaveTransaction save;
+        auto failure = StoreTariffRecord(core::paramsDir(), panel.tariffFile, panel.tariffLength, type, tariffs);
+        if (!failure && !isReferendum(panel))
+            failure = StoreTariffRecord(core::paramsDir(), panel.shareFile, panel.shareLength, type, shares);
+        if (!failure)
+            if (const std::error_code error = save.commit()) failure = core::describeFailure(save.failedFile(), error);
+        if (failure) {
+            msgBox(cannotSaveText(*failure), ui::MsgButtons::Ok, ui::MsgIcon::Critical, "TARIFFE");
+            return;
+        }
     }
 
     panel.save->setEnabled(false);

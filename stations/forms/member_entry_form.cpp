@@ -266,6 +266,7 @@ void MemberEntryForm::txtOnor1_GotFocus() {
     }
     const std::string type = tariffType();
     const MemberFee found = MemberFeeLookup(kind_, type, txtQualifica1.text());
+    if (found.incomplete) forms_common::showMessage(*this, *found.incomplete);
     if (found.outcome == MemberFee::Outcome::Failed) {
         forms_common::showMessage(*this, tariffFailureMessage(found));
         return;

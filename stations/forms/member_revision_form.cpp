@@ -6,6 +6,7 @@
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
 #include "core/records/substitute_record.h"
+#include "core/save_journal.h"
 #include "core/text_case.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
@@ -395,6 +396,7 @@ void MemberRevisionForm::txtImporto_GotFocus() {
 
 std::optional<core::Currency> MemberRevisionForm::tariffFee() {
     const MemberFee found = MemberFeeLookup(kind_, Combo2.text(), txtCompo.text());
+    if (found.incomplete) forms_common::showMessage(*this, *found.incomplete);
     switch (found.outcome) {
         case MemberFee::Outcome::Fee: return found.fee;
         case MemberFee::Outcome::NoRole: return std::nullopt;
@@ -476,37 +478,49 @@ void MemberRevisionForm::cmdSalva_Click() {
     bool failed = false;
     // Nothing is written for a member the file no longer holds.
     if (!storedMember(*folder, label9_, failed)) return;
-    if (Check2.value() == 1) {
-        switch (EliminaSos(*folder)) {
-            case Removal::Failed: return;
-            case Removal::Refused: break;
-            case Removal::Done: {
-                const auto tariff = tariffFee();
-                txtImporto.setText(core::AmountFormat::show(tariff ? *tariff : base()));
-                break;
-            }
-        }
-    } else if (Check1.value() == 1) {
-        if (!checkSubstituteSave()) return;
-        if (const auto failure = SalvaSos(*folder)) {
-            showFailure(cannotSaveText(*failure));
-            return;
-        }
-    }
-    if (!writeMember(*folder)) return;
+    // The question comes before anything is written: the removal or the substitute and the member
+    // are stored together or not at all.
+    const bool removing = Check2.value() == 1 && msgBox(removalQuestion(), ui::MsgButtons::YesNo,
+                                                        ui::MsgIcon::Question, "Sostituto") == ui::MsgAnswer::Yes;
+    const bool substituting = Check2.value() != 1 && Check1.value() == 1;
+    if (substituting && !checkSubstituteSave()) return;
+    if (!storeRevision(*folder, removing, substituting)) return;
     msgBox("Modifica effetuata", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
     cmdAnnulla1_Click();
     afterMemberWritten();
 }
 
-MemberRevisionForm::Removal MemberRevisionForm::EliminaSos(const core::ElectionFolder& election) {
-    if (msgBox(removalQuestion(), ui::MsgButtons::YesNo, ui::MsgIcon::Question, "Sostituto") != ui::MsgAnswer::Yes)
-        return Removal::Refused;
+bool MemberRevisionForm::storeRevision(const core::ElectionFolder& election, bool removing, bool substituting) {
+    const std::string amountBefore = txtImporto.text();
+    core::SaveTransaction save;
+    if (removing) {
+        if (!EliminaSos(election)) return false;
+        const auto tariff = tariffFee();
+        txtImporto.setText(core::AmountFormat::show(tariff ? *tariff : base()));
+    } else if (substituting) {
+        if (const auto failure = SalvaSos(election)) {
+            showFailure(cannotSaveText(*failure));
+            return false;
+        }
+    }
+    bool stored = writeMember(election);
+    if (stored) {
+        if (const std::error_code error = save.commit()) {
+            showFailure(cannotSaveText(core::describeFailure(save.failedFile(), error)));
+            stored = false;
+        }
+    }
+    // Nothing was stored: the member's amount stays the one on show before.
+    if (!stored) txtImporto.setText(amountBefore);
+    return stored;
+}
+
+bool MemberRevisionForm::EliminaSos(const core::ElectionFolder& election) {
     if (const auto failure = removeSubstitutesOf(election, kind_, label16_)) {
         showFailure(cannotSaveText(*failure));
-        return Removal::Failed;
+        return false;
     }
-    return Removal::Done;
+    return true;
 }
 
 bool MemberRevisionForm::checkSubstituteSave() {

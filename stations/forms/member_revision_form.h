@@ -131,8 +131,6 @@ protected:
     double searchedCount_ = 0;
 
 private:
-    enum class Removal { Refused, Done, Failed };
-
     void wireShared();
     void Combo1_Click();
     void Combo3_Click();
@@ -151,7 +149,9 @@ private:
     std::optional<core::Currency> substituteOnScreen() const;
     core::Currency base() const;
     bool showSplit(const std::optional<FeeSplit>& split);
-    Removal EliminaSos(const core::ElectionFolder& election);
+    // The substitute's removal or store and the member's record: one save.
+    bool storeRevision(const core::ElectionFolder& election, bool removing, bool substituting);
+    bool EliminaSos(const core::ElectionFolder& election);
     bool checkSubstituteSave();
     std::optional<std::string> SalvaSos(const core::ElectionFolder& election);
     bool writeMember(const core::ElectionFolder& election);
