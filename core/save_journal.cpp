@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,6 +21,8 @@ namespace {
 
 // Staged changes are kept by pages of the file: a page is journalled and written whole.
 constexpr std::uint64_t kPage = 4096;
+constexpr std::uint64_t kPagesReadAhead = 64;
+constexpr std::size_t kRunBytes = 1 << 20;
 constexpr char kJournalName[] = ".journal";
 constexpr std::uint8_t kMagic[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '1'};
 
@@ -78,36 +83,95 @@ struct JournalEntry {
     std::vector<JournalExtent> extents;
 };
 
+// Tells a journal written whole from one cut short or mixed with older bytes; eight bytes a step,
+// fed piece by piece as the journal is written.
+class Checksum {
+public:
+    void add(const std::uint8_t* data, std::size_t size) {
+        size_ += size;
+        while (size > 0 && carried_ > 0 && carried_ < 8) {
+            carry_[carried_++] = *data++;
+            --size;
+        }
+        if (carried_ == 8) {
+            mix(carry_);
+            carried_ = 0;
+        }
+        for (; size >= 8; data += 8, size -= 8) mix(data);
+        std::memcpy(carry_ + carried_, data, size);
+        carried_ += size;
+    }
+    std::uint64_t value() const {
+        std::uint64_t hash = hash_ ^ size_;
+        for (std::size_t i = 0; i < carried_; ++i) hash = (hash ^ carry_[i]) * 1099511628211ULL;
+        return hash;
+    }
+
+private:
+    void mix(const std::uint8_t* word8) {
+        std::uint64_t word;
+        std::memcpy(&word, word8, 8);
+        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ULL;
+        hash_ ^= hash_ >> 29;
+    }
+
+    std::uint64_t hash_ = 1469598103934665603ULL;
+    std::uint64_t size_ = 0;
+    std::uint8_t carry_[8] = {};
+    std::size_t carried_ = 0;
+};
+
 std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ULL;
-    return hash;
+    Checksum sum;
+    sum.add(data, size);
+    return sum.value();
 }
+
+// Bytes written from many places at once, in order (pieces of the journal, runs of pages).
+class Gather {
+public:
+    void add(const std::uint8_t* data, std::size_t size) {
+        if (size > 0) parts_.push_back({const_cast<std::uint8_t*>(data), size});
+        bytes_ += size;
+    }
+    std::uint64_t size() const { return bytes_; }
+    void clear() {
+        parts_.clear();
+        bytes_ = 0;
+    }
+
+    std::error_code writeAt(int fd, std::uint64_t offset) {
+        std::size_t first = 0;
+        while (first < parts_.size()) {
+            const int count = static_cast<int>(std::min<std::size_t>(parts_.size() - first, IOV_MAX));
+            const ssize_t w = ::pwritev(fd, &parts_[first], count, static_cast<off_t>(offset));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) return lastError();
+            if (w == 0) return std::make_error_code(std::errc::io_error);
+            offset += static_cast<std::uint64_t>(w);
+            for (std::size_t done = static_cast<std::size_t>(w); done > 0;) {
+                iovec& part = parts_[first];
+                const std::size_t taken = std::min(done, part.iov_len);
+                part.iov_base = static_cast<std::uint8_t*>(part.iov_base) + taken;
+                part.iov_len -= taken;
+                done -= taken;
+                if (part.iov_len == 0) ++first;
+            }
+            while (first < parts_.size() && parts_[first].iov_len == 0) ++first;
+        }
+        return {};
+    }
+
+private:
+    std::vector<iovec> parts_;
+    std::uint64_t bytes_ = 0;
+};
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void putU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
     for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-std::vector<std::uint8_t> encode(const std::vector<JournalEntry>& entries) {
-    std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
-    putU32(out, static_cast<std::uint32_t>(entries.size()));
-    for (const JournalEntry& entry : entries) {
-        putU32(out, static_cast<std::uint32_t>(entry.relativePath.size()));
-        out.insert(out.end(), entry.relativePath.begin(), entry.relativePath.end());
-        out.push_back(entry.existed ? 1 : 0);
-        putU64(out, entry.originalLength);
-        putU32(out, static_cast<std::uint32_t>(entry.extents.size()));
-        for (const JournalExtent& extent : entry.extents) {
-            putU64(out, extent.offset);
-            putU64(out, extent.bytes.size());
-            out.insert(out.end(), extent.bytes.begin(), extent.bytes.end());
-        }
-    }
-    putU64(out, checksum(out.data(), out.size()));
-    return out;
 }
 
 // Reads a journal back; nothing when it was not wholly written (or is not one of ours).
@@ -249,8 +313,9 @@ bool readWholeFile(const fs::path& file, std::vector<std::uint8_t>& content) {
 
 struct StagedSave::File {
     struct Page {
-        std::vector<std::uint8_t> original;  // as on disk before the save (zeros past its end)
-        std::vector<std::uint8_t> current;   // as staged
+        const std::uint8_t* original;       // kPage bytes as on disk before the save (zeros past its end)
+        std::vector<std::uint8_t> current;  // as staged
+        bool changed = false;               // written with other bytes than it held
     };
 
     fs::path path;
@@ -273,19 +338,42 @@ struct StagedSave::File {
         return readAt(fd, data, static_cast<std::size_t>(std::min<std::uint64_t>(size, originalLength - offset)), offset, got);
     }
 
+    // The page as staged, read from the disk when first needed; a save writing one record after
+    // another reads the pages ahead of it in one go.
     Page* page(std::uint64_t index, std::error_code& error) {
-        const auto found = pages.find(index);
-        if (found != pages.end()) return &found->second;
-        Page fresh{std::vector<std::uint8_t>(kPage, 0), {}};
-        if ((error = readDisk(fresh.original.data(), kPage, index * kPage))) return nullptr;
-        fresh.current = fresh.original;
-        const std::uint64_t start = index * kPage;
-        if (keptOnDisk < start + kPage) {
-            const std::uint64_t from = keptOnDisk > start ? keptOnDisk - start : 0;
-            std::fill(fresh.current.begin() + static_cast<std::ptrdiff_t>(from), fresh.current.end(), 0);
+        if (lastPage && lastIndex == index) return lastPage;
+        if (const auto found = pages.find(index); found != pages.end()) return remember(index, &found->second);
+        std::uint64_t run = 1;
+        const auto next = pages.upper_bound(index);
+        const std::uint64_t limit = next == pages.end() ? index + kPagesReadAhead : std::min(next->first, index + kPagesReadAhead);
+        while (index + run < limit && (index + run) * kPage < originalLength) ++run;
+        std::vector<std::uint8_t>& block = blocks.emplace_back(static_cast<std::size_t>(run * kPage), 0);
+        if ((error = readDisk(block.data(), block.size(), index * kPage))) return nullptr;
+        for (std::uint64_t i = 0; i < run; ++i) {
+            const std::uint8_t* original = block.data() + i * kPage;
+            Page fresh{original, std::vector<std::uint8_t>(original, original + kPage)};
+            const std::uint64_t start = (index + i) * kPage;
+            if (keptOnDisk < start + kPage) {
+                const std::uint64_t from = keptOnDisk > start ? keptOnDisk - start : 0;
+                std::fill(fresh.current.begin() + static_cast<std::ptrdiff_t>(from), fresh.current.end(), 0);
+                fresh.changed = fresh.changed || from < kPage;
+            }
+            pages.emplace(index + i, std::move(fresh));
         }
-        return &pages.emplace(index, std::move(fresh)).first->second;
+        return remember(index, &pages.find(index)->second);
     }
+
+    Page* remember(std::uint64_t index, Page* page) {
+        lastIndex = index;
+        lastPage = page;
+        return page;
+    }
+    // Pages are dropped only by a shorter length; the one remembered goes with them.
+    void forgetPages() { lastPage = nullptr; }
+
+    std::uint64_t lastIndex = 0;
+    Page* lastPage = nullptr;
+    std::deque<std::vector<std::uint8_t>> blocks;  // the old content the pages were read from
 };
 
 StagedSave::StagedSave() = default;
@@ -300,11 +388,17 @@ void StagedSave::fail(std::error_code error, const fs::path& file) {
 }
 
 const StagedSave::File* StagedSave::find(const fs::path& file) const {
+    // A save reads and writes one file record after record: the path as given is looked up once.
+    if (file.native() == lastAsked_) return lastFound_;
     const auto found = files_.find(keyOf(file));
-    return found == files_.end() ? nullptr : found->second.get();
+    if (found == files_.end()) return nullptr;
+    lastAsked_ = file.native();
+    lastFound_ = found->second.get();
+    return lastFound_;
 }
 
 StagedSave::File* StagedSave::fileFor(const fs::path& file) {
+    if (const File* known = find(file)) return const_cast<File*>(known);
     const std::string key = keyOf(file);
     if (const auto found = files_.find(key); found != files_.end()) return found->second.get();
 
@@ -353,7 +447,10 @@ std::error_code StagedSave::write(const fs::path& file, std::uint64_t offset, Co
         }
         const std::size_t within = static_cast<std::size_t>(at % kPage);
         const std::size_t count = std::min<std::size_t>(bytes.size() - done, kPage - within);
-        std::memcpy(page->current.data() + within, bytes.data() + done, count);
+        if (std::memcmp(page->current.data() + within, bytes.data() + done, count) != 0) {
+            std::memcpy(page->current.data() + within, bytes.data() + done, count);
+            page->changed = true;
+        }
         done += count;
     }
     staged->length = std::max(staged->length, offset + bytes.size());
@@ -365,6 +462,7 @@ std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
     File* staged = fileFor(file);
     if (!staged) return error_;
     if (length < staged->length) {
+        staged->forgetPages();
         for (auto it = staged->pages.begin(); it != staged->pages.end();) {
             const std::uint64_t start = it->first * kPage;
             if (start >= length) {
@@ -372,8 +470,10 @@ std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
                 it = staged->pages.erase(it);
                 continue;
             }
-            if (start + kPage > length)
+            if (start + kPage > length) {
                 std::fill(it->second.current.begin() + static_cast<std::ptrdiff_t>(length - start), it->second.current.end(), 0);
+                it->second.changed = true;
+            }
             ++it;
         }
         staged->keptOnDisk = std::min(staged->keptOnDisk, length);
@@ -415,13 +515,20 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
         const std::uint64_t index = at / kPage;
         const std::size_t within = static_cast<std::size_t>(at % kPage);
         const std::size_t count = std::min<std::size_t>(inside - done, kPage - within);
-        if (const auto page = staged->pages.find(index); page != staged->pages.end()) {
+        const auto page = staged->pages.lower_bound(index);
+        if (page != staged->pages.end() && page->first == index) {
             std::memcpy(out.data() + done, page->second.current.data() + within, count);
-        } else if (at < staged->keptOnDisk) {
-            const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(count, staged->keptOnDisk - at));
+            done += count;
+            continue;
+        }
+        // Up to the next staged page the bytes are the disk's: read in one go.
+        const std::uint64_t runEnd = page == staged->pages.end() ? offset + inside : page->first * kPage;
+        const std::size_t run = static_cast<std::size_t>(std::min<std::uint64_t>(offset + inside, runEnd) - at);
+        if (at < staged->keptOnDisk) {
+            const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(run, staged->keptOnDisk - at));
             if (std::error_code error = staged->readDisk(out.data() + done, fromDisk, at)) fail(error, file);
         }
-        done += count;
+        done += run;
     }
     return inside;
 }
@@ -430,43 +537,77 @@ std::error_code StagedSave::store() {
     if (error_) return error_;
     const fs::path root = dataRoot().lexically_normal();
 
-    // What each file loses: the pages that change, and whatever lay past the bytes kept on disk.
-    std::vector<JournalEntry> entries;
+    // The journal: what each file loses, the pages that change and whatever lay past the bytes
+    // kept on disk, gathered straight from the pages' old content.
+    struct Loss {
+        std::vector<std::uint8_t> header;  // path, existed, old length, count of extents
+        std::vector<std::uint8_t> heads;   // offset and size of each extent, 16 bytes each
+        std::vector<ConstBytes> extents;
+        std::vector<std::uint8_t> lostTail;
+    };
+    std::deque<Loss> losses;  // a deque never moves what the gathered parts point into
     std::vector<File*> changing;
     for (auto& [key, staged] : files_) {
         File& f = *staged;
+        f.forgetPages();
         for (auto it = f.pages.begin(); it != f.pages.end();) {
             const bool beyondOriginal = it->first * kPage >= f.originalLength;
-            if (it->second.current == it->second.original && !beyondOriginal && it->first * kPage + kPage <= f.keptOnDisk) {
+            if (!it->second.changed && !beyondOriginal && it->first * kPage + kPage <= f.keptOnDisk) {
                 it = f.pages.erase(it);
                 continue;
             }
             ++it;
         }
         if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
-        JournalEntry entry;
-        entry.relativePath = fs::path(key).lexically_relative(root).string();
-        entry.existed = f.existed;
-        entry.originalLength = f.originalLength;
+        Loss& loss = losses.emplace_back();
+        const auto extent = [&](std::uint64_t offset, ConstBytes bytes) {
+            putU64(loss.heads, offset);
+            putU64(loss.heads, bytes.size());
+            loss.extents.push_back(bytes);
+        };
         for (const auto& [index, page] : f.pages) {
             const std::uint64_t start = index * kPage;
-            if (start >= f.keptOnDisk) continue;
-            const std::uint64_t end = std::min(start + kPage, f.keptOnDisk);
-            entry.extents.push_back({start, std::vector<std::uint8_t>(page.original.begin(),
-                                                                      page.original.begin() + static_cast<std::ptrdiff_t>(end - start))});
+            if (start < f.keptOnDisk)
+                extent(start, ConstBytes(page.original, static_cast<std::size_t>(std::min(start + kPage, f.keptOnDisk) - start)));
         }
         if (f.keptOnDisk < f.originalLength) {
-            JournalExtent lost{f.keptOnDisk, std::vector<std::uint8_t>(static_cast<std::size_t>(f.originalLength - f.keptOnDisk))};
-            if (std::error_code error = f.readDisk(lost.bytes.data(), lost.bytes.size(), f.keptOnDisk)) {
+            loss.lostTail.resize(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));
+            if (std::error_code error = f.readDisk(loss.lostTail.data(), loss.lostTail.size(), f.keptOnDisk)) {
                 fail(error, f.path);
                 return error_;
             }
-            entry.extents.push_back(std::move(lost));
+            extent(f.keptOnDisk, ConstBytes(loss.lostTail));
         }
-        entries.push_back(std::move(entry));
+        const std::string relative = fs::path(key).lexically_relative(root).string();
+        putU32(loss.header, static_cast<std::uint32_t>(relative.size()));
+        loss.header.insert(loss.header.end(), relative.begin(), relative.end());
+        loss.header.push_back(f.existed ? 1 : 0);
+        putU64(loss.header, f.originalLength);
+        putU32(loss.header, static_cast<std::uint32_t>(loss.extents.size()));
         changing.push_back(&f);
     }
     if (changing.empty()) return {};
+
+    Gather journalParts;
+    Checksum sum;
+    const auto add = [&](const std::uint8_t* data, std::size_t size) {
+        journalParts.add(data, size);
+        sum.add(data, size);
+    };
+    std::vector<std::uint8_t> head(std::begin(kMagic), std::end(kMagic));
+    putU32(head, static_cast<std::uint32_t>(losses.size()));
+    add(head.data(), head.size());
+    for (const Loss& loss : losses) {
+        add(loss.header.data(), loss.header.size());
+        for (std::size_t e = 0; e < loss.extents.size(); ++e) {
+            add(loss.heads.data() + 16 * e, 16);
+            add(loss.extents[e].data(), loss.extents[e].size());
+        }
+    }
+    std::vector<std::uint8_t> seal;
+    putU64(seal, sum.value());
+    journalParts.add(seal.data(), seal.size());
+    const std::uint64_t journalSize = journalParts.size();
 
     // 1. The journal, flushed before any file changes (with its folder when it is new). A journal
     // that cannot be written stops the save with every file untouched; it is told as the save of
@@ -478,12 +619,11 @@ std::error_code StagedSave::store() {
         error.clear();
         struct stat st {};
         const bool made = ::stat(journal.c_str(), &st) != 0;
-        const std::vector<std::uint8_t> bytes = encode(entries);
         const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) error = lastError();
         if (!error) error = step(SaveStep::JournalWrite, journal);
-        if (!error) error = writeAt(fd, bytes.data(), bytes.size(), 0);
-        if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = lastError();
+        if (!error) error = journalParts.writeAt(fd, 0);
+        if (!error && ::ftruncate(fd, static_cast<off_t>(journalSize)) != 0) error = lastError();
         if (!error) error = step(SaveStep::JournalFlush, journal);
         if (!error && ::fsync(fd) != 0) error = lastError();
         if (fd >= 0) ::close(fd);
@@ -495,9 +635,20 @@ std::error_code StagedSave::store() {
             return error_;
         }
     }
+    // A failure from here on puts every file back at once, from the journal just written.
+    const auto undo = [&](std::error_code error, const fs::path& file) {
+        fail(error, file);
+        std::vector<std::uint8_t> written;
+        fs::path ignored;
+        if (readWholeFile(journal, written))
+            if (const auto entries = JournalReader(written).entries(); entries && !playBack(root, *entries, ignored))
+                removeJournal(journal);
+        return error_;
+    };
 
-    // 2. The changes, each file flushed; a failure plays the journal back at once.
+    // 2. The changes, each file flushed; runs of pages one after another written in one go.
     std::set<fs::path> newEntries;
+    Gather run;
     for (File* f : changing) {
         std::error_code error = step(SaveStep::FileWrite, f->path);
         const int fd = error ? -1 : ::open(f->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -506,13 +657,14 @@ std::error_code StagedSave::store() {
             error = step(SaveStep::FileResize, f->path);
             if (!error && ::ftruncate(fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastError();
         }
-        for (const auto& [index, page] : f->pages) {
-            if (error) break;
-            const std::uint64_t start = index * kPage;
-            if (start >= f->length) break;
-            const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - start));
+        for (auto it = f->pages.begin(); !error && it != f->pages.end() && it->first * kPage < f->length;) {
+            const std::uint64_t start = it->first * kPage;
+            run.clear();
+            for (std::uint64_t next = it->first;
+                 it != f->pages.end() && it->first == next && next * kPage < f->length && run.size() < kRunBytes; ++it, ++next)
+                run.add(it->second.current.data(), static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
             error = step(SaveStep::FileWrite, f->path);
-            if (!error) error = writeAt(fd, page.current.data(), count, start);
+            if (!error) error = run.writeAt(fd, start);
         }
         if (!error) {
             struct stat st {};
@@ -526,29 +678,13 @@ std::error_code StagedSave::store() {
         if (!error && ::fdatasync(fd) != 0) error = lastError();
         if (fd >= 0) ::close(fd);
         if (!f->existed || f->originalLength == 0) newEntries.insert(f->path.parent_path());
-        if (error) {
-            fail(error, f->path);
-            fs::path ignored;
-            if (!playBack(root, entries, ignored)) removeJournal(journal);
-            return error_;
-        }
+        if (error) return undo(error, f->path);
     }
-    for (const fs::path& folder : newEntries) {
-        if (std::error_code error = flushFolder(folder)) {
-            fail(error, folder);
-            fs::path ignored;
-            if (!playBack(root, entries, ignored)) removeJournal(journal);
-            return error_;
-        }
-    }
+    for (const fs::path& folder : newEntries)
+        if (std::error_code error = flushFolder(folder)) return undo(error, folder);
 
-    // 3. The journal goes: from here the save is stored.
-    if (std::error_code error = removeJournal(journal)) {
-        fail(error, journal);
-        fs::path ignored;
-        if (!playBack(root, entries, ignored)) removeJournal(journal);
-        return error_;
-    }
+    // 3. The journal is emptied: from here the save is stored.
+    if (std::error_code error = removeJournal(journal)) return undo(error, journal);
     step(SaveStep::Stored, journal);
     return {};
 }

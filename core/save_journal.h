@@ -91,6 +91,8 @@ private:
     const File* find(const std::filesystem::path& file) const;
 
     std::map<std::string, std::unique_ptr<File>> files_;  // by normalised path, in a fixed order
+    mutable std::string lastAsked_;  // the path last found, as it was given
+    mutable const File* lastFound_ = nullptr;
     std::error_code error_;
     std::filesystem::path failedFile_;
 };
