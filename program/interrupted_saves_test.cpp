@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, InterruptedSavesTest,
                                            "overtime/scenarios/revision_statement_overtime.scn",
                                            "statement/scenarios/revision_side_records.scn",
                                            "payments/scenarios/deletion_after_totals.scn",
-                                           "stations/scenarios/tariffs_saved_together.scn"),
+                                           "stations/scenarios/tariffs_saved_together.scn",
+                                           "overtime/scenarios/second_employee.scn"),
                          [](const auto& info) {
                              std::string name = fs::path(info.param).stem().string();
                              for (char& c : name)

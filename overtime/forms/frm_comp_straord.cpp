@@ -267,8 +267,13 @@ void frmCompStraord::Addata() {
     // With no employee saved yet the election has no folder, and nothing to rewrite.
     const auto election = electionOf(type(), txtDataEle.text());
     const bool nothingStored = !employees && !(election && election->exists());
-    if (!nothingStored && (!employees || rewritePeriodDates(*employees, dates, record_)))
-        tell({"Le nuove date dei periodi non sono state scritte in tutti i record dei dipendenti.", "Errore"});
+    if (nothingStored) return;
+    std::string failure = employees ? "" : files_.lastFailure();
+    if (employees)
+        if (const std::error_code error = rewritePeriodDates(*employees, dates, record_))
+            failure = describeFailure(employees->path(), error);
+    if (!failure.empty())
+        tell({"Le nuove date dei periodi non sono state scritte nei record dei dipendenti: " + failure, "Errore"});
 }
 
 // The period boxes rewritten as "dd-mm-yy", the form the records keep. An end date typed with "/"
