@@ -1,5 +1,6 @@
 // A long report to PDF: 20,000 members of polling stations, about 480 pages, read from the report
 // table, laid out once and drawn page by page. Goal: at most 1 s; the ratio to the goal is printed.
+#include "bench/goals.h"
 #include "desktop/desktop_report_engine.h"
 #include "platform/db/binding.h"
 #include "platform/db/report_database.h"
@@ -102,6 +103,8 @@ void ReportToPdf(benchmark::State& state) {
     state.counters["ratio_to_goal"] = seconds / static_cast<double>(state.iterations()) / kGoalSeconds;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+const bool goals = bench::goalMilliseconds("ReportToPdf/20000/iterations:3", kGoalSeconds * 1000);
 
 }  // namespace
 

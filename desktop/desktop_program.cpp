@@ -78,6 +78,8 @@ DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
       printer_([this](const QString& text) { tell(text); }),
       app_(&registry) {
     app_.setMessageBoxes(&messageBoxes_);
+    // One action of the person that prints many reports gives one document.
+    reportEngine_.gatherRunsToPaper(true);
     app_.setReportEngine(&reportEngine_);
     app_.setPrinter(&printer_);
     FormWindows::Hooks hooks;

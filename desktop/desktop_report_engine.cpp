@@ -9,7 +9,9 @@
 #include "shell/institution.h"
 
 #include <QDate>
+#include <QPainter>
 #include <QPrinter>
+#include <QTimer>
 
 #include <filesystem>
 #include <stdexcept>
@@ -37,8 +39,19 @@ report::RunFields currentRunFields() {
 
 }  // namespace
 
+struct DesktopReportEngine::PaperDocument {
+    PrintOutput output;
+    QPainter painter;
+};
+
 DesktopReportEngine::DesktopReportEngine(Notice notice, OutputChooser chooseOutput)
     : notice_(std::move(notice)), chooseOutput_(std::move(chooseOutput)) {}
+
+DesktopReportEngine::~DesktopReportEngine() {
+    // What was gathered is written out; the person who would be told is gone.
+    notice_ = {};
+    finishPaper();
+}
 
 bool DesktopReportEngine::run() {
     lastError_.clear();
@@ -62,6 +75,7 @@ bool DesktopReportEngine::run() {
         previews_.emplace_back(preview);
         return true;
     }
+    if (gather_) return printGathered(*pages, stampe, title);
     PrintOutput output = chooseOutput_(stampe, title);
     pages->preparePrinter(*output.printer);
     if (!pages->draw(*output.printer)) {
@@ -70,6 +84,41 @@ bool DesktopReportEngine::run() {
     }
     if (!output.pdfFile.isEmpty() && notice_) notice_(savedAsPdfMessage(output.pdfFile));
     return true;
+}
+
+bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const std::filesystem::path& stampe,
+                                        const QString& title) {
+    if (!paper_) {
+        paper_ = std::make_unique<PaperDocument>();
+        paper_->output = chooseOutput_(stampe, title);
+        pages.preparePrinter(*paper_->output.printer);
+        keepPageBuffersForReuse();
+        if (!paper_->painter.begin(paper_->output.printer.get())) {
+            paper_.reset();
+            lastError_ = "Impossibile stampare il report " + reportFileName();
+            return false;
+        }
+        QTimer::singleShot(0, &finishContext_, [this] { finishPaper(); });
+    } else {
+        // Each run starts on a page of its own, in its own orientation.
+        pages.preparePrinter(*paper_->output.printer);
+        paper_->output.printer->newPage();
+    }
+    if (!pages.drawOn(paper_->painter, *paper_->output.printer)) {
+        lastError_ = "Impossibile stampare il report " + reportFileName();
+        return false;
+    }
+    return true;
+}
+
+void DesktopReportEngine::finishPaper() {
+    if (!paper_) return;
+    const std::unique_ptr<PaperDocument> paper = std::move(paper_);
+    paper->painter.end();
+    const bool printed = paper->output.printer->printerState() != QPrinter::Error;
+    if (!notice_) return;
+    if (!printed) notice_(QStringLiteral("Impossibile stampare il documento"));
+    else if (!paper->output.pdfFile.isEmpty()) notice_(savedAsPdfMessage(paper->output.pdfFile));
 }
 
 std::vector<ReportPreview*> DesktopReportEngine::openPreviews() const {

@@ -2,18 +2,24 @@
 // The report engine of the desktop. A run reads the report's definition from Stampe and the
 // report tables' rows at once; then destination 0 opens a preview window, destination 1 prints to
 // the default printer (without one, a PDF file in Stampe, and the person is told where).
+// With runs to paper gathered, every run to paper of one action of the person (the lists of all
+// the polling stations: a run per station) goes into one document, each run from a new page, and
+// the document ends, with at most one notice, once the action is over.
 #include "desktop/print_output.h"
 #include "platform/report/report_engine.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace desktop {
 
+class ReportPagePainter;
 class ReportPreview;
 
 class DesktopReportEngine : public report::ReportEngine {
@@ -23,6 +29,13 @@ public:
 
     // `notice` tells the person something that is not an error (where a PDF went).
     explicit DesktopReportEngine(Notice notice, OutputChooser chooseOutput = defaultPrinterOrPdf);
+    ~DesktopReportEngine() override;
+
+    // The program's windows gather; a run on its own (a test, a benchmark) prints at once.
+    void gatherRunsToPaper(bool gather) { gather_ = gather; }
+    // Ends the document being gathered, telling the person where it went; the event loop does it
+    // once the action that printed is over.
+    void finishPaper();
 
     bool run() override;
     std::string lastError() const override { return lastError_; }
@@ -31,10 +44,16 @@ public:
     std::vector<ReportPreview*> openPreviews() const;
 
 private:
+    struct PaperDocument;
+    bool printGathered(const ReportPagePainter& pages, const std::filesystem::path& stampe, const QString& title);
+
     Notice notice_;
     OutputChooser chooseOutput_;
     std::string lastError_;
     std::vector<QPointer<ReportPreview>> previews_;
+    bool gather_ = false;
+    std::unique_ptr<PaperDocument> paper_;
+    QObject finishContext_;   // the pending end of the document goes with the engine
 };
 
 }  // namespace desktop

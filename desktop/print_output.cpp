@@ -43,6 +43,12 @@ void keepPageBuffersForReuse() {
 #endif
 }
 
+void giveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName) {
     PrintOutput output;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -24,6 +24,10 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 // keep it for reuse (up to 64 MB). Called before a document is drawn; harmless to call again.
 void keepPageBuffersForReuse();
 
+// Hands the memory the process no longer uses back to the system: after a long report's pages
+// are gone, so that they do not stay on the process's account.
+void giveBackFreeMemory();
+
 // The default printer; with none configured, a new PDF file in `stampeDir` named after
 // `documentName` and the time, never overwriting an earlier one.
 PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName);

@@ -135,19 +135,40 @@ bool ReportPagePainter::draw(QPrinter& printer) const {
     keepPageBuffersForReuse();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
+    drawOn(painter, printer);
+    painter.end();
+    return printer.printerState() != QPrinter::Error;
+}
+
+bool ReportPagePainter::drawOn(QPainter& painter, QPrinter& printer) const {
     const double scale = printer.resolution() / kDotsPerInch;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (page > 0 && !printer.newPage()) break;
         painter.save();
         painter.scale(scale, scale);
-        drawPage(painter, page);
+        drawPageInDots(painter, page);
         painter.restore();
     }
-    painter.end();
     return printer.printerState() != QPrinter::Error;
 }
 
-void ReportPagePainter::drawPage(QPainter& painter, std::size_t page) const {
+QSizeF ReportPagePainter::paperPoints() const {
+    const report::PageFrame frame = report::a4Frame(orientation_);
+    return {frame.paperWidth, frame.paperHeight};
+}
+
+double ReportPagePainter::marginPoints() const { return report::a4Frame(orientation_).margin; }
+
+void ReportPagePainter::drawPage(QPainter& painter, int page, double pixelsPerPoint) const {
+    if (page < 0 || page >= pageCount()) return;
+    painter.save();
+    const double scale = pixelsPerPoint * 72 / kDotsPerInch;
+    painter.scale(scale, scale);
+    drawPageInDots(painter, static_cast<std::size_t>(page));
+    painter.restore();
+}
+
+void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) const {
     PageInk ink;
     double y = 0;
     for (const auto& [left, right] : heading_) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLineF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,16 @@ public:
     void preparePrinter(QPrinter& printer) const;
     // Draws every page on `printer`; false when it could not be drawn on.
     bool draw(QPrinter& printer) const;
+    // Draws the pages on a painter already begun on `printer`, the first one on the page the
+    // printer is at: several reports in one document, each starting on a page of its own.
+    bool drawOn(QPainter& painter, QPrinter& printer) const;
+
+    // The sheet and its margin in points, and one page drawn with the printable area's top left
+    // corner at the painter's origin, `pixelsPerPoint` painter units to a point: what the preview
+    // draws of the pages that come into view.
+    QSizeF paperPoints() const;
+    double marginPoints() const;
+    void drawPage(QPainter& painter, int page, double pixelsPerPoint) const;
 
 private:
     struct Section {
@@ -52,7 +63,7 @@ private:
     };
 
     double lineHeight(const Section& section, std::size_t line) const;
-    void drawPage(QPainter& painter, std::size_t page) const;
+    void drawPageInDots(QPainter& painter, std::size_t page) const;
     // Gather a table's column headings (returning where its lines start) and one of its lines.
     double addColumnHeadings(PageInk& ink, const Section& section, double y) const;
     void addLine(PageInk& ink, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;

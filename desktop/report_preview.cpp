@@ -3,20 +3,19 @@
 #include "desktop/print_output.h"
 #include "desktop/qt_values.h"
 #include "desktop/report_page_painter.h"
+#include "desktop/report_preview_pages.h"
 #include "platform/report/report_pages.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -38,8 +37,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
                              std::filesystem::path stampeDir)
     : QDialog(nullptr, Qt::Window),
       pages_(std::move(pages)),
-      stampeDir_(std::move(stampeDir)),
-      previewPrinter_(QPrinter::HighResolution) {
+      stampeDir_(std::move(stampeDir)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     // About a page's width (a landscape page is wider) and most of its height, within the screen,
@@ -53,12 +51,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
     }
     setGeometry(place);
 
-    previewPrinter_.setDocName(title);
-    pages_->preparePrinter(previewPrinter_);
-    view_ = new QPrintPreviewWidget(&previewPrinter_, this);
-    view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    QObject::connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { pages_->draw(*printer); });
-    QObject::connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { showPageNumber(); });
+    view_ = new ReportPreviewPages(pages_, this);
 
     auto* printButton = button(this, QStringLiteral("Stampa..."), QStringLiteral("Stampa su una stampante a scelta"));
     auto* pdfButton = button(this, QStringLiteral("Salva PDF..."), QStringLiteral("Salva le pagine in un file PDF"));
@@ -67,6 +60,9 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
     auto* nextButton = button(this, QString(), QStringLiteral("Pagina successiva"));
     nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     pageNumber_ = new QLabel(this);
+    // Wide enough for the last page's number, so that the buttons after it stay where they are.
+    pageNumber_->setMinimumWidth(pageNumber_->fontMetrics().horizontalAdvance(
+        toQString(report::pageNumberText(pages_->pageCount(), pages_->pageCount()))));
     auto* zoomOutButton = button(this, QStringLiteral("-"), QStringLiteral("Riduci"));
     auto* zoomInButton = button(this, QStringLiteral("+"), QStringLiteral("Ingrandisci"));
     auto* widthButton = button(this, QStringLiteral("Larghezza"), QStringLiteral("Adatta alla larghezza della finestra"));
@@ -103,14 +99,17 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
     layout->addWidget(view_);
     // The pages have the keyboard at first (arrows and Page Up/Down scroll them); the page number
     // follows the scrolling.
-    if (auto* pagesView = view_->findChild<QGraphicsView*>()) {
-        pagesView->setFocus();
-        QObject::connect(pagesView->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showPageNumber(); });
-    }
+    view_->setFocus();
+    view_->onViewChanged([this] { showPageNumber(); });
     showPageNumber();
 }
 
-ReportPreview::~ReportPreview() = default;
+ReportPreview::~ReportPreview() {
+    // The pages of a long report take much memory; once the window is gone, the system gets it back.
+    delete view_;
+    pages_.reset();
+    giveBackFreeMemory();
+}
 
 int ReportPreview::pageCount() const { return pages_->pageCount(); }
 

@@ -1,20 +1,19 @@
 #pragma once
-// The preview window of a report run for the screen: Qt's print preview of the real pages, with
-// zoom, page by page, "Stampa" (print, choosing the printer) and "Salva PDF" (a PDF file chosen by
+// The preview window of a report run for the screen: the real pages, drawn as they come into view,
+// with zoom, page by page, "Stampa" (print, choosing the printer) and "Salva PDF" (a PDF file chosen by
 // the person). A dialog, so that Esc closes it and Enter presses the focused button.
 #include <QDialog>
-#include <QPrinter>
 
 #include <filesystem>
 #include <memory>
 
 class QLabel;
-class QPrintPreviewWidget;
 class QPushButton;
 
 namespace desktop {
 
 class ReportPagePainter;
+class ReportPreviewPages;
 
 class ReportPreview : public QDialog {
 public:
@@ -23,7 +22,7 @@ public:
 
     int pageCount() const;
     int currentPage() const;
-    QPrintPreviewWidget& view() const { return *view_; }
+    ReportPreviewPages& view() const { return *view_; }
     // Writes the pages as a PDF file; false when the file could not be written.
     bool saveAsPdf(const QString& file) const;
 
@@ -34,8 +33,7 @@ private:
 
     std::shared_ptr<const ReportPagePainter> pages_;
     std::filesystem::path stampeDir_;
-    QPrinter previewPrinter_;
-    QPrintPreviewWidget* view_ = nullptr;
+    ReportPreviewPages* view_ = nullptr;
     QLabel* pageNumber_ = nullptr;
 };
 

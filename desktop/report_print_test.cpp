@@ -19,9 +19,10 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
-#include <QPrintPreviewWidget>
+#include "desktop/report_preview_pages.h"
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -362,6 +363,107 @@ TEST_F(ReportPrint, EnterOnTheCloseButtonClosesThePreview) {
             QTest::keyClick(button, Qt::Key_Return);
         }
     EXPECT_TRUE(engine.openPreviews().empty());
+}
+
+// A report of hundreds of pages: the preview opens on its first page, drawn, and pages through to
+// the last and back, with the page number following.
+TEST_F(ReportPrint, ThePreviewOfALongReportShowsItsFirstPageAndTurnsItsPages) {
+    addPayments(20000);
+    DesktopReportEngine engine = printingTo(pdfIn("unused.pdf"));
+    engine.setReportFileName("versamenti.rpt");
+    engine.setWindowTitle("Versamenti");
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    ASSERT_EQ(engine.openPreviews().size(), 1u);
+    ReportPreview& preview = *engine.openPreviews().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const int pages = preview.pageCount();
+    ASSERT_GT(pages, 300);
+    EXPECT_EQ(preview.currentPage(), 1);
+
+    QLabel* pageNumber = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* previous = nullptr;
+    QPushButton* zoomIn = nullptr;
+    for (QLabel* label : preview.findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Pagina"))) pageNumber = label;
+    for (QPushButton* button : preview.findChildren<QPushButton*>()) {
+        if (button->toolTip() == QStringLiteral("Pagina successiva")) next = button;
+        if (button->toolTip() == QStringLiteral("Pagina precedente")) previous = button;
+        if (button->toolTip() == QStringLiteral("Ingrandisci")) zoomIn = button;
+    }
+    ASSERT_TRUE(pageNumber && next && previous && zoomIn);
+    EXPECT_EQ(pageNumber->text(), QStringLiteral("Pagina 1 di %1").arg(pages));
+
+    // The first page is on the screen with its ink: dark text on the white sheet.
+    const QImage shown = preview.view().viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            if (qGray(shown.pixel(x, y)) < 60) ++dark;
+    EXPECT_GT(dark, 200);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(preview.currentPage(), 2);
+    EXPECT_EQ(pageNumber->text(), QStringLiteral("Pagina 2 di %1").arg(pages));
+    preview.view().setCurrentPage(pages);
+    EXPECT_EQ(preview.currentPage(), pages);
+    EXPECT_EQ(pageNumber->text(), QStringLiteral("Pagina %1 di %1").arg(pages));
+    QTest::mouseClick(next, Qt::LeftButton);   // nothing after the last page
+    EXPECT_EQ(preview.currentPage(), pages);
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(preview.currentPage(), pages - 1);
+    // Zooming keeps the page in view.
+    const double scale = preview.view().pixelsPerPoint();
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    EXPECT_GT(preview.view().pixelsPerPoint(), scale);
+    EXPECT_EQ(preview.currentPage(), pages - 1);
+    preview.view().setFocus();
+    QTest::keyClick(&preview.view(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&preview.view(), Qt::Key_Escape);
+    EXPECT_TRUE(engine.openPreviews().empty());
+}
+
+// Many runs to paper in one action of the person (a list per polling station) make one document,
+// each run from a new page with its own heading, and the person is told once where it went.
+TEST_F(ReportPrint, RunsToPaperOfOneActionMakeOneDocumentAndOneNotice) {
+    addPayments(100);
+    const QString pdf = pdfIn("gathered.pdf");
+    int notices = 0;
+    DesktopReportEngine engine([&](const QString& text) {
+        told_ = text;
+        ++notices;
+    },
+                               [pdf](const fs::path&, const QString&) { return PrintOutput{pdfPrinter(pdf), pdf}; });
+    engine.gatherRunsToPaper(true);
+    engine.setDestination(report::Destination::Printer);
+    for (const char* report : {"tariffe.rpt", "versamenti.rpt", "tariffe.rpt"}) {
+        engine.setReportFileName(report);
+        ASSERT_TRUE(engine.run()) << engine.lastError();
+    }
+    EXPECT_EQ(notices, 0);   // the action is not over yet
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(told_.contains(pdf));
+
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), 5);
+    const QString tariffs = QStringLiteral("Compensi orari per lavoro straordinario dei dipendenti");
+    EXPECT_TRUE(pages[0].contains(tariffs) && pages[0].contains(QStringLiteral("Pagina 1 di 1")));
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Elenco dei versamenti")));
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Comune di ROMA")));
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Pagina %1 di 3").arg(p)));
+    }
+    EXPECT_TRUE(pages[4].contains(tariffs) && pages[4].contains(QStringLiteral("Pagina 1 di 1")));
+
+    // The next action starts a document of its own.
+    engine.setReportFileName("tariffe.rpt");
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(pdfText(pdf).count(QStringLiteral("Pagina ")), 1);
 }
 
 // The payments form's complete list of documents, from its own buttons to the preview's pages.

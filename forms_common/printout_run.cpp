@@ -3,6 +3,8 @@
 #include "core/paths.h"
 #include "platform/db/db_error.h"
 
+#include <algorithm>
+
 namespace printout {
 
 namespace {
@@ -57,16 +59,21 @@ std::string PrintoutRun::run(const PrintoutRequest& request) {
 
 std::string PrintoutRun::discard() {
     std::string failure;
+    std::vector<db::Database*> touched;
     // Newest first, so a table's spans go in the reverse of their order of arrival.
     while (!added_.empty()) {
         const AddedSpan span = added_.back();
         added_.pop_back();
+        if (std::find(touched.begin(), touched.end(), &span.table->database()) == touched.end())
+            touched.push_back(&span.table->database());
         try {
             span.table->deleteRows(span.first, span.last);
         } catch (const db::DbError& error) {
             if (failure.empty()) failure = error.description();
         }
     }
+    // The rows came and went in the log: empty it, so that it does not keep a printout's size.
+    for (db::Database* database : touched) database->shrinkLog();
     return failure;
 }
 

@@ -89,3 +89,21 @@ TEST_F(PrintoutRunTest, ARowThatCannotBeStoredNeverRunsTheReport) {
 }
 
 }  // namespace
+
+// Thousands of rows pass through the write-ahead log in one commit; once they are gone the log is
+// emptied, so that printout after printout it does not keep their size on disk.
+TEST_F(PrintoutRunTest, TheLogOfTheReportDatabaseDoesNotKeepAPrintoutsRows) {
+    std::vector<ReportRow> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back({{"Categoria", "D" + std::to_string(i)}, {"Diurno", std::string(200, 'x')}});
+    const std::filesystem::path log = db::reportDatabasePath(core::stampeDir()).string() + "-wal";
+    db::RecordSet tabella1(database, "Tabella1");
+    for (int printout = 0; printout < 2; ++printout) {
+        EXPECT_EQ(printout::runPrintout(engine, tabella1, many, tariffs), "");
+        EXPECT_EQ(engine.lastRun().tables.table("Tabella1").rows.size(), 3001u);
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(log, missing);
+        EXPECT_TRUE(missing || size == 0) << size << " bytes left in the log";
+    }
+    EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
+}

@@ -5,11 +5,17 @@
 #include "core/paths.h"
 #include "core/record_file.h"
 
+#include <algorithm>
+#include <array>
+
 namespace printouts {
 namespace {
 
 using Employee = core::EmployeeOvertimeRecord;
 using Extra = core::ExtraPeriodRecord;
+
+// The fields of an employee's row with periods 4 and 5 (73), and those a liquidation adds.
+constexpr std::size_t kRowCapacity = 80;
 
 db::Value whole(std::int16_t value) { return std::int64_t{value}; }
 
@@ -28,17 +34,17 @@ std::string periodDate(const Extra& record, core::TextField field) {
 
 void addPeriodFields(ReportRow& row, const std::optional<Extra>& record, const char* const (&names)[9]) {
     if (!record) {
-        row.push_back({names[0], std::string("00/00/00")});
-        row.push_back({names[1], std::string("00/00/00")});
-        for (int i = 2; i < 9; ++i) row.push_back({names[i], std::int64_t{0}});
+        row.emplace_back(names[0], std::string("00/00/00"));
+        row.emplace_back(names[1], std::string("00/00/00"));
+        for (int i = 2; i < 9; ++i) row.emplace_back(names[i], std::int64_t{0});
         return;
     }
     const core::PeriodFields& p = Extra::period;
-    row.push_back({names[0], periodDate(*record, p.start)});
-    row.push_back({names[1], periodDate(*record, p.end)});
+    row.emplace_back(names[0], periodDate(*record, p.start));
+    row.emplace_back(names[1], periodDate(*record, p.end));
     const core::Int16Field hours[] = {p.authorisedDay, p.authorisedFn, p.authorisedNf, p.paidDay, p.paidFn, p.paidNf,
                                       p.paidTotal};
-    for (int i = 0; i < 7; ++i) row.push_back({names[i + 2], whole(record->get(hours[i]))});
+    for (int i = 0; i < 7; ++i) row.emplace_back(names[i + 2], whole(record->get(hours[i])));
 }
 
 constexpr const char* kFourth[9] = {"QuartusDal", "QuartusAl", "A4Fer", "A4Fes", "A4Nf", "P4Df", "P4Nf", "P4Nef", "tot4"};
@@ -72,11 +78,11 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
     const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
     const std::int64_t stored = employees.recordCount();
     std::vector<EmployeeOvertime> found;
+    found.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(declared, stored))));
     for (std::int64_t i = 1; i <= declared && i <= stored; ++i) {
-        EmployeeOvertime e{readOrFail<Employee>(employees, i), std::nullopt, std::nullopt};
+        EmployeeOvertime& e = found.emplace_back(EmployeeOvertime{readOrFail<Employee>(employees, i), std::nullopt, std::nullopt});
         if (fourth) e.fourth = readOrFail<Extra>(*fourth, i);
         if (fifth) e.fifth = readOrFail<Extra>(*fifth, i);
-        found.push_back(e);
     }
     return found;
 }
@@ -93,12 +99,17 @@ std::optional<core::ContributionRates> readContributionRates() {
 }
 
 ReportRow Database1(const Employee& r) {
-    ReportRow row = {
-        {"NDip", whole(r.get(Employee::NDip))},         {"Dipendenti", whole(r.get(Employee::Dipendenti))},
-        {"Nome", storedText(r, Employee::Nome)},                {"MonteOre", whole(r.get(Employee::MonteOre))},
-        {"MoUtil", whole(r.get(Employee::MoUtil))},     {"globo", whole(r.get(Employee::globo))},
-        {"MoGlob", whole(r.get(Employee::MoGlob))},
-    };
+    ReportRow row;
+    // Room for the fields every overtime printout adds after these, so that the row is built in
+    // place: tens of thousands of rows of some seventy fields each.
+    row.reserve(kRowCapacity);
+    row.emplace_back("NDip", whole(r.get(Employee::NDip)));
+    row.emplace_back("Dipendenti", whole(r.get(Employee::Dipendenti)));
+    row.emplace_back("Nome", storedText(r, Employee::Nome));
+    row.emplace_back("MonteOre", whole(r.get(Employee::MonteOre)));
+    row.emplace_back("MoUtil", whole(r.get(Employee::MoUtil)));
+    row.emplace_back("globo", whole(r.get(Employee::globo)));
+    row.emplace_back("MoGlob", whole(r.get(Employee::MoGlob)));
     const char* const periodNames[3][9] = {
         {"PrimoDal", "PrimoAl", "A1fer", "A1fes", "A1Nf", "P1df", "P1nf", "P1nef", "tot1"},
         {"SecDal", "SecAl", "A2fer", "A2fes", "A2Nf", "P2df", "P2nf", "P2nef", "tot2"},
@@ -106,25 +117,25 @@ ReportRow Database1(const Employee& r) {
     };
     for (int p = 0; p < 3; ++p) {
         const core::PeriodFields& f = Employee::periods[static_cast<std::size_t>(p)];
-        row.push_back({periodNames[p][0], storedText(r, f.start)});
-        row.push_back({periodNames[p][1], storedText(r, f.end)});
+        row.emplace_back(periodNames[p][0], storedText(r, f.start));
+        row.emplace_back(periodNames[p][1], storedText(r, f.end));
         const core::Int16Field hours[] = {f.authorisedDay, f.authorisedFn, f.authorisedNf, f.paidDay,
                                           f.paidFn,        f.paidNf,       f.paidTotal};
-        for (int i = 0; i < 7; ++i) row.push_back({periodNames[p][i + 2], whole(r.get(hours[i]))});
+        for (int i = 0; i < 7; ++i) row.emplace_back(periodNames[p][i + 2], whole(r.get(hours[i])));
     }
     const std::pair<const char*, core::Int16Field> totals[] = {
         {"TotAut", Employee::TotAut}, {"EsegDf", Employee::EsegDf}, {"EsegNof", Employee::EsegNof},
         {"EsegNef", Employee::EsegNef}, {"TotEseg", Employee::TotEseg}};
-    for (const auto& [name, field] : totals) row.push_back({name, whole(r.get(field))});
-    row.push_back({"Categoria", storedText(r, Employee::Categoria)});
-    row.push_back({"Livello", storedText(r, Employee::Livello)});
+    for (const auto& [name, field] : totals) row.emplace_back(name, whole(r.get(field)));
+    row.emplace_back("Categoria", storedText(r, Employee::Categoria));
+    row.emplace_back("Livello", storedText(r, Employee::Livello));
     const std::pair<const char*, core::CurrencyField> amounts[] = {
         {"CompDf", Employee::CompDf},         {"CompNof", Employee::CompNof}, {"CompNef", Employee::CompNef},
         {"Dovuto", Employee::Dovuto},         {"AliCpStato", Employee::AliCpStato}, {"CpStato", Employee::CpStato},
         {"AliIrap", Employee::AliIrap},       {"Irap", Employee::Irap},       {"TotaleSpesa", Employee::TotaleSpesa},
         {"AliCpDip", Employee::AliCpDip},     {"CpDip", Employee::CpDip},     {"AliFonCre", Employee::AliFonCre},
         {"FonCre", Employee::FonCre},         {"TotaleContr", Employee::TotaleContr}};
-    for (const auto& [name, field] : amounts) row.push_back({name, r.get(field)});
+    for (const auto& [name, field] : amounts) row.emplace_back(name, r.get(field));
     return row;
 }
 
@@ -148,14 +159,23 @@ ReportRow commitmentRow(const EmployeeOvertime& e) {
     const core::Currency irap = share(Employee::AliIrap);
 
     ReportRow row = employeeRow(e);
-    for (auto& [name, value] : row) {
-        if (name == "Dovuto") value = core::AmountFormat::show(gross);
-        else if (name == "CpStato") value = core::AmountFormat::show(employer);
-        else if (name == "Irap") value = core::AmountFormat::show(irap);
-        else if (name == "TotaleSpesa") value = core::AmountFormat::show(gross + employer + irap);
-        else if (name == "CpDip") value = percentOf(gross, r.get(Employee::AliCpDip));
-        else if (name == "FonCre") value = percentOf(gross, r.get(Employee::AliFonCre));
-    }
+    // Every employee's row has its fields in the same places: found once by name.
+    static const std::array<std::size_t, 6> at = [] {
+        const ReportRow sample = employeeRow(EmployeeOvertime{});
+        std::array<std::size_t, 6> found{};
+        const char* names[] = {"Dovuto", "CpStato", "Irap", "TotaleSpesa", "CpDip", "FonCre"};
+        for (std::size_t n = 0; n < found.size(); ++n)
+            found[n] = static_cast<std::size_t>(std::find_if(sample.begin(), sample.end(), [&](const auto& field) {
+                                                    return field.first == names[n];
+                                                }) - sample.begin());
+        return found;
+    }();
+    row[at[0]].second = core::AmountFormat::show(gross);
+    row[at[1]].second = core::AmountFormat::show(employer);
+    row[at[2]].second = core::AmountFormat::show(irap);
+    row[at[3]].second = core::AmountFormat::show(gross + employer + irap);
+    row[at[4]].second = percentOf(gross, r.get(Employee::AliCpDip));
+    row[at[5]].second = percentOf(gross, r.get(Employee::AliFonCre));
     return row;
 }
 

@@ -39,6 +39,7 @@ bool sharedInSixths(std::string_view type, std::string_view date) {
 StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& employees,
                                           const core::OvertimeControlRecord& control, bool sixths) {
     StatementLiquidation result;
+    result.employees.reserve(employees.size());
     Currency employerSum, irapSum;
     for (const EmployeeOvertime& e : employees) {
         const Employee& r = e.employee;
@@ -50,12 +51,12 @@ StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& e
         irapSum += r.get(Employee::Irap);
 
         ReportRow row = employeeRow(e);
-        row.push_back({"MetaC", AmountFormat::show(metaC)});
-        row.push_back({"MetaP", AmountFormat::show(AmountFormat::round(gross - metaC))});
-        row.push_back({"CpStatoPrimo", first.employer});
-        row.push_back({"CpIrapPrimo", first.irap});
-        row.push_back({"CpStatoSecondo", second.employer});
-        row.push_back({"CpIrapSecondo", second.irap});
+        row.emplace_back("MetaC", AmountFormat::show(metaC));
+        row.emplace_back("MetaP", AmountFormat::show(AmountFormat::round(gross - metaC)));
+        row.emplace_back("CpStatoPrimo", first.employer);
+        row.emplace_back("CpIrapPrimo", first.irap);
+        row.emplace_back("CpStatoSecondo", second.employer);
+        row.emplace_back("CpIrapSecondo", second.irap);
         result.employees.push_back(std::move(row));
     }
 

@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
 # Start-up time of the program: from process start to the main window shown and idle, measured
 # with --quit-after-start on the release build, RUNS times (default 20) on a throw-away data root
-# that the first run sets up. Prints the median and the range in milliseconds.
+# that holds an institution (a normal day's start, without the first-start questions). Beside it,
+# in the same run and by turns, the baseline: Qt alone showing a plain window with the same menu
+# (borv_startup_baseline). Prints both medians and ranges in milliseconds and their ratio
+# (goal: at most 1.2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)" --target borvantide >/dev/null
+cmake --build build/release -j "$(nproc)" --target borvantide borv_startup_baseline >/dev/null
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 export TOLVARINE_ROOT="$root" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ./build/release/desktop/borvantide --quit-after-start 2>/dev/null   # sets up the data root
-times=()
-for _ in $(seq "$runs"); do
+printf '%-60s' "COMUNE DI BORVANTIDE" > "$root/Params/Ente.dat"
+./build/release/desktop/borvantide --quit-after-start 2>/dev/null   # warms the caches alike for both
+
+millis() {
+  local start
   start=$(date +%s%N)
-  ./build/release/desktop/borvantide --quit-after-start 2>/dev/null
-  times+=($(( ($(date +%s%N) - start) / 1000000 )))
+  "$@" 2>/dev/null
+  echo $(( ($(date +%s%N) - start) / 1000000 ))
+}
+program=()
+baseline=()
+for _ in $(seq "$runs"); do
+  program+=("$(millis ./build/release/desktop/borvantide --quit-after-start)")
+  baseline+=("$(millis ./build/release/desktop/borv_startup_baseline)")
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "start-up to idle main window: median ${sorted[$(( runs / 2 ))]} ms (min ${sorted[0]}, max ${sorted[$(( runs - 1 ))]}) over $runs runs"
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'; }
+range() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print "min " lo ", max " hi }'; }
+p=$(median "${program[@]}")
+b=$(median "${baseline[@]}")
+echo "start-up to idle main window: median $p ms ($(range "${program[@]}")) over $runs runs"
+echo "bare Qt window with the same menu: median $b ms ($(range "${baseline[@]}")) over $runs runs"
+awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (r <= 1.2 ? "ok" : "OVER") }'

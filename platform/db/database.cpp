@@ -58,11 +58,22 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, Open
     }
     std::shared_ptr<Database> database(new Database(ec ? file : canonical, connection));
     sqlite3_busy_timeout(connection, 2000);
-    // SQLite only notices a file that is not a database at the first read.
-    database->prepare("SELECT count(*) FROM sqlite_master").step();
-    if (mode != OpenMode::ReadOnly) database->execScript("PRAGMA synchronous = NORMAL");
+    // SQLite only notices a file that is not a database at the first read. The statement is reset
+    // at once: left stepped, it would hold a read open for good, and the log could never be reset.
+    Statement& probe = database->prepare("SELECT count(*) FROM sqlite_master");
+    probe.step();
+    probe.reset();
+    // A write-ahead log that one large commit grew is cut back to this size once it is reset, so
+    // that printouts of thousands of rows do not leave it at tens of megabytes.
+    if (mode != OpenMode::ReadOnly) database->execScript("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304");
     registry[key] = database;
     return database;
+}
+
+void Database::shrinkLog() {
+    if (batchDepth_ > 0) return;   // the batch's writes are not in the database file yet
+    // Best effort: a reader still at work keeps the log, and the next commit tries again.
+    sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 Database::Database(std::filesystem::path path, sqlite3* connection) : path_(std::move(path)), connection_(connection) {}

@@ -74,6 +74,10 @@ public:
     void beginBatch();
     bool endBatch();
 
+    // Copies what the write-ahead log holds into the database file and empties the log (nothing
+    // for a database without one); left for later while a write batch is open.
+    void shrinkLog();
+
 private:
     Database(std::filesystem::path path, sqlite3* connection);
 

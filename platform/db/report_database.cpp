@@ -26,6 +26,7 @@ void ensureReportDatabase(const std::filesystem::path& file, const std::string& 
     auto& version = database->prepare("PRAGMA user_version");
     version.step();
     const int stored = static_cast<int>(version.columnInt(0));
+    version.reset();   // a statement left on its row keeps a read open
     const bool empty = database->tableNames().empty();
     if (stored == wanted && !empty) return;
 

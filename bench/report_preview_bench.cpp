@@ -1,0 +1,168 @@
+// The spending commitment ("impstr.rpt", landscape, 13 columns, the definition that comes with
+// the program) of 20,000 employees, read from the report tables as the printout fills them: to a
+// PDF file, and to the preview window until its first page is drawn, with what the process holds
+// in memory while the preview is open and once it is closed. Each time is the median of five runs.
+#include "bench/goals.h"
+#include "bench/large_overtime_election.h"
+#include "desktop/desktop_report_engine.h"
+#include "desktop/report_preview.h"
+#include "desktop/report_preview_pages.h"
+#include "forms_common/printout_run.h"
+#include "platform/db/record_set.h"
+#include "platform/db/report_database.h"
+#include "platform/report/report_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRepetitions = 5;
+
+void ensureQtApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "borv_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+// Resident memory of the process, in MB.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// A data root whose report tables hold the commitment's rows, as the printouts form adds them.
+class CommitmentRoot {
+public:
+    explicit CommitmentRoot(std::int64_t employees) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "borv-preview-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        setenv("TOLVARINE_ROOT", path_.c_str(), 1);
+        report::installShippedData(path_);
+        const auto database = db::Database::open(db::reportDatabasePath(path_ / "Stampe"));
+        std::vector<printout::ReportRow> rows;
+        for (const printouts::EmployeeOvertime& e : bench::employees(employees))
+            rows.push_back(printouts::commitmentRow(e));
+        db::RecordSet tabella3(database, "Tabella3"), tabella4(database, "Tabella4"), tabella5(database, "Tabella5"),
+            tabella10(database, "Tabella10");
+        // Added outside a printout run: they stay for every run of the benchmark.
+        db::WriteBatch batch(*database);
+        const auto add = [](db::RecordSet& table, const printout::ReportRow& row) {
+            table.addNew();
+            for (const auto& [field, value] : row) table.setField(field, value);
+            table.update();
+        };
+        for (const printout::ReportRow& row : rows) add(tabella3, row);
+        add(tabella4, printouts::controlTotalsRow({}, false, false));
+        add(tabella5, {{"Comune", std::string("FORLI'")}, {"Elezione", std::string("Politiche")},
+                       {"Data", std::string("05-06-22")}, {"Databall", std::string("")}});
+        add(tabella10, {{"ContrPrev", core::Currency::fromRaw(238000)}, {"IrapEnte", core::Currency::fromRaw(85000)},
+                        {"ContrDip", core::Currency::fromRaw(88000)}, {"foncred", core::Currency::fromRaw(3500)}});
+    }
+    ~CommitmentRoot() {
+        unsetenv("TOLVARINE_ROOT");
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+double medianSeconds(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void CommitmentToPdf(benchmark::State& state) {
+    ensureQtApplication();
+    CommitmentRoot root(state.range(0));
+    const QString pdf = QString::fromStdString((root.path() / "impstr.pdf").string());
+    desktop::DesktopReportEngine engine({}, [&](const std::filesystem::path&, const QString&) {
+        return desktop::PrintOutput{desktop::pdfPrinter(pdf), {}};
+    });
+    engine.setReportFileName("impstr.rpt");
+    engine.setDestination(report::Destination::Printer);
+    // One run first: by the time a clerk prints, the program's windows have loaded the fonts.
+    if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
+    for (auto _ : state) {
+        std::vector<double> times;
+        for (int i = 0; i < kRepetitions; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(medianSeconds(times));
+    }
+    state.counters["pdf_kB"] = static_cast<double>(QFile(pdf).size()) / 1024;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// From the run to the preview's first page drawn on the screen.
+void CommitmentPreviewFirstPage(benchmark::State& state) {
+    ensureQtApplication();
+    CommitmentRoot root(state.range(0));
+    desktop::DesktopReportEngine engine({});
+    engine.setReportFileName("impstr.rpt");
+    engine.setWindowTitle("IMPEGNO DI SPESA");
+    engine.setDestination(report::Destination::Window);
+    const double before = residentMegabytes();
+    double open = 0, closed = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        std::vector<double> times;
+        for (int i = 0; i < kRepetitions; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
+            desktop::ReportPreview* preview = engine.openPreviews().back();
+            QCoreApplication::processEvents();
+            const QImage firstPage = preview->view().viewport()->grab().toImage();
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            if (firstPage.isNull()) state.SkipWithError("the first page was not drawn");
+            // Page through as a person would, then close.
+            preview->view().setCurrentPage(preview->pageCount() / 2);
+            preview->view().viewport()->grab();
+            pages = preview->pageCount();
+            open = std::max(open, residentMegabytes());
+            preview->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            closed = residentMegabytes();
+        }
+        state.SetIterationTime(medianSeconds(times));
+    }
+    state.counters["pages"] = pages;
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_open_MB"] = open;
+    state.counters["rss_closed_MB"] = closed;
+}
+
+const bool goals = [] {
+    bench::goalMilliseconds("CommitmentToPdf/20000/iterations:1/manual_time", 1000);
+    bench::goalMilliseconds("CommitmentPreviewFirstPage/20000/iterations:1/manual_time", 500);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(CommitmentToPdf)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitmentPreviewFirstPage)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
