@@ -18,21 +18,14 @@ namespace statement {
 namespace {
 
 constexpr std::string_view kOneThirdSplit = "L'importo totale sarà ripartito 1/3 Regione  e  2/3 Stato";
-constexpr std::string_view kHalfSplit = "L'importo totale sarà ripartito 1/2 Comune  e  1/2 Stato";
 constexpr std::string_view kNoElection =
     "Non sono stati trovati record per la compilazione del rendiconto. Inserire i dati esatti";
 
 }  // namespace
 
 frmInsRend::frmInsRend(ui::Application& app) : StatementForm(app, "frmInsRend") {
-    ui::applyDesign(*this, insRendDesign());
-    finishSharedDesign(Frame20, Frame19, Option3);
-    wireEvents();
-}
-
-void frmInsRend::wireEvents() {
+    applyStatementDesign(insRendDesign(), Frame20, Frame19, Option3);
     cmdAnteprima.onClick = [this] { cmdAnteprima_Click(); };
-    cmdAnnulla.onClick = [this] { cmdAnnulla_Click(); };
     for (auto [box, frame] : {std::pair{&txtSpeciali, &Frame17}, std::pair{&txtCarico, &Frame19},
                               std::pair{&txtTotProv, &Frame7}})
         wireAmountBox(*box, *frame, frame);

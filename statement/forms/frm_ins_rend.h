@@ -18,22 +18,12 @@ class frmInsRend : public StatementForm {
 public:
     explicit frmInsRend(ui::Application& app);
 
-    // --- the labels and frames of the items this form names its own way ---
-    ui::Label Label4{*this, "Label4"};    // "Maggiorazione", never shown
-    ui::Label Label9{*this, "Label9"};    // over txtTotProv
+    // The labels named alike on both forms are, here: Label4 "Maggiorazione" and Label15
+    // "Differenza", never shown; Label9 over txtTotProv; Label8 the postal item's second caption
+    // line; Label11 "REGIONE" and Label13 "COMUNE" over txtCartRegione; Label14 and Label16 empty
+    // lines of the booths and of the advances; Label5 and Label6 in Frame19, the never-shown frame
+    // of the overtime shares.
     ui::Frame Frame20{*this, "Frame20"};  // Text1's
-    ui::Label Label8{*this, "Label8"};    // the postal item's second caption line
-    ui::Label Label11{*this, "Label11"};  // "REGIONE" over txtCartRegione
-    ui::Label Label13{*this, "Label13"};  // "COMUNE" over txtCartRegione
-    ui::Label Label14{*this, "Label14"};
-    ui::Label Label16{*this, "Label16"};
-    ui::Label Label15{*this, "Label15"};  // "Differenza", never shown
-
-    // --- never shown: the frame of the overtime shares ---
-    ui::Frame Frame19{*this, "Frame19"};
-    ui::Label Label5{*this, "Label5"};
-    ui::Label Label6{*this, "Label6"};
-
     ui::CommandButton cmdAnteprima{*this, "cmdAnteprima"};
 
     // Report-table bindings the form carries; nothing on it fills or reads them.
@@ -50,10 +40,9 @@ protected:
     bool mayStore() override;
     void statementSaved() override;
     std::optional<core::Message> DivStamp() override;
+    void cmdAnnulla_Click() override;
 
 private:
-    void wireEvents();
-    void cmdAnnulla_Click();
 
     // Starting a statement.
     void cmdAnteprima_Click();

@@ -11,20 +11,13 @@
 namespace statement {
 namespace {
 
-constexpr std::string_view kHalfSplit = "L'importo totale sarà ripartito 1/2 Comune  e  1/2 Stato";
 constexpr std::string_view kPostalHalf = "L'importo totale sarà ripartito al 50%";
 
 }  // namespace
 
 frmModRend::frmModRend(ui::Application& app) : StatementForm(app, "frmModRend") {
-    ui::applyDesign(*this, modRendDesign());
-    finishSharedDesign(Frame19, Frame18, Option4);
-    wireEvents();
-}
-
-void frmModRend::wireEvents() {
+    applyStatementDesign(modRendDesign(), Frame19, Frame18, Option4);
     cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
-    cmdAnnulla.onClick = [this] { cmdAnnulla_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
     wireAmountBox(txtIndennità, Frame3, &Frame3);
     Text1.onLostFocus = [this] { Text1_LostFocus(); };

@@ -21,26 +21,16 @@ class frmModRend : public StatementForm {
 public:
     explicit frmModRend(ui::Application& app);
 
+    // The labels named alike on both forms are, here: Label5 "Maggiorazione", never shown; Label13
+    // the postal row's second caption line; Label15 "Comune" and Label9 "REGIONE" over
+    // txtCartRegione; Label16 and Label11 empty lines of the booths and of the advances; Label6 and
+    // Label8 in Frame18, the never-shown frame of the overtime shares; Label14 "R" while a
+    // search's choices are being restored, Label4 "M" once the advances have been left. Frame19 is
+    // Text1's.
     ui::Frame Frame1{*this, "Frame1"};  // around the statement's rows
-    // --- the labels and frames of the rows this form names its own way ---
-    ui::Label Label5{*this, "Label5"};    // "Maggiorazione", never shown
-    ui::Frame Frame19{*this, "Frame19"};  // Text1's
-    ui::Label Label13{*this, "Label13"};  // the postal row's second caption line
-    ui::Label Label15{*this, "Label15"};  // "Comune" over txtCartRegione
-    ui::Label Label9{*this, "Label9"};    // "REGIONE" over txtCartRegione
-    ui::Label Label16{*this, "Label16"};
-    ui::Label Label11{*this, "Label11"};
-
-    // --- never shown: the frame of the overtime shares ---
     ui::Frame Frame18{*this, "Frame18"};
-    ui::Label Label6{*this, "Label6"};
-    ui::Label Label8{*this, "Label8"};
-
-    // --- the commands of the revision ---
     ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
-    ui::Label Label14{*this, "Label14"};  // "R" while a search's choices are being restored
     ui::CheckBox Check1{*this, "Check1"};
-    ui::Label Label4{*this, "Label4"};    // "M" once the advances have been left
 
 protected:
     void Form_Load() override;
@@ -52,12 +42,12 @@ protected:
     bool computeBalance() override;
     std::vector<ui::TextBox*> checkedAtSave() override;
     void statementSaved() override;
+    void cmdAnnulla_Click() override;
 
 private:
     // Frame3's caption where the presidents' row holds the phone connections instead.
     static constexpr std::string_view kPhoneCalls = "Spese collegamenti telefonici";
 
-    void wireEvents();
 
     // The search and "Annulla".
     void cmdRicerca_Click();
@@ -66,7 +56,6 @@ private:
     void VediDivStamp(const std::optional<core::DivStRecord>& stored);
     void formatBoxes(std::initializer_list<ui::TextBox*> boxes);
     void emptyAmounts();
-    void cmdAnnulla_Click();
 
     // "Modifica".
     void Check1_Click();

@@ -37,7 +37,9 @@ void paintFrame(ui::Frame& frame, ui::Color color) {
 
 StatementForm::StatementForm(ui::Application& app, std::string className) : ui::Form(app, std::move(className)) {}
 
-void StatementForm::finishSharedDesign(ui::Frame& hires, ui::Frame& overtime, ui::OptionButton& postalUnsplit) {
+void StatementForm::applyStatementDesign(const ui::FormDesign& design, ui::Frame& hires, ui::Frame& overtime,
+                                         ui::OptionButton& postalUnsplit) {
+    ui::applyDesign(*this, design);
     for (ui::TextBox* box : {&txtStraordinario, &txtOnorari, &txtSpeciali, &txtIndennità, &txtMagMis, &txtStampanti,
                              &txtTotStato, &txtTotProv, &txtTotComune, &txtTrasporti, &txtDisciplina, &Text1,
                              &txtAssunzioni, &txtCartRegione, &txtCartStato, &txtNecessità, &txtMissioni, &txtTotale,
@@ -82,6 +84,7 @@ void StatementForm::wireShared(ui::Frame& hires) {
     txtDifferenza.onChange = [this] { txtDifferenza_Change(); };
     Option1.onClick = [this] { Option1_Click(); };
     Option2.onClick = [this] { Option2_Click(); };
+    cmdAnnulla.onClick = [this] { cmdAnnulla_Click(); };
 }
 
 std::string StatementForm::type() const { return std::string(core::trimBlanks(Combo1.text())); }
@@ -222,6 +225,15 @@ void StatementForm::resetOptions(std::initializer_list<ui::OptionButton*> option
 // ---------------------------------------------------------------------------------------------
 // Total and balance
 
+bool StatementForm::showAmount(ui::TextBox& box, const std::optional<core::Currency>& amount) {
+    if (!amount) {
+        tell(amountsTooLargeMessage());
+        return false;
+    }
+    box.setText(amountText(*amount));
+    return true;
+}
+
 bool StatementForm::computeTotal() { return sumTotal(); }
 
 bool StatementForm::sumTotal() {
@@ -238,13 +250,7 @@ bool StatementForm::sumTotal() {
         items.push_back(txtTotStato.text());
         items.push_back(txtTotComune.text());
     }
-    const auto total = statementTotal(items);
-    if (!total) {
-        tell(amountsTooLargeMessage());
-        return false;
-    }
-    txtTotale.setText(amountText(*total));
-    return true;
+    return showAmount(txtTotale, statementTotal(items));
 }
 
 void StatementForm::txtTotale_Change() {
@@ -253,25 +259,14 @@ void StatementForm::txtTotale_Change() {
     for (const ui::TextBox* box : {&txtStraordinario, &txtOnorari, &txtSpeciali, &txtCarico, &txtIndennità,
                                    &txtStampanti, &txtTrasporti, &txtDisciplina, &Text1, &txtMissioni})
         reduced.push_back(box->text());
-    if (const auto amount = fiveSixthsAmount(reduced, txtAssunzioni.text(), txtNecessità.text()))
-        txtFraz.setText(amountText(*amount));
-    else
-        tell(amountsTooLargeMessage());
+    showAmount(txtFraz, fiveSixthsAmount(reduced, txtAssunzioni.text(), txtNecessità.text()));
 }
 
 const ui::TextBox& StatementForm::balanceBase() const {
     return isFiveSixthsElection(Combo1.text(), Combo2.text()) ? txtFraz : txtTotale;
 }
 
-bool StatementForm::showBalance() {
-    const auto balance = statementBalance(balanceBase().text(), txtAcconti.text());
-    if (!balance) {
-        tell(amountsTooLargeMessage());
-        return false;
-    }
-    txtDifferenza.setText(amountText(*balance));
-    return true;
-}
+bool StatementForm::showBalance() { return showAmount(txtDifferenza, statementBalance(balanceBase().text(), txtAcconti.text())); }
 
 void StatementForm::txtDifferenza_Change() {
     Frame15.setCaption(balanceCaption(balanceBase().text(), txtAcconti.text(), Frame15.caption()));
@@ -297,30 +292,16 @@ bool StatementForm::allAmounts(const std::vector<ui::TextBox*>& boxes) {
 }
 
 StatementBoxes StatementForm::statementBoxes() const {
-    StatementBoxes b;
-    b.txtOnorari = txtOnorari.text();
-    b.txtStraordinario = txtStraordinario.text();
-    b.txtSpeciali = txtSpeciali.text();
-    b.txtCarico = txtCarico.text();
-    b.txtCarico2 = txtCarico2.text();
-    b.txtIndennità = txtIndennità.text();
-    b.txtStampanti = txtStampanti.text();
-    b.txtTotStato = txtTotStato.text();
-    b.txtTotComune = txtTotComune.text();
-    b.txtTrasporti = txtTrasporti.text();
-    b.txtDisciplina = txtDisciplina.text();
-    b.Text1 = Text1.text();
-    b.txtAssunzioni = txtAssunzioni.text();
-    b.txtCartRegione = txtCartRegione.text();
-    b.txtCartStato = txtCartStato.text();
-    b.txtNecessità = txtNecessità.text();
-    b.txtMissioni = txtMissioni.text();
-    b.txtTotale = txtTotale.text();
-    b.txtAcconti = txtAcconti.text();
-    b.txtDifferenza = txtDifferenza.text();
-    b.totStatoVisible = txtTotStato.visible();
-    b.cartRegioneVisible = txtCartRegione.visible();
-    return b;
+    return {.txtOnorari = txtOnorari.text(), .txtStraordinario = txtStraordinario.text(),
+            .txtSpeciali = txtSpeciali.text(), .txtCarico = txtCarico.text(), .txtCarico2 = txtCarico2.text(),
+            .txtIndennità = txtIndennità.text(), .txtStampanti = txtStampanti.text(),
+            .txtTotStato = txtTotStato.text(), .txtTotComune = txtTotComune.text(),
+            .txtTrasporti = txtTrasporti.text(), .txtDisciplina = txtDisciplina.text(), .Text1 = Text1.text(),
+            .txtAssunzioni = txtAssunzioni.text(), .txtCartRegione = txtCartRegione.text(),
+            .txtCartStato = txtCartStato.text(), .txtNecessità = txtNecessità.text(),
+            .txtMissioni = txtMissioni.text(), .txtTotale = txtTotale.text(), .txtAcconti = txtAcconti.text(),
+            .txtDifferenza = txtDifferenza.text(), .totStatoVisible = txtTotStato.visible(),
+            .cartRegioneVisible = txtCartRegione.visible()};
 }
 
 // The printed-matter shares: the State's from txtTotStato, the other body's from txtTotComune; a

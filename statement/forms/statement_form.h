@@ -10,12 +10,14 @@
 #include "core/records/div_st_record.h"
 #include "core/records/statement_record.h"
 #include "core/records/tprov_record.h"
+#include "platform/ui/form_design.h"
 #include "platform/ui/ui.h"
 #include "statement/statement_slots.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace statement {
@@ -25,6 +27,9 @@ inline constexpr ui::Color kFrameRest = ui::rgb(142, 210, 230);
 inline constexpr ui::Color kFrameHighlight = ui::rgb(165, 205, 202);
 inline constexpr ui::Color kOptionChosen = ui::rgb(255, 0, 0);
 inline constexpr ui::Color kOptionOther = ui::rgb(0, 0, 192);
+
+// Option1's caption in the "Referendum_Comunali" layout.
+inline constexpr std::string_view kHalfSplit = "L'importo totale sarà ripartito 1/2 Comune  e  1/2 Stato";
 
 void setShown(std::initializer_list<ui::Control*> controls, bool visible);
 void enable(std::initializer_list<ui::Control*> controls, bool enabled);
@@ -92,6 +97,20 @@ public:
     ui::Frame Frame6{*this, "Frame6"};
     ui::TextBox txtAta{*this, "txtAta"};
 
+    // --- labels and a frame both forms have under the same names, each form placing and using
+    // them its own way (its header says how) ---
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Label Label6{*this, "Label6"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label9{*this, "Label9"};
+    ui::Label Label11{*this, "Label11"};
+    ui::Label Label13{*this, "Label13"};
+    ui::Label Label14{*this, "Label14"};
+    ui::Label Label15{*this, "Label15"};
+    ui::Label Label16{*this, "Label16"};
+    ui::Frame Frame19{*this, "Frame19"};
+
     // --- the election and the commands both forms have ---
     ui::Frame Frame16{*this, "Frame16"};
     ui::Label Label2{*this, "Label2"};
@@ -107,10 +126,11 @@ public:
 protected:
     StatementForm(ui::Application& app, std::string className);
 
-    // Colours, tooltips and the shared events, once the form has applied its design: `hires` is
-    // Text1's frame, `overtime` the never-shown frame of the overtime shares, `postalUnsplit` the
-    // postal option "Senza Riparto".
-    void finishSharedDesign(ui::Frame& hires, ui::Frame& overtime, ui::OptionButton& postalUnsplit);
+    // The form's design, then the colours, the tooltips and the shared events: `hires` is Text1's
+    // frame, `overtime` the never-shown frame of the overtime shares, `postalUnsplit` the postal
+    // option "Senza Riparto".
+    void applyStatementDesign(const ui::FormDesign& design, ui::Frame& hires, ui::Frame& overtime,
+                              ui::OptionButton& postalUnsplit);
 
     // Where the two forms differ.
     // The layout the type picked in Combo1 gives the form (`T` its text as it stands).
@@ -130,6 +150,7 @@ protected:
     virtual bool mayStore() { return true; }
     virtual void statementSaved() = 0;
     virtual std::optional<core::Message> DivStamp();
+    virtual void cmdAnnulla_Click() = 0;
 
     // The handlers both forms run the same way.
     void forgetElectionIfChanged();
@@ -151,6 +172,8 @@ protected:
     void clearItems();
 
     // Total and balance.
+    // An amount worked out into its box; a sum out of range is told instead.
+    bool showAmount(ui::TextBox& box, const std::optional<core::Currency>& amount);
     bool sumTotal();
     void txtTotale_Change();
     const ui::TextBox& balanceBase() const;
