@@ -26,6 +26,8 @@ constexpr std::string_view kNoElection =
 frmInsRend::frmInsRend(ui::Application& app) : StatementForm(app, "frmInsRend") {
     applyStatementDesign(insRendDesign(), Frame20, Frame19, Option3);
     cmdAnteprima.onClick = [this] { cmdAnteprima_Click(); };
+    // The fees, the State's overtime and the Province's share light their frames too here; the
+    // boxes below have more to do when left.
     for (auto [box, frame] : {std::pair{&txtSpeciali, &Frame17}, std::pair{&txtCarico, &Frame19},
                               std::pair{&txtTotProv, &Frame7}})
         wireAmountBox(*box, *frame, frame);

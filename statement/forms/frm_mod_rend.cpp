@@ -19,6 +19,7 @@ frmModRend::frmModRend(ui::Application& app) : StatementForm(app, "frmModRend") 
     applyStatementDesign(modRendDesign(), Frame19, Frame18, Option4);
     cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
+    // The presidents' box is only checked when left here; the boxes below have more to do.
     wireAmountBox(txtIndennità, Frame3, &Frame3);
     Text1.onLostFocus = [this] { Text1_LostFocus(); };
     txtCartStato.onLostFocus = [this] { txtCartStato_LostFocus(); };

@@ -137,11 +137,15 @@ protected:
     virtual void layOut(const std::string& T) = 0;
     // Another election is on the pickers than the one the statement on screen belongs to.
     virtual void forgetElection() = 0;
-    // Whether the printed-matter options show or hide the typed shares.
+    virtual void cmdAnnulla_Click() = 0;
+    // Whether the printed-matter options show or hide the typed shares, and what the form does
+    // once they are shown.
     virtual bool printedSharesOpen() const = 0;
     virtual void printedSharesShown() {}
     // Whether the typed printed-matter shares on show count in the total.
     virtual bool countsPrintedShares() const { return false; }
+    // The total (the sum of the items, unless the form does more) and the balance, as leaving
+    // their boxes and "Salva" work them out.
     virtual bool computeTotal();
     virtual bool computeBalance() = 0;
     // The boxes "Salva" checks for an amount before anything else, in the order it checks them.
@@ -149,14 +153,15 @@ protected:
     // False when "Salva" must store nothing (the form has told why).
     virtual bool mayStore() { return true; }
     virtual void statementSaved() = 0;
+    // The printed-matter shares into their side record.
     virtual std::optional<core::Message> DivStamp();
-    virtual void cmdAnnulla_Click() = 0;
 
     // The handlers both forms run the same way.
     void forgetElectionIfChanged();
     void mnuEsci_Click();
-    // A box left: false, telling the person, when it holds no amount; then its text normalised and
-    // `rest`, when given, back to its resting colour.
+    // A box left: false when it holds no amount (a person leaving it is told and sent back);
+    // amount_LostFocus then normalises its text and puts `rest`, when given, back to its resting
+    // colour.
     bool acceptLeaving(ui::TextBox& box);
     bool amount_LostFocus(ui::TextBox& box, ui::Frame* rest);
     // The box lights `frame` while it has the focus, and is normalised when left.
@@ -171,8 +176,8 @@ protected:
     // The items of the statement emptied, as "Annulla" does.
     void clearItems();
 
-    // Total and balance.
-    // An amount worked out into its box; a sum out of range is told instead.
+    // Total and balance. showAmount puts an amount worked out into its box; a sum out of range is
+    // told instead.
     bool showAmount(ui::TextBox& box, const std::optional<core::Currency>& amount);
     bool sumTotal();
     void txtTotale_Change();
