@@ -10,14 +10,11 @@ using ui::kDisabled;
 using ui::kHidden;
 using ui::kRightAligned;
 
-constexpr int kColumnWidth = 7900;
-constexpr int kItemHeight = 735;
-constexpr int kShareFrameHeight = 2175;
-constexpr int kBox = 315;
-constexpr int kButton = 435;
+// The item frames, and the share frames that hold two boxes more.
+constexpr int kColumnWidth = 7900, kItemHeight = 735, kShareFrameHeight = 2175;
+constexpr int kBox = 315, kButton = 435;
 // An item's amount sits at the right of its frame.
-constexpr int kAmountLeft = 5640;
-constexpr int kAmountWidth = 2000;
+constexpr int kAmountLeft = 5640, kAmountWidth = 2000;
 
 constexpr int kLeft = 120;
 constexpr int kRight = kLeft + kColumnWidth + 120;

@@ -11,13 +11,9 @@ using ui::kDisabled;
 using ui::kHidden;
 using ui::kRightAligned;
 
-constexpr int kRowWidth = 15360;
-constexpr int kRowHeight = 620;
-constexpr int kAmountLeft = 13320;  // in the outer frame
-constexpr int kAmountWidth = 1935;
-constexpr int kBox = 285;
-constexpr int kShareBox = 255;
-constexpr int kButton = 435;
+constexpr int kRowWidth = 15360, kRowHeight = 620;
+constexpr int kAmountLeft = 13320, kAmountWidth = 1935;  // in the outer frame
+constexpr int kBox = 285, kShareBox = 255, kButton = 435;
 
 // Row k, 1 to 14, within the outer frame.
 constexpr int rowTop(int k) { return 240 + (k - 1) * 640; }

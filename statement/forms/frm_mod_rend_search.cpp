@@ -1,0 +1,279 @@
+// The revision's search: what it reads from the election's files before it shows anything, and
+// how it shows the stored statement, its side records and the fees and overtime summed again.
+#include "statement/forms/frm_mod_rend.h"
+
+#include "core/numbered_file.h"
+#include "core/number_writers.h"
+#include "statement/amount_box.h"
+#include "statement/overtime_sums.h"
+#include "statement/station_fee_sums.h"
+#include "statement/statement_files.h"
+#include "statement/statement_total.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace statement {
+namespace {
+
+constexpr int kSearchFileNumber = 2;
+
+// What a search reads before it shows anything, so that a file it cannot read leaves no amount of
+// an earlier search on screen.
+struct SearchData {
+    core::Currency onorari, speciali;
+    OvertimeCost overtime;
+    core::Currency stateShare;  // period-1 overtime, for the split of "Politiche_Comunali"
+    core::StatementRecord statement;
+    std::optional<core::TprovRecord> tprov;   // nothing when "Tprov.tvd" holds no record
+    std::optional<core::DivStRecord> divSt;
+    std::optional<core::Message> failure;
+};
+
+template <std::size_t N>
+std::optional<core::Message> readSideRecord(core::FileNumbers& files, const core::ElectionFolder& election,
+                                            std::string_view name, core::FixedRecord<N>& record, bool& stored) {
+    std::string why;
+    core::RecordFile* file = core::openUnderNumber(files, kStatementFileNumber, election.path(), name, N, why);
+    if (!file) return core::cannotOpenMessage(why, kStatementTitle);
+    switch (core::readFirstRecord(*file, record, why)) {
+    case core::FirstRecord::Read: stored = true; return std::nullopt;
+    case core::FirstRecord::Empty: stored = false; return std::nullopt;
+    case core::FirstRecord::Failed: break;
+    }
+    return core::cannotReadMessage(why, kStatementTitle);
+}
+
+SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& election, std::string_view type) {
+    SearchData data;
+    const auto fail = [&data](core::Message message) {
+        data.failure = std::move(message);
+        return data;
+    };
+    std::string why;
+    core::RecordFile* statement = core::openUnderNumber(files, kSearchFileNumber, election.path(), kStatementFile,
+                                                        core::StatementRecord::kSize, why);
+    if (!statement) return fail(core::cannotOpenMessage(why, kStatementTitle));
+    switch (core::readFirstRecord(*statement, data.statement, why)) {
+    case core::FirstRecord::Read: break;
+    case core::FirstRecord::Empty:
+        return fail({"Il rendiconto di questa elezione non è stato inserito", std::string(kStatementTitle)});
+    case core::FirstRecord::Failed: return fail(core::cannotReadMessage(why, kStatementTitle));
+    }
+    const FeeSum normal = stationFeeSum(files, election, core::StationKind::Normal);
+    if (normal.failure) return fail(*normal.failure);
+    data.onorari = normal.amount.value_or(core::Currency());
+    data.overtime = overtimeCost(files, election);
+    if (data.overtime.failure) return fail(*data.overtime.failure);
+    if (type == "Politiche_Comunali") {
+        const PeriodCost share = periodHoursCost(files, election, 1);
+        if (share.failure) return fail(*share.failure);
+        data.stateShare = share.amount;
+    }
+    const FeeSum special = stationFeeSum(files, election, core::StationKind::Special);
+    if (special.failure) return fail(*special.failure);
+    data.speciali = special.amount.value_or(core::Currency());
+    if (type != "Europee_Comunali") {
+        core::TprovRecord tprov;
+        core::DivStRecord divSt;
+        bool stored = false;
+        if (auto failure = readSideRecord(files, election, kTprovFile, tprov, stored)) return fail(*failure);
+        if (stored) data.tprov = tprov;
+        if (auto failure = readSideRecord(files, election, kDivStFile, divSt, stored)) return fail(*failure);
+        if (stored) data.divSt = divSt;
+    }
+    return data;
+}
+
+}  // namespace
+
+void frmModRend::emptyAmounts() {
+    clearItems();
+    for (ui::TextBox* box : {&txtTotStato, &txtTotComune, &txtTotProv, &txtFraz}) box->setText("");
+}
+
+void frmModRend::formatBoxes(std::initializer_list<ui::TextBox*> boxes) {
+    for (ui::TextBox* box : boxes) {
+        if (box == &txtAta) box->setText(amountText(core::Currency()));
+        else box->setText(core::AmountFormat::showText(box->text()));
+    }
+}
+
+
+void frmModRend::cmdRicerca_Click() {
+    if (Combo2.text().empty()) return;
+    // A type or date that names no election folder ends the search as a missing folder does.
+    const auto folder = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
+    if (!folder || !folder->exists()) return;
+    Label14.setCaption("R");
+    election_.reset();
+    enable({&Check1, &cmdSalva}, false);
+    const std::string t = type();
+    std::error_code error;
+    if (!std::filesystem::exists(folder->file(kStatementFile), error)) {
+        emptyAmounts();
+        tell({"Il rendiconto di questa elezione non è stato inserito", std::string(kStatementTitle)});
+        return;
+    }
+    const SearchData data = readElection(app().files(), *folder, t);
+    if (data.failure) {
+        emptyAmounts();
+        tell(*data.failure);
+        return;
+    }
+
+    // The fees and the overtime as the election's files give them now.
+    txtOnorari.setText(amountText(data.onorari));
+    using Control = core::OvertimeControlRecord;
+    try {
+        if (t == "Europee_Comunali") {
+            txtCarico.setText(amountText(core::Currency()));
+            txtStraordinario.setText(amountText(data.overtime.total));
+            txtCarico2.setVisible(false);
+        } else if (t == "Politiche_Comunali") {
+            txtCarico.setText(amountText(data.stateShare + data.overtime.control.get(Control::InailPrimo)));
+            txtStraordinario.setText(amountText(data.overtime.total - amountOf(txtCarico)));
+        } else {
+            txtCarico.setText(amountText(core::Currency()));
+            txtStraordinario.setText(amountText(data.overtime.total));
+        }
+    } catch (const core::CurrencyOverflow&) {
+        emptyAmounts();
+        tell(amountsTooLargeMessage());
+        return;
+    }
+    txtSpeciali.setText(amountText(data.speciali));
+
+    statement_ = data.statement;
+    showStored(statement_);
+    formatBoxes({&Text1, &txtSpeciali, &txtCarico, &txtMissioni, &txtTotale, &txtOnorari, &txtStraordinario,
+                 &txtIndennità, &txtAta, &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
+                 &txtAcconti, &txtDifferenza, &txtCarico2, &txtCartRegione, &txtCartStato, &txtTotStato,
+                 &txtTotComune});
+    // The amount of the five-sixths election is that of its items, each reduced on its own.
+    txtTotale_Change();
+
+    if (t != "Europee_Comunali") {
+        if (t == "Provinciali_Comunali") setShown({&Label10, &Label11, &txtTotProv, &txtTotComune}, true);
+        VediTotProv(data.tprov);
+        VediDivStamp(data.divSt);
+    }
+    election_ = *folder;
+    Check1.setEnabled(true);
+    cmdRicerca.setEnabled(false);
+}
+
+void frmModRend::showStored(const core::StatementRecord& record) {
+    using R = core::StatementRecord;
+    const StoredBranch branch = storedBranch(type());
+    const StoredItems items = storedItems(record, type());
+    const auto put = [](ui::TextBox& box, const std::optional<core::Currency>& value) {
+        if (value) box.setText(core::formatPlainNumber(*value));
+    };
+    const auto none = std::optional<core::Currency>();
+    put(txtOnorari, items.txtOnorari);
+    put(txtStraordinario, items.txtStraordinario);
+    put(txtSpeciali, items.txtSpeciali);
+    // The State's share of "Politiche_Comunali" is the one just summed, beside the rest of the
+    // overtime, so that the two still add up to the overtime.
+    put(txtCarico, type() == "Politiche_Comunali" ? none : items.txtCarico);
+    put(txtIndennità, items.txtIndennità);
+    const bool split = branch == StoredBranch::Split;
+    if (split) {
+        const core::Currency zero;
+        if (record.get(R::TotStato) <= zero && record.get(R::TotComune) <= zero) {
+            Option1.setValue(true);
+            setShown({&Label1, &Label10, &txtTotStato, &txtTotComune}, false);
+        } else {
+            Option2.setValue(true);
+            setShown({&Label1, &Label10}, true);
+            Label10.setCaption("Comune");
+            setShown({&txtTotStato, &txtTotComune}, true);
+            put(txtTotStato, record.get(R::TotStato));
+            put(txtTotComune, record.get(R::TotComune));
+        }
+    }
+    put(txtStampanti, items.txtStampanti);
+    put(txtTrasporti, items.txtTrasporti);
+    put(txtDisciplina, items.txtDisciplina);
+    put(Text1, items.Text1);
+    if (split) {
+        const core::Currency zero;
+        if (record.get(R::CartStato) <= zero && record.get(R::CartRegione) <= zero) {
+            setShown({&Label12, &Label15, &txtCartRegione, &txtCartStato}, false);
+            Option3.setValue(true);
+        } else {
+            setShown({&Label12, &Label15, &txtCartRegione, &txtCartStato}, true);
+            Option4.setValue(true);
+            put(txtCartStato, record.get(R::CartStato));
+            put(txtCartRegione, record.get(R::CartRegione));
+        }
+    }
+    put(txtAssunzioni, items.txtAssunzioni);
+    put(txtNecessità, items.txtNecessità);
+    put(txtMissioni, items.txtMissioni);
+    txtAta.setText("0");
+    put(txtTotale, items.txtTotale);
+    put(txtAcconti, items.txtAcconti);
+    put(txtDifferenza, items.txtDifferenza);
+    put(txtCarico2, items.txtCarico2);
+    put(txtCartRegione, items.txtCartRegione);
+    put(txtCartStato, items.txtCartStato);
+
+    const bool fiveSixthsDate = Combo2.text() == kFiveSixthsDate;
+    if (branch == StoredBranch::Politiche) {
+        txtFraz.setText("");
+        txtFraz.setVisible(false);
+        Label11.setCaption("");
+        Label17.setCaption("");
+        Frame14.setCaption("Acconti già corrisposti");
+        Frame9.setCaption("Spese postali");
+        txtAcconti.setTop(8280);
+        if (fiveSixthsDate) Frame3.setCaption(std::string(kPhoneCalls));
+    } else if (split) {
+        enable({&txtCartStato, &txtCartRegione, &txtAssunzioni}, false);
+        Label14.setCaption("");
+        if (fiveSixthsDate) {
+            setShown({&Option1, &Option2, &Option3, &Option4}, false);
+            Frame3.setCaption(std::string(kPhoneCalls));
+            Label13.setCaption("A totale carico Stato");
+            Label16.setCaption("A totale carico Stato");
+            txtAcconti.setTop(8520);
+            txtFraz.setVisible(true);
+            Label11.setCaption("di cui importo totale 5/6 Stato + Spese postali + cabine elettorali");
+            Label17.setCaption("Acconti già corrisposti");
+            Frame14.setCaption("");
+        } else {
+            txtFraz.setVisible(false);
+        }
+    }
+}
+
+void frmModRend::VediTotProv(const std::optional<core::TprovRecord>& stored) {
+    // An empty file reads as a record of zeros: nothing of an earlier election's record stays.
+    tprov_ = stored.value_or(core::TprovRecord{});
+    txtTotProv.setText(stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::TotProv)) : "0");
+    txtMagMis.setText(stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::MagMis)) : "0");
+    formatBoxes({&txtTotProv, &txtMagMis});
+}
+
+void frmModRend::VediDivStamp(const std::optional<core::DivStRecord>& stored) {
+    divSt_ = stored.value_or(core::DivStRecord{});
+    if (!stored) {
+        txtTotStato.setText("0");
+        txtTotComune.setText("0");
+        Option1.setValue(true);
+    } else {
+        txtTotStato.setText(core::formatPlainNumber(divSt_.get(core::DivStRecord::TotStato)));
+        txtTotComune.setText(core::formatPlainNumber(divSt_.get(core::DivStRecord::TotComune)));
+        if (Option2.visible()) {
+            Option2.setValue(true);
+            setShown({&Label1, &Label10}, true);
+        }
+        setShown({&txtTotStato, &txtTotComune}, true);
+    }
+    formatBoxes({&txtTotStato, &txtTotComune});
+    enable({&txtTotStato, &txtTotComune}, false);
+}
+
+}  // namespace statement
