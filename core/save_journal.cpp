@@ -127,6 +127,34 @@ std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
     return sum.value();
 }
 
+// Calls `range(from, to)` for each run of bytes where `now` differs from `before`, runs closer than
+// an extent's own header merged into one.
+template <typename Range>
+void forEachChangedRange(const std::uint8_t* before, const std::uint8_t* now, std::size_t size, Range&& range) {
+    constexpr std::size_t kMergeGap = 16;
+    std::size_t i = 0;
+    std::size_t open = 0, end = 0;
+    bool inRun = false;
+    while (i < size) {
+        if (i + 8 <= size && std::memcmp(before + i, now + i, 8) == 0) {
+            i += 8;
+            continue;
+        }
+        if (before[i] != now[i]) {
+            if (inRun && i - end <= kMergeGap) {
+                end = i + 1;
+            } else {
+                if (inRun) range(open, end);
+                open = i;
+                end = i + 1;
+                inRun = true;
+            }
+        }
+        ++i;
+    }
+    if (inRun) range(open, end);
+}
+
 // Bytes written from many places at once, in order (pieces of the journal, runs of pages).
 class Gather {
 public:
@@ -567,8 +595,13 @@ std::error_code StagedSave::store() {
         };
         for (const auto& [index, page] : f.pages) {
             const std::uint64_t start = index * kPage;
-            if (start < f.keptOnDisk)
-                extent(start, ConstBytes(page.original, static_cast<std::size_t>(std::min(start + kPage, f.keptOnDisk) - start)));
+            if (start >= f.keptOnDisk) continue;
+            // Only the bytes that change are journalled: a counter moved in every record costs its
+            // two bytes a record, not the whole file.
+            const std::size_t kept = static_cast<std::size_t>(std::min(start + kPage, f.keptOnDisk) - start);
+            forEachChangedRange(page.original, page.current.data(), kept, [&](std::size_t from, std::size_t to) {
+                extent(start + from, ConstBytes(page.original + from, to - from));
+            });
         }
         if (f.keptOnDisk < f.originalLength) {
             loss.lostTail.resize(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));

@@ -187,7 +187,8 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
         EXPECT_FALSE(core::saveJournalPending());
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "changed later") << "cut at " << cut;
     }
-    // The whole journal plays back.
+    // The whole journal plays back over files the save had begun to change.
+    root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAAbbbbCCCC");
     root_.put(".journal", journal);
     EXPECT_FALSE(core::recoverInterruptedSave(true));
     EXPECT_EQ(state(), kBefore);
