@@ -62,6 +62,8 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) {
             std::error_code ignored;
             pending.existed = fs::exists(fs::symlink_status(file, ignored));
             if (std::error_code error = readWhole(file, pending.original)) fail(error, t.folder / t.name);
+            // The new content is about as long as the old: one buffer, sized once.
+            pending.replacement.reserve(pending.original.size() + t.recordLength);
         }
         pending_.push_back(std::move(pending));
     }
