@@ -9,8 +9,10 @@
 #include "core/records/substitute_record.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/main_window_entry.h"
 #include "forms_common/printout_run.h"
 #include "forms_common/show_message.h"
+#include "forms_common/task_date_pickers.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
 #include "forms_common/election_captions.h"
@@ -23,20 +25,6 @@ using core::StationKind;
 
 constexpr ui::Color kOptionRest = ui::rgb(166, 201, 160);
 constexpr ui::Color kOptionTaken = ui::rgb(192, 255, 192);
-
-// The election pickers of the task forms, in the order the type is looked for among the shown ones.
-struct TaskPickers {
-    std::string_view form;
-    std::string_view typePicker;
-    std::string_view datePicker;
-    int fillOrder;
-};
-constexpr TaskPickers kTaskPickers[] = {
-    {"frmModSeggi", "Combo1", "Combo3", 6},       {"frmModSpeciale", "Combo1", "Combo3", 7},
-    {"frmVersamenti", "Combo1", "Combo2", 2},     {"frmModStraord", "Combo1", "cmbElezioni", 5},
-    {"frmInsRend", "Combo1", "Combo2", 3},        {"frmModRend", "Combo1", "Combo2", 4},
-    {"frmParametri", "Combo1", "Combo2", 8},
-};
 
 core::RecordFile openIn(const core::ElectionFolder& election, std::string_view name, std::size_t length) {
     return core::RecordFile::open(election.path(), std::string(name), length);
@@ -51,10 +39,6 @@ std::optional<std::string> unopened(std::initializer_list<const core::RecordFile
 }
 
 }  // namespace
-
-ui::ComboBox* frmTutteStampe::comboOf(ui::Form& form, std::string_view name) {
-    return dynamic_cast<ui::ComboBox*>(form.findControl(name));
-}
 
 bool frmTutteStampe::ticked(const ui::CheckBox& box) { return box.value() == 1; }
 
@@ -110,9 +94,7 @@ std::vector<ui::CheckBox*> frmTutteStampe::periodBoxes() { return {&Check5, &Che
 
 void frmTutteStampe::Form_Load() {
     // The report database the main window publishes; without the main window, the data root's own.
-    std::string database;
-    if (ui::Form* main = app().findLoaded("Form1"))
-        if (const auto* published = dynamic_cast<const ui::Label*>(main->findControl("Label4"))) database = published->caption();
+    std::string database = forms_common::publishedReportDatabase(app());
     if (database.empty()) database = db::reportDatabasePath(core::stampeDir()).string();
     for (db::Binding* binding : {&Data1, &Data2, &Data3, &Data4, &Data5, &Data6, &Data7, &Data8, &Data9, &Data10})
         binding->setDatabaseName(database);
@@ -140,21 +122,7 @@ void frmTutteStampe::Elezioni() {
     forms_common::DataEle(Combo1.text(), {&Combo4});
 
     // The task forms' pickers take the dates of the type of the first task form on the screen.
-    std::string type = Combo1.text();
-    for (const TaskPickers& task : kTaskPickers) {
-        ui::Form* form = app().findLoaded(task.form);
-        if (!form || !form->visible()) continue;
-        if (ui::ComboBox* picker = comboOf(*form, task.typePicker)) type = picker->text();
-        break;
-    }
-    std::vector<const TaskPickers*> byFillOrder;
-    for (const TaskPickers& task : kTaskPickers) byFillOrder.push_back(&task);
-    std::sort(byFillOrder.begin(), byFillOrder.end(), [](auto* a, auto* b) { return a->fillOrder < b->fillOrder; });
-    for (const TaskPickers* task : byFillOrder) {
-        if (!app().registry() || !app().registry()->find(task->form)) continue;   // not in the program
-        if (ui::Form* form = app().form(task->form))
-            if (ui::ComboBox* picker = comboOf(*form, task->datePicker)) forms_common::DataEle(type, {picker});
-    }
+    forms_common::appendTaskFormDates(app(), forms_common::taskFormType(app(), Combo1.text()));
 }
 
 void frmTutteStampe::Combo4_Click() {

@@ -100,7 +100,6 @@ protected:
 private:
     ui::FormDesign design() const;
     static bool ticked(const ui::CheckBox& box);
-    static ui::ComboBox* comboOf(ui::Form& form, std::string_view name);
     void wire();
 
     void Combo1_Click();

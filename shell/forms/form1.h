@@ -3,6 +3,7 @@
 // binds the report tables and empties them each time it becomes active, keeps the institution's
 // name, and opens every task form from its menus.
 #include "core/record_file.h"
+#include "forms_common/main_window_entry.h"
 #include "platform/db/binding.h"
 #include "platform/ui/ui.h"
 #include "shell/report_tables.h"
@@ -14,9 +15,11 @@
 
 namespace shell {
 
-class Form1 : public ui::Form {
+class Form1 : public ui::Form, public forms_common::MainWindowEntry {
 public:
     explicit Form1(ui::Application& app);
+
+    std::string reportDatabase() const override { return Label4.caption(); }
 
     ui::Label Label1{*this, "Label1"};
     ui::Label lblEnte{*this, "lblEnte"};

@@ -2,12 +2,11 @@
 
 #include "core/blanks.h"
 #include "core/date.h"
-#include "core/number_readers.h"
 #include "core/paths.h"
 #include "platform/db/municipality_database.h"
 #include "stations/fiscal_code_input.h"
+#include "stations/forms/member_revision_form.h"
 
-#include <optional>
 
 namespace stations {
 namespace {
@@ -15,40 +14,6 @@ namespace {
 constexpr ui::Color kBlack = ui::rgb(0, 0, 0);
 constexpr ui::Color kDarkRed = ui::rgb(128, 0, 0);
 constexpr int kBox = 315;
-
-// The revision forms take the code by the names of their controls: they are built elsewhere and
-// reached only by name.
-template <class Kind>
-Kind* control(ui::Form& form, std::string_view name) {
-    return dynamic_cast<Kind*>(form.findControl(name));
-}
-
-bool shown(ui::Form& form, std::string_view name) {
-    const ui::Control* c = form.findControl(name);
-    return c && c->visible();
-}
-
-// "1" for the member's box, "0" for the substitute's; anything else selects neither.
-std::optional<int> selector(ui::Form& form) {
-    const auto* label = control<ui::Label>(form, "Label19");
-    if (!label) return std::nullopt;
-    const auto value = core::readLocaleNumber(label->caption());
-    if (value && (*value == 0 || *value == 1)) return static_cast<int>(*value);
-    return std::nullopt;
-}
-
-void setText(ui::Form& form, std::string_view box, const std::string& text) {
-    if (auto* target = control<ui::TextBox>(form, box)) target->setText(text);
-}
-
-// The member panel's boxes: true when one took the code.
-bool putInMemberPanel(ui::Form& form, const std::string& code) {
-    if (!shown(form, "Frame1")) return false;
-    const auto which = selector(form);
-    if (!which) return false;
-    setText(form, *which == 1 ? "txtFisc" : "txtFisc2", code);
-    return true;
-}
 
 }  // namespace
 
@@ -166,13 +131,19 @@ void frmCodFisc::cmdEsporta_Click() {
     if (!opener) opener = seggi && seggi->visible() ? seggi : speciale && speciale->visible() ? speciale : seggi;
     if (opener) {
         opener->setEnabled(true);
-        if (opener->className() == "frmModSeggi" && shown(*opener, "Frame2")) {
-            setText(*opener, "Text9", code);
+        // The calculator stays for the next Scrutatore being added.
+        if (auto* revision = dynamic_cast<MemberRevisionForm*>(opener);
+            revision && revision->takeFiscalCode(code) == MemberRevisionForm::CodeTakenBy::ScrutatoreBeingAdded)
             return;
-        }
-        putInMemberPanel(*opener, code);
     }
     Command1_Click();
+}
+
+void frmCodFisc::openFor(std::string openerName, std::string_view surname, std::string_view name) {
+    opener_ = std::move(openerName);
+    show();
+    txtCognome.setText(std::string(surname));
+    txtNome.setText(std::string(name));
 }
 
 void frmCodFisc::handBack() {

@@ -5,6 +5,7 @@
 #include "platform/ui/ui.h"
 
 #include <string>
+#include <string_view>
 
 namespace stations {
 
@@ -12,9 +13,10 @@ class frmCodFisc : public ui::Form {
 public:
     explicit frmCodFisc(ui::Application& app);
 
-    // The revision form whose menu opened the calculator: the code goes back to it, and it is
-    // enabled again however the calculator closes.
-    void openedBy(std::string formName) { opener_ = std::move(formName); }
+    // The entry of the revision forms: shows the calculator with the names of the box the person
+    // was in. The code goes back to the form named, which is enabled again however the calculator
+    // closes.
+    void openFor(std::string openerName, std::string_view surname, std::string_view name);
 
     ui::Label lblCognome{*this, "lblCognome"};
     ui::TextBox txtCognome{*this, "txtCognome"};

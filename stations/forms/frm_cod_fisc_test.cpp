@@ -1,4 +1,6 @@
 #include "stations/forms/frm_cod_fisc.h"
+#include "stations/forms/frm_mod_seggi.h"
+#include "stations/forms/frm_mod_speciale.h"
 
 #include "testing/form_test.h"
 
@@ -7,35 +9,14 @@
 namespace stations {
 namespace {
 
-// Stand-ins for the member revision forms, with the controls the calculator reaches by name.
-class StandInModSeggi : public ui::Form {
-public:
-    explicit StandInModSeggi(ui::Application& app) : ui::Form(app, "frmModSeggi") {}
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::Label Label19{*this, "Label19"};
-    ui::TextBox txtFisc{*this, "txtFisc"};
-    ui::TextBox txtFisc2{*this, "txtFisc2"};
-    ui::TextBox Text9{*this, "Text9"};
-};
-
-class StandInModSpeciale : public ui::Form {
-public:
-    explicit StandInModSpeciale(ui::Application& app) : ui::Form(app, "frmModSpeciale") {}
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::Label Label19{*this, "Label19"};
-    ui::TextBox txtFisc{*this, "txtFisc"};
-    ui::TextBox txtFisc2{*this, "txtFisc2"};
-};
-
 constexpr const char* kCode = "RSSMRA80A01H501U";
 
 class CodFiscHandOverTest : public harness::FormTest {
 protected:
     CodFiscHandOverTest() {
         forms.add<frmCodFisc>("frmCodFisc");
-        forms.add<StandInModSeggi>("frmModSeggi");
-        forms.add<StandInModSpeciale>("frmModSpeciale");
+        forms.add<frmModSeggi>("frmModSeggi");
+        forms.add<frmModSpeciale>("frmModSpeciale");
     }
     // The calculator as a revision form opens it: the opener shown and disabled, the code computed.
     frmCodFisc& openFrom(ui::Form& opener) {
@@ -46,7 +27,7 @@ protected:
         calculator.txtCodiceFiscale.setText(kCode);
         return calculator;
     }
-    static void panels(StandInModSeggi& f, bool member, bool add, const char* selector) {
+    static void panels(frmModSeggi& f, bool member, bool add, const char* selector) {
         f.Frame1.setVisible(member);
         f.Frame2.setVisible(add);
         f.Label19.setCaption(selector);
@@ -63,7 +44,7 @@ TEST_F(CodFiscHandOverTest, TheNormalRevisionTakesTheCodeInThePanelShown) {
     for (const Case& c : {Case{true, true, "1", "", "", kCode, true}, Case{true, false, "1", kCode, "", "", false},
                           Case{true, false, "0", "", kCode, "", false}, Case{true, false, "x", "", "", "", false},
                           Case{false, false, "1", "", "", "", false}}) {
-        auto& revision = app.form<StandInModSeggi>();
+        auto& revision = app.form<frmModSeggi>();
         panels(revision, c.member, c.add, c.selector);
         frmCodFisc& calculator = openFrom(revision);
         user.click(calculator.cmdEsporta);
@@ -78,7 +59,8 @@ TEST_F(CodFiscHandOverTest, TheNormalRevisionTakesTheCodeInThePanelShown) {
 }
 
 TEST_F(CodFiscHandOverTest, TheSpecialRevisionTakesTheCodeOnlyWhenTheNormalOneIsNotShown) {
-    auto& special = app.form<StandInModSpeciale>();
+    auto& special = app.form<frmModSpeciale>();
+    special.Frame1.setVisible(true);
     special.Label19.setCaption("0");
     frmCodFisc& calculator = openFrom(special);
     user.click(calculator.cmdEsporta);
@@ -86,7 +68,7 @@ TEST_F(CodFiscHandOverTest, TheSpecialRevisionTakesTheCodeOnlyWhenTheNormalOneIs
     EXPECT_TRUE(special.enabled());
     EXPECT_EQ(app.findLoaded("frmCodFisc"), nullptr);
 
-    auto& normal = app.form<StandInModSeggi>();
+    auto& normal = app.form<frmModSeggi>();
     panels(normal, true, false, "1");
     special.txtFisc2.setText("");
     normal.show();
@@ -96,14 +78,14 @@ TEST_F(CodFiscHandOverTest, TheSpecialRevisionTakesTheCodeOnlyWhenTheNormalOneIs
 }
 
 TEST_F(CodFiscHandOverTest, TheFormThatOpenedTheCalculatorTakesTheCodeWhateverElseIsOnScreen) {
-    auto& normal = app.form<StandInModSeggi>();
+    auto& normal = app.form<frmModSeggi>();
     panels(normal, true, false, "1");
     normal.show();
-    auto& special = app.form<StandInModSpeciale>();
+    auto& special = app.form<frmModSpeciale>();
     special.Frame1.setVisible(true);
     special.Label19.setCaption("1");
     frmCodFisc& calculator = openFrom(special);
-    calculator.openedBy("frmModSpeciale");
+    calculator.openFor("frmModSpeciale", "", "");
     normal.setEnabled(false);
     user.click(calculator.cmdEsporta);
     EXPECT_EQ(special.txtFisc.text(), kCode);
@@ -113,10 +95,10 @@ TEST_F(CodFiscHandOverTest, TheFormThatOpenedTheCalculatorTakesTheCodeWhateverEl
 }
 
 TEST_F(CodFiscHandOverTest, HoweverTheCalculatorClosesItsOpenerIsUsableAgain) {
-    auto& special = app.form<StandInModSpeciale>();
+    auto& special = app.form<frmModSpeciale>();
     for (bool byCode : {false, true}) {
         frmCodFisc& calculator = openFrom(special);
-        calculator.openedBy("frmModSpeciale");
+        calculator.openFor("frmModSpeciale", "", "");
         if (byCode)
             calculator.unload();
         else
@@ -127,7 +109,7 @@ TEST_F(CodFiscHandOverTest, HoweverTheCalculatorClosesItsOpenerIsUsableAgain) {
 }
 
 TEST_F(CodFiscHandOverTest, ClosingTheWindowGivesBackTheRevisionFormAsEsciDoes) {
-    auto& revision = app.form<StandInModSeggi>();
+    auto& revision = app.form<frmModSeggi>();
     frmCodFisc& calculator = openFrom(revision);
     user.closeForm(calculator);
     EXPECT_EQ(app.findLoaded("frmCodFisc"), nullptr);

@@ -251,6 +251,12 @@ void frmModSeggi::Text8_GotFocus() {
     if (found.outcome == MemberFee::Outcome::Fee) Text8.setText(core::AmountFormat::show(found.fee));
 }
 
+MemberRevisionForm::CodeTakenBy frmModSeggi::takeFiscalCode(const std::string& code) {
+    if (!Frame2.visible()) return MemberRevisionForm::takeFiscalCode(code);
+    Text9.setText(code);
+    return CodeTakenBy::ScrutatoreBeingAdded;
+}
+
 void frmModSeggi::mnuCodFisc_Click() {
     if (Frame2.visible())
         fillCalculator(Text7.text(), Text2.text());

@@ -33,6 +33,9 @@ public:
     ui::TextBox Text17{*this, "Text17"};
     ui::TextBox Text16{*this, "Text16"};
 
+    // The Scrutatore being added takes the code before the member panel.
+    CodeTakenBy takeFiscalCode(const std::string& code) override;
+
 protected:
     void dateChosen(const core::ElectionFolder& election) override;
     void afterSearchCancelled() override { txtSeggio.setFocus(); }

@@ -598,11 +598,16 @@ void MemberRevisionForm::fiscalBoxLostFocus(ui::TextBox& box) {
 }
 
 void MemberRevisionForm::fillCalculator(const std::string& surname, const std::string& name) {
-    auto& calculator = app().form<frmCodFisc>();
-    calculator.openedBy(className());
-    calculator.show();
-    calculator.txtCognome.setText(std::string(core::trimBlanks(surname)));
-    calculator.txtNome.setText(std::string(core::trimBlanks(name)));
+    app().form<frmCodFisc>().openFor(className(), core::trimBlanks(surname), core::trimBlanks(name));
+}
+
+MemberRevisionForm::CodeTakenBy MemberRevisionForm::takeFiscalCode(const std::string& code) {
+    if (!Frame1.visible()) return CodeTakenBy::NoBox;
+    // "1" for the member's box, "0" for the substitute's; anything else selects neither.
+    const auto selector = core::readLocaleNumber(Label19.caption());
+    if (!selector || (*selector != 0 && *selector != 1)) return CodeTakenBy::NoBox;
+    (*selector == 1 ? txtFisc : txtFisc2).setText(code);
+    return CodeTakenBy::MemberPanel;
 }
 
 void MemberRevisionForm::calculatorNames() {

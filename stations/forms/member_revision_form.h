@@ -70,6 +70,10 @@ public:
     ui::Menu mnuCodFisc{*this, "mnuCodFisc"};
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
+    // The calculator's entry: its code goes into the code box of the panel on screen. Where it
+    // went decides whether the calculator stays for the next code.
+    enum class CodeTakenBy { ScrutatoreBeingAdded, MemberPanel, NoBox };
+    virtual CodeTakenBy takeFiscalCode(const std::string& code);
 
 protected:
     MemberRevisionForm(ui::Application& app, std::string className, core::StationKind kind);

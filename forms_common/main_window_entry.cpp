@@ -1,0 +1,10 @@
+#include "forms_common/main_window_entry.h"
+
+namespace forms_common {
+
+std::string publishedReportDatabase(ui::Application& app) {
+    if (const auto* main = dynamic_cast<const MainWindowEntry*>(app.findLoaded("Form1"))) return main->reportDatabase();
+    return {};
+}
+
+}  // namespace forms_common
