@@ -214,15 +214,17 @@ void DesktopDeletionPick(benchmark::State& state) {
         });
 }
 
+// Each action as a person meets it, several times over: the goal is judged on the median.
 void electionSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(2000)->Arg(20000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    b->Arg(2000)->Arg(20000)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
+        benchmark::kMillisecond);
 }
 
 const bool goals = [] {
     for (const char* name : {"DesktopRevisionList", "DesktopRevisionNameSearch", "DesktopAuthorisationEmployees",
                              "DesktopDeletionSearch", "DesktopDeletionPick"}) {
-        bench::goalMilliseconds(std::string(name) + "/2000/iterations:5/manual_time", 10);
-        bench::goalMilliseconds(std::string(name) + "/20000/iterations:5/manual_time", 50);
+        bench::goalMilliseconds(std::string(name) + "/2000/iterations:3/repeats:5/manual_time", 10);
+        bench::goalMilliseconds(std::string(name) + "/20000/iterations:3/repeats:5/manual_time", 50);
     }
     return true;
 }();
