@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,22 @@ std::vector<Goal>& goals() {
     return all;
 }
 
-// Keeps each benchmark's time per iteration, in milliseconds, while printing as usual.
+// Keeps each benchmark's time per iteration, in milliseconds, while printing as usual. A benchmark
+// repeated keeps the median of its repetitions, so that one slow round on a busy machine does not
+// decide its ratio.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const double time = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+            if (run.run_type == Run::RT_Iteration && !medians_.count(run.benchmark_name())) {
+                times_[run.benchmark_name()] = time;
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[run.run_name.str()] = time;
+                medians_.insert(run.run_name.str());
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -51,6 +61,7 @@ private:
     }
 
     std::map<std::string, double> times_;
+    std::set<std::string> medians_;
 };
 
 void printGoals(const GoalReporter& reporter) {

@@ -3,12 +3,7 @@
 // period, "Salva" with a new name, and the list of the employees entered. Each action is timed
 // alone; what leads up to it is done before the clock starts, and what it wrote is undone after.
 #include "bench/goals.h"
-#include "core/record_file.h"
-#include "core/records/contribution_rates.h"
-#include "core/records/employee_overtime_record.h"
-#include "core/records/employee_tariff_table.h"
-#include "core/records/name_record.h"
-#include "overtime/election_records.h"
+#include "bench/large_election.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "program/program_forms.h"
 #include "testing/session.h"
@@ -23,73 +18,21 @@
 namespace {
 
 using overtime::frmCompStraord;
-using Record = core::EmployeeOvertimeRecord;
 
-constexpr const char* kType = "Comunali";
-constexpr const char* kDate = "05-06-24";
-constexpr int kNamesNotInTheElection = 10;
-
-std::string employeeName(std::int64_t n) { return "DIPENDENTE " + std::to_string(n); }
+using bench::kElectionDate;
+using bench::kElectionType;
+using bench::kNamesNotInTheElection;
 
 // An election of `employees` already entered, declaring a few more still to enter, and the
-// parameter files the form reads; written with the program's own record layouts.
+// parameter files the form reads.
 class LargeElection {
 public:
     explicit LargeElection(std::int64_t employees) : employees_(employees) {
         program::registerProgramForms(forms_);
         session_.messageBoxes.onProblem = [this](const std::string& problem) { problem_ = problem; };
-        const std::filesystem::path root = session_.dataRoot();
-        const std::filesystem::path election = std::filesystem::path("Elezioni") / kType / kDate;
-        std::filesystem::create_directories(root / "Params");
-        std::filesystem::create_directories(root / election);
-
-        core::ContributionRates rates;
-        rates.set(core::ContributionRates::ContrPrev, core::Currency::fromRaw(238000));
-        rates.set(core::ContributionRates::IrapEnte, core::Currency::fromRaw(85000));
-        rates.set(core::ContributionRates::ContrDip, core::Currency::fromRaw(88000));
-        rates.set(core::ContributionRates::foncred, core::Currency::fromRaw(3500));
-        core::RecordFile::open(root, "Params/Conprev.dat", rates.kSize).write(1, rates);
-
-        core::EmployeeTariffTable tariffs;
-        for (std::size_t i = 0; i < core::kTariffRows; ++i) {
-            const core::TariffRow& row = core::EmployeeTariffTable::rows[i];
-            tariffs.set(row.caption, core::kTariffRowSpecs[i].caption);
-            tariffs.set(row.day, core::Currency::fromRaw(205000));
-            tariffs.set(row.fn, core::Currency::fromRaw(231000));
-            tariffs.set(row.nf, core::Currency::fromRaw(266000));
-        }
-        core::RecordFile::open(root, "Params/PmDip.dat", tariffs.kSize).write(1, tariffs);
-
-        core::RecordFile names = core::RecordFile::open(root, "Params/Dipend.dat", core::NameRecord::kSize);
-        for (std::int64_t n = 1; n <= employees + kNamesNotInTheElection; ++n) {
-            core::NameRecord name;
-            name.set(core::NameRecord::name, employeeName(n));
-            names.write(n, name);
-        }
-
-        const std::int16_t declared = static_cast<std::int16_t>(employees + kNamesNotInTheElection);
-        core::RecordFile file = core::RecordFile::open(root, election / (std::string(kDate) + ".tvd"), Record::kSize);
-        for (std::int64_t n = 1; n <= employees; ++n) {
-            Record record;
-            record.set(Record::MonteOre, 40);
-            record.set(Record::NDip, static_cast<std::int16_t>(n));
-            record.set(Record::Dipendenti, declared);
-            record.set(Record::Nome, employeeName(n));
-            record.set(Record::PrimoDal, "01-05-24");
-            record.set(Record::PrimoAl, "30-05-24");
-            for (int p = 1; p < 3; ++p) {
-                record.set(Record::periods[p].start, "//");
-                record.set(Record::periods[p].end, "//");
-            }
-            record.set(Record::A1fer, 1);
-            record.set(Record::Categoria, "D7");
-            file.write(n, record);
-        }
-        core::RecordFile dates = core::RecordFile::open(root, election / "Duedate.tvd", 16);
-        overtime::writeAuthorisationDates(dates, "01-04-24", "11-04-24");
-
-        employeeFile_ = root / election / (std::string(kDate) + ".tvd");
-        namesFile_ = root / "Params/Dipend.dat";
+        const bench::LargeElectionFiles files = bench::writeLargeElection(session_.dataRoot(), employees);
+        employeeFile_ = files.employees;
+        namesFile_ = files.names;
         employeeBytes_ = std::filesystem::file_size(employeeFile_);
         nameBytes_ = std::filesystem::file_size(namesFile_);
     }
@@ -107,8 +50,8 @@ public:
         frmCompStraord& form = session_.app.form<frmCompStraord>();
         form.show();
         for (int i = 0; i < form.Combo1.listCount(); ++i)
-            if (form.Combo1.list(i) == kType) check(user().pick(form.Combo1, i), "type");
-        check(user().typeText(form.txtDataEle, kDate), "date");
+            if (form.Combo1.list(i) == kElectionType) check(user().pick(form.Combo1, i), "type");
+        check(user().typeText(form.txtDataEle, kElectionDate), "date");
         check(user().typeText(form.txtNumDip, std::to_string(employees_ + kNamesNotInTheElection)), "count");
         session_.messageBoxes.answer(ui::MsgAnswer::Yes);
         check(user().click(form.cmdAttiva), "Attiva");

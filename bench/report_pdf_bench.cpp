@@ -1,6 +1,7 @@
 // A long report to PDF: 20,000 members of polling stations, about 480 pages, read from the report
 // table, laid out once and drawn page by page. Goal: at most 1 s; the ratio to the goal is printed.
 #include "bench/goals.h"
+#include "bench/qt_application.h"
 #include "desktop/desktop_report_engine.h"
 #include "platform/db/binding.h"
 #include "platform/db/report_database.h"
@@ -21,15 +22,6 @@ namespace {
 
 constexpr double kGoalSeconds = 1.0;
 
-// Fonts and printers need the application object; the benchmarks run without a display.
-void ensureQtApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "borv_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 class PdfBenchRoot {
 public:
@@ -82,7 +74,7 @@ private:
 };
 
 void ReportToPdf(benchmark::State& state) {
-    ensureQtApplication();
+    bench::ensureQtApplication();
     PdfBenchRoot root(state.range(0));
     const QString pdf = QString::fromStdString((root.path() / "componenti.pdf").string());
     desktop::DesktopReportEngine engine({}, [&](const std::filesystem::path&, const QString&) {

@@ -3,6 +3,7 @@
 // PDF file, and to the preview window until its first page is drawn, with what the process holds
 // in memory while the preview is open and once it is closed. Each time is the median of five runs.
 #include "bench/goals.h"
+#include "bench/qt_application.h"
 #include "bench/large_overtime_election.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/report_preview.h"
@@ -32,14 +33,6 @@ namespace {
 
 constexpr int kRepetitions = 5;
 
-void ensureQtApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "borv_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 // Resident memory of the process, in MB.
 double residentMegabytes() {
@@ -95,7 +88,7 @@ double medianSeconds(std::vector<double> times) {
 }
 
 void CommitmentToPdf(benchmark::State& state) {
-    ensureQtApplication();
+    bench::ensureQtApplication();
     CommitmentRoot root(state.range(0));
     const QString pdf = QString::fromStdString((root.path() / "impstr.pdf").string());
     desktop::DesktopReportEngine engine({}, [&](const std::filesystem::path&, const QString&) {
@@ -120,7 +113,7 @@ void CommitmentToPdf(benchmark::State& state) {
 
 // From the run to the preview's first page drawn on the screen.
 void CommitmentPreviewFirstPage(benchmark::State& state) {
-    ensureQtApplication();
+    bench::ensureQtApplication();
     CommitmentRoot root(state.range(0));
     desktop::DesktopReportEngine engine({});
     engine.setReportFileName("impstr.rpt");

@@ -3,6 +3,7 @@
 #include "desktop/combo_widget.h"
 #include "desktop/frame_widget.h"
 #include "desktop/grid_view.h"
+#include "desktop/list_model.h"
 #include "desktop/picture_files.h"
 #include "desktop/qt_values.h"
 #include "desktop/shape_widget.h"
@@ -14,7 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMetaObject>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +37,13 @@ Qt::Alignment textAlignment(ui::Alignment a) {
     }
 }
 
-QWidget* createWidget(ui::Control& control, QWidget* parent, GridView*& gridView) {
+// Rows of one line of text each: the view lays out a long list without measuring every item.
+void showItemsOf(QListView& view, ListModel& items) {
+    view.setUniformItemSizes(true);
+    view.setModel(&items);
+}
+
+QWidget* createWidget(ui::Control& control, QWidget* parent, GridView*& gridView, ListModel*& items) {
     switch (control.kind()) {
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
@@ -66,9 +74,18 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridView*& gridView
         auto* combo = new ComboWidget(parent);
         combo->setEditable(static_cast<ui::ComboBox&>(control).editable());
         combo->setInsertPolicy(QComboBox::NoInsert);
+        items = new ListModel(static_cast<ui::ListControl&>(control), combo);
+        combo->setModel(items);
+        if (auto* list = qobject_cast<QListView*>(combo->view())) list->setUniformItemSizes(true);
         return combo;
     }
-    case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::ListBox: {
+        auto* list = new QListView(parent);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        items = new ListModel(static_cast<ui::ListControl&>(control), list);
+        showItemsOf(*list, *items);
+        return list;
+    }
     case ControlKind::Frame: {
         auto* frame = new FrameWidget(parent);
         frame->setAutoFillBackground(true);
@@ -88,40 +105,6 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridView*& gridView
     case ControlKind::Timer: break;
     }
     return nullptr;
-}
-
-QStringList itemTexts(const ui::ListControl& items) {
-    QStringList texts;
-    for (int i = 0; i < items.listCount(); ++i) texts << toQString(items.list(i));
-    return texts;
-}
-
-// Lists are filled again only when their items really changed, so that scrolling stays put. A form
-// fills a list item by item (thousands of municipalities): the item just added goes in alone, or
-// the list would be compared and refilled once per item.
-template <class ItemWidget, class TextAt, class InsertAt>
-void setItems(ItemWidget& widget, const ui::ListControl& items, TextAt textAt, InsertAt insertAt) {
-    const int added = items.newIndex();
-    if (widget.count() + 1 == items.listCount() && added >= 0 && added < items.listCount()) {
-        insertAt(added, toQString(items.list(added)));
-        return;
-    }
-    const QStringList texts = itemTexts(items);
-    bool same = widget.count() == texts.size();
-    for (int i = 0; same && i < widget.count(); ++i) same = textAt(i) == texts[i];
-    if (same) return;
-    widget.clear();
-    widget.addItems(texts);
-}
-
-void setListItems(QListWidget& list, const ui::ListControl& items) {
-    setItems(list, items, [&](int i) { return list.item(i)->text(); },
-             [&](int i, const QString& text) { list.insertItem(i, text); });
-}
-
-void setComboItems(QComboBox& combo, const ui::ListControl& items) {
-    setItems(combo, items, [&](int i) { return combo.itemText(i); },
-             [&](int i, const QString& text) { combo.insertItem(i, text); });
 }
 
 void setLineText(QLineEdit& edit, const std::string& text) {
@@ -156,7 +139,7 @@ void setCaptionOfTabs(QTabWidget& tabs, const ui::TabStrip& strip) {
 }  // namespace
 
 ControlView::ControlView(ui::Control& control, QWidget* parent) : control_(control) {
-    widget_ = createWidget(control, parent, gridView_);
+    widget_ = createWidget(control, parent, gridView_, items_);
     if (!widget_) return;
     widget_->setObjectName(toQString(control.name()));
     refreshAll();
@@ -181,7 +164,7 @@ void ControlView::refresh(ui::Property property) {
     case ui::Property::Enabled: widget_->setEnabled(control_.enabled()); break;
     case ui::Property::Colors:
         refreshColors();
-        if (gridView_) gridView_->refreshCells();
+        if (gridView_) refreshContentSoon();
         widget_->update();
         break;
     case ui::Property::Font: refreshFont(); break;
@@ -190,18 +173,38 @@ void ControlView::refresh(ui::Property property) {
         // The form window moves the Qt focus; what shows only with the focus is redrawn here.
         if (control_.kind() == ControlKind::TextBox || control_.kind() == ControlKind::ComboBox ||
             control_.kind() == ControlKind::Grid)
-            refreshSelection();
+            if (!contentPending_) refreshSelection();
         break;
     case ui::Property::DropDown: {
+        flushContent();   // the list opens with the items the form has just put in
         auto* combo = static_cast<ComboWidget*>(widget_);
         if (static_cast<ui::ComboBox&>(control_).droppedDown()) combo->showPopup();
         else combo->hidePopup();
         break;
     }
-    case ui::Property::Selection: refreshSelection(); break;
+    case ui::Property::Selection:
+        if (!contentPending_) refreshSelection();   // else shown with the items, right after
+        break;
+    case ui::Property::Items:
+    case ui::Property::Cells: refreshContentSoon(); break;
     case ui::Property::Other: refreshAll(); break;
     default: refreshContent(); break;
     }
+}
+
+void ControlView::refreshContentSoon() {
+    if (contentPending_ || !pendingContext_) return;
+    contentPending_ = true;
+    QMetaObject::invokeMethod(pendingContext_.get(), [this] { flushContent(); }, Qt::QueuedConnection);
+}
+
+void ControlView::flushContent() {
+    if (contentPending_) refreshContent();
+}
+
+void ControlView::detach() {
+    pendingContext_.reset();
+    contentPending_ = false;
 }
 
 void ControlView::refreshVisibility() {
@@ -253,6 +256,7 @@ void ControlView::refreshFont() {
 }
 
 void ControlView::refreshContent() {
+    contentPending_ = false;
     switch (control_.kind()) {
     case ControlKind::Label: {
         auto& label = static_cast<ui::Label&>(control_);
@@ -293,20 +297,15 @@ void ControlView::refreshContent() {
         break;
     }
     case ControlKind::ComboBox: {
-        auto& combo = static_cast<ui::ComboBox&>(control_);
-        auto* w = static_cast<QComboBox*>(widget_);
-        const QSignalBlocker quiet(w);
-        setComboItems(*w, combo);
+        const QSignalBlocker quiet(widget_);
+        items_->itemsChanged();
         refreshSelection();
         break;
     }
-    case ControlKind::ListBox: {
-        auto* w = static_cast<QListWidget*>(widget_);
-        const QSignalBlocker quiet(w);
-        setListItems(*w, static_cast<ui::ListBox&>(control_));
+    case ControlKind::ListBox:
+        items_->itemsChanged();
         refreshSelection();
         break;
-    }
     case ControlKind::Frame:
         static_cast<QGroupBox*>(widget_)->setTitle(toQString(static_cast<ui::CaptionedControl&>(control_).caption()));
         break;
@@ -359,10 +358,10 @@ void ControlView::refreshSelection() {
         break;
     }
     case ControlKind::ListBox: {
-        auto* w = static_cast<QListWidget*>(widget_);
+        auto* w = static_cast<QListView*>(widget_);
         const QSignalBlocker quiet(w);
         const int index = static_cast<ui::ListBox&>(control_).listIndex();
-        w->setCurrentRow(index);
+        w->selectionModel()->setCurrentIndex(items_->index(index), QItemSelectionModel::ClearAndSelect);
         if (index < 0) w->clearSelection();
         break;
     }

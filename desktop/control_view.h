@@ -1,7 +1,13 @@
 #pragma once
 // One control of a form drawn as its Qt widget. The view only shows what the runtime holds: it
 // creates the widget once and, when the runtime says a property changed, redraws that property.
+// The items of lists and the cells of grids are redrawn once the runtime is done with the person's
+// action: a form fills them one at a time, and the person sees only the result.
 #include "platform/ui/widget.h"
+
+#include <QObject>
+
+#include <memory>
 
 class QWidget;
 
@@ -10,6 +16,7 @@ namespace ui { class Control; }
 namespace desktop {
 
 class GridView;
+class ListModel;
 
 class ControlView {
 public:
@@ -28,16 +35,25 @@ public:
     // The widget that shows the children of a frame or a tab strip.
     QWidget* containerWidget() const { return widget_; }
 
+    // Items or cells that changed since the last redraw are drawn now, not once the runtime is done.
+    void flushContent();
+    // The control has gone: a redraw still to come is dropped.
+    void detach();
+
 private:
     void refreshGeometry();
     void refreshColors();
     void refreshFont();
     void refreshContent();
+    void refreshContentSoon();
     void refreshSelection();
 
     ui::Control& control_;
     QWidget* widget_ = nullptr;   // owned by its Qt parent
     GridView* gridView_ = nullptr;   // the widget itself, when the control is a grid
+    ListModel* items_ = nullptr;     // the items of a list or combo box, owned by the widget
+    std::unique_ptr<QObject> pendingContext_ = std::make_unique<QObject>();   // a redraw to come goes with it
+    bool contentPending_ = false;
 };
 
 }  // namespace desktop

@@ -5,8 +5,10 @@
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/form_window.h"
+#include "desktop/grid_view.h"
 #include "desktop/menu_bar_view.h"
 #include "desktop/message_box_dialog.h"
+#include "desktop/qt_values.h"
 #include "program/program_forms.h"
 #include "desktop/smoke_fixture.h"
 #include "platform/db/record_set.h"
@@ -24,7 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -182,14 +184,15 @@ TEST_F(DesktopSmoke, APersonTypesLeavesAClickAndAnswersThroughRealWidgets) {
     EXPECT_EQ(form.formKeys, (std::vector<int>{ui::keys::F1 + 1, ui::keys::Escape}));
 
     // A pick in the list and a click on the check box.
-    auto* tipi = widgetOf<QListWidget>(program, form.lstTipo);
+    auto* tipi = widgetOf<QListView>(program, form.lstTipo);
     ASSERT_NE(tipi, nullptr);
-    QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, tipi->visualItemRect(tipi->item(1)).center());
+    QTest::qWait(5);
+    QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, tipi->visualRect(tipi->model()->index(1, 0)).center());
     EXPECT_EQ(form.lstTipo.listIndex(), 1);
-    EXPECT_EQ(tipi->currentRow(), 1);
+    EXPECT_EQ(tipi->currentIndex().row(), 1);
     form.listEvents.clear();
     // A double click as the window system sends it: a click, then the second press as a double click.
-    const QPoint third = tipi->visualItemRect(tipi->item(2)).center();
+    const QPoint third = tipi->visualRect(tipi->model()->index(2, 0)).center();
     QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, third);
     QTest::mouseDClick(tipi->viewport(), Qt::LeftButton, {}, third);
     EXPECT_EQ(form.listEvents, (std::vector<std::string>{"Click Comunali", "DblClick Comunali"}));
@@ -327,10 +330,12 @@ public:
         cboComune.setStyle(ui::ComboBox::Style::DropdownList);
         cboComune.move(240, 240, 4000, 315);
         lstNomi.move(240, 720, 4000, 2400);
+        grdElenco.move(240, 3240, 4000, 1000);
         lstNomi.setSorted(true);
     }
     ui::ComboBox cboComune{*this, "cboComune"};
     ui::ListBox lstNomi{*this, "lstNomi"};
+    ui::Grid grdElenco{*this, "grdElenco"};
 };
 
 QStringList shownItems(const QComboBox& combo) {
@@ -339,9 +344,9 @@ QStringList shownItems(const QComboBox& combo) {
     return items;
 }
 
-QStringList shownItems(const QListWidget& list) {
+QStringList shownItems(const QListView& list) {
     QStringList items;
-    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+    for (int i = 0; i < list.model()->rowCount(); ++i) items << list.model()->index(i, 0).data().toString();
     return items;
 }
 
@@ -359,7 +364,7 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
     auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
     form.show();
     auto* comuni = widgetOf<QComboBox>(program, form.cboComune);
-    auto* nomi = widgetOf<QListWidget>(program, form.lstNomi);
+    auto* nomi = widgetOf<QListView>(program, form.lstNomi);
     ASSERT_TRUE(comuni && nomi);
 
     // Some eight thousand municipalities, filled twice as the main window does: the widget keeps
@@ -370,6 +375,7 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
         form.cboComune.clear();
         for (int i = 0; i < 8000; ++i) form.cboComune.addItem("COMUNE " + std::to_string(100000 + i));
     }
+    QCoreApplication::processEvents();   // the widgets show the items once the form is done
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(comuni->count(), 8000);
     EXPECT_EQ(comuni->itemText(7999), QStringLiteral("COMUNE 107999"));
@@ -388,9 +394,49 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
     };
     for (const Step& step : steps) {
         step.change();
+        QCoreApplication::processEvents();
         EXPECT_EQ(shownItems(*nomi), runtimeItems(form.lstNomi)) << step.what;
         EXPECT_EQ(shownItems(*comuni), runtimeItems(form.cboComune)) << step.what;
     }
+}
+
+// A grid filled cell by cell, as the forms list their employees: once the form is done the view
+// shows every cell, each row at the height the grid holds (the form's own, or the usual one), and
+// the view of the fixed rows holds the heading alone.
+TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmElenchi>("frmElenchi");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
+    form.show();
+    auto* grid = widgetOf<GridView>(program, form.grdElenco);
+    ASSERT_NE(grid, nullptr);
+
+    ui::Grid& cells = form.grdElenco;
+    cells.setCols(3);
+    cells.setRows(3001);
+    for (int r = 0; r < cells.rows(); ++r)
+        for (int c = 0; c < cells.cols(); ++c) cells.setTextMatrix(r, c, std::to_string(r) + "/" + std::to_string(c));
+    cells.setRowHeight(7, 600);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(grid->model()->rowCount(), 3001);
+    EXPECT_EQ(grid->model()->index(3000, 2).data().toString(), QStringLiteral("3000/2"));
+    for (const int row : {0, 1, 1500, 3000}) EXPECT_EQ(grid->rowHeight(row), pixels(cells.rowHeight(row))) << row;
+    EXPECT_EQ(grid->rowHeight(7), pixels(600));
+    auto* heading = grid->findChild<QTableView*>(QStringLiteral("fixedRows"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->model()->rowCount(), 1);
+    EXPECT_EQ(heading->model()->index(0, 1).data().toString(), QStringLiteral("0/1"));
+
+    // Fewer rows, then the heading taller: the view follows the grid.
+    cells.setRows(10);
+    cells.setRowHeight(0, 480);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 10);
+    EXPECT_EQ(heading->rowHeight(0), pixels(480));
+    EXPECT_EQ(grid->rowHeight(9), pixels(cells.rowHeight(9)));
 }
 
 TEST_F(DesktopSmoke, AMessageBoxIsWideEnoughForItsWholeTitle) {

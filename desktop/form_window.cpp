@@ -64,6 +64,7 @@ FormWindow::~FormWindow() { detach(); }
 
 void FormWindow::detach() {
     subscriptions_.clear();
+    for (const auto& view : viewList_) view->detach();
     if (menuBar_) menuBar_->detach();
     form_ = nullptr;
 }

@@ -3,6 +3,8 @@
 #include "desktop/qt_values.h"
 #include "platform/ui/grid.h"
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -24,8 +26,12 @@ Qt::Alignment alignmentOf(int gridAlign) {
 
 }  // namespace
 
-GridModel::GridModel(const ui::Grid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), rows_(grid.rows()), cols_(grid.cols()) {}
+GridModel::GridModel(const ui::Grid& grid, Rows rows, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), which_(rows), rows_(shownRows()), cols_(grid.cols()) {}
+
+int GridModel::shownRows() const {
+    return which_ == Rows::All ? grid_.rows() : std::min(grid_.fixedRows(), grid_.rows());
+}
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
@@ -51,9 +57,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 void GridModel::cellsChanged() {
-    if (rows_ != grid_.rows() || cols_ != grid_.cols()) {
+    if (rows_ != shownRows() || cols_ != grid_.cols()) {
         beginResetModel();
-        rows_ = grid_.rows();
+        rows_ = shownRows();
         cols_ = grid_.cols();
         endResetModel();
         return;

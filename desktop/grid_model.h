@@ -1,6 +1,7 @@
 #pragma once
 // The cells of a runtime grid as a Qt table model: the view reads the grid on demand, so a form
-// that fills a thousand cells costs one repaint, not a thousand item updates.
+// that fills a thousand cells costs one repaint, not a thousand item updates. A model of the
+// headings only shows the fixed rows alone, for the view that keeps them in place.
 #include <QAbstractTableModel>
 
 namespace ui { class Grid; }
@@ -9,7 +10,9 @@ namespace desktop {
 
 class GridModel : public QAbstractTableModel {
 public:
-    explicit GridModel(const ui::Grid& grid, QObject* parent = nullptr);
+    enum class Rows { All, FixedOnly };
+
+    GridModel(const ui::Grid& grid, Rows rows, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -19,7 +22,10 @@ public:
     void cellsChanged();
 
 private:
+    int shownRows() const;
+
     const ui::Grid& grid_;
+    Rows which_;
     int rows_ = 0;
     int cols_ = 0;
 };

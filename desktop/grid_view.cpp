@@ -35,27 +35,39 @@ void showCellsOnly(QTableView& view) {
     view.setWordWrap(false);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setItemDelegate(new CellDelegate(&view));
+    // The style's least row height is taller than the grid's rows: every row would be resized
+    // again at each refresh, and drawn taller than the form asked.
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.horizontalHeader()->setMinimumSectionSize(1);
 }
 
-// A form fills a grid cell by cell: sizes are set only where they really changed.
+// Sizes are set only where they really changed. Rows take the height of the grid's last row unless
+// they have one of their own, so a long list is laid out without resizing it row by row.
 void applySizes(QTableView& view, const ui::Grid& grid) {
     for (int c = 0; c < grid.cols(); ++c)
         if (const int w = pixels(grid.colWidth(c)); view.columnWidth(c) != w) view.setColumnWidth(c, w);
-    for (int r = 0; r < grid.rows(); ++r)
+    QHeaderView& rows = *view.verticalHeader();
+    if (const int usual = pixels(grid.rowHeight(grid.rows() - 1)); rows.defaultSectionSize() != usual)
+        rows.setDefaultSectionSize(usual);
+    for (int r = 0; r < view.model()->rowCount(); ++r)
         if (const int h = pixels(grid.rowHeight(r)); view.rowHeight(r) != h) view.setRowHeight(r, h);
 }
 
 }  // namespace
 
 GridView::GridView(const ui::Grid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)), fixedRows_(new QTableView(this)) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(new GridModel(grid, GridModel::Rows::All, this)),
+      headings_(new GridModel(grid, GridModel::Rows::FixedOnly, this)),
+      fixedRows_(new QTableView(this)) {
     setModel(model_);
     showCellsOnly(*this);
     // The current cell is the only selection, set by the runtime.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    fixedRows_->setModel(model_);
+    fixedRows_->setModel(headings_);
     showCellsOnly(*fixedRows_);
     fixedRows_->setSelectionMode(QAbstractItemView::NoSelection);
     fixedRows_->setFrameShape(QFrame::NoFrame);
@@ -70,10 +82,9 @@ GridView::GridView(const ui::Grid& grid, QWidget* parent)
 
 void GridView::refreshCells() {
     model_->cellsChanged();
+    headings_->cellsChanged();
     applySizes(*this, grid_);
     applySizes(*fixedRows_, grid_);
-    for (int r = 0; r < grid_.rows(); ++r)
-        if (const bool below = r >= grid_.fixedRows(); fixedRows_->isRowHidden(r) != below) fixedRows_->setRowHidden(r, below);
     placeFixedRows();
     refreshCurrentCell();
 }

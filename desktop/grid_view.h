@@ -1,6 +1,6 @@
 #pragma once
 // A runtime grid drawn as a table. Its fixed rows stay in place while the rows below scroll: a
-// second view laid over the top draws them again, as the platform's grid keeps its headings. The
+// second view of the fixed rows alone, laid over the top, draws them again, as the platform's grid keeps its headings. The
 // current cell is highlighted while the grid has the focus and is kept in view below the fixed
 // rows; a disabled grid is drawn greyed whatever colours its cells have.
 #include <QTableView>
@@ -35,6 +35,7 @@ private:
 
     const ui::Grid& grid_;
     GridModel* model_;
+    GridModel* headings_;   // the fixed rows alone
     QTableView* fixedRows_;
 };
 

@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -227,7 +227,7 @@ bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* r
         actions_.click(control);
         return !(settle(window) && control.hasFocus());
     case ControlKind::ListBox: {
-        const QModelIndex index = itemIndexAt(static_cast<QListWidget*>(view->widget()), receiver, event);
+        const QModelIndex index = itemIndexAt(static_cast<QListView*>(view->widget()), receiver, event);
         if (index.isValid()) actions_.pick(control, index.row());
         else actions_.click(control);
         if (settle(window)) view->refresh(ui::Property::Selection);

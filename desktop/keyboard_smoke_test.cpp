@@ -140,8 +140,8 @@ TEST_F(DesktopKeys, TabStripGridComboMenuBarAndCloseAnswerThePlatformsKeys) {
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->isVisible());
     EXPECT_EQ(heading->geometry().top(), grid->viewport()->geometry().top());
-    EXPECT_FALSE(heading->isRowHidden(0));
-    EXPECT_TRUE(heading->isRowHidden(1));
+    EXPECT_EQ(heading->model()->rowCount(), 1);   // the heading row alone
+    EXPECT_EQ(heading->rowHeight(0), grid->rowHeight(0));
     press(Qt::Key_Home, Qt::ControlModifier);
     const QModelIndex first = grid->model()->index(1, 1);
     EXPECT_GE(grid->visualRect(first).top(), heading->height());   // not under the heading row

@@ -9,7 +9,9 @@
 #include "overtime/authorisation_files.h"
 #include "overtime/revision_search.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace overtime {
 namespace {
@@ -35,15 +37,13 @@ std::vector<std::string> employeeNameItems(core::FileNumbers& numbers, std::stri
     const auto election = electionOf(type, date);
     if (!election || !election->exists()) return items;
     if (core::RecordFile* file = openEmployees(numbers, *election, date)) {
-        const std::int64_t count = file->recordCount();
-        for (std::int64_t n = 1; n <= count; ++n) {
-            core::EmployeeOvertimeRecord record;
-            const core::ReadResult read = file->read(n, record);
-            if (read == core::ReadResult::Failed) continue;
-            items.push_back(record.get(core::EmployeeOvertimeRecord::Nome) + std::string(10, ' ') +
-                            std::to_string(record.get(core::EmployeeOvertimeRecord::NDip)));
-            if (read == core::ReadResult::PastEnd) break;
-        }
+        using Record = core::EmployeeOvertimeRecord;
+        file->forEachRecord(1, file->recordCount(), [&](std::int64_t, core::ConstBytes record, core::ReadResult read) {
+            if (read == core::ReadResult::Failed) return true;
+            items.push_back(core::getText(record, Record::Nome.offset, Record::Nome.width) + std::string(10, ' ') +
+                            std::to_string(core::getInt16(record, Record::NDip.offset)));
+            return read != core::ReadResult::PastEnd;
+        });
     }
     numbers.close(kEmployeeFileNumber);
     return items;
@@ -77,21 +77,26 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
     }
     const core::AuthorisedHoursLayout layout = core::HourPoolRules::authorisedHoursLayout(period);
     const std::int64_t count = employees->recordCount();
-    for (std::int64_t n = 1; n <= count; ++n) {
-        core::EmployeeOvertimeRecord record;
-        if (employees->read(n, record) == core::ReadResult::Failed) record = {};
+    // The hours of periods 4 and 5 lie in their own file, record for record.
+    std::vector<std::optional<std::vector<std::uint8_t>>> extraHours(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    if (period >= 4 && extra && count > 0) {
+        extra->forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult read) {
+            if (read != core::ReadResult::Failed)
+                extraHours[static_cast<std::size_t>(n - 1)].emplace(bytes.begin(), bytes.end());
+            return true;
+        });
+    }
+    using Record = core::EmployeeOvertimeRecord;
+    list.rows.reserve(extraHours.size());
+    employees->forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes record, core::ReadResult) {
+        // A record that could not be read is all zeros, as one past the end.
         EmployeeListRow row;
-        row.nameCell = " " + std::string(core::trimBlanks(record.get(core::EmployeeOvertimeRecord::Nome))) +
-                       std::string(80, ' ') + std::to_string(record.get(core::EmployeeOvertimeRecord::NDip));
-        std::vector<std::uint8_t> hours(layout.recordLength);
-        bool read = false;
-        if (period >= 4) {
-            read = extra && extra->read(n, hours) != core::ReadResult::Failed;
-        } else {
-            hours.assign(record.bytes.begin(), record.bytes.end());
-            read = true;
-        }
-        if (read) {
+        row.nameCell = " " + std::string(core::trimBlanks(core::getText(record, Record::Nome.offset, Record::Nome.width))) +
+                       std::string(80, ' ') + std::to_string(core::getInt16(record, Record::NDip.offset));
+        const std::vector<std::uint8_t>* extraRecord =
+            period >= 4 && extraHours[static_cast<std::size_t>(n - 1)] ? &*extraHours[static_cast<std::size_t>(n - 1)] : nullptr;
+        if (period < 4 || extraRecord) {
+            const core::ConstBytes hours = extraRecord ? core::ConstBytes(*extraRecord) : record;
             row.hours = {core::getInt16(hours, layout.day.offset), core::getInt16(hours, layout.fn.offset),
                          core::getInt16(hours, layout.nf.offset)};
         }
@@ -99,7 +104,8 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
         for (std::size_t k = 0; k < 3; ++k) list.totals.hours[k] += row.hours[k];
         list.totals.total += row.total;
         list.rows.push_back(std::move(row));
-    }
+        return true;
+    });
     numbers.closeRange(kEmployeeFileNumber, kQuartumFileNumber);
     return list;
 }

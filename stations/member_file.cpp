@@ -5,6 +5,7 @@
 #include "core/record_file.h"
 #include "core/rewrite_and_swap.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace stations {
@@ -53,13 +54,17 @@ std::optional<std::vector<StationMemberRecord>> readMemberRecords(core::FileNumb
     core::RecordFile* file = openMembers(files, election, kind, failure);
     if (!file) return std::nullopt;
     std::vector<StationMemberRecord> records;
-    for (std::int64_t n = std::max<std::int64_t>(first, 1); n <= last; ++n) {
-        StationMemberRecord record;
-        if (file->read(n, record) == core::ReadResult::Failed) {
-            failure = core::describeFailure(*file);
-            return std::nullopt;
-        }
-        records.push_back(record);
+    bool failed = false;
+    file->forEachRecord(std::max<std::int64_t>(first, 1), last, [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
+        failed = read == core::ReadResult::Failed;
+        if (failed) return false;
+        StationMemberRecord& record = records.emplace_back();
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        return true;
+    });
+    if (failed) {
+        failure = core::describeFailure(*file);
+        return std::nullopt;
     }
     return records;
 }
@@ -148,20 +153,22 @@ std::optional<StationRuns> stationRuns(core::FileNumbers& files, const core::Ele
     if (!file) return std::nullopt;
     StationRuns runs;
     std::int16_t previous = 0;
-    const std::int64_t count = file->recordCount();
-    for (std::int64_t n = 1; n <= count; ++n) {
-        StationMemberRecord record;
-        if (file->read(n, record) == core::ReadResult::Failed) {
-            failure = core::describeFailure(*file);
-            return std::nullopt;
-        }
-        const std::int16_t station = record.get(StationMemberRecord::SonoSeggio);
+    bool failed = false;
+    file->forEachRecord(1, file->recordCount(), [&](std::int64_t, core::ConstBytes record, core::ReadResult read) {
+        failed = read == core::ReadResult::Failed;
+        if (failed) return false;
+        const std::int16_t station = core::getInt16(record, StationMemberRecord::SonoSeggio.offset);
         if (station != previous) {
             ++runs.count;
             runs.list += " n." + std::to_string(station) + " - ";
             runs.numbers.push_back(station);
         }
         previous = station;
+        return true;
+    });
+    if (failed) {
+        failure = core::describeFailure(*file);
+        return std::nullopt;
     }
     return runs;
 }

@@ -8,6 +8,8 @@
 #include "stations/member_file.h"
 #include "stations/substitute_file.h"
 
+#include <algorithm>
+
 namespace stations {
 namespace {
 
@@ -60,22 +62,29 @@ StationSearch searchStation(const core::ElectionFolder& election, core::StationK
 
     const double station = searchedStation(stationText);
     int expected = 1;
-    for (std::int64_t r = 1; r <= count; ++r) {
+    bool failed = false;
+    file.forEachRecord(1, count, [&](std::int64_t r, core::ConstBytes bytes, core::ReadResult read) {
+        if (read == core::ReadResult::Failed) {
+            failed = true;
+            return false;
+        }
         StationMemberRecord record;
-        if (file.read(r, record) == core::ReadResult::Failed) return fail(file);
-        if (record.get(StationMemberRecord::SonoSeggio) != station) continue;
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        if (record.get(StationMemberRecord::SonoSeggio) != station) return true;
         const int member = record.get(StationMemberRecord::CompoNum);
         int height = kRowHeight;
         if (kind == core::StationKind::Normal) {
-            if (member != expected) continue;
+            if (member != expected) return true;
             ++expected;
         } else {
-            if (member < 1 || member > kSpecialRows) continue;
+            if (member < 1 || member > kSpecialRows) return true;
             height = member == kSpecialRows ? kSpecialLastRowHeight : 0;
         }
         search.members.push_back(
             {member, r, height, record.get(StationMemberRecord::NumComponenti), memberCells(record)});
-    }
+        return true;
+    });
+    if (failed) return fail(file);
 
     std::string failure;
     const auto substitutes = readSubstitutes(election, kind, failure);

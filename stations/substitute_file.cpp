@@ -25,14 +25,17 @@ std::optional<std::vector<SubstituteRecord>> readSubstitutes(const core::Electio
         return std::nullopt;
     }
     std::vector<SubstituteRecord> records;
-    const std::int64_t count = file.recordCount();
-    for (std::int64_t n = 1; n <= count; ++n) {
-        SubstituteRecord record;
-        if (file.read(n, record) == core::ReadResult::Failed) {
-            failure = core::describeFailure(file);
-            return std::nullopt;
-        }
-        records.push_back(record);
+    bool failed = false;
+    file.forEachRecord(1, file.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
+        failed = read == core::ReadResult::Failed;
+        if (failed) return false;
+        SubstituteRecord& record = records.emplace_back();
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        return true;
+    });
+    if (failed) {
+        failure = core::describeFailure(file);
+        return std::nullopt;
     }
     return records;
 }

@@ -17,6 +17,7 @@
 #include "overtime/period_files.h"
 #include "platform/ui/form_design.h"
 
+#include <algorithm>
 #include <string>
 
 namespace overtime {
@@ -108,12 +109,14 @@ void frmElimina::cmdRicerca_Click() {
     core::RecordFile employees =
         core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
     EmployeeOvertimeRecord record;
-    const std::int64_t count = employees.recordCount();
-    for (std::int64_t r = 1; r <= count; ++r) {
-        const core::ReadResult read = employees.read(r, record);
-        if (read == core::ReadResult::PastEnd) return;  // a torn last record: the search stops there
-        List1.addItem(deletionListEntry(record));
-    }
+    bool torn = false;
+    employees.forEachRecord(1, employees.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        torn = read == core::ReadResult::PastEnd;
+        if (!torn) List1.addItem(deletionListEntry(record));
+        return !torn;
+    });
+    if (torn) return;  // a torn last record: the search stops there
     txtNumDip.setText(plain(record.get(EmployeeOvertimeRecord::Dipendenti)));
     employees.close();
     // What is shown and what a deletion writes must belong to the election searched.
@@ -184,18 +187,15 @@ void frmElimina::List1_Click() {
     const std::int64_t number = employeeNumberOfEntry(List1.text());
     core::RecordFile employees =
         core::RecordFile::open(searched_->path(), employeeFileName(searched_->date()), EmployeeOvertimeRecord::kSize);
-    EmployeeOvertimeRecord record;
     std::optional<std::int64_t> found;
     std::string name;
-    const std::int64_t count = employees.recordCount();
-    for (std::int64_t r = 1; r <= count; ++r) {
-        const core::ReadResult read = employees.read(r, record);
-        if (read != core::ReadResult::Failed && record.get(EmployeeOvertimeRecord::NDip) == number) {
+    employees.forEachRecord(1, employees.recordCount(), [&](std::int64_t r, core::ConstBytes record, core::ReadResult read) {
+        if (read != core::ReadResult::Failed && core::getInt16(record, EmployeeOvertimeRecord::NDip.offset) == number) {
             found = r;
-            name = record.get(EmployeeOvertimeRecord::Nome);
+            name = core::getText(record, EmployeeOvertimeRecord::Nome.offset, EmployeeOvertimeRecord::Nome.width);
         }
-        if (read == core::ReadResult::PastEnd) break;
-    }
+        return read != core::ReadResult::PastEnd;
+    });
     employees.close();
     if (!found) return;
     Label9.setCaption(std::to_string(*found));

@@ -21,6 +21,7 @@
 #include "platform/print/printer.h"
 #include "platform/ui/form_design.h"
 
+#include <algorithm>
 #include <string>
 
 namespace overtime {
@@ -142,7 +143,11 @@ void frmModDate::cmdRicerca_Click() {
     EmployeeOvertimeRecord record;
     bool torn = false;
     const std::int64_t count = employees.recordCount();
-    for (std::int64_t r = 1; r <= count && !torn; ++r) torn = employees.read(r, record) == core::ReadResult::PastEnd;
+    employees.forEachRecord(1, count, [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        torn = read == core::ReadResult::PastEnd;
+        return !torn;
+    });
     // A torn last record leaves the count and the hours used out; the dates are still loaded.
     if (!torn) {
         txtNumDip.setText(plain(count > 0 ? record.get(EmployeeOvertimeRecord::Dipendenti) : 0));

@@ -1,0 +1,74 @@
+#include "bench/large_election.h"
+
+#include "core/record_file.h"
+#include "core/save_journal.h"
+#include "core/records/contribution_rates.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/employee_tariff_table.h"
+#include "core/records/name_record.h"
+#include "overtime/election_records.h"
+
+#include <stdexcept>
+
+namespace bench {
+
+std::string employeeName(std::int64_t n) { return "DIPENDENTE " + std::to_string(n); }
+
+LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees) {
+    using Record = core::EmployeeOvertimeRecord;
+    const std::filesystem::path election = std::filesystem::path("Elezioni") / kElectionType / kElectionDate;
+    std::filesystem::create_directories(root / "Params");
+    std::filesystem::create_directories(root / election);
+    // One save for all of it: a durable save of each record would take minutes.
+    core::SaveTransaction save;
+
+    core::ContributionRates rates;
+    rates.set(core::ContributionRates::ContrPrev, core::Currency::fromRaw(238000));
+    rates.set(core::ContributionRates::IrapEnte, core::Currency::fromRaw(85000));
+    rates.set(core::ContributionRates::ContrDip, core::Currency::fromRaw(88000));
+    rates.set(core::ContributionRates::foncred, core::Currency::fromRaw(3500));
+    core::RecordFile::open(root, "Params/Conprev.dat", rates.kSize).write(1, rates);
+
+    core::EmployeeTariffTable tariffs;
+    for (std::size_t i = 0; i < core::kTariffRows; ++i) {
+        const core::TariffRow& row = core::EmployeeTariffTable::rows[i];
+        tariffs.set(row.caption, core::kTariffRowSpecs[i].caption);
+        tariffs.set(row.day, core::Currency::fromRaw(205000));
+        tariffs.set(row.fn, core::Currency::fromRaw(231000));
+        tariffs.set(row.nf, core::Currency::fromRaw(266000));
+    }
+    core::RecordFile::open(root, "Params/PmDip.dat", tariffs.kSize).write(1, tariffs);
+
+    core::RecordFile names = core::RecordFile::open(root, "Params/Dipend.dat", core::NameRecord::kSize);
+    for (std::int64_t n = 1; n <= employees + kNamesNotInTheElection; ++n) {
+        core::NameRecord name;
+        name.set(core::NameRecord::name, employeeName(n));
+        names.write(n, name);
+    }
+
+    const std::int16_t declared = static_cast<std::int16_t>(employees + kNamesNotInTheElection);
+    const std::filesystem::path employeeFile = election / (std::string(kElectionDate) + ".tvd");
+    core::RecordFile file = core::RecordFile::open(root, employeeFile, Record::kSize);
+    for (std::int64_t n = 1; n <= employees; ++n) {
+        Record record;
+        record.set(Record::MonteOre, 40);
+        record.set(Record::NDip, static_cast<std::int16_t>(n));
+        record.set(Record::Dipendenti, declared);
+        record.set(Record::Nome, employeeName(n));
+        record.set(Record::PrimoDal, "01-05-24");
+        record.set(Record::PrimoAl, "30-05-24");
+        for (int p = 1; p < 3; ++p) {
+            record.set(Record::periods[p].start, "//");
+            record.set(Record::periods[p].end, "//");
+        }
+        record.set(Record::A1fer, 1);
+        record.set(Record::Categoria, "D7");
+        file.write(n, record);
+    }
+    core::RecordFile dates = core::RecordFile::open(root, election / "Duedate.tvd", 16);
+    overtime::writeAuthorisationDates(dates, "01-04-24", "11-04-24");
+    if (save.commit()) throw std::runtime_error("the election's files could not be written");
+    return {root / employeeFile, root / "Params/Dipend.dat"};
+}
+
+}  // namespace bench
