@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,16 +366,13 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
     auto* nomi = widgetOf<QListView>(program, form.lstNomi);
     ASSERT_TRUE(comuni && nomi);
 
-    // Some eight thousand municipalities, filled twice as the main window does: the widget keeps
-    // up item by item without comparing the whole list each time.
-    QElapsedTimer clock;
-    clock.start();
+    // Some eight thousand municipalities, filled twice as the main window does (the time it takes
+    // is the benchmarks' business).
     for (int pass = 0; pass < 2; ++pass) {
         form.cboComune.clear();
         for (int i = 0; i < 8000; ++i) form.cboComune.addItem("COMUNE " + std::to_string(100000 + i));
     }
     QCoreApplication::processEvents();   // the widgets show the items once the form is done
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(comuni->count(), 8000);
     EXPECT_EQ(comuni->itemText(7999), QStringLiteral("COMUNE 107999"));
 
