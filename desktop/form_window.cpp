@@ -146,12 +146,14 @@ void FormWindow::refreshSize() {
     const int menuHeight = menuBar_->bar() ? menuBar_->bar()->sizeHint().height() : 0;
     int width = pixels(form_->width()) - 2 * kBorderPixels;
     int height = pixels(form_->height()) - kTitlePixels - kBorderPixels - (menuHeight ? pixels(kMenuBarTwips) : 0);
-    // Never cut off a control the form placed beyond its own edge.
+    // Never cut off a control the form placed beyond its own edge, and leave it a margin, so that
+    // a frame or a button there keeps its border.
+    constexpr int margin = kBorderPixels;
     for (const auto& v : viewList_) {
         const ui::Control& c = v->control();
         if (c.container()) continue;
-        width = std::max(width, pixels(c.left() + c.width()));
-        height = std::max(height, pixels(c.top() + c.height()));
+        width = std::max(width, pixels(c.left() + c.width()) + margin);
+        height = std::max(height, pixels(c.top() + c.height()) + margin);
     }
     width = std::max(width, 120);
     height = std::max(height, 40);
