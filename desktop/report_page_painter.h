@@ -25,6 +25,8 @@ public:
     explicit ReportPagePainter(const report::ReportContent& content);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    // Which lines went on which page.
+    const std::vector<report::ReportPage>& pages() const { return pages_; }
     report::Orientation orientation() const { return orientation_; }
 
     // A4 in the report's orientation with the margins of the layout; call before draw().

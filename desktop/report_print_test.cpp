@@ -2,6 +2,7 @@
 // preview window driven with real keys.
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_report_engine.h"
+#include "desktop/report_page_painter.h"
 #include "desktop/report_preview.h"
 #include "desktop/smoke_fixture.h"
 #include "core/paths.h"
@@ -11,6 +12,7 @@
 #include "payments/forms/frm_versamenti.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
+#include "platform/report/report_content.h"
 #include "program/program_forms.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,8 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace desktop {
 namespace {
@@ -266,6 +270,130 @@ TEST_F(ReportPrint, TheSpendingCommitmentPrintsLandscapeWithItsTotalsTheWithhold
                               "IRPEF trattenuta", "300,00", "Contributo previdenziale a carico Ente (%)", "23,80",
                               "Pagina 1 di 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
+// The overtime documents as a clerk prints them: `employees` rows, the withholdings, the rates, a
+// period and two payment documents.
+void addOvertimeDocuments(const std::shared_ptr<db::Database>& database, int employees) {
+    const auto add = [&](const char* table, const std::vector<std::pair<const char*, db::Value>>& fields) {
+        db::RecordSet rows(database, table);
+        rows.addNew();
+        for (const auto& [field, value] : fields) rows.setField(field, value);
+        rows.update();
+    };
+    add("Tabella5", {{"Comune", std::string("ROMA")}, {"Elezione", std::string("Politiche")},
+                     {"Data", std::string("del 5 Giugno 2024")}});
+    for (int i = 1; i <= employees; ++i)
+        add("Tabella3", {{"NDip", std::int64_t{i}}, {"Nome", "DIPENDENTE" + std::to_string(i)}, {"Categoria", std::string("C1")},
+                         {"Dovuto", std::string("200,00")}, {"CpStato", std::string("47,60")}, {"Irap", std::string("17,00")},
+                         {"TotaleSpesa", std::string("264,60")}, {"CpDip", std::string("17,70")}});
+    add("Tabella4", {{"Irpef", core::Currency::fromWhole(300)}, {"inail", core::Currency::fromWhole(12)},
+                     {"datainail", std::string("31-07-24")}});
+    add("Tabella10", {{"ContrPrev", core::Currency::fromRaw(238000)}, {"IrapEnte", core::Currency::fromRaw(85000)},
+                      {"ContrDip", core::Currency::fromRaw(88500)}, {"foncred", core::Currency::fromRaw(3500)}});
+    add("Tabella6", {{"DataA", std::string("01-05-24")}, {"DataB", std::string("31-05-24")}});
+    add("Tabella11", {{"Mother", std::string("Coprdi    ")}, {"Percent", std::string("%8,85")},
+                      {"Son", std::string("Mandato di pagamento")}, {"Numero", std::int64_t{12}},
+                      {"Data", std::string("12-06-24")}, {"Importo", core::Currency::fromWhole(15)}});
+    add("Tabella11", {{"Mother", std::string("Coirap    ")}, {"Percent", std::string("%8,5")},
+                      {"Son", std::string("Mod. F24")}, {"Numero", std::int64_t{0}}, {"Data", std::string("16-07-24")},
+                      {"Importo", core::Currency::fromWhole(14)}});
+}
+
+QStringList pagesOf(const QString& text) {
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// The withholdings and the rates read as one block: whatever the number of employees, they stand
+// on one page, moved whole to the next one when the page of the list cannot hold them.
+TEST_F(ReportPrint, TheWithholdingsAndTheRatesAreNeverSplitAcrossPages) {
+    addOvertimeDocuments(database_, 90);
+    for (const char* file : {"impstr.rpt", "strvideo.rpt", "liqstr.rpt", "liqstrc.rpt", "Vers.rpt"}) {
+        const report::ReportContent all = report::loadReportContent(root_, file, {"ROMA", core::Date{2026, 12, 14}});
+        ASSERT_TRUE(all.sections.size() >= 3 && all.sections[1].keepTogether && all.sections[2].keepTogether) << file;
+        for (int employees = 1; employees <= 90; ++employees) {
+            SCOPED_TRACE(std::string(file) + " with " + std::to_string(employees) + " employees");
+            report::ReportContent content = all;
+            // The first `employees` rows and the grand total.
+            auto& lines = content.sections[0].lines;
+            lines.erase(lines.begin() + employees, lines.end() - 1);
+            const ReportPagePainter painter(content);
+            std::set<std::size_t> blockPages;
+            std::size_t blockLines = 0;
+            for (std::size_t page = 0; page < painter.pages().size(); ++page)
+                for (const report::PageSpan& span : painter.pages()[page].spans)
+                    if (span.section == 1 || span.section == 2) {
+                        blockPages.insert(page);
+                        blockLines += span.end - span.first;
+                    }
+            EXPECT_EQ(blockPages.size(), 1u);
+            EXPECT_EQ(blockLines, content.sections[1].lines.size() + content.sections[2].lines.size());
+        }
+    }
+
+    // The attachment of 45 employees as it prints: its name on every page, the block on one page,
+    // each payment by its name.
+    db::RecordSet(database_, "Tabella3").deleteRows(46, 90);
+    const QString pdf = pdfIn("allegato.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("Vers.rpt");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    const QStringList pages = pagesOf(pdfText(pdf));
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& page : pages) EXPECT_TRUE(page.contains(QStringLiteral("Allegato A - Contributi e ritenute")));
+    int blockPage = -1;
+    for (int p = 0; p < pages.size(); ++p)
+        if (pages[p].contains(QStringLiteral("I.R.PE.F."))) blockPage = p;
+    ASSERT_GE(blockPage, 0);
+    for (const char* line : {"INAIL da versare entro il", "Aliquota contributo previdenziale dipendente",
+                             "Aliquota IRAP a carico Ente", "31-07-24", "23,80", "0,35"})
+        EXPECT_TRUE(pages[blockPage].contains(QString::fromUtf8(line))) << line;
+    const QString text = pagesOf(pdfText(pdf)).join(QString());
+    // The name wraps in its column.
+    EXPECT_TRUE(text.contains(QStringLiteral("Contributo Previdenziale a carico")));
+    EXPECT_TRUE(text.contains(QStringLiteral("IRAP a carico Ente")));
+    for (const char* code : {"Coprdi", "Coirap"}) EXPECT_FALSE(text.contains(QString::fromUtf8(code))) << code;
+}
+
+// The statement totals its shares as well as its amount.
+TEST_F(ReportPrint, TheStatementTotalsTheStatesAndTheCommunesShares) {
+    db::RecordSet header(database_, "Tabella5");
+    header.addNew();
+    header.setField("Comune", std::string("ROMA"));
+    header.setField("Elezione", std::string("Politiche"));
+    header.setField("Data", std::string("del 5 Giugno 2024"));
+    header.update();
+    db::RecordSet statement(database_, "Tabella9");
+    statement.addNew();
+    const std::vector<std::tuple<const char*, const char*, const char*, std::int64_t>> lines{
+        {"onorari", "Stato1", "Onorari1", 100000},
+        {"straordinario", "Stato2", "Straordinario1", 50000},
+        {"trasporti", "Stato7", "Trasporti1", 2501},
+    };
+    std::int64_t total = 0;
+    for (const auto& [amount, state, commune, cents] : lines) {
+        statement.setField(amount, core::Currency::fromRaw(cents * 100));
+        statement.setField(state, core::Currency::fromRaw(cents * 50 - (cents % 2) * 50));
+        statement.setField(commune, core::Currency::fromRaw(cents * 50 + (cents % 2) * 50));
+        total += cents;
+    }
+    statement.setField("totale", core::Currency::fromRaw(total * 100));
+    statement.setField("acconti", core::Currency::fromRaw(0));
+    statement.setField("differenza", core::Currency::fromRaw(total * 100));
+    statement.update();
+
+    const QString pdf = pdfIn("rendiconto.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("rendstamp.rpt");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+    // 1.000,00 + 500,00 + 25,01: the State 500,00 + 250,00 + 12,50, the Commune 500,00 + 250,00 + 12,51.
+    const QString text = pdfText(pdf, {QStringLiteral("-layout")});
+    static const QRegularExpression totalLine(QStringLiteral("Totale rendiconto\\s+1\\.525,01\\s+762,50\\s+762,51\\n"));
+    EXPECT_TRUE(totalLine.match(text).hasMatch()) << text.toStdString();
 }
 
 TEST_F(ReportPrint, TheTariffTableLeavesOutItsEmptyExQualificaColumn) {
@@ -522,9 +650,12 @@ TEST_F(PaymentsListPreview, TheCompleteListShowsEveryDocumentOfTheElectionWithIt
     ASSERT_TRUE(preview.saveAsPdf(saved));
     const QString text = pdfText(saved);
     for (const char* shown : {"Elenco dei versamenti di contributi e ritenute", "Comune di COMUNE DI BORVANTIDE",
-                              "Elezioni Politiche del 5 Giugno 2024", "Coprdi", "Mandato di pagamento", "12-06-24",
-                              "15,25", "Inps", "Mod. F24", "01-08-24", "39,54", "in originale e copia autenticata"})
+                              "Elezioni Politiche del 5 Giugno 2024", "Contributo Previdenziale a carico dipendente",
+                              "Mandato di pagamento", "12-06-24", "15,25", "INPS", "Mod. F24", "01-08-24", "39,54",
+                              "in originale e copia autenticata", "Importi dovuti", "I.R.PE.F."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    // The kinds print by their names, not by the codes the documents store.
+    for (const char* code : {"Coprdi", "Inps", "Cofocrdi", "Irpef"}) EXPECT_FALSE(text.contains(QString::fromUtf8(code))) << code;
     // The rows were the run's own: the report tables are empty again.
     EXPECT_EQ(db::RecordSet(db::Database::open(db::reportDatabasePath(root_ / "Stampe")), "Tabella11").rowCount(), 0);
     preview.close();

@@ -81,7 +81,9 @@ TEST(StatementPrint, TheTwoLevelStatementPrintsEachLineWithItsSharesInColumns) {
     EXPECT_EQ(line(QStringLiteral("Lavoro straordinario")),
               QStringLiteral("Lavoro straordinario (oneri e INAIL) 1.234,56 617,28 617,28"));
     EXPECT_EQ(line(QStringLiteral("Stampati non forniti")), QStringLiteral("Stampati non forniti dallo Stato 800,00 400,00 400,00"));
-    EXPECT_EQ(line(QStringLiteral("Totale rendiconto")), QStringLiteral("Totale rendiconto 2.854,56"));
+    // The shares are totalled too: 145 + 140 + 617,28 + 400; 145 + 617,28 + 400; 130 + 60.
+    EXPECT_EQ(line(QStringLiteral("Totale rendiconto")),
+              QStringLiteral("Totale rendiconto 2.854,56 1.302,28 1.162,28 190,00"));
     EXPECT_FALSE(text.contains(QStringLiteral("Conguaglio")));   // no adjustment: its lines are left out
 
     std::error_code ignored;

@@ -4,6 +4,7 @@
 #include "platform/db/db_error.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace printout {
 
@@ -53,8 +54,26 @@ std::string PrintoutRun::run(const PrintoutRequest& request) {
     engine_.setDestination(request.destination);
     std::string failure;
     if (!engine_.run()) failure = failureOf(engine_);
-    const std::string removal = discard();
+    std::string removal = request.afterRun == AfterRun::EmptyTables ? emptyTables() : std::string();
+    // Its own rows, gone already when the tables were emptied; and the log.
+    const std::string discarded = discard();
+    if (removal.empty()) removal = discarded;
     return failure.empty() ? removal : failure;
+}
+
+std::string PrintoutRun::emptyTables() {
+    std::string failure;
+    std::vector<db::RecordSet*> tables;
+    for (const AddedSpan& span : added_)
+        if (std::find(tables.begin(), tables.end(), span.table) == tables.end()) tables.push_back(span.table);
+    for (db::RecordSet* table : tables) {
+        try {
+            table->deleteRows(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        } catch (const db::DbError& error) {
+            if (failure.empty()) failure = error.description();
+        }
+    }
+    return failure;
 }
 
 std::string PrintoutRun::discard() {

@@ -17,10 +17,17 @@ namespace printout {
 // A row for a report table: field names with their values; fields not named stay null.
 using ReportRow = std::vector<std::pair<std::string, db::Value>>;
 
+// What goes after the run. A printout normally takes out exactly the rows it added, because
+// another printout may have its own rows in the same table. A printout that alone fills its table
+// (nothing else can be filling it while one click runs) empties the table whole, so that rows an
+// interrupted printout left there are not printed again and again.
+enum class AfterRun { RemoveRowsAdded, EmptyTables };
+
 struct PrintoutRequest {
     std::string reportFile;  // the definition's file name in Stampe (case does not matter)
     std::string title;       // the preview window's title; empty for none
     report::Destination destination = report::Destination::Window;
+    AfterRun afterRun = AfterRun::RemoveRowsAdded;   // EmptyTables: every table the run added rows to
 };
 
 class PrintoutRun {
@@ -36,8 +43,9 @@ public:
     void add(db::RecordSet& table, const std::vector<ReportRow>& rows);
     void add(db::RecordSet& table, const ReportRow& row) { add(table, std::vector<ReportRow>{row}); }
 
-    // Runs the report on the rows added, then removes them. Returns an empty text when the report
-    // ran, else what went wrong, for the person.
+    // Runs the report on the rows added, then removes them (or empties their tables, as the request
+    // says), whatever the run returned. Returns an empty text when the report ran, else what went
+    // wrong, for the person.
     std::string run(const PrintoutRequest& request);
 
     // Removes the rows added without running the report (a printout that stops early). Returns
@@ -56,6 +64,8 @@ private:
     };
 
     void remember(db::RecordSet& table, std::int64_t rowid);
+    // Deletes every row of the tables this run added to; why one could not be emptied, or nothing.
+    std::string emptyTables();
 
     report::ReportEngine& engine_;
     std::vector<AddedSpan> added_;

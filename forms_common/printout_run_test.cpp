@@ -60,6 +60,39 @@ TEST_F(PrintoutRunTest, AFailedRunIsToldAndStillRemovesItsRows) {
     EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
 }
 
+// A printout that alone fills its tables empties them after the run, whatever the run returned:
+// the row an interrupted printout left is printed once, with this one's, and then goes. Without
+// a run (a row that cannot be stored) only its own rows go.
+TEST_F(PrintoutRunTest, APrintoutThatOwnsItsTablesEmptiesThemAfterTheRun) {
+    PrintoutRequest owning = tariffs;
+    owning.afterRun = printout::AfterRun::EmptyTables;
+    db::RecordSet tabella1(database, "Tabella1");
+    db::RecordSet tabella5(database, "Tabella5");
+    harness::addReportRow(root.path(), "Tabella5", {{"Comune", "altrui"}});
+    harness::addReportRow(root.path(), "Tabella6", {{"DataA", "01-05-24"}});
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed run" : "run");
+        if (fails) {
+            harness::addReportRow(root.path(), "Tabella1", {{"Categoria", "altrui"}});
+            harness::addReportRow(root.path(), "Tabella5", {{"Comune", "altrui"}});
+            engine.failNextRun("stampante non pronta");
+        }
+        PrintoutRun printout(engine);
+        printout.add(tabella1, rows);
+        printout.add(tabella5, ReportRow{{"Comune", std::string("Comune di Prova")}});
+        EXPECT_EQ(printout.run(owning), fails ? "stampante non pronta" : "");
+        EXPECT_EQ(engine.lastRun().tables.rowCount("Tabella1"), 3u);
+        EXPECT_EQ(engine.lastRun().tables.rowCount("Tabella5"), 2u);
+        EXPECT_TRUE(texts("Tabella1", "Categoria").empty());
+        EXPECT_TRUE(texts("Tabella5", "Comune").empty());
+        // A table it added nothing to is not its own.
+        EXPECT_EQ(harness::snapshotReportTables(root.path()).rowCount("Tabella6"), 1u);
+    }
+    harness::addReportRow(root.path(), "Tabella1", {{"Categoria", "altrui"}});
+    EXPECT_NE(printout::runPrintout(engine, tabella1, {rows[0], ReportRow{{"NoSuchField", std::string("x")}}}, owning), "");
+    EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
+}
+
 TEST_F(PrintoutRunTest, RowsOfSeveralTablesGoAlsoWhenThePrintoutStopsEarly) {
     db::RecordSet tabella1(database, "Tabella1");
     db::RecordSet tabella5(database, "Tabella5");

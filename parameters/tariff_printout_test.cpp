@@ -46,13 +46,18 @@ TEST_F(TariffPrintoutTest, ReportReadsTheRowsWhichAreGoneAfterwards) {
     EXPECT_TRUE(categoriesNow().empty());
 }
 
-TEST_F(TariffPrintoutTest, FailedRunStillRemovesExactlyTheRowsItAdded) {
+// Nothing else fills Tabella1 while the click runs: a row an interrupted printout left goes with
+// the tariffs, also when the run fails, and is not printed again by the next printout.
+TEST_F(TariffPrintoutTest, ARowLeftInTheTableIsPrintedOnceAndGoesWithTheTariffs) {
     harness::addReportRow(root.path(), "Tabella1", {{"Categoria", "left by another printout"}});
     engine.failNextRun("stampante non pronta");
     db::RecordSet tabella1(database, "Tabella1");
     EXPECT_EQ(parameters::printTariffTable(tabella1, engine, rows), "stampante non pronta");
     EXPECT_EQ(engine.lastRun().tables.rowCount("Tabella1"), 4u);
-    EXPECT_EQ(categoriesNow(), (std::vector<std::string>{"left by another printout"}));
+    EXPECT_TRUE(categoriesNow().empty());
+    EXPECT_EQ(parameters::printTariffTable(tabella1, engine, rows), "");
+    EXPECT_EQ(engine.lastRun().tables.table("Tabella1").text(0, "Categoria"), "D7");
+    EXPECT_EQ(engine.lastRun().tables.rowCount("Tabella1"), 3u);
 }
 
 }  // namespace

@@ -73,16 +73,41 @@ TEST_F(PaymentPrintoutsTest, TheCompleteListShowsEachDocumentThenTheTotalsDue) {
     ASSERT_EQ(list.heading.size(), 2u);
     EXPECT_EQ(list.heading[0].left, "Comune di COMUNE DI BORVANTIDE");
     EXPECT_EQ(list.heading[1].left, "Elezioni Politiche e Comunali del 5 Giugno 2024");
-    ASSERT_EQ(list.sections.size(), 1u);
-    const auto& lines = list.sections[0].lines;
-    ASSERT_EQ(lines.size(), 8u);
-    const std::string order = joined(lines[0]);
-    EXPECT_NE(order.find("Mandato di pagamento"), std::string::npos) << order;
-    EXPECT_NE(order.find("|12|12-06-24|"), std::string::npos) << order;
-    EXPECT_NE(order.find("15,25"), std::string::npos) << order;
-    EXPECT_NE(joined(lines[1]).find("Il versamento sarà effettuato entro il"), std::string::npos);
-    EXPECT_NE(joined(lines[6]).find("850,50"), std::string::npos) << joined(lines[6]);
-    EXPECT_NE(joined(lines[2]).find("%8,85"), std::string::npos);
+    // The documents, then the totals due as a list of their own, each kind by its name.
+    ASSERT_EQ(list.sections.size(), 2u);
+    const auto& documents = list.sections[0].lines;
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(joined(documents[0]), "Contributo Previdenziale a carico dipendente|%8,85|Mandato di pagamento|12|12-06-24|"
+                                    "in originale e copia autenticata|15,25|");
+    EXPECT_EQ(joined(documents[1]), "INAIL||Il versamento sarà effettuato entro il||31-07-24||0,87|");
+    EXPECT_EQ(list.sections[1].columns[0].heading, "Importi dovuti");
+    std::vector<std::string> totals;
+    for (const report::ReportLine& line : list.sections[1].lines) totals.push_back(joined(line));
+    EXPECT_EQ(totals, (std::vector<std::string>{"Contributo Previdenziale a carico dipendente|%8,85|15,25|",
+                                                "Contributo Fondo Credito a carico dipendente|%0,35|0,87|",
+                                                "Contributo Previdenziale a carico Ente|%23,8|39,54|",
+                                                "IRAP  a carico Ente|%8,5|14,12|",
+                                                "I.R.PE.F.|-|850,50|",
+                                                "INAIL|-|0,87|"}));
+}
+
+// With no document recorded the complete list says so above the totals due, and the adjustment's
+// list says so alone.
+TEST_F(PaymentPrintoutsTest, AListWithoutDocumentsSaysSo) {
+    add("Tabella11", totalDueRows({"%8,85", "%0,35", "%23,8", "%8,5"}, {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+                                  captions));
+    const report::ReportContent list = content("ElenVers.rpt");
+    ASSERT_EQ(list.sections.size(), 2u);
+    ASSERT_EQ(list.sections[0].lines.size(), 1u);
+    EXPECT_EQ(joined(list.sections[0].lines[0]), "Nessun documento di versamento registrato|");
+    EXPECT_EQ(list.sections[1].lines.size(), 6u);
+
+    db::RecordSet(database, "Tabella11").deleteRows(0, 1000);
+    add("Tabella5", {headerRow(std::string(60, ' '), "Politiche", "del 5 Giugno 2024")});
+    const report::ReportContent adjustment = content("versc.rpt");
+    ASSERT_EQ(adjustment.sections.size(), 1u);
+    ASSERT_EQ(adjustment.sections[0].lines.size(), 1u);
+    EXPECT_EQ(joined(adjustment.sections[0].lines[0]), "Nessun documento di versamento registrato|");
 }
 
 TEST_F(PaymentPrintoutsTest, TheContributionsTotalTheEmployeesAndListTheRatesAndDocuments) {
@@ -110,6 +135,7 @@ TEST_F(PaymentPrintoutsTest, TheContributionsTotalTheEmployeesAndListTheRatesAnd
                                   captions, PaymentMode::Normal)});
 
     const report::ReportContent printed = content("Vers.rpt");
+    EXPECT_EQ(printed.title, "Allegato A - Contributi e ritenute sul lavoro straordinario");
     ASSERT_EQ(printed.heading.size(), 3u);
     EXPECT_EQ(printed.heading[1].left, "Elezioni Politiche del 5 Giugno 2024");
     EXPECT_EQ(printed.heading[2].left, "Periodo dal 01-05-24 al 31-05-24");
@@ -120,7 +146,7 @@ TEST_F(PaymentPrintoutsTest, TheContributionsTotalTheEmployeesAndListTheRatesAnd
     EXPECT_NE(joined(employees[2]).find("15,25"), std::string::npos) << joined(employees[2]);
     EXPECT_NE(joined(printed.sections[1].lines[0]).find("850,50"), std::string::npos);
     EXPECT_NE(joined(printed.sections[2].lines[0]).find("8,85"), std::string::npos);
-    EXPECT_NE(joined(printed.sections[3].lines[0]).find("Mod. F24"), std::string::npos);
+    EXPECT_EQ(joined(printed.sections[3].lines[0]).find("Contributo Previdenziale a carico dipendente|%8,85|Mod. F24|"), 0u);
 }
 
 TEST_F(PaymentPrintoutsTest, TheAdjustmentListKeepsTheStoredNameAndSaysWhenInailIsDue) {

@@ -11,6 +11,8 @@
 #include "core/records/overtime_control_record.h"
 #include "core/save_journal.h"
 #include "core/records/versum_record.h"
+#include "platform/db/shipped_data.h"
+#include "platform/report/report_definition.h"
 #include "platform/report/report_files.h"
 #include "testing/capturing_report_engine.h"
 #include "testing/form_test.h"
@@ -35,6 +37,26 @@ protected:
 
     std::filesystem::path folder = core::elezioniDir() / "Politiche" / "05-06-24";
 };
+
+// The printed lists name each kind as the form's check boxes do, in every list that prints a kind.
+TEST_F(FrmVersamentiTest, ThePrintedListsNameEachKindAsTheFormDoes) {
+    auto& f = app.form<frmVersamenti>();
+    const std::vector<std::pair<std::string, std::string>> shown{
+        {"Coprdi", f.Check1.caption()}, {"Cofocrdi", f.Check2.caption()}, {"Copren", f.Check3.caption()},
+        {"Coirap", f.Check4.caption()}, {"Irpef", f.Check5.caption()},    {"Inail", f.Check11.caption()},
+        {"Inps", f.Check17.caption()}};
+    for (const char* file : {"ElenVers.rpt", "Vers.rpt", "versc.rpt"}) {
+        const report::ReportDefinition definition = report::loadReportDefinition(db::shippedDataDir() / "reports" / file);
+        std::size_t kindColumns = 0;
+        for (const report::ReportTableView& table : definition.tables)
+            for (const report::ReportColumn& column : table.columns)
+                if (column.field == "Mother") {
+                    ++kindColumns;
+                    EXPECT_EQ(column.names, shown) << file;
+                }
+        EXPECT_GT(kindColumns, 0u) << file;
+    }
+}
 
 TEST_F(FrmVersamentiTest, TheHubsRequestSearchesTheElectionAndEntersTheAdjustmentModeOnce) {
     forms_common::openPaymentsForAdjustment(app, "Politiche", "05-06-24");

@@ -71,7 +71,8 @@ core::Currency summand(const db::Value& value) {
 // Calls `visit` with the values of `fields` of every row of `table`, in the order the rows were
 // added: one query for the whole table, as a long report reads thousands of rows.
 template <class Visit>
-void forEachRow(db::Database& database, const std::string& table, const std::vector<std::string>& fields, Visit visit) {
+void forEachRow(db::Database& database, const std::string& table, const std::vector<std::string>& fields,
+                const std::optional<RowFilter>& filter, Visit visit) {
     const db::TableSchema& schema = database.table(table);
     std::string list;
     std::vector<db::ColumnType> types;
@@ -80,7 +81,9 @@ void forEachRow(db::Database& database, const std::string& table, const std::vec
         list += (list.empty() ? "" : ", ") + db::quotedName(column.name);
         types.push_back(column.type);
     }
-    db::Statement& select = database.prepare("SELECT " + list + " FROM " + db::quotedName(schema.name) + " ORDER BY rowid");
+    std::string where;
+    if (filter) where = " WHERE " + db::quotedName(schema.column(filter->field).name) + (filter->filled ? " IS NOT NULL" : " IS NULL");
+    db::Statement& select = database.prepare("SELECT " + list + " FROM " + db::quotedName(schema.name) + where + " ORDER BY rowid");
     std::vector<db::Value> values(fields.size());
     while (select.step()) {
         for (std::size_t i = 0; i < fields.size(); ++i) values[i] = select.columnValue(static_cast<int>(i), types[i]);
@@ -88,10 +91,18 @@ void forEachRow(db::Database& database, const std::string& table, const std::vec
     }
 }
 
+// A stored value as the column prints it: by its name when the column gives it one.
+std::string shownValue(const ReportColumn& column, std::string cell) {
+    const std::string_view value = core::trimBlanks(cell);
+    for (const auto& [stored, name] : column.names)
+        if (stored == value) return name;
+    return cell;
+}
+
 // The first row of a one-row table as lines "label  value"; an empty table prints nothing. The
 // values line up on the right, under one another, whatever their kind. A line with several fields
 // prints each in a value column of its own, under the headings of "values:"; an optional line whose
-// values are all blank is left out.
+// fields are all blank is left out; a line that sums the lines above it prints as a total.
 ReportSection labelledLines(db::Database& database, const ReportTableView& view) {
     std::vector<std::string> fields;
     std::size_t valueColumns = std::max<std::size_t>(1, view.valueHeadings.size());
@@ -100,12 +111,14 @@ ReportSection labelledLines(db::Database& database, const ReportTableView& view)
         fields.insert(fields.end(), column.moreFields.begin(), column.moreFields.end());
         valueColumns = std::max(valueColumns, column.moreFields.size() + 1);
     }
+    std::erase(fields, std::string(kSumOfLinesAbove));
     std::optional<std::vector<db::Value>> first;
-    forEachRow(database, view.table, fields, [&](const std::vector<db::Value>& values) {
+    forEachRow(database, view.table, fields, std::nullopt, [&](const std::vector<db::Value>& values) {
         if (!first) first = values;
     });
     ReportSection section;
     section.columnHeadings = !view.valueHeadings.empty();
+    section.keepTogether = true;
     const double labelWidth = valueColumns == 1 ? 0.5 : 0.4;
     const double valueWidth = valueColumns == 1 ? 0.3 : 0.6 / static_cast<double>(valueColumns);
     section.columns.push_back({"", Alignment::Left, labelWidth});
@@ -114,18 +127,32 @@ ReportSection labelledLines(db::Database& database, const ReportTableView& view)
                                    Alignment::Right, valueWidth});
     if (!first) return section;
     std::size_t next = 0;
+    std::vector<core::Currency> sumsAbove(valueColumns);
     for (const ReportColumn& column : view.columns) {
         std::string label = column.heading;
         std::replace(label.begin(), label.end(), '\n', ' ');
         std::vector<std::string> cells{label};
+        std::vector<core::Currency> amounts;
         bool anyValue = false;
+        bool sums = false;
         for (std::size_t f = 0; f <= column.moreFields.size(); ++f) {
-            cells.push_back(formatCell(column.format, (*first)[next++]));
-            anyValue = anyValue || !cells.back().empty();
+            const std::string& field = f == 0 ? column.field : column.moreFields[f - 1];
+            if (field == kSumOfLinesAbove) {
+                cells.push_back(formatCell(column.format, sumsAbove[f]));
+                amounts.emplace_back();
+                sums = true;
+            } else {
+                const db::Value& value = (*first)[next++];
+                cells.push_back(shownValue(column, formatCell(column.format, value)));
+                amounts.push_back(summand(value));
+                anyValue = anyValue || !cells.back().empty();
+            }
         }
         if (column.optional && !anyValue) continue;
+        if (!sums)
+            for (std::size_t v = 0; v < amounts.size(); ++v) sumsAbove[v] += amounts[v];
         cells.resize(valueColumns + 1);
-        section.lines.push_back({LineKind::Row, std::move(cells), false});
+        section.lines.push_back({sums ? LineKind::GrandTotal : LineKind::Row, std::move(cells), false});
     }
     return section;
 }
@@ -172,12 +199,12 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
         std::vector<std::vector<core::Currency>> rowSums;
         std::vector<std::string> groupValues;
         std::vector<bool> columnSaysSomething(columnCount, false);
-        forEachRow(*reportDatabase, view.table, fields, [&](const std::vector<db::Value>& values) {
+        forEachRow(*reportDatabase, view.table, fields, view.filter, [&](const std::vector<db::Value>& values) {
             std::vector<std::string> cells;
             cells.reserve(columnCount);
             for (std::size_t c = 0; c < columnCount; ++c) {
                 const ReportColumn& column = view.columns[c];
-                cells.push_back(formatCell(column.format, values[columnField[c]]));
+                cells.push_back(shownValue(column, formatCell(column.format, values[columnField[c]])));
                 if (column.optional) {
                     if (saysNothing(cells.back())) cells.back().clear();
                     else columnSaysSomething[c] = true;
@@ -229,6 +256,8 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
             return line;
         };
 
+        // Printed across the table, as a group heading is, so that a list with nothing in it says so.
+        if (rows.empty() && !view.emptyText.empty()) section.lines.push_back({LineKind::GroupHeading, {view.emptyText}, false});
         std::vector<core::Currency> groupSums(summed.size());
         std::vector<core::Currency> grandSums(summed.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {

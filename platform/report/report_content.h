@@ -41,6 +41,9 @@ struct ReportSection {
     std::vector<ReportLine> lines;
     std::size_t labelColumns = 1;   // the columns a total's label spans, before the first sum
     bool columnHeadings = true;     // false for a table printed as labelled lines
+    // Labelled lines (the withholdings, the rates, a statement) read as one block: they go on one
+    // page, together with the labelled lines that follow them.
+    bool keepTogether = false;
 };
 
 struct ReportContent {

@@ -183,6 +183,77 @@ TEST_F(ReportContentTest, LabelledLinesWithSeveralValuesPrintThemInColumnsAndLea
                                   {LineKind::Row, {"Acconti", "0,00", "", ""}}}));
 }
 
+// The statement's total line adds up the shares of the lines above it, whatever they are; an
+// optional line left out adds nothing, and a total line whose own field is blank is left out too.
+TEST_F(ReportContentTest, ATotalLineSumsEachValueColumnOfTheLinesAbove) {
+    db::RecordSet statement(database_, "Tabella9");
+    statement.addNew();
+    statement.setField("onorari", core::Currency::fromRaw(10000100));
+    statement.setField("Stato1", std::string("500,01"));
+    statement.setField("Onorari1", core::Currency::fromRaw(5000000));
+    statement.setField("cabine", core::Currency::fromRaw(3000000));
+    statement.setField("Magonorari", core::Currency::fromRaw(1000000));
+    statement.setField("MagonorariB", core::Currency::fromRaw(2000000));
+    statement.setField("totale", core::Currency::fromRaw(13000100));
+    statement.setField("acconti", core::Currency::fromRaw(1000000));
+    statement.update();
+    const ReportContent content = read("title: t\n"
+                                       "lines: Tabella9\n"
+                                       "values: Importo | Stato | Comune\n"
+                                       "column: onorari, Stato1, Onorari1 | Onorari | amount\n"
+                                       "column: speciale, Stato3, Speciale1 | Speciali | amount | | optional\n"
+                                       "column: cabine, Magonorari, MagonorariB | Cabine | amount\n"
+                                       "column: totale, sum, sum | Totale rendiconto | amount\n"
+                                       "column: acconti | Acconti | amount\n"
+                                       "column: differenza, sum, sum | Altro totale | amount | | optional\n");
+    const ReportSection& lines = content.sections.at(0);
+    EXPECT_EQ(linesOf(lines), (std::vector<std::pair<LineKind, Cells>>{
+                                  {LineKind::Row, {"Onorari", "1.000,01", "500,01", "500,00"}},
+                                  {LineKind::Row, {"Cabine", "300,00", "100,00", "200,00"}},
+                                  {LineKind::GrandTotal, {"Totale rendiconto", "1.300,01", "600,01", "700,00"}},
+                                  {LineKind::Row, {"Acconti", "100,00", "", ""}}}));
+    EXPECT_TRUE(lines.keepTogether);
+}
+
+// A payment list prints each kind by its name, the documents and the totals due apart (the totals
+// have no document number), and says so when there is no document.
+TEST_F(ReportContentTest, StoredCodesPrintByTheirNamesAndAFilterSplitsTheRows) {
+    const std::string definition = "title: t\n"
+                                   "table: Tabella11\n"
+                                   "where: Numero | filled\n"
+                                   "empty: Nessun documento\n"
+                                   "column: Mother | Versamento | text | 50%\n"
+                                   "name: Coprdi | Contributo dipendente\n"
+                                   "name: Irpef | I.R.PE.F.\n"
+                                   "column: Importo | Importo | amount | 20%\n"
+                                   "table: Tabella11\n"
+                                   "where: Numero | empty\n"
+                                   "column: Mother | Importi dovuti | text | 50%\n"
+                                   "name: Coprdi | Contributo dipendente\n"
+                                   "column: Importo | Importo | amount | 20%\n";
+    addPayment("Coprdi", 150000);
+    auto content = read(definition);
+    EXPECT_EQ(linesOf(content.sections.at(0)),
+              (std::vector<std::pair<LineKind, Cells>>{{LineKind::GroupHeading, {"Nessun documento"}}}));
+    EXPECT_EQ(linesOf(content.sections.at(1)),
+              (std::vector<std::pair<LineKind, Cells>>{{LineKind::Row, {"Contributo dipendente", "15,00"}}}));
+
+    db::RecordSet rows(database_, "Tabella11");
+    for (const auto& [code, number] : std::vector<std::pair<std::string, std::int64_t>>{{"Coprdi    ", 12}, {"Irpef", 0}, {"Altro", 3}}) {
+        rows.addNew();
+        rows.setField("Mother", code);
+        rows.setField("Numero", number);
+        rows.setField("Importo", core::Currency::fromRaw(10000));
+        rows.update();
+    }
+    content = read(definition);
+    EXPECT_EQ(linesOf(content.sections.at(0)), (std::vector<std::pair<LineKind, Cells>>{
+                                                   {LineKind::Row, {"Contributo dipendente", "1,00"}},
+                                                   {LineKind::Row, {"I.R.PE.F.", "1,00"}},
+                                                   {LineKind::Row, {"Altro", "1,00"}}}));
+    EXPECT_EQ(content.sections.at(1).lines.size(), 1u);
+}
+
 TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
     const std::string definition = "title: t\ntable: Tabella1\n"
                                    "column: Categoria | Categoria | text | 20%\n"

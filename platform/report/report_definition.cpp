@@ -6,6 +6,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/shipped_data.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace report {
@@ -86,7 +87,10 @@ ReportColumn columnNamed(std::string_view value, std::size_t line) {
     const auto parts = split(value, '|');
     if (parts.size() < 3 || parts.size() > 5 || parts[0].empty())
         throw ReportDefinitionError(line, "la colonna vuole \"campo | intestazione | formato [| larghezza [| optional]]\"");
-    ReportColumn column{parts[0], headingText(parts[1], line), formatNamed(parts[2], line)};
+    ReportColumn column;
+    column.field = parts[0];
+    column.heading = headingText(parts[1], line);
+    column.format = formatNamed(parts[2], line);
     if (parts.size() > 3) column.width = widthNamed(parts[3], line);
     if (parts.size() > 4) {
         if (parts[4] != "optional") throw ReportDefinitionError(line, "opzione sconosciuta \"" + parts[4] + "\"");
@@ -118,8 +122,16 @@ void checkTable(const ReportTableView& view, std::size_t line) {
     const std::string where = " (tabella " + view.table + ")";
     if (view.columns.empty()) throw ReportDefinitionError(line, "la tabella " + view.table + " non ha colonne");
     if (view.labelledLines && (view.group || !view.sums.empty() || !view.groupTotalLabel.empty() ||
-                               !view.grandTotalLabel.empty()))
-        throw ReportDefinitionError(line, "una tabella a righe non ha gruppi né totali" + where);
+                               !view.grandTotalLabel.empty() || view.filter || !view.emptyText.empty()))
+        throw ReportDefinitionError(line, "una tabella a righe non ha gruppi, totali, filtri né testo per l'assenza di righe" + where);
+    for (const auto& column : view.columns) {
+        const bool sums = column.field == kSumOfLinesAbove ||
+                          std::find(column.moreFields.begin(), column.moreFields.end(), kSumOfLinesAbove) != column.moreFields.end();
+        if (sums && !view.labelledLines)
+            throw ReportDefinitionError(line, "\"sum\" al posto di un campo solo nelle righe (\"lines:\")" + where);
+        if (sums && !isNumberFormat(column.format))
+            throw ReportDefinitionError(line, "si sommano solo righe di numeri: " + column.heading + where);
+    }
     for (const auto& column : view.columns)
         if (!view.valueHeadings.empty() && column.moreFields.size() + 1 > view.valueHeadings.size())
             throw ReportDefinitionError(line, "la riga " + column.heading + " ha più valori delle colonne di \"values:\"" + where);
@@ -206,6 +218,21 @@ ReportDefinition parseReportDefinition(std::string_view text) {
                 column.moreFields.assign(fields.begin() + 1, fields.end());
             }
             table->columns.push_back(std::move(column));
+        } else if (key == "name") {
+            if (!table || table->columns.empty()) throw ReportDefinitionError(lineNumber, "\"name:\" dopo una colonna");
+            const auto parts = split(value, '|');
+            if (parts.size() != 2 || parts[0].empty())
+                throw ReportDefinitionError(lineNumber, "il nome vuole \"valore | testo stampato\"");
+            table->columns.back().names.emplace_back(parts[0], parts[1]);
+        } else if (key == "where") {
+            if (needTable().filter) throw ReportDefinitionError(lineNumber, "\"where:\" ripetuto");
+            const auto parts = split(value, '|');
+            if (parts.size() != 2 || parts[0].empty() || (parts[1] != "filled" && parts[1] != "empty"))
+                throw ReportDefinitionError(lineNumber, "il filtro vuole \"campo | filled\" o \"campo | empty\"");
+            table->filter = RowFilter{parts[0], parts[1] == "filled"};
+        } else if (key == "empty") {
+            if (value.empty()) throw ReportDefinitionError(lineNumber, "\"empty:\" senza testo");
+            needTable().emptyText = value;
         } else if (key == "values") {
             if (!needTable().labelledLines) throw ReportDefinitionError(lineNumber, "\"values:\" solo dopo \"lines:\"");
             if (!table->valueHeadings.empty()) throw ReportDefinitionError(lineNumber, "\"values:\" ripetuto");
@@ -272,7 +299,9 @@ std::vector<std::string> missingNames(const ReportDefinition& definition, db::Da
             fields.push_back(column.field);
             fields.insert(fields.end(), column.moreFields.begin(), column.moreFields.end());
         }
+        if (view.labelledLines) std::erase(fields, std::string(kSumOfLinesAbove));
         if (view.group) fields.push_back(view.group->field);
+        if (view.filter) fields.push_back(view.filter->field);
         check(view.table, fields);
     }
     return missing;

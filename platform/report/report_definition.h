@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -35,8 +36,20 @@ struct ReportColumn {
     double width = 0;        // share of the printable width (0.25 for "25%"); 0 shares what is left
     bool optional = false;   // left out, its width unused, when no row has a value in it (blank or "-")
     // In a table printed as labelled lines: the further fields printed on the same line, each in
-    // a value column of its own ("amount, State share, other share").
+    // a value column of its own ("amount, State share, other share"). kSumOfLinesAbove in place
+    // of a field prints the total of its value column over the lines above, as a total line.
     std::vector<std::string> moreFields;
+    // What a stored value prints as ("Coprdi" → "Contributo Previdenziale a carico dipendente"),
+    // compared without the blanks around it; a value not listed prints as it is.
+    std::vector<std::pair<std::string, std::string>> names;
+};
+
+inline constexpr std::string_view kSumOfLinesAbove = "sum";
+
+// Which rows of its table a list prints: those whose field holds a value, or those where it holds none.
+struct RowFilter {
+    std::string field;
+    bool filled = true;
 };
 
 enum class GroupBreak {
@@ -59,6 +72,8 @@ struct ReportTableView {
     // the lines without headings.
     std::vector<std::string> valueHeadings;
     std::vector<ReportColumn> columns;
+    std::optional<RowFilter> filter;   // every row when none
+    std::string emptyText;             // printed across the table when it has no row to print
     std::optional<ReportGroup> group;
     std::vector<std::string> sums;   // fields of shown amount or whole columns, summed
     std::string groupTotalLabel;     // a total line after each group, when set

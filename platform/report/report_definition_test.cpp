@@ -131,7 +131,18 @@ TEST(ReportDefinition, ABadLineIsReportedWithItsNumber) {
              {"title: t\ntable: T\nvalues: A | B\n", 3},
              {"title: t\nlines: T\nvalues: A\ncolumn: a, b | c | amount\n", 2},
              {"title: t\nlines: T\ncolumn: a, , b | c | amount\n", 3},
-             {"title: t\nlines:\n", 2}}) {
+             {"title: t\nlines:\n", 2},
+             // Names follow a column; a filter is a field that holds a value or none.
+             {"title: t\ntable: T\nname: a | b\n", 3},
+             {"title: t\ntable: T\ncolumn: a | b | text\nname: a\n", 4},
+             {"title: t\ntable: T\ncolumn: a | b | text\nwhere: a | sometimes\n", 4},
+             {"title: t\ntable: T\ncolumn: a | b | text\nwhere: a | filled\nwhere: a | empty\n", 5},
+             {"title: t\ntable: T\ncolumn: a | b | text\nempty:\n", 4},
+             {"title: t\nlines: T\ncolumn: a | b | text\nempty: nulla\n", 2},
+             {"title: t\nlines: T\ncolumn: a | b | text\nwhere: a | filled\n", 2},
+             // A sum of the lines above belongs to labelled lines of numbers.
+             {"title: t\ntable: T\ncolumn: sum | b | amount\n", 2},
+             {"title: t\nlines: T\ncolumn: a, sum | b | text\n", 2}}) {
         try {
             parseReportDefinition(c.text);
             ADD_FAILURE() << c.text;

@@ -14,6 +14,26 @@ PageFrame a4Frame(Orientation orientation) {
                                                 : PageFrame{longSide, shortSide, margin};
 }
 
+namespace {
+
+double sectionHeight(const MeasuredSection& section) {
+    double height = section.columnHeadings;
+    for (double line : section.lines) height += line;
+    return height;
+}
+
+// The height of the block of sections kept together that starts at `first`; 0 when it is not kept together.
+double blockHeight(const ReportContent& content, const std::vector<MeasuredSection>& measured, std::size_t first) {
+    double height = 0;
+    for (std::size_t s = first; s < content.sections.size() && s < measured.size() && content.sections[s].keepTogether; ++s)
+        height += sectionHeight(measured[s]);
+    return height;
+}
+
+bool isTotal(LineKind kind) { return kind == LineKind::GroupTotal || kind == LineKind::GrandTotal; }
+
+}  // namespace
+
 std::vector<ReportPage> cutPages(const ReportContent& content, const std::vector<MeasuredSection>& measured,
                                  double bodyHeight) {
     std::vector<ReportPage> pages(1);
@@ -28,9 +48,11 @@ std::vector<ReportPage> cutPages(const ReportContent& content, const std::vector
         const std::vector<ReportLine>& lines = content.sections[s].lines;
         const MeasuredSection& heights = measured[s];
         const auto height = [&](std::size_t i) { return i < heights.lines.size() ? heights.lines[i] : 0.0; };
-        // A group heading needs room for the line it introduces as well.
+        // A group heading needs room for the line it introduces as well, a row for the total that
+        // closes it: neither stands alone at the top or the foot of a page.
         const auto needed = [&](std::size_t i) {
-            const bool keepWithNext = lines[i].kind == LineKind::GroupHeading && i + 1 < lines.size();
+            const bool keepWithNext = i + 1 < lines.size() && (lines[i].kind == LineKind::GroupHeading ||
+                                                               (lines[i].kind == LineKind::Row && isTotal(lines[i + 1].kind)));
             return height(i) + (keepWithNext ? height(i + 1) : 0.0);
         };
         const auto startSpan = [&](std::size_t first, std::optional<std::size_t> carried) {
@@ -38,9 +60,14 @@ std::vector<ReportPage> cutPages(const ReportContent& content, const std::vector
             y += heights.columnHeadings + (carried ? height(*carried) : 0.0);
         };
 
-        if (linesOnPage > 0 && !lines.empty() &&
-            (lines.front().newPage || y + heights.columnHeadings + needed(0) > bodyHeight))
+        const bool blockStarts = content.sections[s].keepTogether && (s == 0 || !content.sections[s - 1].keepTogether);
+        const double block = blockStarts ? blockHeight(content, measured, s) : 0.0;
+        if (linesOnPage > 0 && block > 0 && block <= bodyHeight && y + block > bodyHeight) {
             newPage();
+        } else if (linesOnPage > 0 && !lines.empty() &&
+                   (lines.front().newPage || y + heights.columnHeadings + needed(0) > bodyHeight)) {
+            newPage();
+        }
         startSpan(0, std::nullopt);
         std::optional<std::size_t> currentHeading;
         for (std::size_t i = 0; i < lines.size(); ++i) {

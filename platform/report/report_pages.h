@@ -40,9 +40,11 @@ struct ReportPage {
 
 // Cuts the lines into pages of `bodyHeight` (what the page heading and the footer leave). Every
 // page of a section starts with its column headings; a line is never split; a group heading stays
-// with the line after it; a line marked newPage starts a page; a page that starts in the middle of
-// a group repeats the group's heading. A line taller than a page gets a page of its own. There is
-// always at least one page.
+// with the line after it, a total with the line before it; a line marked newPage starts a page; a
+// page that starts in the middle of a group repeats the group's heading. Sections kept together
+// that follow one another are one block, moved whole to the next page when the rest of the page
+// cannot hold it (cut as any lines when no page can). A line taller than a page gets a page of its
+// own. There is always at least one page.
 std::vector<ReportPage> cutPages(const ReportContent& content, const std::vector<MeasuredSection>& measured,
                                  double bodyHeight);
 
