@@ -10,6 +10,7 @@
 #include "overtime/hour_box.h"
 
 namespace overtime {
+
 void frmCompStraord::txtNumDip_LostFocus() {
     if (txtNumDip.text().empty()) return;
     txtNumDip.setBackColor(kRest);
