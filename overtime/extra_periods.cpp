@@ -14,20 +14,20 @@ bool isOneOf(std::string_view type, std::initializer_list<std::string_view> type
     return false;
 }
 
-bool hasExtraPeriods(std::string_view date) {
+}  // namespace
+
+bool yearHasExtraPeriods(std::string_view date) {
     return core::HourPoolRules::electionYear(date) < kYearWithoutExtraPeriods;
 }
 
-}  // namespace
-
 ExtraPeriods deletionExtraPeriods(std::string_view type, std::string_view date) {
-    if (!hasExtraPeriods(date)) return {};
+    if (!yearHasExtraPeriods(date)) return {};
     return {isOneOf(type, {"Europee", "Comunali", "Regionali", "Provinciali"}) || type.find('_') != type.npos,
             isOneOf(type, {"Politiche_Regionali", "Europee_Comunali"})};
 }
 
 ExtraPeriods dateChangeExtraPeriods(std::string_view type, std::string_view date) {
-    if (!hasExtraPeriods(date)) return {};
+    if (!yearHasExtraPeriods(date)) return {};
     return {isOneOf(type, {"Referendum", "Europee", "Comunali", "Regionali", "Provinciali"}) ||
                 type.find('_') != type.npos,
             type.find("Politiche_Regionali") != type.npos || type.find("Europee_Comunali") != type.npos};

@@ -19,6 +19,9 @@ struct ExtraPeriods {
     bool operator==(const ExtraPeriods&) const = default;
 };
 
+// Whether an election of that date can have periods 4 and 5 at all: none from 2014 on.
+bool yearHasExtraPeriods(std::string_view date);
+
 // The type as the combo box holds it (compared exactly), the date as the date box holds it.
 ExtraPeriods deletionExtraPeriods(std::string_view type, std::string_view date);
 ExtraPeriods dateChangeExtraPeriods(std::string_view type, std::string_view date);

@@ -4,6 +4,7 @@
 // employee after another is entered with the authorised hours of each period, checked against the
 // period's pool and limits, and saved with the tariffs of the category picked and the rates in
 // force. Periods 4 and 5 have panels on the form but this form never shows them.
+// The form's tasks each have their own file beside this one, named for the task.
 #include "core/file_numbers.h"
 #include "core/records/employee_overtime_record.h"
 #include "overtime/authorisation_files.h"
@@ -204,6 +205,12 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The colours the boxes and buttons take as the focus moves.
+    static constexpr ui::Color kFocus = ui::rgb(255, 224, 192);
+    static constexpr ui::Color kRest = ui::rgb(203, 226, 201);
+    static constexpr ui::Color kButtonFocus = ui::rgb(192, 255, 192);
+    static constexpr ui::Color kButtonRest = ui::rgb(166, 201, 160);
+
     // The controls of one period, index 0 being period 1.
     struct PeriodControls {
         ui::TextBox* start;
@@ -227,20 +234,20 @@ private:
 
     // Messages through the forms runtime.
     ui::MsgAnswer tell(const Message& message);
+    std::string type() const;
+    void closeFiles();
+    void mnuEsci_Click();
 
-    // Procedures of the form.
-    // Each tells its own failure; a count change runs them in one save (storeCountChange).
-    bool adding();
-    bool SalvaMeirin();
-    bool storeCountChange(bool withControl);
-    void Addata();
-    void Dipendenti();
-    void signum();
-
-    // Handlers.
+    // The election (frm_comp_straord_election.cpp): activation, the count change, the decree and
+    // determination dates, the period calendar and its revision. adding and SalvaMeirin each tell
+    // their own failure; a count change runs them in one save (storeCountChange).
     void cmdAttiva_Click();
     void newElectionSetup();
     void finishResumedElection();
+    bool adding();
+    bool SalvaMeirin();
+    bool storeCountChange(bool withControl);
+    void mnuNumero_Click();
     void cmdConferma_Click();
     void cmdAnnulla_Click();
     void cmdDisattiva_Click();
@@ -248,9 +255,26 @@ private:
     void calendarBox_GotFocus(ui::TextBox& box, int period, int side);
     void calendarBox_Change(ui::TextBox& box, int period);
     void calendarBox_LostFocus(ui::TextBox& box, int period, int side);
+    void signum();
+    void txtDataEle_Change();
     void Command1_Click();
     void mnuDate_Click();
-    void txtDataEle_Change();
+    void Addata();
+    void showPeriodDatesAsStored(std::initializer_list<int> order);
+
+    // Employees and names (frm_comp_straord_names.cpp).
+    void Dipendenti();
+    void openNameStep();
+    void mnuNome_Click();
+    void cboDipendenti_Click();
+    void txtNameDip_GotFocus();
+    void txtNameDip_LostFocus();
+    void mnuDipendenti_Click();
+    void List1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    // Pools and authorised hours (frm_comp_straord_hours.cpp).
     void txtNumDip_LostFocus();
     void periodEnd_Change(int period);
     void residue_Change(int period);
@@ -261,27 +285,17 @@ private:
     void AuthorisedHoursCheck(int period);
     void openNextPeriod(int period);
     void CmdRiepilogo_Click();
+
+    // The tariff step (frm_comp_straord_tariffs.cpp).
     void cmdTariffe_Click();
     void MSFlexGrid1_Click();
     void Frame3_Click();
+
+    // The save and the next employee (frm_comp_straord_save.cpp).
     void cmdSalva_Click();
     void cmdAggiungi_Click();
     void cmdStampe_Click();
-    void cboDipendenti_Click();
-    void txtNameDip_GotFocus();
-    void txtNameDip_LostFocus();
-    void mnuDipendenti_Click();
-    void List1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void mnuEsci_Click();
-    void mnuNome_Click();
-    void mnuNumero_Click();
 
-    void openNameStep();
-    void showPeriodDatesAsStored(std::initializer_list<int> order);
-    void closeFiles();
-    std::string type() const;
     core::RecordFile* On3() { return files_.On3(type(), txtDataEle.text()); }
 
     AuthorisationFiles files_;

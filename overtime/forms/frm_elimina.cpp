@@ -1,7 +1,6 @@
 #include "overtime/forms/frm_elimina.h"
 
 #include "core/blanks.h"
-#include "core/date_field_rules.h"
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
@@ -9,13 +8,11 @@
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
-#include "forms_common/date_box_filter.h"
 #include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/employee_deletion.h"
 #include "overtime/extra_periods.h"
 #include "overtime/period_files.h"
-#include "platform/ui/form_design.h"
 
 #include <algorithm>
 #include <string>
@@ -26,34 +23,20 @@ namespace {
 using core::EmployeeOvertimeRecord;
 using core::OvertimeControlRecord;
 
-constexpr ui::Color kProblemRed = ui::rgb(192, 0, 0);
-constexpr ui::Color kNoProblemYellow = ui::rgb(255, 255, 128);
 constexpr int kFiveEmployees = 5;
-constexpr int kYearWithoutExtraPeriods = 14;
-
-std::string plain(double value) { return core::formatPlainNumber(value); }
-double valueOf(const ui::TextBox& box) { return core::leadingNumber(box.text()); }
 
 }  // namespace
 
-frmElimina::frmElimina(ui::Application& app) : ui::Form(app, "frmElimina") {
+frmElimina::frmElimina(ui::Application& app) : PoolsMaintenanceForm(app, "frmElimina", deletionExtraPeriods) {
     ui::applyDesign(*this, design());
     Label10.setForeColor(kProblemRed);
-    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
-    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
+    wireSearch({&txtIndi, &txtMens, &txtUti, &txtRes});
 
     cmdElimina.onClick = [this] { cmdElimina_Click(); };
-    cmdRiavvia.onClick = [this] { cmdRiavvia_Click(); };
-    cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
     List1.onClick = [this] { List1_Click(); };
     mnuEsci.onClick = [this] { unload(); };
-    txtDataEle.onChange = [this] { forms_common::filterDateCharacters(txtDataEle); };
-    txtDataEle.onLostFocus = [this] { txtDataEle_LostFocus(); };
     txtDipendente.onChange = [this] { txtDipendente_Change(); };
-    for (int k = 1; k <= 5; ++k) {
-        txtUti[k - 1].onChange = [this, k] { residue(k); };
-        txtUtiD[k - 1].onChange = [this, k] { residueD(k); };
-    }
+    for (int k = 1; k <= 5; ++k) txtUtiD[k - 1].onChange = [this, k] { residue(after_, k); };
 }
 
 void frmElimina::Form_Load() {
@@ -73,41 +56,13 @@ void frmElimina::showExtraPeriods(bool fourth, bool fifth) {
     }
 }
 
-void frmElimina::txtDataEle_LostFocus() {
-    txtDataEle.setText(core::DateFieldRules::formatOnLeaving(txtDataEle.text()));
-    const ExtraPeriods periods = deletionExtraPeriods(Combo1.text(), txtDataEle.text());
-    showExtraPeriods(periods.fourth, periods.fifth);
-}
-
 void frmElimina::cmdRicerca_Click() {
-    const auto incomplete = [this](ui::Control& focus) {
-        msgBox("Dati incompleti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
-        Combo1.setEnabled(true);
-        txtDataEle.setEnabled(true);
-        focus.setFocus();
-    };
-    if (Combo1.text().empty()) return incomplete(Combo1);
-    if (txtDataEle.text().empty()) return incomplete(txtDataEle);
-
-    // Type and date become folder names only when they name an existing election: anything else
-    // is refused before the disk is touched.
-    const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
-    const PoolsElection search = searchPoolsElection(election);
-    if (search.outcome != PoolsElection::Outcome::Found) {
-        forms_common::showMessage(*this, poolsSearchRefusal(search));
-        txtDataEle.setEnabled(true);
-        txtDataEle.setText("");
-        txtDataEle.setFocus();
-        return;
-    }
-    const OvertimeControlRecord& pools = search.control;
-
-    for (int k = 1; k <= 5; ++k) {
-        txtIndi[k - 1].setText(plain(pools.get(OvertimeControlRecord::medio[k - 1])));
-        txtMens[k - 1].setText(plain(pools.get(OvertimeControlRecord::mensile[k - 1])));
-    }
+    const std::optional<SearchedElection> found = searchElection();
+    if (!found) return;
+    const core::ElectionFolder& election = found->election;
+    showStoredPools(found->pools);
     core::RecordFile employees =
-        core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
+        core::RecordFile::open(election.path(), employeeFileName(election.date()), EmployeeOvertimeRecord::kSize);
     EmployeeOvertimeRecord record;
     bool torn = false;
     employees.forEachRecord(1, employees.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
@@ -122,38 +77,15 @@ void frmElimina::cmdRicerca_Click() {
     // What is shown and what a deletion writes must belong to the election searched.
     searched_ = election;
     for (int k = 1; k <= 5; ++k) Utili(k);
-
-    cmdRicerca.setEnabled(false);
-    cmdRiavvia.setEnabled(true);
-    Combo1.setEnabled(false);
-    txtDataEle.setEnabled(false);
-    const ExtraPeriods periods = deletionExtraPeriods(Combo1.text(), txtDataEle.text());
-    showExtraPeriods(periods.fourth, periods.fifth);
+    lockSearch();
 }
 
 void frmElimina::Utili(int period) {
-    if (!searched_) return;
-    const std::optional<long> used = periodHoursUsed(*searched_, period);
-    txtUti[period - 1].setText(used ? plain(static_cast<double>(*used)) : "");
-    residue(period);
+    if (searched_) showHoursUsed(current_, period);
 }
 
 void frmElimina::UtiliD(int period) {
-    if (!searched_) return;
-    const std::optional<long> used =
-        periodHoursUsed(*searched_, period, static_cast<std::int64_t>(core::leadingNumber(Label9.caption())));
-    txtUtiD[period - 1].setText(used ? plain(static_cast<double>(*used)) : "");
-    residueD(period);
-}
-
-void frmElimina::residue(int period) {
-    const std::size_t k = static_cast<std::size_t>(period - 1);
-    txtRes[k].setText(plain(valueOf(txtMens[k]) - valueOf(txtUti[k])));
-}
-
-void frmElimina::residueD(int period) {
-    const std::size_t k = static_cast<std::size_t>(period - 1);
-    txtResD[k].setText(plain(valueOf(txtMensD[k]) - valueOf(txtUtiD[k])));
+    if (searched_) showHoursUsed(after_, period, static_cast<std::int64_t>(core::leadingNumber(Label9.caption())));
 }
 
 void frmElimina::Monte(int period) {
@@ -212,7 +144,7 @@ void frmElimina::txtDipendente_Change() {
         return;
     }
     txtNumDipD.setText(plain(valueOf(txtNumDip) - 1));
-    const bool extraPeriods = core::HourPoolRules::electionYear(searched_->date()) < kYearWithoutExtraPeriods;
+    const bool extraPeriods = yearHasExtraPeriods(searched_->date());
     const int lastPeriod = extraPeriods ? 5 : 3;
 
     core::RecordFile control = core::RecordFile::open(searched_->path(), kControlFile, OvertimeControlRecord::kSize);
@@ -258,26 +190,15 @@ void frmElimina::cmdElimina_Click() {
     DeletionRequest request;
     request.removed = static_cast<std::int64_t>(core::leadingNumber(Label9.caption()));
     request.countAfter = txtNumDipD.text();
-    for (std::size_t k = 0; k < 5; ++k) {
-        request.averageAfter[k] = txtIndiD[k].text();
-        request.poolAfter[k] = txtMensD[k].text();
-    }
-    if (const std::optional<core::Message> failure = deleteEmployee(*searched_, request)) {
-        forms_common::showMessage(*this, *failure);
-        return;
-    }
+    request.averageAfter = textsOf(txtIndiD);
+    request.poolAfter = textsOf(txtMensD);
+    if (!stored(deleteEmployee(*searched_, request))) return;
     msgBox("Operazione terminata", ui::MsgButtons::Ok, ui::MsgIcon::Information, "Cancellazione Dipendente");
     cmdRiavvia_Click();
 }
 
 void frmElimina::cmdRiavvia_Click() {
-    cmdRiavvia.setEnabled(false);
-    cmdRicerca.setEnabled(true);
-    searched_.reset();
-    Combo1.setEnabled(true);
-    txtDataEle.setEnabled(true);
-    Combo1.setText("");
-    txtDataEle.setText("");
+    unlockSearch();
     txtNumDip.setText("");
     txtNumDipD.setText("");
     for (auto* family : {&txtIndi, &txtMens, &txtUti, &txtRes, &txtIndiD, &txtMensD, &txtUtiD, &txtResD})

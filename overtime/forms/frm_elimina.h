@@ -2,25 +2,16 @@
 // The employee deletion form: an election is searched, an employee who was not authorised is
 // picked from its list, the hour pools are shown as they stand and as they will stand without him,
 // and on confirmation he is removed, the others renumbered and the pools stored for one fewer.
-#include "core/election_folder.h"
-#include "platform/ui/form_design.h"
-#include "platform/ui/ui.h"
+#include "overtime/forms/pools_maintenance_form.h"
 
 #include <array>
-#include <optional>
 
 namespace overtime {
 
-class frmElimina : public ui::Form {
+class frmElimina : public PoolsMaintenanceForm {
 public:
     explicit frmElimina(ui::Application& app);
 
-    ui::Label lblTipo{*this, "lblTipo"};
-    ui::ComboBox Combo1{*this, "Combo1"};
-    ui::Label lblDel{*this, "lblDel"};
-    ui::TextBox txtDataEle{*this, "txtDataEle"};
-    ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
-    ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
     ui::ListBox List1{*this, "List1"};
     ui::Label lblDipendente{*this, "lblDipendente"};
     ui::TextBox txtDipendente{*this, "txtDipendente"};
@@ -35,14 +26,10 @@ public:
                                          {*this, "Label26"}, {*this, "Label25"}}};
     std::array<ui::Label, 5> lblRiga{{{*this, "lblMonteOre"}, {*this, "lblIndi"}, {*this, "lblMens"},
                                       {*this, "lblUti"}, {*this, "lblRes"}}};
-    std::array<ui::TextBox, 5> txtIndi{{{*this, "txtIndi1"}, {*this, "txtIndi2"}, {*this, "txtIndi3"},
-                                        {*this, "txtIndi4"}, {*this, "txtIndi5"}}};
-    std::array<ui::TextBox, 5> txtMens{{{*this, "txtMens1"}, {*this, "txtMens2"}, {*this, "txtMens3"},
-                                        {*this, "txtMens4"}, {*this, "txtMens5"}}};
-    std::array<ui::TextBox, 5> txtUti{{{*this, "txtUti1"}, {*this, "txtUti2"}, {*this, "txtUti3"},
-                                       {*this, "txtUti4"}, {*this, "txtUti5"}}};
-    std::array<ui::TextBox, 5> txtRes{{{*this, "txtRes1"}, {*this, "txtRes2"}, {*this, "txtRes3"},
-                                       {*this, "txtRes4"}, {*this, "txtRes5"}}};
+    std::array<ui::TextBox, 5> txtIndi = periodBoxes(*this, "txtIndi");
+    std::array<ui::TextBox, 5> txtMens = periodBoxes(*this, "txtMens");
+    std::array<ui::TextBox, 5> txtUti = periodBoxes(*this, "txtUti");
+    std::array<ui::TextBox, 5> txtRes = periodBoxes(*this, "txtRes");
 
     // "Situazione Elezione dopo la cancellazione"
     ui::Frame Frame2{*this, "Frame2"};
@@ -52,14 +39,10 @@ public:
                                           {*this, "Label24"}, {*this, "Label27"}}};
     std::array<ui::Label, 5> lblRigaD{{{*this, "lblMonteOreD"}, {*this, "lblIndiD"}, {*this, "lblMensD"},
                                        {*this, "lblUtiD"}, {*this, "lblResD"}}};
-    std::array<ui::TextBox, 5> txtIndiD{{{*this, "txtIndiD1"}, {*this, "txtIndiD2"}, {*this, "txtIndiD3"},
-                                         {*this, "txtIndiD4"}, {*this, "txtIndiD5"}}};
-    std::array<ui::TextBox, 5> txtMensD{{{*this, "txtMensD1"}, {*this, "txtMensD2"}, {*this, "txtMensD3"},
-                                         {*this, "txtMensD4"}, {*this, "txtMensD5"}}};
-    std::array<ui::TextBox, 5> txtUtiD{{{*this, "txtUtiD1"}, {*this, "txtUtiD2"}, {*this, "txtUtiD3"},
-                                        {*this, "txtUtiD4"}, {*this, "txtUtiD5"}}};
-    std::array<ui::TextBox, 5> txtResD{{{*this, "txtResD1"}, {*this, "txtResD2"}, {*this, "txtResD3"},
-                                        {*this, "txtResD4"}, {*this, "txtResD5"}}};
+    std::array<ui::TextBox, 5> txtIndiD = periodBoxes(*this, "txtIndiD");
+    std::array<ui::TextBox, 5> txtMensD = periodBoxes(*this, "txtMensD");
+    std::array<ui::TextBox, 5> txtUtiD = periodBoxes(*this, "txtUtiD");
+    std::array<ui::TextBox, 5> txtResD = periodBoxes(*this, "txtResD");
 
     // "Considerazioni"
     ui::Frame Frame3{*this, "Frame3"};
@@ -73,10 +56,9 @@ protected:
 private:
     ui::FormDesign design() const;
     void cmdElimina_Click();
-    void cmdRiavvia_Click();
-    void cmdRicerca_Click();
+    void cmdRiavvia_Click() override;
+    void cmdRicerca_Click() override;
     void List1_Click();
-    void txtDataEle_LostFocus();
     void txtDipendente_Change();
 
     // Utili1 to Utili5 and UtiliD1 to UtiliD5 (period 1 to 5): the hours used, and the residue
@@ -84,14 +66,11 @@ private:
     void Utili(int period);
     void UtiliD(int period);
     void Monte(int period);
-    void residue(int period);
-    void residueD(int period);
     void verdict();
-    void showExtraPeriods(bool fourth, bool fifth);
+    void showExtraPeriods(bool fourth, bool fifth) override;
 
-    // The election of the completed search: every later step works on it, and the type and date
-    // boxes stay locked until the reset.
-    std::optional<core::ElectionFolder> searched_;
+    // The situation after the deletion.
+    PoolColumns after_{&txtIndiD, &txtMensD, &txtUtiD, &txtResD};
 };
 
 }  // namespace overtime

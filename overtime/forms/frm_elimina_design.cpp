@@ -38,22 +38,17 @@ void addGrid(ui::FormDesign& design, const char* frame, const char* title, int t
 }  // namespace
 
 ui::FormDesign frmElimina::design() const {
-    ui::FormDesign design{"Borvantide       Cancellazione Dipendenti NON autorizzati", 10920, 9900, {
+    ui::FormDesign design{"Borvantide       Cancellazione Dipendenti NON autorizzati", 10920, 9900, searchRows(), {
+        {"mnuEsci", "Esci"},
+    }};
+    design.controls.insert(design.controls.end(), {
         // in   name              left   top  width height caption                 flags
-        {"",   "lblTipo",          120,   150, 1500,  255, "Tipo di Elezione"},
-        {"",   "Combo1",          1680,   120, 2700,  315},
-        {"",   "lblDel",          4500,   150,  420,  255, "Del"},
-        {"",   "txtDataEle",      4980,   120, 1035,  315},
-        {"",   "cmdRicerca",      6240,    60, 1500,  435, "&Ricerca"},
-        {"",   "cmdRiavvia",      7860,    60, 1800,  435, "A&nnulla Ricerca",   ui::kDisabled},
         {"",   "List1",            120,   720, 5400, 1800},
         {"",   "lblDipendente",   5700,   750, 1500,  255, "Dipendente"},
         {"",   "txtDipendente",   5700,  1020, 4800,  315, "",                   ui::kDisabled},
         {"",   "Label9",          9600,   720,  900,  255, "",                   ui::kHidden},
         {"",   "cmdElimina",      5700,  1500, 2400,  435, "&Cancella dipendente", ui::kDisabled},
-    }, {
-        {"mnuEsci", "Esci"},
-    }};
+    });
     addGrid(design, "Frame1", "Situazione Elezione attuale", 2640, "lblNumDip", "txtNumDip",
             {"lblPeriodo1", "lblPeriodo2", "lblPeriodo3", "Label26", "Label25"},
             {"1\u00b0 Periodo", "2\u00b0 Periodo", "3\u00b0 Periodo ", "4\u00b0 Periodo ", "5\u00b0 Periodo "},

@@ -10,7 +10,6 @@
 #include "core/records/authorisation_dates_record.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
-#include "forms_common/date_box_filter.h"
 #include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/date_change.h"
@@ -19,7 +18,6 @@
 #include "overtime/extra_periods.h"
 #include "overtime/period_files.h"
 #include "platform/print/printer.h"
-#include "platform/ui/form_design.h"
 
 #include <algorithm>
 #include <string>
@@ -29,33 +27,21 @@ namespace {
 
 using core::EmployeeOvertimeRecord;
 using core::ExtraPeriodRecord;
-using core::OvertimeControlRecord;
 
-constexpr ui::Color kProblemRed = ui::rgb(192, 0, 0);
-constexpr ui::Color kNoProblemYellow = ui::rgb(255, 255, 128);
 constexpr ui::Color kAuthorisedGreen = ui::rgb(203, 226, 201);
-constexpr int kYearWithoutExtraPeriods = 14;
 
 constexpr std::array<const char*, 5> kListHeadings{"1\u00b0 Periodo", "2\u00b0 Periodo", "3\u00b0 Periodo",
                                                    "4\u00b0 Periodo", "5\u00b0 Periodo"};
 constexpr std::array<const char*, 3> kListClosings{"- - - - - - - - - -", "- - - - - - - - - - ",
                                                    "- - - - - - - - - - "};
 
-std::string plain(double value) { return core::formatPlainNumber(value); }
-double valueOf(const ui::TextBox& box) { return core::leadingNumber(box.text()); }
-
 }  // namespace
 
-frmModDate::frmModDate(ui::Application& app) : ui::Form(app, "frmModDate") {
+frmModDate::frmModDate(ui::Application& app) : PoolsMaintenanceForm(app, "frmModDate", dateChangeExtraPeriods) {
     ui::applyDesign(*this, design());
     for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina}) box->setBackColor(kAuthorisedGreen);
-    Combo1.setStyle(ui::ComboBox::Style::DropdownCombo);
-    for (std::string_view type : kPoolsMaintenanceTypes) Combo1.addItem(std::string(type));
+    wireSearch({&txtIndi, &txtMens, &txtUti, &txtRes});
 
-    txtDataEle.onChange = [this] { forms_common::filterDateCharacters(txtDataEle); };
-    txtDataEle.onLostFocus = [this] { txtDataEle_LostFocus(); };
-    cmdRicerca.onClick = [this] { cmdRicerca_Click(); };
-    cmdRiavvia.onClick = [this] { cmdRiavvia_Click(); };
     cmdModifica.onClick = [this] { cmdModifica_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     cmdSalva2.onClick = [this] { cmdSalva2_Click(); };
@@ -63,7 +49,6 @@ frmModDate::frmModDate(ui::Application& app) : ui::Form(app, "frmModDate") {
     mnuEsci.onClick = [this] { unload(); };
     for (int k = 1; k <= 5; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
-        txtUti[i].onChange = [this, k] { residue(k); };
         Check[i].onClick = [this, k] { periodCheck_Click(k); };
         // A period whose dates are not retyped is saved with the dates it has.
         txtDal[i].onChange = [this, i] { txtDalM[i].setText(txtDal[i].text()); };
@@ -107,38 +92,15 @@ void frmModDate::showExtraPeriods(bool fourth, bool fifth) {
 
 bool frmModDate::fifthDatesEmpty() const { return txtDal[4].text().empty() && txtAl[4].text().empty(); }
 
-void frmModDate::txtDataEle_LostFocus() {
-    txtDataEle.setText(core::DateFieldRules::formatOnLeaving(txtDataEle.text()));
-    const ExtraPeriods periods = dateChangeExtraPeriods(Combo1.text(), txtDataEle.text());
-    showExtraPeriods(periods.fourth, periods.fifth);
-}
-
 void frmModDate::cmdRicerca_Click() {
-    const auto incomplete = [this](ui::Control& focus) {
-        msgBox("Dati incompleti per la ricerca", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
-        focus.setFocus();
-    };
-    if (Combo1.text().empty()) return incomplete(Combo1);
-    if (txtDataEle.text().empty()) return incomplete(txtDataEle);
-
-    // Type and date become folder names only when they name an existing election.
-    const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
-    const auto refuse = [this](const core::Message& message) {
-        forms_common::showMessage(*this, message);
-        txtDataEle.setText("");
-        txtDataEle.setFocus();
-    };
-    const PoolsElection search = searchPoolsElection(election);
-    if (search.outcome != PoolsElection::Outcome::Found) return refuse(poolsSearchRefusal(search));
+    const std::optional<SearchedElection> found = searchElection();
+    if (!found) return;
+    const core::ElectionFolder& election = found->election;
     core::RecordFile employees =
-        core::RecordFile::open(election->path(), employeeFileName(election->date()), EmployeeOvertimeRecord::kSize);
-    if (!employees.isOpen()) return refuse(core::cannotReadMessage(core::describeFailure(employees), "Errore"));
-    const OvertimeControlRecord& pools = search.control;
+        core::RecordFile::open(election.path(), employeeFileName(election.date()), EmployeeOvertimeRecord::kSize);
+    if (!employees.isOpen()) return refuseSearch(core::cannotReadMessage(core::describeFailure(employees), "Errore"));
     searched_ = election;
-    for (std::size_t k = 0; k < 5; ++k) {
-        txtIndi[k].setText(plain(pools.get(OvertimeControlRecord::medio[k])));
-        txtMens[k].setText(plain(pools.get(OvertimeControlRecord::mensile[k])));
-    }
+    showStoredPools(found->pools);
 
     EmployeeOvertimeRecord record;
     bool torn = false;
@@ -163,17 +125,10 @@ void frmModDate::cmdRicerca_Click() {
     }
     employees.close();
     cmdModifica.setEnabled(true);
+    // What is shown, applied and saved must belong to the election searched.
+    lockSearch();
 
-    // What is shown, applied and saved must belong to the election searched: the type and date stay
-    // locked until the reset, which is therefore always at hand.
-    cmdRicerca.setEnabled(false);
-    cmdRiavvia.setEnabled(true);
-    Combo1.setEnabled(false);
-    txtDataEle.setEnabled(false);
-    const ExtraPeriods periods = dateChangeExtraPeriods(Combo1.text(), txtDataEle.text());
-    showExtraPeriods(periods.fourth, periods.fifth);
-
-    core::RecordFile dates = core::RecordFile::open(election->path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
+    core::RecordFile dates = core::RecordFile::open(election.path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
     core::AuthorisationDatesRecord authorisation;
     const core::ReadResult read = dates.isOpen() ? dates.read(1, authorisation) : core::ReadResult::Failed;
     if (read == core::ReadResult::Failed) return;
@@ -195,14 +150,7 @@ void frmModDate::Utili(int period) {
         txtAl[k].setText(hasFirst ? first.get(ExtraPeriodRecord::period.end) : "");
         Check[k].setEnabled(true);
     }
-    const std::optional<long> used = periodHoursUsed(*searched_, period);
-    txtUti[k].setText(used ? plain(static_cast<double>(*used)) : "");
-    residue(period);
-}
-
-void frmModDate::residue(int period) {
-    const std::size_t k = static_cast<std::size_t>(period - 1);
-    txtRes[k].setText(plain(valueOf(txtMens[k]) - valueOf(txtUti[k])));
+    showHoursUsed(current_, period);
 }
 
 void frmModDate::periodCheck_Click(int period) {
@@ -275,7 +223,7 @@ void frmModDate::cmdModifica_Click() {
     }
     Label29.setCaption("");
     for (int k = 1; k <= 3; ++k) Modate(k);
-    if (core::HourPoolRules::electionYear(searched_->date()) < kYearWithoutExtraPeriods) {
+    if (yearHasExtraPeriods(searched_->date())) {
         Modate(4);
         Modate(5);
     }
@@ -313,14 +261,9 @@ void frmModDate::cmdSalva_Click() {
     save.fourthDates = {formatted(txtDalM[3]), formatted(txtAlM[3])};
     save.fifthDates = {formatted(txtDalM[4]), formatted(txtAlM[4])};
     save.fifthIsNew = fifthDatesEmpty();
-    for (std::size_t k = 0; k < 5; ++k) {
-        save.averageAfter[k] = txtIndiD[k].text();
-        save.poolAfter[k] = txtMensD[k].text();
-    }
-    if (const std::optional<core::Message> failure = saveNewPeriodDates(*searched_, save)) {
-        forms_common::showMessage(*this, *failure);
-        return;
-    }
+    save.averageAfter = textsOf(txtIndiD);
+    save.poolAfter = textsOf(txtMensD);
+    if (!stored(saveNewPeriodDates(*searched_, save))) return;
     // The current dates of periods 4 and 5 now are the new ones.
     if (fourthShown_) {
         txtDal[3].setText(save.fourthDates[0]);
@@ -369,14 +312,9 @@ void frmModDate::cmdStampa_Click() {
 }
 
 void frmModDate::cmdRiavvia_Click() {
-    cmdRiavvia.setEnabled(false);
-    cmdRicerca.setEnabled(true);
+    // This button never has the focus here: disabling it first moves no focus.
     cmdStampa.setEnabled(false);
-    searched_.reset();
-    Combo1.setEnabled(true);
-    txtDataEle.setEnabled(true);
-    Combo1.setText("");
-    txtDataEle.setText("");
+    unlockSearch();
     txtDataDecreto.setText("");
     txtDataDetermina.setText("");
     txtNumDip.setText("");

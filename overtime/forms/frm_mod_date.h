@@ -3,26 +3,15 @@
 // its periods, the new limits and pools are applied and checked against the hours already
 // authorised, and the new dates are saved when nobody exceeds them (or a résumé is printed when
 // someone does). The decree and determination dates are changed and saved on their own.
-#include "core/election_folder.h"
-#include "core/records/overtime_control_record.h"
-#include "platform/ui/form_design.h"
-#include "platform/ui/ui.h"
+#include "overtime/forms/pools_maintenance_form.h"
 
 #include <array>
-#include <optional>
 
 namespace overtime {
 
-class frmModDate : public ui::Form {
+class frmModDate : public PoolsMaintenanceForm {
 public:
     explicit frmModDate(ui::Application& app);
-
-    ui::Label lblTipo{*this, "lblTipo"};
-    ui::ComboBox Combo1{*this, "Combo1"};
-    ui::Label lblDel{*this, "lblDel"};
-    ui::TextBox txtDataEle{*this, "txtDataEle"};
-    ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
-    ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
 
     // "Situazione Elezione attuale"
     ui::Frame Frame1{*this, "Frame1"};
@@ -36,14 +25,10 @@ public:
                                        {*this, "txtQuartusDal"}, {*this, "txtPentiumDal"}}};
     std::array<ui::TextBox, 5> txtAl{{{*this, "txtPrimoAl"}, {*this, "txtSecAl"}, {*this, "txtTerAl"},
                                       {*this, "txtQuartusAl"}, {*this, "txtPentiumAl"}}};
-    std::array<ui::TextBox, 5> txtIndi{{{*this, "txtIndi1"}, {*this, "txtIndi2"}, {*this, "txtIndi3"},
-                                        {*this, "txtIndi4"}, {*this, "txtIndi5"}}};
-    std::array<ui::TextBox, 5> txtMens{{{*this, "txtMens1"}, {*this, "txtMens2"}, {*this, "txtMens3"},
-                                        {*this, "txtMens4"}, {*this, "txtMens5"}}};
-    std::array<ui::TextBox, 5> txtUti{{{*this, "txtUti1"}, {*this, "txtUti2"}, {*this, "txtUti3"},
-                                       {*this, "txtUti4"}, {*this, "txtUti5"}}};
-    std::array<ui::TextBox, 5> txtRes{{{*this, "txtRes1"}, {*this, "txtRes2"}, {*this, "txtRes3"},
-                                       {*this, "txtRes4"}, {*this, "txtRes5"}}};
+    std::array<ui::TextBox, 5> txtIndi = periodBoxes(*this, "txtIndi");
+    std::array<ui::TextBox, 5> txtMens = periodBoxes(*this, "txtMens");
+    std::array<ui::TextBox, 5> txtUti = periodBoxes(*this, "txtUti");
+    std::array<ui::TextBox, 5> txtRes = periodBoxes(*this, "txtRes");
 
     // "Date da modificare"
     ui::Frame Frame2{*this, "Frame2"};
@@ -65,16 +50,11 @@ public:
                                         {*this, "lblUtiD"}, {*this, "lblResD"}, {*this, "lblMonteOreD"}}};
     std::array<ui::Label, 5> lblPeriodoD{{{*this, "lblPeriodoD1"}, {*this, "lblPeriodoD2"}, {*this, "lblPeriodoD3"},
                                           {*this, "Label34"}, {*this, "Label39"}}};
-    std::array<ui::TextBox, 5> txtLimite{{{*this, "txtLimite1"}, {*this, "txtLimite2"}, {*this, "txtLimite3"},
-                                          {*this, "txtLimite4"}, {*this, "txtLimite5"}}};
-    std::array<ui::TextBox, 5> txtIndiD{{{*this, "txtIndiD1"}, {*this, "txtIndiD2"}, {*this, "txtIndiD3"},
-                                         {*this, "txtIndiD4"}, {*this, "txtIndiD5"}}};
-    std::array<ui::TextBox, 5> txtMensD{{{*this, "txtMensD1"}, {*this, "txtMensD2"}, {*this, "txtMensD3"},
-                                         {*this, "txtMensD4"}, {*this, "txtMensD5"}}};
-    std::array<ui::TextBox, 5> txtUtiD{{{*this, "txtUtiD1"}, {*this, "txtUtiD2"}, {*this, "txtUtiD3"},
-                                        {*this, "txtUtiD4"}, {*this, "txtUtiD5"}}};
-    std::array<ui::TextBox, 5> txtResD{{{*this, "txtResD1"}, {*this, "txtResD2"}, {*this, "txtResD3"},
-                                        {*this, "txtResD4"}, {*this, "txtResD5"}}};
+    std::array<ui::TextBox, 5> txtLimite = periodBoxes(*this, "txtLimite");
+    std::array<ui::TextBox, 5> txtIndiD = periodBoxes(*this, "txtIndiD");
+    std::array<ui::TextBox, 5> txtMensD = periodBoxes(*this, "txtMensD");
+    std::array<ui::TextBox, 5> txtUtiD = periodBoxes(*this, "txtUtiD");
+    std::array<ui::TextBox, 5> txtResD = periodBoxes(*this, "txtResD");
 
     // "Considerazioni"
     ui::Frame Frame4{*this, "Frame4"};
@@ -105,9 +85,8 @@ protected:
 
 private:
     ui::FormDesign design() const;
-    void txtDataEle_LostFocus();
-    void cmdRicerca_Click();
-    void cmdRiavvia_Click();
+    void cmdRicerca_Click() override;
+    void cmdRiavvia_Click() override;
     void cmdModifica_Click();
     void cmdSalva_Click();
     void cmdSalva2_Click();
@@ -116,16 +95,12 @@ private:
     void authorisationCheck_Click(ui::CheckBox& check, ui::TextBox& date);
     void txtPrimoDalM_LostFocus();
 
-    // Utili1 to Utili5: hours used of a period, and its residue with them.
+    // Utili1 to Utili5: the dates of period 4 or 5, then hours used of a period and its residue.
     void Utili(int period);
-    void residue(int period);
     void Modate(int period);
-    void showExtraPeriods(bool fourth, bool fifth);
+    void showExtraPeriods(bool fourth, bool fifth) override;
     bool fifthDatesEmpty() const;
 
-    // The election of the completed search: every later step works on it, and the type and date
-    // boxes stay locked until the reset.
-    std::optional<core::ElectionFolder> searched_;
     // What the deletion or the rows shown on the form were decided with.
     bool fourthShown_ = false;
     bool fifthShown_ = false;

@@ -28,15 +28,7 @@ std::string n(const char* prefix, int period) { return prefix + std::to_string(p
 }  // namespace
 
 ui::FormDesign frmModDate::design() const {
-    ui::FormDesign design{"Borvantide    Modifica date periodi lavoro straordinario", 18240, 8640, {
-        // in   name              left   top  width height caption              flags
-        {"",   "lblTipo",          120,   150, 1500,  255, "Tipo di Elezione"},
-        {"",   "Combo1",          1680,   120, 2700,  315},
-        {"",   "lblDel",          4500,   150,  420,  255, "Del"},
-        {"",   "txtDataEle",      4980,   120, 1035,  315},
-        {"",   "cmdRicerca",      6240,    60, 1500,  435, "&Ricerca"},
-        {"",   "cmdRiavvia",      7860,    60, 1800,  435, "A&nnulla Ricerca", ui::kDisabled},
-    }, {
+    ui::FormDesign design{"Borvantide    Modifica date periodi lavoro straordinario", 18240, 8640, searchRows(), {
         {"mnuEsci", "Esci"},
     }};
     auto& rows = design.controls;

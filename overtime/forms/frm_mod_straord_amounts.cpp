@@ -10,7 +10,6 @@
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
 #include "overtime/forms/tariff_grid.h"
-#include "overtime/tariff_pick.h"
 
 #include <initializer_list>
 
@@ -81,19 +80,9 @@ void frmModStraord::MSFlexGrid2_Click() {
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
     if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) == core::ReadResult::Failed) return;
-    // The tariffs stored now, not the texts the grid shows.
-    const std::optional<TariffPick> pick = tariffPicked(table, Text2.text());
-    if (pick) {
-        txtCompDf.setText(pick->tariffs[0]);
-        txtCompNof.setText(pick->tariffs[1]);
-        txtCompNef.setText(pick->tariffs[2]);
-        lblCat.setCaption(pick->category);
-        lblCat2.setCaption("-");
-    }
-    MSFlexGrid2.setVisible(false);
-    Frame26.setVisible(false);
     // A caption no longer in the table takes nothing, and leaves nothing to price.
-    if (pick) cmdRicalcola.setEnabled(true);
+    if (takeTariffPick(table, Text2.text(), {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26))
+        cmdRicalcola.setEnabled(true);
 }
 
 void frmModStraord::Frame26_Click() { Frame26.setVisible(false); }

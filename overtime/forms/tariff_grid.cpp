@@ -1,6 +1,7 @@
 #include "overtime/forms/tariff_grid.h"
 
 #include "core/number_writers.h"
+#include "overtime/tariff_pick.h"
 
 namespace overtime {
 
@@ -24,6 +25,21 @@ void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table) {
         grid.setTextMatrix(gridRow, 2, core::AmountFormat::show(table.get(row.fn)));
         grid.setTextMatrix(gridRow, 3, core::AmountFormat::show(table.get(row.nf)));
     }
+}
+
+bool takeTariffPick(const core::EmployeeTariffTable& table, std::string_view caption, const TariffBoxes& boxes,
+                    ui::Grid& grid, ui::Frame& frame) {
+    const std::optional<TariffPick> pick = tariffPicked(table, caption);
+    if (pick) {
+        boxes.day.setText(pick->tariffs[0]);
+        boxes.fn.setText(pick->tariffs[1]);
+        boxes.nf.setText(pick->tariffs[2]);
+        boxes.category.setCaption(pick->category);
+        boxes.level.setCaption("-");
+    }
+    grid.setVisible(false);
+    frame.setVisible(false);
+    return pick.has_value();
 }
 
 }  // namespace overtime

@@ -1,0 +1,42 @@
+// The authorisation form's tariff step: the grid of the categories and the one picked.
+#include "core/records/employee_tariff_table.h"
+#include "core/text_case.h"
+#include "forms_common/incomplete_record.h"
+#include "overtime/forms/frm_comp_straord.h"
+#include "overtime/forms/tariff_grid.h"
+
+namespace overtime {
+
+void frmCompStraord::cmdTariffe_Click() {
+    Frame3.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
+    Label87.setCaption("Dipendente: " + core::upperCase(txtNameDip.text()));
+    core::RecordFile* tariffs = files_.On1();
+    if (tariffs && tariffs->holdsData()) {
+        core::EmployeeTariffTable table;
+        tariffs->read(1, table);
+        if (forms_common::recordCutShort(*tariffs)) tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+        fillTariffGrid(MSFlexGrid1, table);
+        MSFlexGrid1.setVisible(true);
+        Frame3.setVisible(true);
+    }
+    cmdSalva.setEnabled(false);
+}
+
+void frmCompStraord::MSFlexGrid1_Click() {
+    if (MSFlexGrid1.col() > 0) return;
+    Text1.setText(MSFlexGrid1.text());
+    core::RecordFile* tariffs = files_.On1();
+    if (!tariffs || !tariffs->holdsData()) return;
+    core::EmployeeTariffTable table;
+    tariffs->read(1, table);
+    // A pick that no longer matches the table leaves nothing to save.
+    if (takeTariffPick(table, Text1.text(), {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid1, Frame3))
+        cmdSalva.setEnabled(true);
+}
+
+void frmCompStraord::Frame3_Click() {
+    Frame3.setVisible(false);
+    MSFlexGrid1.setVisible(false);
+}
+
+}  // namespace overtime
