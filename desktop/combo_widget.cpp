@@ -1,6 +1,7 @@
 #include "desktop/combo_widget.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QEvent>
 
 namespace desktop {
@@ -12,6 +13,8 @@ void ComboWidget::showPopup() {
     QWidget* list = view() ? view()->window() : nullptr;
     listShown_ = list && list != window() && list->isVisible();
     if (listShown_) list->installEventFilter(this);
+    // With nothing chosen the list marks no item either, so that Down goes to the first one.
+    if (listShown_ && currentIndex() < 0) view()->selectionModel()->clearCurrentIndex();
     if (onListShown) onListShown(listShown_);
 }
 

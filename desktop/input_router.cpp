@@ -8,12 +8,14 @@
 #include "desktop/key_translation.h"
 #include "desktop/menu_bar_view.h"
 #include "desktop/qt_values.h"
+#include "desktop/text_context_menu.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/user_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -62,6 +64,13 @@ QModelIndex itemIndexAt(const View* view, const QObject* receiver, const QMouseE
     return view->indexAt(positionIn(view->viewport(), receiver, event));
 }
 
+// The line a text box or an editable combo box is typed in; nullptr for other controls.
+QLineEdit* lineOf(const ControlView& view) {
+    if (auto* line = qobject_cast<QLineEdit*>(view.widget())) return line;
+    if (auto* combo = qobject_cast<QComboBox*>(view.widget())) return combo->lineEdit();
+    return nullptr;
+}
+
 }  // namespace
 
 InputRouter::InputRouter(FormWindows& windows, ui::UserActions& actions) : windows_(windows), actions_(actions) {
@@ -99,6 +108,7 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::Wheel:
+    case QEvent::ContextMenu:
     case QEvent::WindowActivate: break;
     default: return false;
     }
@@ -139,6 +149,8 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
             else actions_.moveMouse(*window.form());
         }
         return false;
+    case QEvent::ContextMenu:
+        return contextMenuRequested(window, target.view, static_cast<QContextMenuEvent&>(*event));
     case QEvent::Wheel:
         // The wheel scrolls lists and grids; it never changes a combo box or a tab on its own.
         return target.view && (target.view->control().kind() == ControlKind::ComboBox ||
@@ -176,17 +188,52 @@ bool InputRouter::clipboardKeyPressed(FormWindow& window, QKeyEvent& event) {
     if (!paste && !copy && !cut) return false;
     ui::Control* focused = window.form()->focusedControl();
     ControlView* view = focused ? window.viewOf(*focused) : nullptr;
-    if (!view) return false;
+    const QLineEdit* line = view ? lineOf(*view) : nullptr;
+    if (!line) return false;
     // The text boxes' own editing keys: the clipboard is the desktop's, the edit the runtime's.
-    QString selected;
-    if (const auto* line = qobject_cast<const QLineEdit*>(view->widget())) selected = line->selectedText();
-    else if (const auto* combo = qobject_cast<const QComboBox*>(view->widget()); combo && combo->lineEdit())
-        selected = combo->lineEdit()->selectedText();
-    else return false;
+    const QString selected = line->selectedText();
     if ((copy || cut) && !selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
     if (paste) actions_.paste(*focused, toUtf8(QGuiApplication::clipboard()->text()));
     if (cut && !selected.isEmpty()) actions_.paste(*focused, "");
     settle(window);
+    return true;
+}
+
+bool InputRouter::contextMenuRequested(FormWindow& window, ControlView* view, QContextMenuEvent& event) {
+    QLineEdit* line = view ? lineOf(*view) : nullptr;
+    if (!line) return true;   // the forms' other controls have no menu of their own
+    ui::Control& control = view->control();
+    // A right click in a box first goes into it, as a click does.
+    if (!control.hasFocus()) {
+        actions_.click(control);
+        if (!settle(window) || !control.hasFocus()) return true;
+    }
+    QPointer<FormWindow> guarded(&window);
+    const QString selected = line->selectedText();
+    const auto done = [this, guarded] { if (guarded) settle(*guarded); };
+    TextMenuEntries entries;
+    entries.hasSelection = !selected.isEmpty();
+    entries.hasText = !line->text().isEmpty();
+    entries.editable = !line->isReadOnly();
+    entries.copy = [selected] { QGuiApplication::clipboard()->setText(selected); };
+    entries.cut = [this, &control, selected, done] {
+        QGuiApplication::clipboard()->setText(selected);
+        actions_.paste(control, "");
+        done();
+    };
+    entries.paste = [this, &control, done] {
+        actions_.paste(control, toUtf8(QGuiApplication::clipboard()->text()));
+        done();
+    };
+    entries.erase = [this, &control, done] {
+        actions_.paste(control, "");
+        done();
+    };
+    entries.selectAll = [this, &control, line, done] {
+        actions_.placeCaret(control, 0, static_cast<int>(line->text().size()));
+        done();
+    };
+    showTextContextMenu(event.globalPos(), entries);
     return true;
 }
 

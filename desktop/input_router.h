@@ -12,6 +12,7 @@ class Control;
 class UserActions;
 }  // namespace ui
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -38,6 +39,8 @@ private:
     bool accessKeyPressed(FormWindow& window, QKeyEvent& event);
     // Copy, cut and paste in a text: the clipboard's text goes in as a paste, without key events.
     bool clipboardKeyPressed(FormWindow& window, QKeyEvent& event);
+    // The menu of a text box: its entries are the same actions as the editing keys.
+    bool contextMenuRequested(FormWindow& window, ControlView* view, QContextMenuEvent& event);
     bool mousePressed(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
     bool mouseReleased(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);
     bool mouseDoubleClicked(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event);

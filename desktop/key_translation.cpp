@@ -48,6 +48,12 @@ bool isLetterOrDigitKey(int qtKey) {
 bool translateKey(const QKeyEvent& event, ui::Key& key) {
     const int qtKey = event.key();
     const int shiftState = shiftStateOf(event.modifiers());
+    // The keypad's decimal key is the decimal separator, whatever the keyboard's layout makes it
+    // type (a "." the amounts would read as a thousands separator).
+    if ((event.modifiers() & Qt::KeypadModifier) && (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma)) {
+        key = ui::Key::forCode(ui::keys::Decimal, shiftState);
+        return true;
+    }
     if (const int code = codeOfNamedKey(qtKey)) {
         key = ui::Key::forCode(code, shiftState);
         if (qtKey == Qt::Key_Backtab) key.shiftState |= ui::shift::Shift;

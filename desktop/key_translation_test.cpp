@@ -36,6 +36,11 @@ TEST(KeyTranslation, KeysAndCharactersBecomeTheFormsCodes) {
         {Qt::Key_Delete, Qt::NoModifier, "\x7f", ui::keys::Delete, ui::shift::None, 0},
         {Qt::Key_Left, Qt::NoModifier, "", ui::keys::Left, ui::shift::None, 0},
         {Qt::Key_Egrave, Qt::NoModifier, "\u00e8", 0, ui::shift::None, U'\u00e8'},
+        // The keypad's decimal key types the decimal comma, whatever the layout gives it.
+        {Qt::Key_Period, Qt::KeypadModifier, ".", ui::keys::Decimal, ui::shift::None, U','},
+        {Qt::Key_Comma, Qt::KeypadModifier, ",", ui::keys::Decimal, ui::shift::None, U','},
+        {Qt::Key_5, Qt::KeypadModifier, "5", '5', ui::shift::None, U'5'},
+        {Qt::Key_Delete, Qt::KeypadModifier, "", ui::keys::Delete, ui::shift::None, 0},
     };
     for (const KeyCase& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, QString::fromUtf8(c.text));

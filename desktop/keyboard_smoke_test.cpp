@@ -16,12 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdint>
@@ -76,6 +79,8 @@ public:
         mnuEsci.setCaption("Esci");
         mnuVaria.setCaption("Varia");
         mnuVaria.onClick = [this] { ++variaChosen; };
+        mnuEsci.onClick = [this] { ++esciChosen; };
+        txtPagina.setText("0,00");
     }
     ui::TabStrip SSTab1{*this, "SSTab1"};
     ui::TextBox txtPagina{*this, "txtPagina"};
@@ -86,6 +91,7 @@ public:
     ui::Menu mnuVaria{*this, "mnuVaria"};
     std::vector<std::string> picks;
     int variaChosen = 0;
+    int esciChosen = 0;
     // Outlives the form: the close boxes that asked it (QueryUnload from the window's close).
     static inline int closeAsked = 0;
 
@@ -158,9 +164,9 @@ TEST_F(DesktopKeys, TabStripGridComboMenuBarAndCloseAnswerThePlatformsKeys) {
     press(Qt::Key_F4);
     EXPECT_TRUE(form.cboTipo.droppedDown());
     ASSERT_TRUE(combo->listShown());
-    press(Qt::Key_Down);
+    press(Qt::Key_Down);   // nothing chosen yet: the first item
     press(Qt::Key_Return);
-    EXPECT_EQ(form.picks, std::vector<std::string>{"Europee"});
+    EXPECT_EQ(form.picks, std::vector<std::string>{"Comunali"});
     EXPECT_FALSE(form.cboTipo.droppedDown());
     EXPECT_FALSE(combo->listShown());
     press(Qt::Key_Down, Qt::AltModifier);
@@ -190,8 +196,20 @@ TEST_F(DesktopKeys, TabStripGridComboMenuBarAndCloseAnswerThePlatformsKeys) {
     QTest::keyRelease(keyTarget(), Qt::Key_Alt);
     QTest::qWait(5);
     EXPECT_TRUE(bar->hasFocus());
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("&File"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(bar->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), comboWidget);
+    // Alt with a menu's letter opens it with its first entry marked: Enter chooses that.
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* fileMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(fileMenu, nullptr);
+    ASSERT_NE(fileMenu->activeAction(), nullptr);
+    EXPECT_EQ(fileMenu->activeAction()->text(), QStringLiteral("Esci"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.esciChosen, 1);
+    QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), comboWidget);
 
     // Alt+F4 closes the form through its QueryUnload, as the close box does.
@@ -199,6 +217,55 @@ TEST_F(DesktopKeys, TabStripGridComboMenuBarAndCloseAnswerThePlatformsKeys) {
     press(Qt::Key_F4, Qt::AltModifier);
     EXPECT_EQ(frmTastiera::closeAsked, 1);
     EXPECT_EQ(program.app().findLoaded("frmTastiera"), nullptr);
+}
+
+// A box reached by Tab shows its whole text selected and typing replaces it; the keypad's decimal
+// key types the comma; Ctrl+A and the menu's "Seleziona tutto" select the runtime's text.
+TEST_F(DesktopKeys, ATextBoxIsTypedOverFromTabAndSelectedFromItsMenu) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmTastiera*>(program.app().findLoaded("frmTastiera"));
+    FormWindow* window = program.windows().windowOf(form);
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    auto* line = widgetOf<QLineEdit>(program, form.txtPagina);
+    ASSERT_NE(line, nullptr);
+
+    ASSERT_TRUE(form.SSTab1.setFocus());
+    QTest::qWait(5);
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(form.txtPagina.hasFocus());
+    EXPECT_EQ(line->selectedText(), QStringLiteral("0,00"));
+    type("12");
+    press(Qt::Key_Period, Qt::KeypadModifier);
+    type("5");
+    EXPECT_EQ(form.txtPagina.text(), "12,5");
+    EXPECT_EQ(line->text(), QStringLiteral("12,5"));
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.txtPagina.selLength(), 4);
+    EXPECT_EQ(line->selectedText(), QStringLiteral("12,5"));
+
+    // The menu of the box: "Seleziona tutto" selects the text the next key replaces.
+    press(Qt::Key_End);
+    ASSERT_EQ(form.txtPagina.selLength(), 0);
+    QString chosen;
+    QTimer::singleShot(50, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+            if (!action->text().startsWith(QStringLiteral("Seleziona tutto"))) continue;
+            chosen = action->text();
+            action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &menuEvent);
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(form.txtPagina.selLength(), 4);
+    type("7");
+    EXPECT_EQ(form.txtPagina.text(), "7");
 }
 
 // Disabled controls, a text box with a colour of its own, and two boxes that take turns at the focus.
@@ -352,9 +419,8 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
     press(Qt::Key_Escape);
     ASSERT_EQ(program.app().findLoaded("frmSplash"), nullptr);
     QTest::qWait(20);
-    press(Qt::Key_S, Qt::AltModifier);
+    press(Qt::Key_S, Qt::AltModifier);   // the menu opens on its first entry, "Autorizzazione"
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    press(Qt::Key_Down);
     press(Qt::Key_Return);
     ui::Form* form = program.app().findLoaded("frmCompStraord");
     ASSERT_NE(form, nullptr);

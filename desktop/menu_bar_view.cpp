@@ -69,6 +69,14 @@ bool MenuBarView::openByAccessKey(QChar key) {
         if (entry.menu->parentMenu() || !entry.action->isVisible() || !entry.action->isEnabled()) continue;
         if (accessKey(entry.menu->caption()) != key) continue;
         bar_->setActiveAction(entry.action);
+        // Opened from the keyboard: its first entry is marked, so that Enter chooses it.
+        if (entry.submenu) {
+            for (QAction* item : entry.submenu->actions()) {
+                if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+                entry.submenu->setActiveAction(item);
+                break;
+            }
+        }
         return true;
     }
     return false;

@@ -157,11 +157,11 @@ void Application::raise(Form& form) {
     zOrder_.insert(zOrder_.begin(), &form);
 }
 
-void Application::activate(Form& form, Control* preferred) {
+void Application::activate(Form& form, Control* preferred, FocusReason reason) {
     if (ended_ || !form.loaded() || !form.visible()) return;
     raise(form);
     if (active_ == &form) {
-        if (preferred) form.moveFocus(preferred);
+        if (preferred) form.moveFocus(preferred, reason);
         return;
     }
     if (Form* old = active_) {
@@ -178,7 +178,7 @@ void Application::activate(Form& form, Control* preferred) {
     active_ = &form;
     notify({AppEventKind::FormActivated, &form});
     form.Form_Activate();
-    if (active_ == &form) form.restoreFocus(preferred);
+    if (active_ == &form) form.restoreFocus(preferred, reason);
 }
 
 void Application::formShown(Form& form) {
@@ -222,6 +222,11 @@ void Application::activateTopmost() {
 }
 
 void Application::leaveHandler() {
+    if (depth_ == 1 && active_ && !ended_) {
+        // What the person did is over: an active form whose focused control went with nothing to
+        // take its place gives the focus to the first control that can have it now.
+        active_->settleFocus();
+    }
     if (--depth_ == 0) unloaded_.clear();
 }
 

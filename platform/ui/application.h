@@ -98,7 +98,7 @@ public:
 
     // --- used by the runtime; forms do not call these ---
     void adopt(std::unique_ptr<Form> form);
-    void activate(Form& form, Control* preferred = nullptr);
+    void activate(Form& form, Control* preferred = nullptr, FocusReason reason = FocusReason::Program);
     void formShown(Form& form);
     void formHidden(Form& form);
     void formUnloaded(Form& form);

@@ -85,11 +85,20 @@ bool ComboBox::keyDownDefault(const Key& key) {
         return true;
     }
     if (key.code == keys::Up || key.code == keys::Down) return ListControl::keyDownDefault(key);
-    if (!editable() || (locked_ && key.code == keys::Delete)) return false;
+    if (!editable()) return false;
+    if (isSelectAllKey(key.code, key.shiftState)) {
+        applyEdit(selectAll(edit_));
+        return true;
+    }
+    if (locked_ && key.code == keys::Delete) return false;
     auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0);
     if (!next) return false;
     applyEdit(std::move(*next));
     return true;
+}
+
+void ComboBox::focusArrived(FocusReason reason) {
+    if (editable() && (reason == FocusReason::Program || reason == FocusReason::Tab)) applyEdit(selectAll(edit_));
 }
 
 void ComboBox::keyPressDefault(char32_t c) {

@@ -3,7 +3,8 @@
 // Picking an item or setting ListIndex runs Click; a change of the editable text, typed or set
 // from code, runs Change. The editable text selects the item equal to it, without a Click, and
 // stays as edited (a text that matches no item clears the selection, not the text). A text set
-// from code leaves the caret at the start, as in a text box.
+// from code leaves the caret at the start; the focus by Tab or from code selects the editable
+// text and Ctrl+A selects it, as in a text box.
 // Clear empties the list and the text and runs neither event.
 // The drop-down list opens with F4 or Alt+Down and closes with Alt+Up, Esc, Enter, F4 again, a
 // pick or the focus leaving the box; opening and closing it runs no event.
@@ -51,6 +52,7 @@ public:
     bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
     void focusLeft() override { setDroppedDown(false); }
+    void focusArrived(FocusReason reason) override;
 
 protected:
     void selectionMoved() override;

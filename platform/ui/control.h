@@ -17,6 +17,11 @@ class Form;
 class Frame;
 class TabStrip;
 
+// How the focus came to a control. A text box reached by Tab or sent there by the program has its
+// whole text selected, so that typing replaces it; a click places the caret itself; a form made
+// active again finds its box as it was left.
+enum class FocusReason { Program, Tab, Click, Return };
+
 enum class ControlKind {
     Label, TextBox, CommandButton, CheckBox, OptionButton, ComboBox, ListBox, Frame, Grid,
     TabStrip, Menu, Timer, Shape, Image
@@ -73,6 +78,8 @@ public:
     virtual void keyPressDefault(char32_t) {}
     // The focus has just gone from this control (before its LostFocus runs).
     virtual void focusLeft() {}
+    // The focus has just come to this control (before its GotFocus runs).
+    virtual void focusArrived(FocusReason) {}
     // What a mouse click does after the focus came: by default, Click.
     virtual void clickDefault() { fire(onClick); }
 

@@ -92,13 +92,18 @@ bool Form::unloadAs(int unloadMode) {
 
 bool Form::acceptsFocus() const { return loaded_ && visible_ && enabled_ && !app_.ended(); }
 
-bool Form::moveFocus(Control* target) {
+bool Form::moveFocus(Control* target, FocusReason reason) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (!isActive()) {
-        app_.activate(*this, target);
+        app_.activate(*this, target, reason);
         return target->hasFocus();
     }
-    if (focusLive_ && focus_ == target) return true;
+    if (focusLive_ && focus_ == target) {
+        // Sent again where it is: no event, but a box the program filled meanwhile is ready to be
+        // typed over, as when the focus came.
+        target->focusArrived(reason);
+        return true;
+    }
     const int serial = app_.bumpFocusSerial();
     Control* old = focusLive_ ? focus_ : nullptr;
     focus_ = target;
@@ -114,10 +119,12 @@ bool Form::moveFocus(Control* target) {
     if (!target->canTakeFocus()) {
         // LostFocus shut the way to the target: the focus goes on to the next control, as when
         // the focused control is disabled, so the form is never left with nothing focused.
-        if (Control* next = nextInTabOrder(target, false)) moveFocus(next);
+        if (Control* next = nextInTabOrder(target, false)) moveFocus(next, FocusReason::Tab);
         return false;
     }
     focusLive_ = true;
+    focusDropped_ = false;
+    target->focusArrived(reason);
     target->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, target});
     if (target->onGotFocus) target->onGotFocus();
@@ -125,23 +132,28 @@ bool Form::moveFocus(Control* target) {
 }
 
 void Form::checkFocus() {
-    if (!loaded_ || !focus_) return;
-    if (!focusLive_ || !isActive()) {
-        return;   // restoreFocus looks again when the form is active
-    }
-    if (focus_->canTakeFocus()) return;
+    if (!loaded_ || !isActive()) return;   // restoreFocus looks again when the form is active
+    if (!focus_ || !focusLive_ || focus_->canTakeFocus()) return;
     if (Control* next = nextInTabOrder(focus_, false)) {
-        moveFocus(next);
+        moveFocus(next, FocusReason::Tab);
         return;
     }
     Control* old = focus_;
     focus_ = nullptr;
     focusLive_ = false;
+    focusDropped_ = true;
     app_.bumpFocusSerial();
     old->focusLeft();
     old->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, nullptr});
     if (old->onLostFocus) old->onLostFocus();
+}
+
+void Form::settleFocus() {
+    if (!focusDropped_ || focus_ || !loaded_ || !isActive()) return;
+    // Nothing could take the focus when it was last lost: the first control that can now (a
+    // button shown after the frame around the focus was hidden) takes it.
+    if (Control* first = nextInTabOrder(nullptr, false)) moveFocus(first, FocusReason::Tab);
 }
 
 void Form::dropFocusForDeactivation() {
@@ -153,13 +165,11 @@ void Form::dropFocusForDeactivation() {
     if (focus_->onLostFocus) focus_->onLostFocus();
 }
 
-void Form::restoreFocus(Control* preferred) {
+void Form::restoreFocus(Control* preferred, FocusReason reason) {
     if (focusLive_ || !isActive()) return;
-    Control* target = nullptr;
-    if (preferred && preferred->canTakeFocus()) target = preferred;
-    else if (focus_ && focus_->canTakeFocus()) target = focus_;
-    else target = nextInTabOrder(nullptr, false);
-    if (target) moveFocus(target);
+    if (preferred && preferred->canTakeFocus()) moveFocus(preferred, reason);
+    else if (focus_ && focus_->canTakeFocus()) moveFocus(focus_, FocusReason::Return);
+    else if (Control* first = nextInTabOrder(nullptr, false)) moveFocus(first, FocusReason::Tab);
 }
 
 std::vector<Control*> Form::tabOrder() const {

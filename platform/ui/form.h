@@ -19,6 +19,7 @@
 // The form is reached through its application: app.form<frmSplash>() loads it on first use
 // (Form_Load runs, the form stays hidden), show() makes it visible and active, unload() runs
 // QueryUnload and Unload and drops the instance: the next reference loads a fresh one.
+#include "platform/ui/control.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget.h"
 
@@ -82,10 +83,12 @@ public:
     void runLoad();
     bool unloadAs(int unloadMode);
     bool acceptsFocus() const;
-    bool moveFocus(Control* target);
+    bool moveFocus(Control* target, FocusReason reason = FocusReason::Program);
     void checkFocus();
+    // After a user action: a form left with no focused control by it focuses its first control.
+    void settleFocus();
     void dropFocusForDeactivation();
-    void restoreFocus(Control* preferred);
+    void restoreFocus(Control* preferred, FocusReason reason);
     Control* nextInTabOrder(const Control* from, bool backwards) const;
     void hideWithoutEvents() { visible_ = false; loaded_ = false; }
 
@@ -115,6 +118,7 @@ private:
     std::vector<std::unique_ptr<Control>> keptControls_;
     Control* focus_ = nullptr;
     bool focusLive_ = false;   // focus_ has had GotFocus and not yet LostFocus
+    bool focusDropped_ = false;   // the focused control was lost with nothing to take its place
 };
 
 }  // namespace ui

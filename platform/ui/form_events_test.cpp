@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,113 @@ TEST_F(FormEvents, TextSetFromCodeLeavesTheCaretAtTheStartAndTypingMovesIt) {
     };
     check(f.txtB);
     check(f.Combo1);
+}
+
+// A box the focus reaches by Tab, Shift+Tab or from code has its whole text selected, so that
+// typing replaces it, even when the code filled the box after it had the focus; a click leaves the
+// caret where it is. Ctrl+A selects the whole text.
+TEST_F(FormEvents, TabOrCodeSelectsTheWholeTextAndAClickLeavesTheCaret) {
+    FormA& f = shownA();
+    f.Combo1.addItem("Europee");
+    struct Case {
+        const char* how;
+        std::function<void(Control&)> reach;
+    };
+    const Case cases[] = {
+        {"Tab", [&](Control& box) {
+             f.nextInTabOrder(&box, true)->setFocus();
+             user.pressKey(f, Key::forCode(keys::Tab));
+         }},
+        {"Shift+Tab", [&](Control& box) {
+             f.nextInTabOrder(&box, false)->setFocus();
+             user.pressKey(f, Key::forCode(keys::Tab, shift::Shift));
+         }},
+        {"code", [&](Control& box) { box.setFocus(); }},
+    };
+    const auto check = [&](auto& box) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(box.name() + " by " + c.how);
+            user.click(f.cmdOk);
+            box.setText("0,00");
+            c.reach(box);
+            ASSERT_TRUE(box.hasFocus());
+            EXPECT_EQ(box.selLength(), 4);
+            user.typeText(box, "12");
+            EXPECT_EQ(box.text(), "12");
+        }
+        SCOPED_TRACE(box.name());
+        // Filled while it has the focus, then sent the focus again: selected, with no focus events.
+        box.setText("0,00");
+        f.log.clear();
+        box.setFocus();
+        EXPECT_EQ(box.selLength(), 4);
+        EXPECT_EQ(f.log, Log{});
+        // A click: the caret stays where the text put it.
+        user.click(f.cmdOk);
+        box.setText("0,00");
+        user.click(box);
+        EXPECT_EQ(box.selLength(), 0);
+        user.typeText(box, "5");
+        EXPECT_EQ(box.text(), "50,00");
+        user.pressKey(f, Key::forCode('A', shift::Ctrl));
+        EXPECT_EQ(box.selStart(), 0);
+        EXPECT_EQ(box.selLength(), 5);
+        user.typeText(box, "7");
+        EXPECT_EQ(box.text(), "7");
+    };
+    check(f.txtB);
+    check(f.Combo1);
+}
+
+// The arrow keys move the choice of an option group to the next or previous button of the same
+// container, round, the focus first; Tab enters a group at its choice.
+TEST_F(FormEvents, ArrowKeysMoveTheChoiceWithinAnOptionGroupAndTabEntersItAtTheChoice) {
+    FormA& f = shownA();
+    user.click(f.opt1);
+    f.log.clear();
+    user.pressKey(f, Key::forCode(keys::Right));
+    EXPECT_EQ(f.log, (Log{"opt1_KeyDown 39", "opt1_LostFocus", "opt2_GotFocus", "opt2_Click", "opt1_KeyUp 39"}));
+    EXPECT_TRUE(f.opt2.value());
+    EXPECT_FALSE(f.opt1.value());
+    user.pressKey(f, Key::forCode(keys::Down));   // round to the first of the group
+    EXPECT_TRUE(f.opt1.hasFocus());
+    EXPECT_TRUE(f.opt1.value());
+    user.pressKey(f, Key::forCode(keys::Up));
+    EXPECT_TRUE(f.opt2.value());
+    EXPECT_TRUE(f.opt3.value() == false && f.opt4.value() == false);   // the frame's group is another
+
+    // Tab from the box before the group stops at its choice only; Shift+Tab from after it too.
+    f.Check1.setFocus();
+    user.pressKey(f, Key::forCode(keys::Tab));
+    EXPECT_TRUE(f.opt2.hasFocus());
+    user.pressKey(f, Key::forCode(keys::Tab));
+    EXPECT_FALSE(f.opt2.hasFocus());
+    user.pressKey(f, Key::forCode(keys::Tab, shift::Shift));
+    EXPECT_TRUE(f.opt2.hasFocus());
+
+    // A button that cannot take the focus is passed over.
+    f.opt1.setEnabled(false);
+    user.click(f.opt3);
+    f.opt4.setVisible(false);
+    user.pressKey(f, Key::forCode(keys::Right));
+    EXPECT_TRUE(f.opt3.hasFocus());
+    EXPECT_TRUE(f.opt3.value());
+}
+
+// An action that leaves the active form with nothing able to take the focus, and then gives a
+// control back, ends with that control focused; while the handler runs, nothing is moved.
+TEST_F(FormEvents, AFormLeftWithoutFocusByAnActionFocusesWhatCanTakeItAfterwards) {
+    FormA& f = shownA();
+    f.cmdOk.onClick = [&] {
+        for (Control* c : f.controls()) c->setEnabled(false);
+        f.txtB.setEnabled(true);
+        f.log.push_back(f.focusedControl() ? "focused" : "nothing focused");
+    };
+    user.click(f.cmdOk);
+    ASSERT_GE(f.log.size(), 2u);
+    EXPECT_EQ(Log(f.log.end() - 2, f.log.end()), (Log{"nothing focused", "txtB_GotFocus"}));
+    EXPECT_TRUE(f.txtB.hasFocus());
+    EXPECT_EQ(f.txtB.selLength(), static_cast<int>(f.txtB.text().size()));
 }
 
 TEST_F(FormEvents, KeyPreviewFormSeesKeysFirstAndFunctionKeysReachIt) {

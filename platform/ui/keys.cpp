@@ -62,6 +62,7 @@ Key Key::forCode(int code, int shiftState) {
     case keys::Back: k.character = 8; break;
     case keys::Tab: k.character = U'\t'; break;
     case keys::Space: k.character = U' '; break;
+    case keys::Decimal: k.character = U','; break;
     default: break;
     }
     return k;
@@ -83,12 +84,13 @@ bool Key::parse(const std::string& name, Key& key) {
     }
     if (rest.empty()) return false;
 
-    static constexpr std::array<std::pair<std::string_view, int>, 16> named{{
+    static constexpr std::array<std::pair<std::string_view, int>, 17> named{{
         {"tab", keys::Tab}, {"enter", keys::Return}, {"esc", keys::Escape},
         {"backspace", keys::Back}, {"delete", keys::Delete}, {"space", keys::Space},
         {"left", keys::Left}, {"right", keys::Right}, {"up", keys::Up}, {"down", keys::Down},
         {"home", keys::Home}, {"end", keys::End}, {"escape", keys::Escape},
         {"pageup", keys::PageUp}, {"pagedown", keys::PageDown}, {"alt", keys::Menu},
+        {"decimal", keys::Decimal},
     }};
     for (auto [n, code] : named) {
         if (core::equalIgnoringCase(rest, n)) {
@@ -109,7 +111,9 @@ bool Key::parse(const std::string& name, Key& key) {
     const std::u32string chars = core::utf8::decode(rest);
     if (chars.size() != 1) return false;
     key = forCharacter(chars[0]);
-    key.shiftState |= state;
+    // With Shift, Ctrl or Alt named, a letter is its key with those alone ("Ctrl+A" is not Shift).
+    if (state != shift::None && key.code >= 'A' && key.code <= 'Z') key.shiftState = state;
+    else key.shiftState |= state;
     // Ctrl with a letter types the control character of that letter.
     if ((state & shift::Ctrl) && key.code >= 'A' && key.code <= 'Z') key.character = static_cast<char32_t>(key.code - 'A' + 1);
     return true;

@@ -23,6 +23,7 @@ constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Delete = 46;
+constexpr int Decimal = 110;   // the numeric keypad's decimal key
 constexpr int F1 = 112;   // F1 + n - 1 for Fn
 constexpr int F4 = 115;
 constexpr int F10 = 121;
@@ -46,10 +47,12 @@ struct Key {
 
     // The key that types `c` (letters give their upper-case key code, as the keyboard does).
     static Key forCharacter(char32_t c);
-    // A key that types no character of its own except Enter, Esc, Backspace and Tab.
+    // A key that types no character of its own except Enter, Esc, Backspace, Tab, Space and the
+    // keypad's decimal key, which types the Italian decimal separator "," whatever the keyboard.
     static Key forCode(int code, int shiftState = shift::None);
     // "Tab", "Enter", "Esc", "F1".."F12", "Backspace", "Delete", "Space", "Left", "Right", "Up",
-    // "Down", "Home", "End", "PageUp", "PageDown", "Alt" (alone), optionally prefixed by "Shift+",
+    // "Down", "Home", "End", "PageUp", "PageDown", "Alt" (alone), "Decimal" (the keypad's decimal
+    // key), optionally prefixed by "Shift+",
     // "Ctrl+", "Alt+"; or one character.
     // Returns false for a name it does not know. Names match without regard to case.
     static bool parse(const std::string& name, Key& key);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/form.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -31,6 +33,28 @@ bool OptionButton::stopsTab() const {
     bool groupHasSelection = false;
     forEachInGroup(*this, [&](OptionButton& other) { groupHasSelection |= other.value(); });
     return !groupHasSelection;
+}
+
+bool OptionButton::keyDownDefault(const Key& key) {
+    if (key.shiftState != shift::None) return false;
+    int step = 0;
+    if (key.code == keys::Right || key.code == keys::Down) step = 1;
+    else if (key.code == keys::Left || key.code == keys::Up) step = -1;
+    else return false;
+    std::vector<OptionButton*> group;
+    for (Control* c : form().tabOrder())
+        if (c == this || (c->kind() == ControlKind::OptionButton && c->container() == container()))
+            group.push_back(static_cast<OptionButton*>(c));
+    const auto n = static_cast<int>(group.size());
+    const int here = static_cast<int>(std::find(group.begin(), group.end(), this) - group.begin());
+    for (int k = 1; k < n; ++k) {
+        OptionButton* next = group[static_cast<std::size_t>(((here + step * k) % n + n) % n)];
+        if (!next->canTakeFocus()) continue;
+        // As a click on it: the focus first (LostFocus of this one), then the choice with its Click.
+        if (form().moveFocus(next, FocusReason::Tab) && next->hasFocus()) next->setValue(true);
+        break;
+    }
+    return true;
 }
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 // An option button. The option buttons of one container (the form, a frame or a tab strip)
 // form a group: selecting one clears the others. Selecting it from code runs its Click at once
-// when it was not selected; clearing runs nothing.
+// when it was not selected; clearing runs nothing. Tab enters a group at its selected button;
+// the arrow keys move the focus to the next or previous button of the group, in tab order and
+// round, and select it there.
 #include "platform/ui/captioned_control.h"
 
 namespace ui {
@@ -18,6 +20,7 @@ public:
         if (c == U' ') setValue(true);
     }
     bool stopsTab() const override;
+    bool keyDownDefault(const Key& key) override;
 
 private:
     bool value_ = false;

@@ -36,6 +36,10 @@ void TextBox::paste(const std::string& text) {
 }
 
 bool TextBox::keyDownDefault(const Key& key) {
+    if (isSelectAllKey(key.code, key.shiftState)) {
+        apply(selectAll(edit_));
+        return true;
+    }
     if (locked_ && key.code == keys::Delete) return true;
     auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0);
     if (!next) return false;
@@ -46,6 +50,10 @@ bool TextBox::keyDownDefault(const Key& key) {
 void TextBox::keyPressDefault(char32_t c) {
     if (locked_) return;
     if (auto next = typeCharacter(edit_, c, maxLength_, multiLine_)) apply(std::move(*next));
+}
+
+void TextBox::focusArrived(FocusReason reason) {
+    if (reason == FocusReason::Program || reason == FocusReason::Tab) apply(selectAll(edit_));
 }
 
 }  // namespace ui

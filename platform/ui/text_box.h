@@ -1,8 +1,8 @@
 #pragma once
 // A text box. Setting a different text from code runs Change at once, nested. Any text set from
-// code leaves the caret at the start with nothing selected (a box that selects its length on
-// entry then has its whole text selected); typing and pasting leave the caret after what they
-// put in. Typing goes through the key events: KeyDown, KeyPress (which may change or cancel the
+// code leaves the caret at the start with nothing selected; typing and pasting leave the caret
+// after what they put in. A box the focus reaches by Tab or from code has its whole text selected,
+// so that typing replaces it; a click leaves the caret where it put it; Ctrl+A selects it all. Typing goes through the key events: KeyDown, KeyPress (which may change or cancel the
 // character), the text changes and Change runs, then KeyUp. Locked boxes take the focus and the
 // key events but no edit; MaxLength limits what a person types or pastes.
 #include "platform/ui/control.h"
@@ -40,6 +40,7 @@ public:
     void paste(const std::string& text);
     bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
+    void focusArrived(FocusReason reason) override;
 
 private:
     // Takes the edited state; Change runs when the text differs.

@@ -59,6 +59,12 @@ EditState eraseForward(const EditState& state) {
 
 std::string selectedText(const EditState& state) { return core::utf8::encode(split(state).selected); }
 
+EditState selectAll(const EditState& state) {
+    return {state.text, 0, static_cast<int>(core::utf8::length(state.text)), false};
+}
+
+bool isSelectAllKey(int keyCode, int shiftState) { return keyCode == 'A' && shiftState == shift::Ctrl; }
+
 std::optional<EditState> typeCharacter(const EditState& state, char32_t c, int maxLength, bool multiLine) {
     if (c == 8) return eraseBackward(state);
     if (c == U'\r') {

@@ -26,6 +26,8 @@ EditState eraseBackward(const EditState& state);
 // Delete: the selection, or the character after the caret.
 EditState eraseForward(const EditState& state);
 std::string selectedText(const EditState& state);
+// The whole text selected, the caret at its end.
+EditState selectAll(const EditState& state);
 
 // A character typed into the text (Backspace is character 8, Enter '\r' which only a
 // multi-line text takes); nullopt when the character edits nothing.
@@ -33,5 +35,7 @@ std::optional<EditState> typeCharacter(const EditState& state, char32_t c, int m
 // Delete and the caret keys (Left, Right, Home, End); with `extend` (Shift held) a caret key
 // moves the selection's moving end and keeps the other. nullopt for any other key.
 std::optional<EditState> pressEditKey(const EditState& state, int keyCode, bool extend = false);
+// Ctrl+A, which selects the whole text.
+bool isSelectAllKey(int keyCode, int shiftState);
 
 }  // namespace ui

@@ -111,6 +111,9 @@ TEST(Keys, NamesParseAsTheKeyboardSendsThem) {
         {"Ctrl+Shift+Tab", keys::Tab, shift::Ctrl | shift::Shift, U'\t'},
         {"PageDown", keys::PageDown, 0, 0},    {"Alt+F4", keys::F4, shift::Alt, 0},
         {"Alt+Down", keys::Down, shift::Alt, 0}, {"Alt", keys::Menu, 0, 0},
+        // The keypad's decimal key types the decimal comma; Ctrl+A is the key A with Ctrl alone.
+        {"Decimal", keys::Decimal, 0, U','},  {"Ctrl+A", 'A', shift::Ctrl, 1},
+        {"Ctrl+Shift+A", 'A', shift::Ctrl | shift::Shift, 1},
     };
     for (const auto& c : cases) {
         Key k;

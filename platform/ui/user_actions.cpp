@@ -61,7 +61,7 @@ bool UserActions::focus(Control& control) {
         if (!control.form().isActive()) app_.activate(control.form());
         return control.form().isActive();
     }
-    return control.hasFocus() || control.setFocus();
+    return control.hasFocus() || control.form().moveFocus(&control, FocusReason::Click);
 }
 
 ActionResult UserActions::click(Control& control) {
@@ -153,7 +153,8 @@ ActionResult UserActions::pressKey(Form& form, const Key& key) {
     Control* target = form.focusedControl();
 
     if (key.code == keys::Tab && !(key.shiftState & (shift::Ctrl | shift::Alt))) {
-        if (Control* next = form.nextInTabOrder(target, (key.shiftState & shift::Shift) != 0)) next->setFocus();
+        if (Control* next = form.nextInTabOrder(target, (key.shiftState & shift::Shift) != 0))
+            form.moveFocus(next, FocusReason::Tab);
         return {};
     }
     // The form sees the keys first with KeyPreview, and always when no control has the focus.

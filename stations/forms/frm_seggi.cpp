@@ -30,6 +30,8 @@ frmSeggi::frmSeggi(ui::Application& app) : MemberEntryForm(app, "frmSeggi", core
     ui::applyDesign(*this, design());
     finishSharedDesign();
     txtProvincia.setLocked(true);
+    // Only shown: the member's path goes from the birthplace on to the fiscal code.
+    txtProvincia.setTabStop(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtQualifica1,
                                                              &Option1, &Option2, &txtNasco1, &txtDove1, &txtSiNo1,
                                                              &txtCodFisc1, &txtOnor1, &Check2})
@@ -62,6 +64,9 @@ ui::FormDesign frmSeggi::design() const {
         // in  name            left   top  width height caption                 flags
         {"",  "lblSeggio",     6180,   150,  1200,  255, "Seggi n."},
         {"",  "cmdAnnulla",   10080,    60,  1500,  435, "Annulla"},
+    });
+    add(stationRows());
+    add({
         {"",  "lblSonoSeggio",  120,   690,  1650,  255, "Componenti Seggio n."},
         {"",  "lblTariffa",    6600,   690,   700,  255, "Tariffa"},
         {"",  "txtTariffe",    7320,   660,  2800,  315},

@@ -45,6 +45,7 @@ ui::FormDesign frmSeggiSpeciali::design() const {
     const auto add = [&design](std::vector<ui::ControlDesign> rows) {
         design.controls.insert(design.controls.end(), rows.begin(), rows.end());
     };
+    add(stationRows());
     add({
         // in      name            left   top  width height caption                 flags
         {"",      "lblSeggio",     6120,   150,  1300,  255, "Seggi da inserire"},

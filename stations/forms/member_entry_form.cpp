@@ -73,6 +73,12 @@ std::vector<ui::ControlDesign> MemberEntryForm::electionRows() const {
         {"",  "txtDataEle",    4860,   120,  1100, kBox},
         {"",  "txtSeggio",     7440,   120,   700, kBox},
         {"",  "cmdAttiva",     8400,    60,  1500,  435, "Attiva"},
+    };
+}
+
+std::vector<ui::ControlDesign> MemberEntryForm::stationRows() const {
+    return {
+        // in  name            left   top  width height caption             flags
         {"",  "txtSonoSeggio", 1800,   660,   700, kBox},
         {"",  "lblFormato",    2700,   690,  3600,  255, " Formato  da              componenti"},
         {"",  "txtComposto",   3770,   660,   420, kBox},

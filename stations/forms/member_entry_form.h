@@ -76,9 +76,11 @@ protected:
     void Form_Load() override;
 
     // The design rows of the shared controls, for the form to put in its table in this order with
-    // its own rows between them: the election boxes, the station boxes, the boxes of a member in
-    // the tab order of the member's path (with the form's Estero box), the grid and hidden boxes.
+    // its own rows between them, as the screen shows them: the election line, the station line,
+    // the boxes of a member in the tab order of the member's path (with the form's Estero box),
+    // the grid and hidden boxes.
     std::vector<ui::ControlDesign> electionRows() const;
+    std::vector<ui::ControlDesign> stationRows() const;
     std::vector<ui::ControlDesign> memberRows(const std::string& esteroBoxName) const;
     std::vector<ui::ControlDesign> gridAndHiddenRows() const;
     // What the table does not hold, once the form has applied it.

@@ -1,4 +1,5 @@
 // Statements that act as a person would: through the user actions, as the desktop does.
+#include "core/utf8.h"
 #include "platform/ui/ui.h"
 #include "testing/scenario/builtin_statements.h"
 #include "testing/scenario/statement_support.h"
@@ -60,6 +61,22 @@ void key(Step& step) {
     ui::Key k;
     if (!ui::Key::parse(step.args[1].text, k)) return step.fail("unknown key " + quote(step.args[1].text));
     check(step, step.session.user.pressKey(*form, k));
+}
+
+// keys FORM "text": the characters typed one by one where the focus and the caret are, as `key`
+// does each; nothing is clicked or selected first.
+void keys(Step& step) {
+    if (!step.expectArgs(2, "keys FORM \"text\"")) return;
+    ui::Form* form = loadedForm(step, step.args[0].text);
+    if (!form) return;
+    // The form stays alive through the keys, even when one of them unloads it.
+    ui::HandlerScope scope(step.session.app);
+    const std::u32string chars = core::utf8::decode(step.args[1].text);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        // A key that closed the form ends the typing, as for a person.
+        if (i > 0 && (!form->loaded() || !form->visible())) return;
+        if (auto r = step.session.user.pressKey(*form, ui::Key::forCharacter(chars[i])); !r) return check(step, r);
+    }
 }
 
 // An action on FORM.CONTROL, or on the form's own surface when the argument names a form.
@@ -167,6 +184,7 @@ void addActionStatements(ScenarioRunner& runner) {
     runner.add("paste", paste);
     runner.add("caret", caret);
     runner.add("key", key);
+    runner.add("keys", keys);
     runner.add("click", click);
     runner.add("dblclick", dblclick);
     runner.add("hover", hover);
