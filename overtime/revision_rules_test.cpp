@@ -31,7 +31,8 @@ TEST(RevisionElection, FramesFollowTypeAndYear) {
         {"Politiche_Regionali", "12-04-13", {true, true, true, true}},
         {"Politiche_Regionali", "12-04-14", {}},
         {"Europee_Comunali", "12-04-13", {true, true, false, false}},
-        {"Europee_Comunali", "25-05-14", {true, true, false, false}},  // never what an earlier pick left
+        {"Europee_Comunali", "25-05-14", {}},
+        {"Europee_Comunali", "09-06-24", {}},
         {"Referendum", "12-04-13", {true, false, false, false}},
         {"Referendum_Comunali", "12-04-09", {true, false, false, false}},
         {"Referendum", "12-04-24", {}},

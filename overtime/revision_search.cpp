@@ -95,9 +95,8 @@ std::string ExtraPeriodShown::start() const { return shownText(record, core::Ext
 std::string ExtraPeriodShown::end() const { return shownText(record, core::ExtraPeriodRecord::period.end, stored); }
 
 ExtraFrames framesFor(std::string_view type, std::string_view date) {
-    const bool modern = core::HourPoolRules::electionYear(date) >= 14;
+    if (core::HourPoolRules::electionYear(date) >= 14) return {};
     if (type == "Europee_Comunali") return {true, true, false, false};
-    if (modern) return {};
     if (type == "Politiche_Regionali") return {true, true, true, true};
     const bool withPeriod4 = type == "Referendum" || type == "Europee" || type == "Regionali" ||
                              type == "Provinciali" || type.find('_') != std::string_view::npos;

@@ -26,8 +26,8 @@ struct ExtraFrames {
     bool inailSecond = false;
     bool operator==(const ExtraFrames&) const = default;
 };
-// By the type as picked and the two-digit year of the "dd-mm-yy" date. From year 14 only
-// "Europee_Comunali" keeps periods 4 and 5, as in the years before.
+// By the type as picked and the two-digit year of the "dd-mm-yy" date. From year 14 no election
+// shows them, as the authorisation and the printouts forms have none from then.
 ExtraFrames framesFor(std::string_view type, std::string_view date);
 
 // The record the number box names: its leading number, rounded, from 1 to the record count.

@@ -1,6 +1,7 @@
 // Where the controls of the payments form stand, their captions and their tab order: the election
 // on top; the totals due on the left, a row per kind; the document on the right; the entry, list,
-// revision and printing buttons below. The state labels lie hidden under the kind boxes.
+// revision and printing buttons below, those that stay in use while the list of documents is shown
+// (7350 twips wide from the left edge) clear of it. The state labels lie hidden under the kind boxes.
 #include "payments/forms/frm_versamenti.h"
 
 #include "platform/ui/form_design.h"
@@ -10,6 +11,7 @@ namespace payments {
 ui::FormDesign frmVersamenti::design() const {
     const unsigned off = ui::kDisabled;
     const unsigned hid = ui::kHidden;
+    const unsigned amount = ui::kRightAligned | ui::kDisabled;
     return {"Borvantide     Inserimento dati mandati di pagamento e quietanze di Tesoreria", 15480, 8520, {
         // in      name             left   top  width height caption                                              flags
         // The election.
@@ -29,25 +31,25 @@ ui::FormDesign frmVersamenti::design() const {
         {"",       "Label21",        240,   960, 7400,  255, "IMPORTI RITENUTE CONGUAGLIO",                         hid},
         {"",       "Check1",         240,  1320, 4500,  315, "Contributo Previdenziale a carico dipendente",        off},
         {"",       "Label4",        4800,  1350,  900,  255},
-        {"",       "txtContrDip",   5760,  1320, 1500,  315, "",                                                    off},
+        {"",       "txtContrDip",   5760,  1320, 1500,  315, "",                                                 amount},
         {"",       "Check2",         240,  1800, 4500,  315, "Contributo Fondo Credito a carico dipendente",        off},
         {"",       "Label3",        4800,  1830,  900,  255},
-        {"",       "txtFonCred",    5760,  1800, 1500,  315, "",                                                    off},
+        {"",       "txtFonCred",    5760,  1800, 1500,  315, "",                                                 amount},
         {"",       "Check3",         240,  2280, 4500,  315, "Contributo Previdenziale a carico Ente",              off},
         {"",       "Label7",        4800,  2310,  900,  255},
-        {"",       "txtCoprEnte",   5760,  2280, 1500,  315, "",                                                    off},
+        {"",       "txtCoprEnte",   5760,  2280, 1500,  315, "",                                                 amount},
         {"",       "Check4",         240,  2760, 4500,  315, "IRAP  a carico Ente",                                 off},
         {"",       "Label8",        4800,  2790,  900,  255},
-        {"",       "txtIrapEnte",   5760,  2760, 1500,  315, "",                                                    off},
+        {"",       "txtIrapEnte",   5760,  2760, 1500,  315, "",                                                 amount},
         {"",       "Check5",         240,  3240, 4500,  315, "I.R.PE.F.",                                           off},
-        {"",       "txtIrpef",      5760,  3240, 1500,  315, "",                                                    off},
-        {"",       "Check13",       7380,  3240, 1200,  315, "inserisci",                                           off},
+        {"",       "txtIrpef",      5760,  3240, 1500,  315, "",                                                 amount},
+        {"",       "Check13",       7680,  3240, 1200,  315, "inserisci",                                           off},
         {"",       "Check11",        240,  3720, 4500,  315, "INAIL",                                               off},
-        {"",       "txtInail",      5760,  3720, 1500,  315, "",                                                    off},
-        {"",       "Check14",       7380,  3720, 1200,  315, "inserisci",                                           off},
+        {"",       "txtInail",      5760,  3720, 1500,  315, "",                                                 amount},
+        {"",       "Check14",       7680,  3720, 1200,  315, "inserisci",                                           off},
         {"",       "Check17",        240,  4200, 4500,  315, "INPS",                                                off},
-        {"",       "txtInps",       5760,  4200, 1500,  315, "",                                                    off},
-        {"",       "Check18",       7380,  4200, 1200,  315, "inserisci",                                           off},
+        {"",       "txtInps",       5760,  4200, 1500,  315, "",                                                 amount},
+        {"",       "Check18",       7680,  4200, 1200,  315, "inserisci",                                           off},
         {"",       "cmdSalvaII",    5760,  4680, 1500,  435, "Salva",                                               hid},
 
         // The document.
@@ -74,18 +76,18 @@ ui::FormDesign frmVersamenti::design() const {
         {"Frame1", "cmdAnnulla2",    150,   360, 1500,  435, "&Chiudi",                                             off},
         {"",       "cmdVisualizza", 3840,  5700, 1500,  435, "Visualizza ",                                         off},
         {"",       "cmdModifica",   5460,  5700, 1500,  435, "&Modifica",                                           off},
-        {"",       "Frame3",        7080,  5400, 2400, 1500, "MODIFICA DATI"},
+        {"",       "Frame3",        7680,  5400, 2400, 1500, "MODIFICA DATI"},
         {"Frame3", "cmdElimina",     150,   360, 2100,  435, "E&limina Documento",                                  off},
         {"Frame3", "cmdAnnulla3",    150,   900, 2100,  435, "C&hiudi",                                             off},
 
         // Printing.
-        {"",       "Frame2",        9600,  5400, 5640, 1500, "STAMPA"},
+        {"",       "Frame2",       10200,  5400, 5040, 1500, "STAMPA"},
         {"Frame2", "Check15",        150,   360, 2700,  315, "Elenco completo",                                     off},
         {"Frame2", "Check16",        150,   840, 2700,  315, "Solo documenti inseriti",                             off},
         {"Frame2", "cmdVideo",      3000,   600, 1500,  435, "&Anteprima",                                          off},
-        {"",       "cmdStampa",     9600,  7080, 1500,  435, "Stam&pa",                                             off},
-        {"",       "cmdTermina",   11220,  7080, 1500,  435, "Chiudi",                                              off},
-        {"",       "cmdSoloElenco",12840,  7080, 1500,  435, "Stampa Elenco",                                       hid | off},
+        {"",       "cmdStampa",    10200,  7080, 1500,  435, "Stam&pa",                                             off},
+        {"",       "cmdTermina",   11820,  7080, 1500,  435, "Chiudi",                                              off},
+        {"",       "cmdSoloElenco",13440,  7080, 1500,  435, "Stampa Elenco",                                       hid | off},
         {"",       "cmdPrecedente", 3840,  6300, 1500,  435, "Prece&dente",                                         hid},
         {"",       "cmdSuccessivo", 5460,  6300, 1500,  435, "Succe&ssivo",                                         hid},
         {"",       "List1",          240,   960, 7350, 7000, "",                                                    hid},

@@ -14,6 +14,8 @@ using ui::kRightAligned;
 constexpr int kRowWidth = 15360, kRowHeight = 620;
 constexpr int kAmountLeft = 13320, kAmountWidth = 1935;  // in the outer frame
 constexpr int kBox = 285, kShareBox = 255, kButton = 435;
+// The two sharing options stacked inside a row, clear of its caption line and its bottom edge.
+constexpr int kOptionTop = 150, kOptionBelow = 360, kOptionHeight = 210;
 
 // Row k, 1 to 14, within the outer frame.
 constexpr int rowTop(int k) { return 240 + (k - 1) * 640; }
@@ -97,12 +99,12 @@ ui::FormDesign modRendDesign() {
         {"Frame1",   "txtDifferenza",    kAmountLeft, amountTop(14), kAmountWidth, kBox, "", kRightAligned},
 
         // The sharing options, and what is never shown.
-        {"Frame7",   "Option1",          5400,  120, 5200, 240,
+        {"Frame7",   "Option1",          5400, kOptionTop, 5200, kOptionHeight,
          "L'importo totale sarà ripartito 1/3 Regione  e  2/3 Stato", kHidden | kDisabled},
-        {"Frame7",   "Option2",          5400,  360, 2400, 240, "Senza Riparto", kHidden | kDisabled},
-        {"Frame9",   "Option3",          5400,  120, 5200, 240,
+        {"Frame7",   "Option2",          5400, kOptionBelow, 2400, kOptionHeight, "Senza Riparto", kHidden | kDisabled},
+        {"Frame9",   "Option3",          5400, kOptionTop, 5200, kOptionHeight,
          "L'importo totale sarà ripartito 1/3 Regione  e  2/3 Stato", kHidden | kDisabled},
-        {"Frame9",   "Option4",          5400,  360, 2400, 240, "Senza Riparto", kHidden | kDisabled},
+        {"Frame9",   "Option4",          5400, kOptionBelow, 2400, kOptionHeight, "Senza Riparto", kHidden | kDisabled},
         {"Frame3",   "txtMagMis",        7000,  120, 1500, kShareBox, "", kRightAligned | kHidden},
         {"Frame1",   "Frame18",           120,      rowTop(1),  kRowWidth, kRowHeight,
          "Compenso lavoro straordinario al personale comunale ", kHidden},

@@ -8,6 +8,8 @@ namespace stations {
 namespace {
 
 constexpr int kBox = 315;
+// The address wraps over two lines (its 60 characters do not fit one).
+constexpr int kAddress = 615;
 
 // One member's boxes in a panel laid out as the member panel: number, role and participation,
 // then surname, first name, address, fiscal code and fee.
@@ -24,7 +26,7 @@ void addMemberPanel(std::vector<ui::ControlDesign>& rows, const char* frame, con
         {frame, "",      3240,  720,  3000,  255, "Nome"},
         {frame, boxes[4], 3240,  960,  3000, kBox},
         {frame, "",      6360,  720,  4200,  255, "Indirizzo"},
-        {frame, boxes[5], 6360,  960,  4200, kBox},
+        {frame, boxes[5], 6360,  960,  4200, kAddress},
         {frame, "",     10680,  720,  2000,  255, "Codice Fiscale"},
         {frame, boxes[6], 10680, 960,  2000, kBox},
         {frame, "",       120, 1380,  1500,  255, "Importo"},

@@ -168,6 +168,8 @@ void MemberEntryForm::shapeGrid(double count) {
         MSFlexGrid1.setColWidth(c, kGridWidths[c]);
         MSFlexGrid1.setTextMatrix(0, c, kGridHeaders[c]);
     }
+    // The fee is a number, which the grid's default alignment puts to the right.
+    MSFlexGrid1.setColAlignment(7, ui::Grid::RightCenter);
     for (int r = 1; r <= members; ++r) MSFlexGrid1.setRowHeight(r, kRowHeight);
 }
 

@@ -120,6 +120,8 @@ void MemberRevisionForm::shapeGrid() {
     }
     MSFlexGrid1.setColAlignment(2, ui::Grid::LeftTop);
     for (int c : {3, 4, 5}) MSFlexGrid1.setColAlignment(c, ui::Grid::LeftCenter);
+    // The fee is a number, which the grid's default alignment puts to the right.
+    MSFlexGrid1.setColAlignment(6, ui::Grid::RightCenter);
     for (int r = 1; r < kStartRows; ++r) MSFlexGrid1.setRowHeight(r, kRowHeight);
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kBox = 315;
 constexpr int kButton = 375;
+// The member's address wraps over two lines (its 60 characters do not fit one).
+constexpr int kAddress = 615;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ std::vector<ui::ControlDesign> MemberRevisionForm::panelRows() const {
         {"Frame1",  "",             3240,   720,  3000,  255, "Nome"},
         {"Frame1",  "txtNome",      3240,   960,  3000, kBox},
         {"Frame1",  "",             6360,   720,  4200,  255, "Indirizzo"},
-        {"Frame1",  "txtIndirizzo", 6360,   960,  4200, kBox},
+        {"Frame1",  "txtIndirizzo", 6360,   960,  4200, kAddress},
         {"Frame1",  "",            10680,   720,  2000,  255, "Codice Fiscale"},
         {"Frame1",  "txtFisc",     10680,   960,  2000, kBox},
         {"Frame1",  "",              120,  1380,  1500,  255, "Importo"},
