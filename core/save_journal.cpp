@@ -132,26 +132,33 @@ std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
 template <typename Range>
 void forEachChangedRange(const std::uint8_t* before, const std::uint8_t* now, std::size_t size, Range&& range) {
     constexpr std::size_t kMergeGap = 16;
-    std::size_t i = 0;
     std::size_t open = 0, end = 0;
     bool inRun = false;
-    while (i < size) {
-        if (i + 8 <= size && std::memcmp(before + i, now + i, 8) == 0) {
-            i += 8;
-            continue;
+    const auto changed = [&](std::size_t at) {
+        if (inRun && at - end <= kMergeGap) {
+            end = at + 1;
+            return;
         }
-        if (before[i] != now[i]) {
-            if (inRun && i - end <= kMergeGap) {
-                end = i + 1;
-            } else {
-                if (inRun) range(open, end);
-                open = i;
-                end = i + 1;
-                inRun = true;
-            }
+        if (inRun) range(open, end);
+        open = at;
+        end = at + 1;
+        inRun = true;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, before + i, 8);
+        std::memcpy(&b, now + i, 8);
+        // Each differing byte of the word, lowest address first (the words are read little-endian).
+        std::uint64_t differ = a ^ b;
+        while (differ != 0) {
+            const std::size_t byte = static_cast<std::size_t>(__builtin_ctzll(differ)) / 8;
+            changed(i + byte);
+            differ &= ~(std::uint64_t{0xFF} << (8 * byte));
         }
-        ++i;
     }
+    for (; i < size; ++i)
+        if (before[i] != now[i]) changed(i);
     if (inRun) range(open, end);
 }
 

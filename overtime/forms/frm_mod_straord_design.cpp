@@ -223,13 +223,13 @@ ui::FormDesign modStraordDesign() {
         {"Frame26", "MSFlexGrid2",   120,  300, 6960, 4440},
         {"Frame26", "Text2",         120, 4800, 3000, kBox},
 
-        // State the handlers pass on: shown small beside the search, the rates hidden.
-        {"",   "lblPrimo",     16320,  150,  240,  255},
-        {"",   "lblSecondo",   16620,  150,  240,  255},
-        {"",   "lblTerzo",     16920,  150,  240,  255},
-        {"",   "lblQuarto",    17220,  150,  240,  255},
+        // State the handlers pass on, never drawn.
+        {"",   "lblPrimo",     16320,  150,  240,  255, "", kHidden},
+        {"",   "lblSecondo",   16620,  150,  240,  255, "", kHidden},
+        {"",   "lblTerzo",     16920,  150,  240,  255, "", kHidden},
+        {"",   "lblQuarto",    17220,  150,  240,  255, "", kHidden},
         {"",   "lblQuinto",    17520,  150,  240,  255, "", kHidden},
-        {"",   "Label52",      17820,  150,  480,  255},
+        {"",   "Label52",      17820,  150,  480,  255, "", kHidden},
         {"",   "Label37",      15420, 5400,  600,  255, "", kHidden},
         {"",   "Label38",      16080, 5400,  600,  255, "", kHidden},
         {"",   "Label43",      16740, 5400,  600,  255, "", kHidden},

@@ -39,8 +39,9 @@ ui::FormDesign design() {
             {"", "Check" + std::to_string(group.box), 600, top, 5400, 315, std::string(group.caption), ui::kDisabled});
         top += 420;
     }
-    design.controls.push_back({"", "Label1", 6240, 1800, 900, 315});
-    design.controls.push_back({"", "Label2", 6240, 2280, 900, 315});
+    // State the handlers pass on, never drawn.
+    design.controls.push_back({"", "Label1", 6240, 1800, 900, 315, "", ui::kHidden});
+    design.controls.push_back({"", "Label2", 6240, 2280, 900, 315, "", ui::kHidden});
     return design;
 }
 

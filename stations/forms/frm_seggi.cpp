@@ -74,7 +74,7 @@ ui::FormDesign frmSeggi::design() const {
     add(memberRows("Check2"));
     add({
         {"",  "txtProvincia",  6780,  2400,   600,  315},
-        {"",  "Label64",      11820,  1500,   600,  315},
+        {"",  "Label64",      11820,  1500,   600,  315, "", ui::kHidden},  // the next member's number
         {"",  "cmdInserisci",  6240,  3060,  2600,  435, "Inserisci",           ui::kHidden},
         {"",  "Check1",        9000,  3120,  1500,  315, "Modifica"},
     });

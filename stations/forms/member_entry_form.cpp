@@ -95,7 +95,7 @@ std::vector<ui::ControlDesign> MemberEntryForm::memberRows(const std::string& es
         {"",  "txtNome1",      3360,  1500,  3000, kBox},
         {"",  "lblIndirizzo",  6480,  1260,  2000,  255, "Indirizzo"},
         {"",  "txtIndi1",      6480,  1500,  4200, kBox},
-        {"",  "Label3",       11100,  1500,   600, kBox},
+        {"",  "Label3",       11100,  1500,   600, kBox, "", ui::kHidden},  // the member's place in its station
         {"",  "Option2",        240,  2400,   500, kBox, "M"},
         {"",  "Option1",        780,  2400,   500, kBox, "F"},
         {"",  "lblNato",       1440,  2160,  1300,  255, "Nato/a il"},
