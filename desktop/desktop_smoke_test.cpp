@@ -435,6 +435,35 @@ TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
     EXPECT_EQ(grid->rowHeight(9), pixels(cells.rowHeight(9)));
 }
 
+// A column left at the grid's default alignment shows numbers on the right and text on the left;
+// a text stored padded to its width is shown without its trailing blanks (the cell keeps them).
+TEST_F(DesktopSmoke, AGridsDefaultAlignmentPutsNumbersRightAndPaddedTextsShowTrimmed) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmElenchi>("frmElenchi");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
+    form.show();
+    auto* grid = widgetOf<GridView>(program, form.grdElenco);
+    ASSERT_NE(grid, nullptr);
+    ui::Grid& cells = form.grdElenco;
+    cells.setCols(2);
+    cells.setRows(5);
+    const struct { const char* text; Qt::Alignment horizontal; } cases[] = {
+        {"1.234,50", Qt::AlignRight}, {"-7", Qt::AlignRight}, {"ROSSI MARIO", Qt::AlignLeft},
+        {"VIA ROMA 1          ", Qt::AlignLeft},
+    };
+    for (int r = 0; r < 4; ++r) cells.setTextMatrix(r + 1, 1, cases[r].text);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < 4; ++r) {
+        const QModelIndex cell = grid->model()->index(r + 1, 1);
+        const auto alignment = Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, cases[r].horizontal) << cases[r].text;
+    }
+    EXPECT_EQ(grid->model()->index(4, 1).data().toString(), QStringLiteral("VIA ROMA 1"));
+    EXPECT_EQ(cells.textMatrix(4, 1), "VIA ROMA 1          ");
+}
+
 TEST_F(DesktopSmoke, AMessageBoxIsWideEnoughForItsWholeTitle) {
     MessageBoxDialogs dialogs;
     ui::MessageBoxRequest request;

@@ -4,12 +4,28 @@
 #include "platform/ui/grid.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace desktop {
 
 namespace {
 
-Qt::Alignment alignmentOf(int gridAlign) {
+// A number as a cell shows one: digits with an optional sign and the Italian separators.
+bool looksNumeric(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != '.' && c != ',') return false;
+    }
+    return digit;
+}
+
+// The grid's default alignment puts numbers on the right and anything else on the left.
+Qt::Alignment alignmentOf(int gridAlign, std::string_view text) {
     switch (gridAlign) {
     case ui::Grid::LeftTop: return Qt::AlignLeft | Qt::AlignTop;
     case ui::Grid::LeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
@@ -20,6 +36,8 @@ Qt::Alignment alignmentOf(int gridAlign) {
     case ui::Grid::RightTop: return Qt::AlignRight | Qt::AlignTop;
     case ui::Grid::RightCenter: return Qt::AlignRight | Qt::AlignVCenter;
     case ui::Grid::RightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    case ui::Grid::General:
+        return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
@@ -42,7 +60,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const int col = index.column();
     const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
     switch (role) {
-    case Qt::DisplayRole: return toQString(grid_.textMatrix(row, col));
+    case Qt::DisplayRole: {
+        // A text stored padded to its field's width is shown without the blanks after it.
+        std::string text = grid_.textMatrix(row, col);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return toQString(text);
+    }
     case Qt::BackgroundRole: {
         const ui::Color back = grid_.cellBackColorAt(row, col);
         // Heading cells without a colour of their own keep the grey of headings.
@@ -51,7 +74,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ForegroundRole: return toQColor(grid_.cellForeColorAt(row, col));
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(fixed ? Qt::Alignment(Qt::AlignCenter) : alignmentOf(grid_.colAlignment(col)));
+        return QVariant::fromValue(fixed ? Qt::Alignment(Qt::AlignCenter)
+                                         : alignmentOf(grid_.colAlignment(col), grid_.textMatrix(row, col)));
     default: return {};
     }
 }
