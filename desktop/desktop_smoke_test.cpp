@@ -337,6 +337,12 @@ public:
     ui::Grid grdElenco{*this, "grdElenco"};
 };
 
+frmElenchi& shownElenchi(DesktopProgram& program) {
+    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
+    form.show();
+    return form;
+}
+
 QStringList shownItems(const QComboBox& combo) {
     QStringList items;
     for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
@@ -404,8 +410,7 @@ TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
     registry_.add<frmElenchi>("frmElenchi");
     DesktopProgram program(registry_);
     ASSERT_TRUE(program.start());
-    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
-    form.show();
+    auto& form = shownElenchi(program);
     auto* grid = widgetOf<GridView>(program, form.grdElenco);
     ASSERT_NE(grid, nullptr);
 
@@ -442,8 +447,7 @@ TEST_F(DesktopSmoke, AGridsDefaultAlignmentPutsNumbersRightAndPaddedTextsShowTri
     registry_.add<frmElenchi>("frmElenchi");
     DesktopProgram program(registry_);
     ASSERT_TRUE(program.start());
-    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
-    form.show();
+    auto& form = shownElenchi(program);
     auto* grid = widgetOf<GridView>(program, form.grdElenco);
     ASSERT_NE(grid, nullptr);
     ui::Grid& cells = form.grdElenco;
