@@ -3,7 +3,7 @@
 // same rows into the report database, which they should take no longer than. Each time is the
 // median of five repetitions.
 #include "bench/goals.h"
-#include "bench/large_overtime_election.h"
+#include "bench/large_election.h"
 #include "forms_common/printout_run.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
@@ -26,7 +26,7 @@ namespace {
 
 using printouts::EmployeeOvertime;
 using printouts::ReportRow;
-using bench::employees;
+using bench::paidEmployees;
 
 constexpr int kRepetitions = 5;
 
@@ -75,7 +75,7 @@ void timeMedian(benchmark::State& state, const std::function<void()>& prepare, c
 }
 
 void OvertimeRowsBuild(benchmark::State& state, Printout printout) {
-    const std::vector<EmployeeOvertime> all = employees(state.range(0));
+    const std::vector<EmployeeOvertime> all = paidEmployees(state.range(0));
     std::vector<ReportRow> rows;
     timeMedian(
         state, [] {}, [&] { rows = buildRows(printout, all); }, [&] { rows = {}; });
@@ -86,7 +86,7 @@ void OvertimeRowsFill(benchmark::State& state, Printout printout) {
     std::string pattern = (std::filesystem::temp_directory_path() / "borv-rows-bench-XXXXXX").string();
     const std::filesystem::path root = ::mkdtemp(pattern.data());
     report::installShippedData(root);
-    const std::vector<ReportRow> rows = buildRows(printout, employees(state.range(0)));
+    const std::vector<ReportRow> rows = buildRows(printout, paidEmployees(state.range(0)));
     {
         db::RecordSet table(db::Database::open(db::reportDatabasePath(root / "Stampe")), "Tabella3");
         harness::CapturingReportEngine engine(root);

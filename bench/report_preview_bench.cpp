@@ -4,7 +4,7 @@
 // in memory while the preview is open and once it is closed. Each time is the median of five runs.
 #include "bench/goals.h"
 #include "bench/qt_application.h"
-#include "bench/large_overtime_election.h"
+#include "bench/large_election.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/report_preview.h"
 #include "desktop/report_preview_pages.h"
@@ -53,7 +53,7 @@ public:
         report::installShippedData(path_);
         const auto database = db::Database::open(db::reportDatabasePath(path_ / "Stampe"));
         std::vector<printout::ReportRow> rows;
-        for (const printouts::EmployeeOvertime& e : bench::employees(employees))
+        for (const printouts::EmployeeOvertime& e : bench::paidEmployees(employees))
             rows.push_back(printouts::commitmentRow(e));
         db::RecordSet tabella3(database, "Tabella3"), tabella4(database, "Tabella4"), tabella5(database, "Tabella5"),
             tabella10(database, "Tabella10");
