@@ -6,18 +6,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace bench {
 
 DesktopSession::DesktopSession() {
     ensureQtApplication();
-    std::string pattern = (std::filesystem::temp_directory_path() / "borv-desktop-bench-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    setenv("TOLVARINE_ROOT", root_.c_str(), 1);
-    if (const QString problem = desktop::prepareDataRoot(root_); !problem.isEmpty()) problem_ = problem.toStdString();
-    std::ofstream(root_ / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');   // the main window asks for none
+    if (const QString problem = desktop::prepareDataRoot(root()); !problem.isEmpty()) problem_ = problem.toStdString();
+    std::ofstream(root() / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');   // the main window asks for none
 }
 
 void DesktopSession::start() {
@@ -34,9 +30,6 @@ DesktopSession::~DesktopSession() {
     // The windows go now, not with the application object at exit, when Qt's own state is gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qDeleteAll(QApplication::topLevelWidgets());
-    unsetenv("TOLVARINE_ROOT");
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
 }
 
 void DesktopSession::settle() {

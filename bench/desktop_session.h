@@ -2,6 +2,7 @@
 // The whole program on the desktop's real windows (drawn offscreen) over a data root of its own,
 // for the benchmarks of user actions. Message boxes are answered Yes (or OK) where one was
 // expected; any other is a problem of the run, and so is an action the runtime refused.
+#include "bench/data_root.h"
 #include "desktop/desktop_program.h"
 #include "platform/ui/ui.h"
 #include "program/program_forms.h"
@@ -26,7 +27,7 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
     // The program on the data root's files.
     void start();
 
@@ -54,7 +55,7 @@ public:
 private:
     void answerBox();
 
-    std::filesystem::path root_;
+    DataRoot root_;
     ui::FormRegistry registry_;
     std::unique_ptr<desktop::DesktopProgram> program_;
     QTimer boxWatch_;
