@@ -84,8 +84,9 @@ void ReportToPdf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-const bool goals = bench::goalMilliseconds("ReportToPdf/20000/iterations:3", kGoalSeconds * 1000);
+const bool goals = bench::goalMilliseconds("ReportToPdf/20000/iterations:3/repeats:5", kGoalSeconds * 1000);
 
 }  // namespace
 
-BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Judged on the median of five rounds.
+BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);

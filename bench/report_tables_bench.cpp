@@ -162,11 +162,13 @@ void Tabella7AddRunRemove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-const bool goals = bench::goalRelative("Tabella7FillRecordSet/20000", "Tabella7FillRawSqlite/20000", 1.5);
+const bool goals =
+    bench::goalRelative("Tabella7FillRecordSet/20000/repeats:5", "Tabella7FillRawSqlite/20000/repeats:5", 1.5);
 
 }  // namespace
 
-BENCHMARK(Tabella7FillRawSqlite)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Tabella7FillRecordSet)->Arg(20000)->Unit(benchmark::kMillisecond);
+// The fill and its baseline judged on the median of five rounds: the disk's mood varies.
+BENCHMARK(Tabella7FillRawSqlite)->Arg(20000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(Tabella7FillRecordSet)->Arg(20000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tabella7Remove)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tabella7AddRunRemove)->Arg(20000)->Unit(benchmark::kMillisecond);
