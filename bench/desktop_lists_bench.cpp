@@ -3,150 +3,61 @@
 // name, the authorisation form's "Dipendenti inseriti", the deletion form's search and a pick in
 // its list. Each action is timed up to the moment the windows have redrawn what it changed; what
 // leads up to it is done before the clock starts, and the form is closed after.
+#include "bench/desktop_session.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
-#include "bench/qt_application.h"
 #include "core/record_file.h"
+#include "core/save_journal.h"
 #include "core/records/overtime_control_record.h"
-#include "desktop/desktop_program.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/frm_elimina.h"
 #include "overtime/forms/frm_mod_straord.h"
-#include "program/program_forms.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
+using bench::DesktopSession;
 using overtime::frmCompStraord;
 using overtime::frmElimina;
 using overtime::frmModStraord;
 
-// A large election in a data root of its own, and the program on the desktop over it. Message
-// boxes are answered Yes (or OK) where one was expected; any other is a problem of the run.
-class DesktopElection {
+// The program over a large election of `employees`; what the authorisation form's "Attiva" stores
+// goes after each round.
+class DesktopElection : public DesktopSession {
 public:
     explicit DesktopElection(std::int64_t employees) : employees_(employees) {
-        bench::ensureQtApplication();
-        std::string pattern = (std::filesystem::temp_directory_path() / "borv-desktop-bench-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        setenv("TOLVARINE_ROOT", root_.c_str(), 1);
-        if (const QString problem = desktop::prepareDataRoot(root_); !problem.isEmpty()) problem_ = problem.toStdString();
-        files_ = bench::writeLargeElection(root_, employees);
-        std::ofstream(root_ / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');   // the main window asks for none
+        core::SaveTransaction save;
+        files_ = bench::writeLargeElection(root(), employees);
         core::OvertimeControlRecord control;
         core::RecordFile::open(files_.employees.parent_path(), "Meirin.tvd", control.kSize).write(1, control);
-        employeeBytes_ = std::filesystem::file_size(files_.employees);
-        nameBytes_ = std::filesystem::file_size(files_.names);
-        QObject::connect(&boxWatch_, &QTimer::timeout, &boxWatch_, [this] { answerBox(); });
-        boxWatch_.start(5);
-        program::registerProgramForms(registry_);
-        program_ = std::make_unique<desktop::DesktopProgram>(registry_);
-        if (!program_->start()) problem_ = "the program did not start";
-        settle();
-    }
-    ~DesktopElection() {
-        program_.reset();
-        // The windows go now, not with the application object at exit, when Qt's own state is gone.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qDeleteAll(QApplication::topLevelWidgets());
-        unsetenv("TOLVARINE_ROOT");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        if (save.commit()) fail("the election's files could not be written");
+        afterClose = [this, employeeBytes = std::filesystem::file_size(files_.employees),
+                      nameBytes = std::filesystem::file_size(files_.names)] {
+            std::filesystem::resize_file(files_.employees, employeeBytes);
+            std::filesystem::resize_file(files_.names, nameBytes);
+        };
+        start();
     }
 
     std::int64_t employees() const { return employees_; }
-    ui::UserActions& user() { return program_->actions(); }
-    template <class F>
-    F& form() { return program_->app().form<F>(); }
-    const std::string& problem() const { return problem_; }
-    void check(const ui::ActionResult& done, const char* what) {
-        if (!done && problem_.empty()) problem_ = std::string(what) + ": " + done.why;
-    }
-    void fail(const std::string& what) {
-        if (problem_.empty()) problem_ = what;
-    }
-    void expectBox() { ++boxesExpected_; }
-
-    // The windows redraw what the action changed, as the event loop does once the action is over.
-    static void settle() {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
-    void pickItem(ui::ComboBox& combo, const std::string& text) {
-        for (int i = 0; i < combo.listCount(); ++i)
-            if (combo.list(i) == text) return check(user().pick(combo, i), "pick");
-        fail("no item " + text);
-    }
-
-    void close(ui::Form& form) {
-        check(user().closeForm(form), "close");
-        settle();
-        // What the authorisation form's "Attiva" stored goes, so that each round starts alike.
-        std::filesystem::resize_file(files_.employees, employeeBytes_);
-        std::filesystem::resize_file(files_.names, nameBytes_);
-    }
 
 private:
-    void answerBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        if (boxesExpected_ == 0) fail("unexpected box: " + box->text().toStdString());
-        else --boxesExpected_;
-        QAbstractButton* answer = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(button);
-            if (role == QMessageBox::YesRole || (!answer && role == QMessageBox::AcceptRole)) answer = button;
-        }
-        if (answer) answer->click();
-        else box->close();
-    }
-
     std::int64_t employees_;
-    std::filesystem::path root_;
     bench::LargeElectionFiles files_;
-    std::uintmax_t employeeBytes_ = 0, nameBytes_ = 0;
-    ui::FormRegistry registry_;
-    std::unique_ptr<desktop::DesktopProgram> program_;
-    QTimer boxWatch_;
-    int boxesExpected_ = 0;
-    std::string problem_;
 };
 
-// Times `action` and the redraw after it, in each iteration after `prepare`; the form then closes.
 template <class F>
 void timeAction(benchmark::State& state, const std::function<void(DesktopElection&, F&)>& prepare,
                 const std::function<void(DesktopElection&, F&)>& action) {
     DesktopElection election(state.range(0));
-    for (auto _ : state) {
-        F& form = election.form<F>();
-        prepare(election, form);
-        DesktopElection::settle();
-        const auto start = std::chrono::steady_clock::now();
-        action(election, form);
-        DesktopElection::settle();
-        const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        election.close(form);
-        if (!election.problem().empty()) {
-            state.SkipWithError(election.problem().c_str());
-            break;
-        }
-    }
+    bench::timeAction<F>(
+        state, election, [&](DesktopSession&, F& form) { prepare(election, form); },
+        [&](DesktopSession&, F& form) { action(election, form); });
 }
 
 // The revision form with the election picked: employee 1 is on show.

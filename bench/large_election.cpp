@@ -8,14 +8,32 @@
 #include "core/records/name_record.h"
 #include "overtime/election_records.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
 
 std::string employeeName(std::int64_t n) { return "DIPENDENTE " + std::to_string(n); }
 
-LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees) {
+core::EmployeeOvertimeRecord enteredEmployee(std::int64_t n, std::int64_t declared) {
     using Record = core::EmployeeOvertimeRecord;
+    Record record;
+    record.set(Record::MonteOre, 40);
+    record.set(Record::NDip, static_cast<std::int16_t>(n));
+    record.set(Record::Dipendenti, static_cast<std::int16_t>(std::min<std::int64_t>(declared, 32767)));
+    record.set(Record::Nome, employeeName(n));
+    record.set(Record::PrimoDal, "01-05-24");
+    record.set(Record::PrimoAl, "30-05-24");
+    for (int p = 1; p < 3; ++p) {
+        record.set(Record::periods[p].start, "//");
+        record.set(Record::periods[p].end, "//");
+    }
+    record.set(Record::A1fer, 1);
+    record.set(Record::Categoria, "D7");
+    return record;
+}
+
+LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees) {
     const std::filesystem::path election = std::filesystem::path("Elezioni") / kElectionType / kElectionDate;
     std::filesystem::create_directories(root / "Params");
     std::filesystem::create_directories(root / election);
@@ -46,29 +64,52 @@ LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::in
         names.write(n, name);
     }
 
-    const std::int16_t declared = static_cast<std::int16_t>(employees + kNamesNotInTheElection);
+    const std::int64_t declared = employees + kNamesNotInTheElection;
     const std::filesystem::path employeeFile = election / (std::string(kElectionDate) + ".tvd");
-    core::RecordFile file = core::RecordFile::open(root, employeeFile, Record::kSize);
-    for (std::int64_t n = 1; n <= employees; ++n) {
-        Record record;
-        record.set(Record::MonteOre, 40);
-        record.set(Record::NDip, static_cast<std::int16_t>(n));
-        record.set(Record::Dipendenti, declared);
-        record.set(Record::Nome, employeeName(n));
-        record.set(Record::PrimoDal, "01-05-24");
-        record.set(Record::PrimoAl, "30-05-24");
-        for (int p = 1; p < 3; ++p) {
-            record.set(Record::periods[p].start, "//");
-            record.set(Record::periods[p].end, "//");
-        }
-        record.set(Record::A1fer, 1);
-        record.set(Record::Categoria, "D7");
-        file.write(n, record);
-    }
+    core::RecordFile file = core::RecordFile::open(root, employeeFile, core::EmployeeOvertimeRecord::kSize);
+    for (std::int64_t n = 1; n <= employees; ++n) file.write(n, enteredEmployee(n, declared));
     core::RecordFile dates = core::RecordFile::open(root, election / "Duedate.tvd", 16);
     overtime::writeAuthorisationDates(dates, "01-04-24", "11-04-24");
     if (save.commit()) throw std::runtime_error("the election's files could not be written");
     return {root / employeeFile, root / "Params/Dipend.dat"};
+}
+
+std::vector<printouts::EmployeeOvertime> paidEmployees(std::int64_t count) {
+    using Employee = core::EmployeeOvertimeRecord;
+    using Extra = core::ExtraPeriodRecord;
+    std::vector<printouts::EmployeeOvertime> all;
+    all.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t n = 1; n <= count; ++n) {
+        Employee r = enteredEmployee((n - 1) % 30000 + 1, count);
+        r.set(Employee::Nome, employeeName(n));
+        r.set(Employee::Categoria, "C");
+        r.set(Employee::Livello, "3");
+        for (const core::PeriodFields& p : Employee::periods) {
+            r.set(p.start, "01-06-24");
+            r.set(p.end, "10-06-24");
+            r.set(p.authorisedDay, static_cast<std::int16_t>(10));
+            r.set(p.authorisedFn, static_cast<std::int16_t>(4));
+            r.set(p.authorisedNf, static_cast<std::int16_t>(2));
+            r.set(p.paidDay, static_cast<std::int16_t>(8));
+            r.set(p.paidFn, static_cast<std::int16_t>(3));
+            r.set(p.paidNf, static_cast<std::int16_t>(1));
+            r.set(p.paidTotal, static_cast<std::int16_t>(12));
+        }
+        r.set(Employee::CompDf, core::Currency::fromRaw(145000));
+        r.set(Employee::CompNof, core::Currency::fromRaw(164000));
+        r.set(Employee::CompNef, core::Currency::fromRaw(189000));
+        r.set(Employee::Dovuto, core::Currency::fromRaw(1234500));
+        r.set(Employee::AliCpStato, core::Currency::fromRaw(238000));
+        r.set(Employee::AliIrap, core::Currency::fromRaw(85000));
+        r.set(Employee::AliCpDip, core::Currency::fromRaw(88000));
+        r.set(Employee::AliFonCre, core::Currency::fromRaw(3500));
+        Extra extra;
+        extra.set(Extra::period.start, "11-06-24");
+        extra.set(Extra::period.end, "12-06-24");
+        extra.set(Extra::period.authorisedDay, static_cast<std::int16_t>(5));
+        all.push_back({r, extra, extra});
+    }
+    return all;
 }
 
 }  // namespace bench

@@ -1,10 +1,15 @@
 #pragma once
-// The files of a large election of the overtime forms, written with the program's own record
-// layouts under a data root: `employees` already entered, a few more names still to enter, and the
-// parameter files the forms read.
+// A large election of the overtime forms, built with the program's own record layouts: its files
+// under a data root (`employees` already entered, a few more names still to enter, and the
+// parameter files the forms read), and the same employees paid in every period, periods 4 and 5
+// included, as the printouts build their rows from them.
+#include "core/records/employee_overtime_record.h"
+#include "printouts/overtime_rows.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -15,11 +20,19 @@ inline constexpr int kNamesNotInTheElection = 10;
 
 std::string employeeName(std::int64_t n);
 
+// Employee `n` of an election that declares `declared` employees, as the authorisation form
+// enters him: period 1 authorised, periods 2 and 3 left out.
+core::EmployeeOvertimeRecord enteredEmployee(std::int64_t n, std::int64_t declared);
+
 struct LargeElectionFiles {
     std::filesystem::path employees;   // the election's employee file
     std::filesystem::path names;       // "Dipend.dat"
 };
 
+// In one save (or in the one open around it).
 LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees);
+
+// `count` employees with every period authorised, paid and priced.
+std::vector<printouts::EmployeeOvertime> paidEmployees(std::int64_t count);
 
 }  // namespace bench

@@ -2,8 +2,9 @@
 // records (IMPEGNO, DETERMINAZIONE, CONTRIBUTI, LIQUIDAZIONE PER RENDICONTO) beside the fill of the
 // same rows into the report database, which they should take no longer than. Each time is the
 // median of five repetitions.
+#include "bench/data_root.h"
 #include "bench/goals.h"
-#include "bench/large_overtime_election.h"
+#include "bench/large_election.h"
 #include "forms_common/printout_run.h"
 #include "platform/db/record_set.h"
 #include "platform/db/report_database.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,7 +26,7 @@ namespace {
 
 using printouts::EmployeeOvertime;
 using printouts::ReportRow;
-using bench::employees;
+using bench::paidEmployees;
 
 constexpr int kRepetitions = 5;
 
@@ -75,7 +75,7 @@ void timeMedian(benchmark::State& state, const std::function<void()>& prepare, c
 }
 
 void OvertimeRowsBuild(benchmark::State& state, Printout printout) {
-    const std::vector<EmployeeOvertime> all = employees(state.range(0));
+    const std::vector<EmployeeOvertime> all = paidEmployees(state.range(0));
     std::vector<ReportRow> rows;
     timeMedian(
         state, [] {}, [&] { rows = buildRows(printout, all); }, [&] { rows = {}; });
@@ -83,20 +83,17 @@ void OvertimeRowsBuild(benchmark::State& state, Printout printout) {
 
 // The rows into Tabella3 as the printout adds them, then removed again (not timed).
 void OvertimeRowsFill(benchmark::State& state, Printout printout) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "borv-rows-bench-XXXXXX").string();
-    const std::filesystem::path root = ::mkdtemp(pattern.data());
-    report::installShippedData(root);
-    const std::vector<ReportRow> rows = buildRows(printout, employees(state.range(0)));
+    const bench::DataRoot root;
+    report::installShippedData(root.path());
+    const std::vector<ReportRow> rows = buildRows(printout, paidEmployees(state.range(0)));
     {
-        db::RecordSet table(db::Database::open(db::reportDatabasePath(root / "Stampe")), "Tabella3");
-        harness::CapturingReportEngine engine(root);
+        db::RecordSet table(db::Database::open(db::reportDatabasePath(root.path() / "Stampe")), "Tabella3");
+        harness::CapturingReportEngine engine(root.path());
         std::unique_ptr<printout::PrintoutRun> run;
         timeMedian(
             state, [&] { run = std::make_unique<printout::PrintoutRun>(engine); }, [&] { run->add(table, rows); },
             [&] { run.reset(); });
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
 }
 
 const bool goals = [] {

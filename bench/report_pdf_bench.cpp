@@ -1,5 +1,6 @@
 // A long report to PDF: 20,000 members of polling stations, about 480 pages, read from the report
 // table, laid out once and drawn page by page. Goal: at most 1 s; the ratio to the goal is printed.
+#include "bench/data_root.h"
 #include "bench/goals.h"
 #include "bench/qt_application.h"
 #include "desktop/desktop_report_engine.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,15 +23,12 @@ namespace {
 constexpr double kGoalSeconds = 1.0;
 
 
-class PdfBenchRoot {
+class PdfBenchRoot : public bench::DataRoot {
 public:
     explicit PdfBenchRoot(std::int64_t rows) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "borv-pdf-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        setenv("TOLVARINE_ROOT", path_.c_str(), 1);
-        report::installShippedData(path_);
-        std::ofstream(path_ / "Params" / "Ente.dat") << "FORLI'" << std::string(54, ' ');
-        std::ofstream(path_ / "Stampe" / "componenti.rpt")
+        report::installShippedData(path());
+        std::ofstream(path() / "Params" / "Ente.dat") << "FORLI'" << std::string(54, ' ');
+        std::ofstream(path() / "Stampe" / "componenti.rpt")
             << "title: Componenti dei seggi\n"
                "heading: Comune di {institution} | Stampato il {print date}\n"
                "heading: Elezione {Tabella7.Elezione} del {Tabella7.Data}\n"
@@ -46,7 +43,7 @@ public:
                "sum: onorario\n"
                "group total: Totale del seggio\n"
                "grand total: Totale generale\n";
-        db::Binding data(db::reportDatabasePath(path_ / "Stampe"), "Tabella7");
+        db::Binding data(db::reportDatabasePath(path() / "Stampe"), "Tabella7");
         db::WriteBatch batch(data->database());
         for (std::int64_t i = 0; i < rows; ++i) {
             data->addNew();
@@ -62,15 +59,6 @@ public:
             data->update();
         }
     }
-    ~PdfBenchRoot() {
-        unsetenv("TOLVARINE_ROOT");
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 void ReportToPdf(benchmark::State& state) {
@@ -96,8 +84,9 @@ void ReportToPdf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-const bool goals = bench::goalMilliseconds("ReportToPdf/20000/iterations:3", kGoalSeconds * 1000);
+const bool goals = bench::goalMilliseconds("ReportToPdf/20000/iterations:3/repeats:5", kGoalSeconds * 1000);
 
 }  // namespace
 
-BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Judged on the median of five rounds.
+BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -2,9 +2,10 @@
 // the program) of 20,000 employees, read from the report tables as the printout fills them: to a
 // PDF file, and to the preview window until its first page is drawn, with what the process holds
 // in memory while the preview is open and once it is closed. Each time is the median of five runs.
+#include "bench/data_root.h"
 #include "bench/goals.h"
 #include "bench/qt_application.h"
-#include "bench/large_overtime_election.h"
+#include "bench/large_election.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/report_preview.h"
 #include "desktop/report_preview_pages.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,16 +44,13 @@ double residentMegabytes() {
 }
 
 // A data root whose report tables hold the commitment's rows, as the printouts form adds them.
-class CommitmentRoot {
+class CommitmentRoot : public bench::DataRoot {
 public:
     explicit CommitmentRoot(std::int64_t employees) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "borv-preview-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        setenv("TOLVARINE_ROOT", path_.c_str(), 1);
-        report::installShippedData(path_);
-        const auto database = db::Database::open(db::reportDatabasePath(path_ / "Stampe"));
+        report::installShippedData(path());
+        const auto database = db::Database::open(db::reportDatabasePath(path() / "Stampe"));
         std::vector<printout::ReportRow> rows;
-        for (const printouts::EmployeeOvertime& e : bench::employees(employees))
+        for (const printouts::EmployeeOvertime& e : bench::paidEmployees(employees))
             rows.push_back(printouts::commitmentRow(e));
         db::RecordSet tabella3(database, "Tabella3"), tabella4(database, "Tabella4"), tabella5(database, "Tabella5"),
             tabella10(database, "Tabella10");
@@ -71,15 +68,6 @@ public:
         add(tabella10, {{"ContrPrev", core::Currency::fromRaw(238000)}, {"IrapEnte", core::Currency::fromRaw(85000)},
                         {"ContrDip", core::Currency::fromRaw(88000)}, {"foncred", core::Currency::fromRaw(3500)}});
     }
-    ~CommitmentRoot() {
-        unsetenv("TOLVARINE_ROOT");
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 double medianSeconds(std::vector<double> times) {

@@ -1,6 +1,7 @@
 // A printout that adds thousands of rows: the record-set fill against raw SQLite inserting the
 // same rows in one transaction, measured side by side; the removal of the printout's rows in one
 // statement; and the whole add, report run and removal.
+#include "bench/data_root.h"
 #include "bench/goals.h"
 #include "platform/db/binding.h"
 #include "platform/db/report_database.h"
@@ -10,34 +11,23 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
 
-class BenchRoot {
+class BenchRoot : public bench::DataRoot {
 public:
     BenchRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "borv-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        report::installShippedData(path_);
-        std::ofstream(path_ / "Stampe" / "componenti.rpt") << "title: Componenti\n"
-                                                              "table: Tabella7\n"
-                                                              "column: SonoSeggio | Seggio | #####\n"
-                                                              "column: Componente | Componente | text\n"
-                                                              "column: onorario | Onorario | text\n";
+        report::installShippedData(path());
+        std::ofstream(path() / "Stampe" / "componenti.rpt") << "title: Componenti\n"
+                                                               "table: Tabella7\n"
+                                                               "column: SonoSeggio | Seggio | #####\n"
+                                                               "column: Componente | Componente | text\n"
+                                                               "column: onorario | Onorario | text\n";
     }
-    ~BenchRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path database() const { return db::reportDatabasePath(path_ / "Stampe"); }
-
-private:
-    std::filesystem::path path_;
+    std::filesystem::path database() const { return db::reportDatabasePath(path() / "Stampe"); }
 };
 
 // One member row, as the printout of the polling-station members writes it.
@@ -172,11 +162,13 @@ void Tabella7AddRunRemove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-const bool goals = bench::goalRelative("Tabella7FillRecordSet/20000", "Tabella7FillRawSqlite/20000", 1.5);
+const bool goals =
+    bench::goalRelative("Tabella7FillRecordSet/20000/repeats:5", "Tabella7FillRawSqlite/20000/repeats:5", 1.5);
 
 }  // namespace
 
-BENCHMARK(Tabella7FillRawSqlite)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Tabella7FillRecordSet)->Arg(20000)->Unit(benchmark::kMillisecond);
+// The fill and its baseline judged on the median of five rounds: the disk's mood varies.
+BENCHMARK(Tabella7FillRawSqlite)->Arg(20000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(Tabella7FillRecordSet)->Arg(20000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tabella7Remove)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tabella7AddRunRemove)->Arg(20000)->Unit(benchmark::kMillisecond);

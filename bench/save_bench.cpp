@@ -64,17 +64,23 @@ private:
     int paid_ = 10;
 };
 
+// A flush's time varies with whatever else the disk is doing: each goal is judged on the median of
+// five rounds, saves and baselines alike.
+void repeated(benchmark::internal::Benchmark* b) {
+    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
 void RevisionSalvaFirstEmployee(benchmark::State& state) {
     LargeRevisedElection election(state.range(0));
     for (auto _ : state) election.revise(1);
 }
-BENCHMARK(RevisionSalvaFirstEmployee)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RevisionSalvaFirstEmployee)->Arg(20000)->Apply(repeated);
 
 void RevisionSalvaLastEmployee(benchmark::State& state) {
     LargeRevisedElection election(state.range(0));
     for (auto _ : state) election.revise(static_cast<std::int16_t>(election.employees()));
 }
-BENCHMARK(RevisionSalvaLastEmployee)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RevisionSalvaLastEmployee)->Arg(20000)->Apply(repeated);
 
 // The bytes of `records` employee records written over the file once, then one flush.
 void WriteRecordsOnceWithOneFlush(benchmark::State& state) {
@@ -87,9 +93,11 @@ void WriteRecordsOnceWithOneFlush(benchmark::State& state) {
     }
     ::close(fd);
 }
-BENCHMARK(WriteRecordsOnceWithOneFlush)->Arg(20000)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteRecordsOnceWithOneFlush)->Arg(20000)->Arg(1)->Apply(repeated);
 
-const bool goals = bench::goalRelative("RevisionSalvaFirstEmployee/20000", "WriteRecordsOnceWithOneFlush/20000", 2.0) &&
-                   bench::goalRelative("RevisionSalvaLastEmployee/20000", "WriteRecordsOnceWithOneFlush/1", 4.0);
+const bool goals = bench::goalRelative("RevisionSalvaFirstEmployee/20000/repeats:5",
+                                       "WriteRecordsOnceWithOneFlush/20000/repeats:5", 2.0) &&
+                   bench::goalRelative("RevisionSalvaLastEmployee/20000/repeats:5", "WriteRecordsOnceWithOneFlush/1/repeats:5",
+                                       4.0);
 
 }  // namespace

@@ -20,6 +20,23 @@ void addRecord(ContributionTotals& totals, const Record& record) {
                                                  record.get(Record::AliCpStato), record.get(Record::AliIrap)};
 }
 
+// Records 1 to `last` into the totals, read in blocks, up to the first that is not whole; false when
+// one could not be read, which `failure` then names.
+template <typename Record>
+bool addRecords(ContributionTotals& totals, core::RecordFile& file, std::int64_t last, std::string& failure) {
+    bool read = true;
+    file.forEachRecord(1, last, [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
+        if (result == core::ReadResult::Failed) return read = false;
+        if (result != core::ReadResult::Complete) return false;
+        Record record;
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+        addRecord(totals, record);
+        return true;
+    });
+    if (!read) failure = core::describeFailure(file);
+    return read;
+}
+
 // Amounts no sum can hold are no figures of an election: the file is damaged.
 std::string tooLarge(const core::RecordFile& file) {
     return core::describeFailure(file.path(), std::make_error_code(std::errc::value_too_large));
@@ -44,16 +61,7 @@ std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& emp
     }
     if (first != core::ReadResult::Complete) return totals;
     const std::int64_t declared = record.get(EmployeeOvertimeRecord::Dipendenti);
-    const std::int64_t last = std::min(declared, stored);
-    for (std::int64_t k = 1; k <= last; ++k) {
-        const core::ReadResult read = employees.read(k, record);
-        if (read == core::ReadResult::Failed) {
-            failure = core::describeFailure(employees);
-            return std::nullopt;
-        }
-        if (read != core::ReadResult::Complete) break;
-        addRecord(totals, record);
-    }
+    if (!addRecords<EmployeeOvertimeRecord>(totals, employees, std::min(declared, stored), failure)) return std::nullopt;
     return totals;
 } catch (const core::CurrencyOverflow&) {
     failure = tooLarge(employees);
@@ -68,17 +76,7 @@ std::optional<ContributionTotals> sumAdjustmentContributions(core::RecordFile& a
     }
     ContributionTotals totals;
     totals.rates = std::array<core::Currency, 4>{};
-    const std::int64_t stored = adjustments.recordCount();
-    AdjustmentRecord record;
-    for (std::int64_t k = 1; k <= stored; ++k) {
-        const core::ReadResult read = adjustments.read(k, record);
-        if (read == core::ReadResult::Failed) {
-            failure = core::describeFailure(adjustments);
-            return std::nullopt;
-        }
-        if (read != core::ReadResult::Complete) break;
-        addRecord(totals, record);
-    }
+    if (!addRecords<AdjustmentRecord>(totals, adjustments, adjustments.recordCount(), failure)) return std::nullopt;
     return totals;
 } catch (const core::CurrencyOverflow&) {
     failure = tooLarge(adjustments);

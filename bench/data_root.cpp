@@ -1,0 +1,20 @@
+#include "bench/data_root.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace bench {
+
+DataRoot::DataRoot() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "borv-bench-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+    setenv("TOLVARINE_ROOT", path_.c_str(), 1);
+}
+
+DataRoot::~DataRoot() {
+    unsetenv("TOLVARINE_ROOT");
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace bench

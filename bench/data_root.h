@@ -1,0 +1,21 @@
+#pragma once
+// A fresh data root in the temporary folder for one benchmark: the program's data root while it
+// lives, removed with everything in it afterwards.
+#include <filesystem>
+
+namespace bench {
+
+class DataRoot {
+public:
+    DataRoot();
+    ~DataRoot();
+    DataRoot(const DataRoot&) = delete;
+    DataRoot& operator=(const DataRoot&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace bench

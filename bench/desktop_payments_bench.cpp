@@ -1,0 +1,112 @@
+// The payments form on a large election that holds many payment documents, with the desktop's
+// real windows (drawn offscreen): the search of the election ("Ricerca"), which sums
+// the employees' contributions and brings the documents' amounts up to the totals, and the list of
+// the documents ("Visualizza "). Each action is timed up to the moment the windows have redrawn
+// what it changed; what leads up to it is done before the clock starts, and the form is closed after.
+#include "bench/desktop_session.h"
+#include "bench/goals.h"
+#include "bench/large_election.h"
+#include "core/record_file.h"
+#include "core/records/overtime_control_record.h"
+#include "core/records/versum_record.h"
+#include "core/save_journal.h"
+#include "payments/document_composition.h"
+#include "payments/forms/frm_versamenti.h"
+#include "payments/payment_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <variant>
+
+namespace {
+
+using bench::DesktopSession;
+using payments::frmVersamenti;
+using payments::PaymentKind;
+
+// Document `n`, composed as the entry frame composes it: the kinds in turn, payment orders and
+// F24 models, each amount already the total the search shows, so that the search rewrites none.
+core::VersumRecord paymentDocument(std::int64_t n) {
+    payments::EntryState entry;
+    entry.kind = payments::kPaymentKinds[static_cast<std::size_t>(n % payments::kPaymentKinds.size())];
+    entry.amountText = "0,00";
+    entry.inailDueDate = *entry.kind == PaymentKind::Inail;
+    entry.paymentOrder = payments::isContribution(*entry.kind) && n % 2 == 0;
+    entry.f24 = !entry.paymentOrder && !entry.inailDueDate;
+    entry.originalCopy = n % 3 != 0;
+    entry.duplicateCopy = !entry.originalCopy;
+    entry.rateCaption = "%0";
+    entry.orderNumber = std::to_string(n);
+    entry.orderDate = entry.f24Date = entry.inailDate = "10-07-24";
+    return std::get<payments::ComposedDocument>(payments::composeDocument(entry)).record;
+}
+
+// The large election of `employees`, its control record and `documents` payment documents, in one
+// save.
+class PaymentsElection : public DesktopSession {
+public:
+    PaymentsElection(std::int64_t employees, std::int64_t documents) : documents_(documents) {
+        core::SaveTransaction save;
+        const bench::LargeElectionFiles files = bench::writeLargeElection(root(), employees);
+        const std::filesystem::path folder = files.employees.parent_path();
+        core::RecordFile::open(folder, "Meirin.tvd", core::OvertimeControlRecord::kSize)
+            .write(1, core::OvertimeControlRecord{});
+        core::RecordFile stored = core::RecordFile::open(
+            folder, std::string(payments::documentsFile(payments::PaymentMode::Normal)), core::VersumRecord::kSize);
+        for (std::int64_t n = 1; n <= documents; ++n) stored.write(n, paymentDocument(n));
+        if (save.commit()) fail("the election's files could not be written");
+        start();
+    }
+
+    std::int64_t documents() const { return documents_; }
+
+private:
+    std::int64_t documents_;
+};
+
+void electionPicked(DesktopSession& e, frmVersamenti& form) {
+    form.show();
+    e.pickItem(form.Combo1, bench::kElectionType);
+    e.pickItem(form.Combo2, bench::kElectionDate);
+}
+
+void DesktopPaymentsSearch(benchmark::State& state) {
+    PaymentsElection election(state.range(0), state.range(1));
+    bench::timeAction<frmVersamenti>(state, election, electionPicked, [](DesktopSession& e, frmVersamenti& form) {
+        e.check(e.user().click(form.cmdAnteprima), "Ricerca");
+        if (!form.cmdVisualizza.enabled()) e.fail("election not found");
+    });
+}
+
+void DesktopPaymentsList(benchmark::State& state) {
+    PaymentsElection election(state.range(0), state.range(1));
+    bench::timeAction<frmVersamenti>(
+        state, election,
+        [](DesktopSession& e, frmVersamenti& form) {
+            electionPicked(e, form);
+            e.check(e.user().click(form.cmdAnteprima), "Ricerca");
+        },
+        [&election](DesktopSession& e, frmVersamenti& form) {
+            e.check(e.user().click(form.cmdVisualizza), "Visualizza");
+            // Each document takes two lines of the list, a blank one after it.
+            if (form.List1.listCount() < 2 * election.documents()) e.fail("list incomplete");
+        });
+}
+
+// Employees, then documents.
+void electionSizes(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+const bool goals = [] {
+    bench::goalMilliseconds("DesktopPaymentsSearch/2000/5000/iterations:3/repeats:5/manual_time", 10);
+    bench::goalMilliseconds("DesktopPaymentsSearch/20000/5000/iterations:3/repeats:5/manual_time", 50);
+    bench::goalMilliseconds("DesktopPaymentsList/20000/5000/iterations:3/repeats:5/manual_time", 50);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(DesktopPaymentsSearch)->Args({2000, 5000})->Args({20000, 5000})->Apply(electionSizes);
+BENCHMARK(DesktopPaymentsList)->Args({20000, 5000})->Apply(electionSizes);

@@ -1,0 +1,66 @@
+#include "bench/desktop_session.h"
+
+#include "bench/qt_application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <fstream>
+
+namespace bench {
+
+DesktopSession::DesktopSession() {
+    ensureQtApplication();
+    if (const QString problem = desktop::prepareDataRoot(root()); !problem.isEmpty()) problem_ = problem.toStdString();
+    std::ofstream(root() / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');   // the main window asks for none
+}
+
+void DesktopSession::start() {
+    QObject::connect(&boxWatch_, &QTimer::timeout, &boxWatch_, [this] { answerBox(); });
+    boxWatch_.start(5);
+    program::registerProgramForms(registry_);
+    program_ = std::make_unique<desktop::DesktopProgram>(registry_);
+    if (!program_->start()) fail("the program did not start");
+    settle();
+}
+
+DesktopSession::~DesktopSession() {
+    program_.reset();
+    // The windows go now, not with the application object at exit, when Qt's own state is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDeleteAll(QApplication::topLevelWidgets());
+}
+
+void DesktopSession::settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void DesktopSession::pickItem(ui::ComboBox& combo, const std::string& text) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (combo.list(i) == text) return check(user().pick(combo, i), "pick");
+    fail("no item " + text);
+}
+
+void DesktopSession::close(ui::Form& form) {
+    check(user().closeForm(form), "close");
+    settle();
+    if (afterClose) afterClose();
+}
+
+void DesktopSession::answerBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (boxesExpected_ == 0) fail("unexpected box: " + box->text().toStdString());
+    else --boxesExpected_;
+    QAbstractButton* answer = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        const QMessageBox::ButtonRole role = box->buttonRole(button);
+        if (role == QMessageBox::YesRole || (!answer && role == QMessageBox::AcceptRole)) answer = button;
+    }
+    if (answer) answer->click();
+    else box->close();
+}
+
+}  // namespace bench
