@@ -83,48 +83,18 @@ struct JournalEntry {
     std::vector<JournalExtent> extents;
 };
 
-// Tells a journal written whole from one cut short or mixed with older bytes; eight bytes a step,
-// fed piece by piece as the journal is written.
-class Checksum {
-public:
-    void add(const std::uint8_t* data, std::size_t size) {
-        size_ += size;
-        while (size > 0 && carried_ > 0 && carried_ < 8) {
-            carry_[carried_++] = *data++;
-            --size;
-        }
-        if (carried_ == 8) {
-            mix(carry_);
-            carried_ = 0;
-        }
-        for (; size >= 8; data += 8, size -= 8) mix(data);
-        std::memcpy(carry_ + carried_, data, size);
-        carried_ += size;
-    }
-    std::uint64_t value() const {
-        std::uint64_t hash = hash_ ^ size_;
-        for (std::size_t i = 0; i < carried_; ++i) hash = (hash ^ carry_[i]) * 1099511628211ULL;
-        return hash;
-    }
-
-private:
-    void mix(const std::uint8_t* word8) {
-        std::uint64_t word;
-        std::memcpy(&word, word8, 8);
-        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ULL;
-        hash_ ^= hash_ >> 29;
-    }
-
-    std::uint64_t hash_ = 1469598103934665603ULL;
-    std::uint64_t size_ = 0;
-    std::uint8_t carry_[8] = {};
-    std::size_t carried_ = 0;
-};
-
+// Tells a journal written whole from one cut short or mixed with older bytes; eight bytes a step.
 std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
-    Checksum sum;
-    sum.add(data, size);
-    return sum.value();
+    std::uint64_t hash = 1469598103934665603ULL ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ULL;
+    return hash;
 }
 
 // Calls `range(from, to)` for each run of bytes where `now` differs from `before`, runs closer than
@@ -366,11 +336,14 @@ struct StagedSave::File {
         if (fd >= 0) ::close(fd);
     }
 
+    // The disk's bytes at `offset`, zeros past the end of what it held.
     std::error_code readDisk(std::uint8_t* data, std::size_t size, std::uint64_t offset) const {
-        std::memset(data, 0, size);
-        if (fd < 0 || offset >= originalLength) return {};
         std::size_t got = 0;
-        return readAt(fd, data, static_cast<std::size_t>(std::min<std::uint64_t>(size, originalLength - offset)), offset, got);
+        std::error_code error;
+        if (fd >= 0 && offset < originalLength)
+            error = readAt(fd, data, static_cast<std::size_t>(std::min<std::uint64_t>(size, originalLength - offset)), offset, got);
+        std::memset(data + got, 0, size - got);
+        return error;
     }
 
     // The page as staged, read from the disk when first needed; a save writing one record after
@@ -382,10 +355,10 @@ struct StagedSave::File {
         const auto next = pages.upper_bound(index);
         const std::uint64_t limit = next == pages.end() ? index + kPagesReadAhead : std::min(next->first, index + kPagesReadAhead);
         while (index + run < limit && (index + run) * kPage < originalLength) ++run;
-        std::vector<std::uint8_t>& block = blocks.emplace_back(static_cast<std::size_t>(run * kPage), 0);
-        if ((error = readDisk(block.data(), block.size(), index * kPage))) return nullptr;
+        std::uint8_t* block = blocks.emplace_back(new std::uint8_t[run * kPage]).get();
+        if ((error = readDisk(block, static_cast<std::size_t>(run * kPage), index * kPage))) return nullptr;
         for (std::uint64_t i = 0; i < run; ++i) {
-            const std::uint8_t* original = block.data() + i * kPage;
+            const std::uint8_t* original = block + i * kPage;
             Page fresh{original, std::vector<std::uint8_t>(original, original + kPage)};
             const std::uint64_t start = (index + i) * kPage;
             if (keptOnDisk < start + kPage) {
@@ -408,7 +381,7 @@ struct StagedSave::File {
 
     std::uint64_t lastIndex = 0;
     Page* lastPage = nullptr;
-    std::deque<std::vector<std::uint8_t>> blocks;  // the old content the pages were read from
+    std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the old content the pages were read from
 };
 
 StagedSave::StagedSave() = default;
@@ -628,26 +601,25 @@ std::error_code StagedSave::store() {
     }
     if (changing.empty()) return {};
 
-    Gather journalParts;
-    Checksum sum;
-    const auto add = [&](const std::uint8_t* data, std::size_t size) {
-        journalParts.add(data, size);
-        sum.add(data, size);
-    };
-    std::vector<std::uint8_t> head(std::begin(kMagic), std::end(kMagic));
-    putU32(head, static_cast<std::uint32_t>(losses.size()));
-    add(head.data(), head.size());
+    // One buffer: the pieces are many and mostly small (a few changed bytes a record).
+    std::size_t journalSize = sizeof kMagic + 4 + 8;
     for (const Loss& loss : losses) {
-        add(loss.header.data(), loss.header.size());
+        journalSize += loss.header.size() + loss.heads.size();
+        for (const ConstBytes& bytes : loss.extents) journalSize += bytes.size();
+    }
+    std::vector<std::uint8_t> journalBytes;
+    journalBytes.reserve(journalSize);
+    journalBytes.insert(journalBytes.end(), std::begin(kMagic), std::end(kMagic));
+    putU32(journalBytes, static_cast<std::uint32_t>(losses.size()));
+    for (const Loss& loss : losses) {
+        journalBytes.insert(journalBytes.end(), loss.header.begin(), loss.header.end());
         for (std::size_t e = 0; e < loss.extents.size(); ++e) {
-            add(loss.heads.data() + 16 * e, 16);
-            add(loss.extents[e].data(), loss.extents[e].size());
+            journalBytes.insert(journalBytes.end(), loss.heads.begin() + 16 * static_cast<std::ptrdiff_t>(e),
+                                loss.heads.begin() + 16 * static_cast<std::ptrdiff_t>(e + 1));
+            journalBytes.insert(journalBytes.end(), loss.extents[e].begin(), loss.extents[e].end());
         }
     }
-    std::vector<std::uint8_t> seal;
-    putU64(seal, sum.value());
-    journalParts.add(seal.data(), seal.size());
-    const std::uint64_t journalSize = journalParts.size();
+    putU64(journalBytes, checksum(journalBytes.data(), journalBytes.size()));
 
     // 1. The journal, flushed before any file changes (with its folder when it is new). A journal
     // that cannot be written stops the save with every file untouched; it is told as the save of
@@ -662,8 +634,8 @@ std::error_code StagedSave::store() {
         const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) error = lastError();
         if (!error) error = step(SaveStep::JournalWrite, journal);
-        if (!error) error = journalParts.writeAt(fd, 0);
-        if (!error && ::ftruncate(fd, static_cast<off_t>(journalSize)) != 0) error = lastError();
+        if (!error) error = writeAt(fd, journalBytes.data(), journalBytes.size(), 0);
+        if (!error && ::ftruncate(fd, static_cast<off_t>(journalBytes.size())) != 0) error = lastError();
         if (!error) error = step(SaveStep::JournalFlush, journal);
         if (!error && ::fsync(fd) != 0) error = lastError();
         if (fd >= 0) ::close(fd);
