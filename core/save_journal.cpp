@@ -291,7 +291,7 @@ std::error_code removeJournal(const fs::path& journal) {
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? std::error_code() : lastError();
     std::error_code error;
-    if (::ftruncate(fd, 0) != 0 || ::fsync(fd) != 0) error = lastError();
+    if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0) error = lastError();
     ::close(fd);
     return error;
 }
@@ -637,7 +637,7 @@ std::error_code StagedSave::store() {
         if (!error) error = writeAt(fd, journalBytes.data(), journalBytes.size(), 0);
         if (!error && ::ftruncate(fd, static_cast<off_t>(journalBytes.size())) != 0) error = lastError();
         if (!error) error = step(SaveStep::JournalFlush, journal);
-        if (!error && ::fsync(fd) != 0) error = lastError();
+        if (!error && ::fdatasync(fd) != 0) error = lastError();
         if (fd >= 0) ::close(fd);
         if (!error && made) error = flushFolder(root);
         if (error) {
