@@ -52,11 +52,6 @@ std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOv
     return rows;
 }
 
-double medianSeconds(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // Times `action` kRepetitions times, `prepare` and `after` left out, and reports the median.
 void timeMedian(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& action,
                 const std::function<void()>& after) {
@@ -69,7 +64,7 @@ void timeMedian(benchmark::State& state, const std::function<void()>& prepare, c
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             after();
         }
-        state.SetIterationTime(medianSeconds(times));
+        state.SetIterationTime(bench::medianOf(times));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

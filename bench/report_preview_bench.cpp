@@ -70,11 +70,6 @@ public:
     }
 };
 
-double medianSeconds(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void CommitmentToPdf(benchmark::State& state) {
     bench::ensureQtApplication();
     CommitmentRoot root(state.range(0));
@@ -93,7 +88,7 @@ void CommitmentToPdf(benchmark::State& state) {
             if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        state.SetIterationTime(medianSeconds(times));
+        state.SetIterationTime(bench::medianOf(times));
     }
     state.counters["pdf_kB"] = static_cast<double>(QFile(pdf).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -129,7 +124,7 @@ void CommitmentPreviewFirstPage(benchmark::State& state) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             closed = residentMegabytes();
         }
-        state.SetIterationTime(medianSeconds(times));
+        state.SetIterationTime(bench::medianOf(times));
     }
     state.counters["pages"] = pages;
     state.counters["rss_before_MB"] = before;
