@@ -13,4 +13,14 @@ void ensureQtApplication() {
     static QApplication application(argc, argv);
 }
 
+std::unique_ptr<desktop::DesktopReportEngine> pdfReportEngine(const QString& pdf, const std::string& reportFile) {
+    ensureQtApplication();
+    auto engine = std::make_unique<desktop::DesktopReportEngine>(
+        desktop::DesktopReportEngine::Notice{},
+        [pdf](const std::filesystem::path&, const QString&) { return desktop::PrintOutput{desktop::pdfPrinter(pdf), {}}; });
+    engine->setReportFileName(reportFile);
+    engine->setDestination(report::Destination::Printer);
+    return engine;
+}
+
 }  // namespace bench

@@ -65,11 +65,8 @@ void ReportToPdf(benchmark::State& state) {
     bench::ensureQtApplication();
     PdfBenchRoot root(state.range(0));
     const QString pdf = QString::fromStdString((root.path() / "componenti.pdf").string());
-    desktop::DesktopReportEngine engine({}, [&](const std::filesystem::path&, const QString&) {
-        return desktop::PrintOutput{desktop::pdfPrinter(pdf), {}};
-    });
-    engine.setReportFileName("componenti.rpt");
-    engine.setDestination(report::Destination::Printer);
+    const auto printing = bench::pdfReportEngine(pdf, "componenti.rpt");
+    desktop::DesktopReportEngine& engine = *printing;
     // One run first: by the time a clerk prints, the program's windows have loaded the fonts.
     if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
     double seconds = 0;

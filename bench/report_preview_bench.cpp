@@ -74,11 +74,8 @@ void CommitmentToPdf(benchmark::State& state) {
     bench::ensureQtApplication();
     CommitmentRoot root(state.range(0));
     const QString pdf = QString::fromStdString((root.path() / "impstr.pdf").string());
-    desktop::DesktopReportEngine engine({}, [&](const std::filesystem::path&, const QString&) {
-        return desktop::PrintOutput{desktop::pdfPrinter(pdf), {}};
-    });
-    engine.setReportFileName("impstr.rpt");
-    engine.setDestination(report::Destination::Printer);
+    const auto printing = bench::pdfReportEngine(pdf, "impstr.rpt");
+    desktop::DesktopReportEngine& engine = *printing;
     // One run first: by the time a clerk prints, the program's windows have loaded the fonts.
     if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
     for (auto _ : state) {

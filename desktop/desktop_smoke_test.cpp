@@ -366,8 +366,7 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
     registry_.add<frmElenchi>("frmElenchi");
     DesktopProgram program(registry_);
     ASSERT_TRUE(program.start());
-    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
-    form.show();
+    auto& form = shownElenchi(program);
     auto* comuni = widgetOf<QComboBox>(program, form.cboComune);
     auto* nomi = widgetOf<QListView>(program, form.lstNomi);
     ASSERT_TRUE(comuni && nomi);
@@ -403,8 +402,8 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
 }
 
 // A grid filled cell by cell, as the forms list their employees: once the form is done the view
-// shows every cell, each row at the height the grid holds (the form's own, or the usual one), and
-// the view of the fixed rows holds the heading alone.
+// shows every cell, each row at the height the grid holds (the form's own, or the usual one), the
+// view of the fixed rows holds the heading alone, and each cell is aligned as the grid says.
 TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
     ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
     registry_.add<frmElenchi>("frmElenchi");
@@ -438,21 +437,10 @@ TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
     EXPECT_EQ(grid->model()->rowCount(), 10);
     EXPECT_EQ(heading->rowHeight(0), pixels(480));
     EXPECT_EQ(grid->rowHeight(9), pixels(cells.rowHeight(9)));
-}
 
-// A column left at the grid's default alignment shows numbers on the right and text on the left;
-// a text stored padded to its width is shown without its trailing blanks (the cell keeps them).
-TEST_F(DesktopSmoke, AGridsDefaultAlignmentPutsNumbersRightAndPaddedTextsShowTrimmed) {
-    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-    registry_.add<frmElenchi>("frmElenchi");
-    DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
-    auto& form = shownElenchi(program);
-    auto* grid = widgetOf<GridView>(program, form.grdElenco);
-    ASSERT_NE(grid, nullptr);
-    ui::Grid& cells = form.grdElenco;
-    cells.setCols(2);
-    cells.setRows(5);
+    // A column left at the grid's default alignment shows numbers on the right and text on the
+    // left; a text stored padded to its width is shown without its trailing blanks (the cell
+    // keeps them).
     const struct { const char* text; Qt::Alignment horizontal; } cases[] = {
         {"1.234,50", Qt::AlignRight}, {"-7", Qt::AlignRight}, {"ROSSI MARIO", Qt::AlignLeft},
         {"VIA ROMA 1          ", Qt::AlignLeft},

@@ -1,12 +1,15 @@
 // Every form of the program opens on a 1366x768 screen with a task bar without running off it.
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
+#include "desktop/menu_bar_view.h"
+#include "desktop/qt_values.h"
 #include "program/program_forms.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +31,8 @@ constexpr QSize kScreenLeft{1366, 740};
 // reports a thin border only).
 constexpr int kTitleBar = 30;
 constexpr int kBorder = 8;
+// The least room a window leaves between a control and its edge.
+constexpr int kEdgeRoom = 4;
 
 QSize frameSize(const QWidget& window) {
     const QSize decorated = window.size() + QSize(2 * kBorder, kTitleBar + kBorder);
@@ -66,6 +71,16 @@ TEST(FormSizes, EveryFormOfTheProgramFitsAScreenOf1366x768WithATaskBar) {
             const QSize frame = frameSize(*window);
             EXPECT_LE(frame.width(), kScreenLeft.width()) << name << " is " << frame.width() << " pixels wide";
             EXPECT_LE(frame.height(), kScreenLeft.height()) << name << " is " << frame.height() << " pixels high";
+            // Nothing the form shows touches the window's edge: a frame or a button there keeps its
+            // border.
+            const int menu = window->menuBar() && window->menuBar()->bar() ? window->menuBar()->bar()->height() : 0;
+            for (const ui::Control* c : form->controls()) {
+                if (c->container() || !c->visible() || c->kind() == ui::ControlKind::Menu ||
+                    c->kind() == ui::ControlKind::Timer)
+                    continue;
+                EXPECT_LE(pixels(c->left() + c->width()) + kEdgeRoom, window->width()) << name << "." << c->name();
+                EXPECT_LE(pixels(c->top() + c->height()) + kEdgeRoom, window->height() - menu) << name << "." << c->name();
+            }
         }
         running.app().end();
     }

@@ -107,13 +107,20 @@ protected:
     }
 };
 
+// The keyboard form's window once it is on the screen (the program started shows it first).
+FormWindow* shownWindow(DesktopProgram& program) {
+    ui::Form* form = program.app().findLoaded("frmTastiera");
+    FormWindow* window = form ? program.windows().windowOf(*form) : nullptr;
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 TEST_F(DesktopKeys, TabStripGridComboMenuBarAndCloseAnswerThePlatformsKeys) {
     ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
     DesktopProgram program(registry_);
     ASSERT_TRUE(program.start());
+    FormWindow* window = shownWindow(program);
+    ASSERT_NE(window, nullptr);
     auto& form = *static_cast<frmTastiera*>(program.app().findLoaded("frmTastiera"));
-    FormWindow* window = program.windows().windowOf(form);
-    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
 
     // Ctrl+Tab from a box on the first page: the next page, then round to the first.
     ASSERT_TRUE(form.txtPagina.setFocus());
@@ -225,9 +232,9 @@ TEST_F(DesktopKeys, ATextBoxIsTypedOverFromTabAndSelectedFromItsMenu) {
     ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
     DesktopProgram program(registry_);
     ASSERT_TRUE(program.start());
+    FormWindow* window = shownWindow(program);
+    ASSERT_NE(window, nullptr);
     auto& form = *static_cast<frmTastiera*>(program.app().findLoaded("frmTastiera"));
-    FormWindow* window = program.windows().windowOf(form);
-    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
     auto* line = widgetOf<QLineEdit>(program, form.txtPagina);
     ASSERT_NE(line, nullptr);
 
