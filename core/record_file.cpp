@@ -1,5 +1,6 @@
 #include "core/record_file.h"
 
+#include "core/file_io.h"
 #include "core/paths.h"
 #include "core/save_journal.h"
 
@@ -12,12 +13,6 @@
 #include <utility>
 
 namespace core {
-namespace {
-
-std::error_code lastSystemError() { return {errno, std::generic_category()}; }
-
-}  // namespace
-
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
     if (recordLength == 0) return 0;
     const std::uint64_t rest = length % recordLength;
@@ -100,39 +95,43 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
         return save->read(path_, static_cast<std::uint64_t>(start), record) == record.size() ? ReadResult::Complete
                                                                                              : ReadResult::PastEnd;
     std::size_t got = 0;
-    while (got < record.size()) {
-        const ssize_t r = ::pread(fd_, record.data() + got, record.size() - got, start + static_cast<off_t>(got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            error_ = lastSystemError();
-            std::memset(record.data(), 0, record.size());
-            return ReadResult::Failed;
-        }
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
+    if (std::error_code error = readAt(fd_, record.data(), record.size(), static_cast<std::uint64_t>(start), got)) {
+        error_ = error;
+        std::memset(record.data(), 0, record.size());
+        return ReadResult::Failed;
     }
     return got == record.size() ? ReadResult::Complete : ReadResult::PastEnd;
 }
 
+bool RecordFile::stagedInSave() const {
+    const StagedSave* save = StagedSave::current();
+    return fd_ >= 0 && save && save->touches(path_);
+}
+
+ConstBytes RecordFile::stagedRecords(std::int64_t first, std::int64_t last) {
+    if (!checkRecord(first, recordLength_) || last < first) return {};
+    const auto start = static_cast<std::uint64_t>(first - 1) * recordLength_;
+    const std::uint64_t wanted = static_cast<std::uint64_t>(last - first + 1) * recordLength_;
+    const ConstBytes run = StagedSave::current()->view(path_, start, static_cast<std::size_t>(std::min<std::uint64_t>(wanted, SIZE_MAX)));
+    return run.first(run.size() / recordLength_ * recordLength_);
+}
+
 std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block) {
-    std::memset(block.data(), 0, block.size());
     const std::int64_t records = static_cast<std::int64_t>(block.size() / recordLength_);
-    if (!checkRecord(first, recordLength_) || !checkRecord(first + records - 1, recordLength_)) return std::nullopt;
+    if (!checkRecord(first, recordLength_) || !checkRecord(first + records - 1, recordLength_)) {
+        std::memset(block.data(), 0, block.size());
+        return std::nullopt;
+    }
     const auto start = static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
     if (StagedSave* save = StagedSave::current(); save && save->touches(path_))
         return save->read(path_, static_cast<std::uint64_t>(start), block);
     std::size_t got = 0;
-    while (got < block.size()) {
-        const ssize_t r = ::pread(fd_, block.data() + got, block.size() - got, start + static_cast<off_t>(got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            error_ = lastSystemError();
-            std::memset(block.data(), 0, block.size());
-            return std::nullopt;
-        }
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
+    if (std::error_code error = readAt(fd_, block.data(), block.size(), static_cast<std::uint64_t>(start), got)) {
+        error_ = error;
+        std::memset(block.data(), 0, block.size());
+        return std::nullopt;
     }
+    std::memset(block.data() + got, 0, block.size() - got);
     return got;
 }
 

@@ -70,7 +70,8 @@ public:
     // The walk of a whole file or a run of records: records `first` to `last` read in large blocks
     // (not one system call a record), each handed to `visit(n, record, result)` exactly as read(n)
     // would give it: Complete, PastEnd with zeros past the end, Failed with zeros. `visit` returns
-    // false to end the walk early.
+    // false to end the walk early. Inside a save that has staged the file the records are handed
+    // where they are staged: a write made by `visit` may show in the bytes it was handed.
     template <typename Visit>
         requires std::invocable<Visit&, std::int64_t, ConstBytes, ReadResult>
     void forEachRecord(std::int64_t first, std::int64_t last, Visit&& visit);
@@ -84,6 +85,11 @@ public:
 
 private:
     bool checkRecord(std::int64_t n, std::size_t size);
+    // True when the open save has staged this file: its records are read from there.
+    bool stagedInSave() const;
+    // Whole records from `first` (up to `last`) lying in one piece where the open save staged them;
+    // none when record `first` does not (it crosses two pieces, or lies past the end).
+    ConstBytes stagedRecords(std::int64_t first, std::int64_t last);
     // Records from `first` into `block` (a whole number of records, zeroed first); the bytes read,
     // or no value, with error() set, when the read failed.
     std::optional<std::size_t> readBlock(std::int64_t first, Bytes block);
@@ -99,6 +105,21 @@ template <typename Visit>
     requires std::invocable<Visit&, std::int64_t, ConstBytes, ReadResult>
 void RecordFile::forEachRecord(std::int64_t first, std::int64_t last, Visit&& visit) {
     if (first < 1 || last < first || recordLength_ == 0) return;
+    if (stagedInSave()) {
+        std::vector<std::uint8_t> one(recordLength_);
+        for (std::int64_t n = first; n <= last;) {
+            const ConstBytes run = stagedRecords(n, last);
+            if (run.empty()) {
+                const ReadResult result = read(n, one);
+                if (!visit(n, ConstBytes(one), result)) return;
+                ++n;
+                continue;
+            }
+            for (std::size_t at = 0; at < run.size(); at += recordLength_, ++n)
+                if (!visit(n, run.subspan(at, recordLength_), ReadResult::Complete)) return;
+        }
+        return;
+    }
     constexpr std::size_t kBlockBytes = 1 << 20;
     const std::int64_t perBlock = static_cast<std::int64_t>(std::max<std::size_t>(1, kBlockBytes / recordLength_));
     std::vector<std::uint8_t> block;

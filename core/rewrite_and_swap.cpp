@@ -1,21 +1,16 @@
 #include "core/rewrite_and_swap.h"
 
+#include "core/file_io.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/save_journal.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace core {
 namespace {
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
 
 // The whole content of `file` as the open save sees it; a missing file reads as empty, as opening
 // it would create it so.
@@ -26,26 +21,8 @@ std::error_code readWhole(const fs::path& file, std::vector<std::uint8_t>& conte
         save->read(file, 0, content);
         return save->error();
     }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::error_code() : lastError();
-    struct stat st {};
-    std::error_code error;
-    if (::fstat(fd, &st) != 0) error = lastError();
-    else if (S_ISDIR(st.st_mode)) error = std::make_error_code(std::errc::is_a_directory);
-    if (!error) {
-        content.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < content.size()) {
-            const ssize_t r = ::pread(fd, content.data() + got, content.size() - got, static_cast<off_t>(got));
-            if (r < 0 && errno == EINTR) continue;
-            if (r < 0) error = lastError();
-            if (r <= 0) break;
-            got += static_cast<std::size_t>(r);
-        }
-        content.resize(got);
-    }
-    ::close(fd);
-    return error;
+    const std::error_code error = readWholeFile(file, content);
+    return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "core/save_journal.h"
 
+#include "core/file_io.h"
 #include "core/paths.h"
+#include "core/save_journal_file.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <deque>
-#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <set>
@@ -19,17 +21,21 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-// Staged changes are kept by pages of the file: a page is journalled and written whole.
+// Staged changes are kept by pages of the file: a page is written whole.
 constexpr std::uint64_t kPage = 4096;
 constexpr std::uint64_t kPagesReadAhead = 64;
 constexpr std::size_t kRunBytes = 1 << 20;
+// A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
+// overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
+// journalled as one (more than kMostSpans of those: from its first change to its last).
+constexpr std::size_t kMergeGap = 16;
+constexpr std::size_t kMostSpans = 64;
+// A journal file longer than the save's journal by more than this is cut back to it.
+constexpr std::uint64_t kJournalSlack = 1 << 20;
 constexpr char kJournalName[] = ".journal";
-constexpr std::uint8_t kMagic[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '1'};
 
 SaveTransaction* currentSave = nullptr;
 SaveFaultHook faultHook = nullptr;
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
 
 std::error_code step(SaveStep what, const fs::path& file) {
     return faultHook ? faultHook(what, file) : std::error_code();
@@ -37,107 +43,39 @@ std::error_code step(SaveStep what, const fs::path& file) {
 
 std::string keyOf(const fs::path& file) { return file.lexically_normal().string(); }
 
-std::error_code readAt(int fd, std::uint8_t* data, std::size_t size, std::uint64_t offset, std::size_t& got) {
-    got = 0;
-    while (got < size) {
-        const ssize_t r = ::pread(fd, data + got, size - got, static_cast<off_t>(offset + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return lastError();
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    return {};
-}
-
-std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
-    std::size_t put = 0;
-    while (put < size) {
-        const ssize_t w = ::pwrite(fd, data + put, size - put, static_cast<off_t>(offset + put));
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) return lastError();
-        if (w == 0) return std::make_error_code(std::errc::io_error);
-        put += static_cast<std::size_t>(w);
-    }
-    return {};
-}
-
-std::error_code flushFolder(const fs::path& folder) {
+std::error_code flushFolderStep(const fs::path& folder) {
     if (std::error_code error = step(SaveStep::FolderFlush, folder)) return error;
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return lastError();
-    std::error_code error;
-    if (::fsync(fd) != 0 && errno != EINVAL) error = lastError();
-    ::close(fd);
-    return error;
+    return flushFolder(folder);
 }
 
-// The journal's own content: what undoes one save.
-struct JournalExtent {
-    std::uint64_t offset = 0;
-    std::vector<std::uint8_t> bytes;
-};
-struct JournalEntry {
-    std::string relativePath;  // below the data root
-    bool existed = false;
-    std::uint64_t originalLength = 0;
-    std::vector<JournalExtent> extents;
-};
-
-// Tells a journal written whole from one cut short or mixed with older bytes; eight bytes a step.
-std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t hash = 1469598103934665603ULL ^ size;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-        hash ^= hash >> 29;
-    }
-    for (; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ULL;
-    return hash;
+// The first and one past the last byte where `a` and `b` differ, or nothing when they are equal;
+// equal stretches are skipped 32 bytes, then 8, at a time.
+std::optional<std::pair<std::size_t, std::size_t>> differingRange(const std::uint8_t* a, const std::uint8_t* b, std::size_t size) {
+    const auto same = [&](std::size_t at, std::size_t width) { return std::memcmp(a + at, b + at, width) == 0; };
+    std::size_t first = 0;
+    while (first + 32 <= size && same(first, 32)) first += 32;
+    while (first + 8 <= size && same(first, 8)) first += 8;
+    while (first < size && a[first] == b[first]) ++first;
+    if (first == size) return std::nullopt;
+    std::size_t end = size;
+    while (end >= first + 32 && same(end - 32, 32)) end -= 32;
+    while (end >= first + 8 && same(end - 8, 8)) end -= 8;
+    while (a[end - 1] == b[end - 1]) --end;
+    return std::pair{first, end};
 }
 
-// Calls `range(from, to)` for each run of bytes where `now` differs from `before`, runs closer than
-// an extent's own header merged into one.
-template <typename Range>
-void forEachChangedRange(const std::uint8_t* before, const std::uint8_t* now, std::size_t size, Range&& range) {
-    constexpr std::size_t kMergeGap = 16;
-    std::size_t open = 0, end = 0;
-    bool inRun = false;
-    const auto changed = [&](std::size_t at) {
-        if (inRun && at - end <= kMergeGap) {
-            end = at + 1;
-            return;
-        }
-        if (inRun) range(open, end);
-        open = at;
-        end = at + 1;
-        inRun = true;
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, before + i, 8);
-        std::memcpy(&b, now + i, 8);
-        // Each differing byte of the word, lowest address first (the words are read little-endian).
-        std::uint64_t differ = a ^ b;
-        while (differ != 0) {
-            const std::size_t byte = static_cast<std::size_t>(__builtin_ctzll(differ)) / 8;
-            changed(i + byte);
-            differ &= ~(std::uint64_t{0xFF} << (8 * byte));
-        }
-    }
-    for (; i < size; ++i)
-        if (before[i] != now[i]) changed(i);
-    if (inRun) range(open, end);
-}
-
-// Bytes written from many places at once, in order (pieces of the journal, runs of pages).
+// Bytes written from many places at once, in order (runs of pages); parts that follow one another
+// in memory are written as one.
 class Gather {
 public:
     void add(const std::uint8_t* data, std::size_t size) {
-        if (size > 0) parts_.push_back({const_cast<std::uint8_t*>(data), size});
+        if (size == 0) return;
         bytes_ += size;
+        if (!parts_.empty() && static_cast<std::uint8_t*>(parts_.back().iov_base) + parts_.back().iov_len == data) {
+            parts_.back().iov_len += size;
+            return;
+        }
+        parts_.push_back({const_cast<std::uint8_t*>(data), size});
     }
     std::uint64_t size() const { return bytes_; }
     void clear() {
@@ -151,7 +89,7 @@ public:
             const int count = static_cast<int>(std::min<std::size_t>(parts_.size() - first, IOV_MAX));
             const ssize_t w = ::pwritev(fd, &parts_[first], count, static_cast<off_t>(offset));
             if (w < 0 && errno == EINTR) continue;
-            if (w < 0) return lastError();
+            if (w < 0) return lastSystemError();
             if (w == 0) return std::make_error_code(std::errc::io_error);
             offset += static_cast<std::uint64_t>(w);
             for (std::size_t done = static_cast<std::size_t>(w); done > 0;) {
@@ -172,144 +110,34 @@ private:
     std::uint64_t bytes_ = 0;
 };
 
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void putU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-// Reads a journal back; nothing when it was not wholly written (or is not one of ours).
-class JournalReader {
-public:
-    explicit JournalReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-
-    std::optional<std::vector<JournalEntry>> entries() {
-        if (bytes_.size() < sizeof kMagic + 4 + 8) return std::nullopt;
-        if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes_.begin())) return std::nullopt;
-        const std::size_t body = bytes_.size() - 8;
-        std::uint64_t stored = 0;
-        for (int i = 0; i < 8; ++i) stored |= std::uint64_t{bytes_[body + i]} << (8 * i);
-        if (stored != checksum(bytes_.data(), body)) return std::nullopt;
-        end_ = body;
-        at_ = sizeof kMagic;
-        std::vector<JournalEntry> entries;
-        std::uint32_t count = 0;
-        if (!u32(count)) return std::nullopt;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            JournalEntry entry;
-            std::uint32_t pathLength = 0, extents = 0;
-            std::uint8_t existed = 0;
-            if (!u32(pathLength) || !take(pathLength)) return std::nullopt;
-            entry.relativePath.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_ - pathLength),
-                                      bytes_.begin() + static_cast<std::ptrdiff_t>(at_));
-            if (!take(1)) return std::nullopt;
-            existed = bytes_[at_ - 1];
-            entry.existed = existed != 0;
-            if (!u64(entry.originalLength) || !u32(extents)) return std::nullopt;
-            for (std::uint32_t e = 0; e < extents; ++e) {
-                JournalExtent extent;
-                std::uint64_t size = 0;
-                if (!u64(extent.offset) || !u64(size) || size > end_ - at_ || !take(static_cast<std::size_t>(size)))
-                    return std::nullopt;
-                extent.bytes.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_ - size),
-                                    bytes_.begin() + static_cast<std::ptrdiff_t>(at_));
-                entry.extents.push_back(std::move(extent));
-            }
-            entries.push_back(std::move(entry));
-        }
-        if (at_ != end_) return std::nullopt;
-        return entries;
-    }
-
-private:
-    bool take(std::size_t n) {
-        if (n > end_ - at_) return false;
-        at_ += n;
-        return true;
-    }
-    bool u32(std::uint32_t& v) {
-        if (!take(4)) return false;
-        v = 0;
-        for (int i = 0; i < 4; ++i) v |= std::uint32_t{bytes_[at_ - 4 + i]} << (8 * i);
-        return true;
-    }
-    bool u64(std::uint64_t& v) {
-        if (!take(8)) return false;
-        v = 0;
-        for (int i = 0; i < 8; ++i) v |= std::uint64_t{bytes_[at_ - 8 + i]} << (8 * i);
-        return true;
-    }
-
-    const std::vector<std::uint8_t>& bytes_;
-    std::size_t at_ = 0;
-    std::size_t end_ = 0;
-};
-
-// A file the journal names: only a plain path below the data root, never one that climbs out.
-std::optional<fs::path> journalledFile(const fs::path& root, const std::string& relative) {
-    const fs::path path(relative);
-    if (relative.empty() || path.is_absolute()) return std::nullopt;
-    for (const fs::path& part : path)
-        if (part == ".." || part == ".") return std::nullopt;
-    return root / path;
-}
-
-// Puts every file the journal names back as it was before its save; the journal itself stays.
-std::error_code playBack(const fs::path& root, const std::vector<JournalEntry>& entries, fs::path& failedFile) {
-    std::set<fs::path> folders;
-    for (const JournalEntry& entry : entries) {
-        const std::optional<fs::path> file = journalledFile(root, entry.relativePath);
-        if (!file) continue;
-        folders.insert(file->parent_path());
-        if (!entry.existed) {
-            if (::unlink(file->c_str()) != 0 && errno != ENOENT) {
-                failedFile = *file;
-                return lastError();
-            }
-            continue;
-        }
-        const int fd = ::open(file->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        std::error_code error = fd < 0 ? lastError() : std::error_code();
-        for (const JournalExtent& extent : entry.extents)
-            if (!error) error = writeAt(fd, extent.bytes.data(), extent.bytes.size(), extent.offset);
-        if (!error && ::ftruncate(fd, static_cast<off_t>(entry.originalLength)) != 0) error = lastError();
-        if (!error && ::fdatasync(fd) != 0) error = lastError();
-        if (fd >= 0) ::close(fd);
-        if (error) {
-            failedFile = *file;
-            return error;
-        }
-    }
-    for (const fs::path& folder : folders) flushFolder(folder);
-    return {};
-}
-
-// The journal file stays once made, so that a save flushes no folder: emptied, it undoes nothing.
-std::error_code removeJournal(const fs::path& journal) {
-    if (std::error_code error = step(SaveStep::JournalRemove, journal)) return error;
+// A journal is emptied by wiping its mark in place: the file keeps its length, so the next save
+// writing its journal over it changes no size the file system would have to flush.
+std::error_code wipeJournalMark(const fs::path& journal) {
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::error_code() : lastError();
+    if (fd < 0) return errno == ENOENT ? std::error_code() : lastSystemError();
+    struct stat st {};
     std::error_code error;
-    if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0) error = lastError();
+    if (::fstat(fd, &st) != 0) error = lastSystemError();
+    const std::uint8_t nothing[8] = {};
+    if (!error) error = writeAt(fd, nothing, static_cast<std::size_t>(std::min<off_t>(st.st_size, sizeof nothing)), 0);
     ::close(fd);
     return error;
 }
 
-bool readWholeFile(const fs::path& file, std::vector<std::uint8_t>& content) {
-    content.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+std::error_code clearJournal(const fs::path& journal) {
+    if (std::error_code error = step(SaveStep::JournalRemove, journal)) return error;
+    return wipeJournalMark(journal);
+}
+
+// Whether the journal holds a save to look at; false for a missing or wiped journal, or a folder.
+bool journalMarked(const fs::path& journal) {
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok) {
-        content.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        ok = !readAt(fd, content.data(), content.size(), 0, got);
-        content.resize(got);
-    }
+    std::uint8_t mark[8] = {};
+    std::size_t got = 0;
+    const bool read = !readAt(fd, mark, sizeof mark, 0, got);
     ::close(fd);
-    return ok;
+    return read && journal::marked(mark, got);
 }
 
 }  // namespace
@@ -317,10 +145,36 @@ bool readWholeFile(const fs::path& file, std::vector<std::uint8_t>& content) {
 // ---- staged changes of one file ----
 
 struct StagedSave::File {
+    // A range of a page that writes changed, with where its old bytes are kept: in the file's
+    // store of old bytes, or (kInBefore) in the page's own copy of what it held.
+    static constexpr std::uint32_t kInBefore = UINT32_MAX;
+    struct Span {
+        std::uint16_t from;
+        std::uint16_t to;
+        std::uint32_t old = kInBefore;
+    };
     struct Page {
-        const std::uint8_t* original;       // kPage bytes as on disk before the save (zeros past its end)
-        std::vector<std::uint8_t> current;  // as staged
-        bool changed = false;               // written with other bytes than it held
+        std::uint8_t* bytes = nullptr;           // kPage bytes as staged (zeros past the end)
+        std::unique_ptr<std::uint8_t[]> before;  // what the page held, once its changes overlap
+        std::vector<Span> spans;                 // where writes changed it
+        bool changed = false;                    // to be written: changed, or cut by a shorter length
+
+        // Puts the spans in order; with a copy of the page, those that overlap or nearly touch are
+        // merged.
+        const std::vector<Span>& orderSpans() {
+            const auto byStart = [](const Span& a, const Span& b) { return a.from < b.from; };
+            if (!std::is_sorted(spans.begin(), spans.end(), byStart)) std::sort(spans.begin(), spans.end(), byStart);
+            if (!before) return spans;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < spans.size(); ++i) {
+                if (kept > 0 && spans[i].from <= spans[kept - 1].to + kMergeGap)
+                    spans[kept - 1].to = std::max(spans[kept - 1].to, spans[i].to);
+                else
+                    spans[kept++] = spans[i];
+            }
+            spans.resize(kept);
+            return spans;
+        }
     };
 
     fs::path path;
@@ -358,17 +212,67 @@ struct StagedSave::File {
         std::uint8_t* block = blocks.emplace_back(new std::uint8_t[run * kPage]).get();
         if ((error = readDisk(block, static_cast<std::size_t>(run * kPage), index * kPage))) return nullptr;
         for (std::uint64_t i = 0; i < run; ++i) {
-            const std::uint8_t* original = block + i * kPage;
-            Page fresh{original, std::vector<std::uint8_t>(original, original + kPage)};
+            Page fresh;
+            fresh.bytes = block + i * kPage;
             const std::uint64_t start = (index + i) * kPage;
             if (keptOnDisk < start + kPage) {
                 const std::uint64_t from = keptOnDisk > start ? keptOnDisk - start : 0;
-                std::fill(fresh.current.begin() + static_cast<std::ptrdiff_t>(from), fresh.current.end(), 0);
-                fresh.changed = fresh.changed || from < kPage;
+                std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
+                fresh.changed = from < kPage;
             }
             pages.emplace(index + i, std::move(fresh));
         }
         return remember(index, &pages.find(index)->second);
+    }
+
+    // Stages `count` bytes at `within` of page `index`; only the bytes that differ mark it changed.
+    // The old bytes the journal will need (those still on the disk) are kept as they change: a
+    // few bytes a record while the changes lie apart, the whole page once they overlap.
+    void put(std::uint64_t index, Page& page, std::size_t within, const std::uint8_t* data, std::size_t count) {
+        const auto differ = differingRange(page.bytes + within, data, count);
+        if (!differ) return;
+        const std::size_t from = within + differ->first;
+        const std::size_t to = within + differ->second;
+        page.changed = true;
+        if (index * kPage < keptOnDisk) {
+            if (!page.before) {
+                const bool overlaps = std::any_of(page.spans.begin(), page.spans.end(),
+                                                  [&](const Span& span) { return from < span.to && span.from < to; });
+                if (overlaps || page.spans.size() >= kMostSpans) keepWholePage(page);
+            }
+            if (page.before) {
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), kInBefore});
+                if (page.spans.size() > kMostSpans) page.orderSpans();
+                if (page.spans.size() > kMostSpans)
+                    page.spans.assign(1, {page.spans.front().from, page.spans.back().to, kInBefore});
+            } else {
+                if (page.spans.empty()) page.spans.reserve(8);
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to),
+                                      static_cast<std::uint32_t>(oldBytes.size())});
+                oldBytes.insert(oldBytes.end(), page.bytes + from, page.bytes + to);
+                newBytes.insert(newBytes.end(), data + differ->first, data + differ->second);
+            }
+        }
+        std::memcpy(page.bytes + from, data + differ->first, to - from);
+    }
+
+    // The page as it was before the save, from its staged bytes and the old bytes kept so far.
+    void keepWholePage(Page& page) {
+        page.before.reset(new std::uint8_t[kPage]);
+        std::memcpy(page.before.get(), page.bytes, kPage);
+        for (Span& span : page.spans) {
+            std::memcpy(page.before.get() + span.from, oldBytes.data() + span.old, span.to - span.from);
+            span.old = kInBefore;
+        }
+    }
+
+    // The old and the new bytes of a span (the new ones of a span kept apart are read from the
+    // copy made with it, which lies in memory in the order written).
+    const std::uint8_t* oldOf(const Page& page, const Span& span) const {
+        return span.old == kInBefore ? page.before.get() + span.from : oldBytes.data() + span.old;
+    }
+    const std::uint8_t* newOf(const Page& page, const Span& span) const {
+        return span.old == kInBefore ? page.bytes + span.from : newBytes.data() + span.old;
     }
 
     Page* remember(std::uint64_t index, Page* page) {
@@ -381,7 +285,9 @@ struct StagedSave::File {
 
     std::uint64_t lastIndex = 0;
     Page* lastPage = nullptr;
-    std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the old content the pages were read from
+    std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the bytes the pages were read into
+    std::vector<std::uint8_t> oldBytes;                  // the old bytes of spans, one after another
+    std::vector<std::uint8_t> newBytes;                  // and their new bytes, at the same places
 };
 
 StagedSave::StagedSave() = default;
@@ -428,11 +334,11 @@ StagedSave::File* StagedSave::fileFor(const fs::path& file) {
         staged->originalLength = static_cast<std::uint64_t>(st.st_size);
         staged->fd = ::open(key.c_str(), O_RDONLY | O_CLOEXEC);
         if (staged->fd < 0) {
-            fail(lastError(), file);
+            fail(lastSystemError(), file);
             return nullptr;
         }
     } else if (errno != ENOENT) {
-        fail(lastError(), file);
+        fail(lastSystemError(), file);
         return nullptr;
     }
     staged->keptOnDisk = staged->originalLength;
@@ -455,10 +361,7 @@ std::error_code StagedSave::write(const fs::path& file, std::uint64_t offset, Co
         }
         const std::size_t within = static_cast<std::size_t>(at % kPage);
         const std::size_t count = std::min<std::size_t>(bytes.size() - done, kPage - within);
-        if (std::memcmp(page->current.data() + within, bytes.data() + done, count) != 0) {
-            std::memcpy(page->current.data() + within, bytes.data() + done, count);
-            page->changed = true;
-        }
+        staged->put(at / kPage, *page, within, bytes.data() + done, count);
         done += count;
     }
     staged->length = std::max(staged->length, offset + bytes.size());
@@ -479,7 +382,8 @@ std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
                 continue;
             }
             if (start + kPage > length) {
-                std::fill(it->second.current.begin() + static_cast<std::ptrdiff_t>(length - start), it->second.current.end(), 0);
+                // What is cut lies past the kept-on-disk mark, which the journal keeps whole.
+                std::memset(it->second.bytes + (length - start), 0, static_cast<std::size_t>(start + kPage - length));
                 it->second.changed = true;
             }
             ++it;
@@ -507,16 +411,40 @@ std::error_code StagedSave::replace(const fs::path& file, ConstBytes content) {
 
 bool StagedSave::touches(const fs::path& file) const { return find(file) != nullptr; }
 
+ConstBytes StagedSave::view(const fs::path& file, std::uint64_t offset, std::size_t size) {
+    File* staged = const_cast<File*>(find(file));
+    if (!staged || offset >= staged->length) return {};
+    size = static_cast<std::size_t>(std::min<std::uint64_t>(size, staged->length - offset));
+    std::uint64_t index = offset / kPage;
+    std::error_code error;
+    File::Page* page = staged->page(index, error);
+    if (!page) {
+        fail(error, file);
+        return {};
+    }
+    const std::uint8_t* begin = page->bytes + offset % kPage;
+    const std::uint8_t* end = page->bytes + kPage;
+    // The pages read ahead with it lie one after another in memory.
+    for (auto next = staged->pages.find(index + 1); static_cast<std::size_t>(end - begin) < size && next != staged->pages.end() &&
+                                                    next->first == ++index && next->second.bytes == end;
+         ++next)
+        end += kPage;
+    return {begin, std::min<std::size_t>(size, static_cast<std::size_t>(end - begin))};
+}
+
 std::uint64_t StagedSave::length(const fs::path& file) const {
     const File* staged = find(file);
     return staged ? staged->length : 0;
 }
 
 std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes out) {
-    std::memset(out.data(), 0, out.size());
     const File* staged = find(file);
-    if (!staged || offset >= staged->length) return 0;
+    if (!staged || offset >= staged->length) {
+        std::memset(out.data(), 0, out.size());
+        return 0;
+    }
     const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), staged->length - offset));
+    std::memset(out.data() + inside, 0, out.size() - inside);
     std::size_t done = 0;
     while (done < inside) {
         const std::uint64_t at = offset + done;
@@ -525,17 +453,18 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
         const std::size_t count = std::min<std::size_t>(inside - done, kPage - within);
         const auto page = staged->pages.lower_bound(index);
         if (page != staged->pages.end() && page->first == index) {
-            std::memcpy(out.data() + done, page->second.current.data() + within, count);
+            std::memcpy(out.data() + done, page->second.bytes + within, count);
             done += count;
             continue;
         }
         // Up to the next staged page the bytes are the disk's: read in one go.
         const std::uint64_t runEnd = page == staged->pages.end() ? offset + inside : page->first * kPage;
         const std::size_t run = static_cast<std::size_t>(std::min<std::uint64_t>(offset + inside, runEnd) - at);
-        if (at < staged->keptOnDisk) {
-            const std::size_t fromDisk = static_cast<std::size_t>(std::min<std::uint64_t>(run, staged->keptOnDisk - at));
+        const std::size_t fromDisk =
+            at < staged->keptOnDisk ? static_cast<std::size_t>(std::min<std::uint64_t>(run, staged->keptOnDisk - at)) : 0;
+        if (fromDisk > 0)
             if (std::error_code error = staged->readDisk(out.data() + done, fromDisk, at)) fail(error, file);
-        }
+        std::memset(out.data() + done + fromDisk, 0, run - fromDisk);
         done += run;
     }
     return inside;
@@ -545,15 +474,9 @@ std::error_code StagedSave::store() {
     if (error_) return error_;
     const fs::path root = dataRoot().lexically_normal();
 
-    // The journal: what each file loses, the pages that change and whatever lay past the bytes
-    // kept on disk, gathered straight from the pages' old content.
-    struct Loss {
-        std::vector<std::uint8_t> header;  // path, existed, old length, count of extents
-        std::vector<std::uint8_t> heads;   // offset and size of each extent, 16 bytes each
-        std::vector<ConstBytes> extents;
-        std::vector<std::uint8_t> lostTail;
-    };
-    std::deque<Loss> losses;  // a deque never moves what the gathered parts point into
+    // The journal: for each file that changes, the old bytes of the ranges that change and
+    // whatever lay past the bytes kept on disk, with the fingerprint of its new content.
+    journal::Writer journalWriter;
     std::vector<File*> changing;
     for (auto& [key, staged] : files_) {
         File& f = *staged;
@@ -567,59 +490,41 @@ std::error_code StagedSave::store() {
             ++it;
         }
         if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
-        Loss& loss = losses.emplace_back();
-        const auto extent = [&](std::uint64_t offset, ConstBytes bytes) {
-            putU64(loss.heads, offset);
-            putU64(loss.heads, bytes.size());
-            loss.extents.push_back(bytes);
-        };
-        for (const auto& [index, page] : f.pages) {
+        journalWriter.beginFile(fs::path(key).lexically_relative(root).string(), f.existed, f.originalLength, f.length,
+                                f.keptOnDisk);
+        journal::Fingerprint fingerprint;
+        for (auto& [index, page] : f.pages) {
             const std::uint64_t start = index * kPage;
-            if (start >= f.keptOnDisk) continue;
+            if (start >= f.keptOnDisk || page.spans.empty()) continue;
             // Only the bytes that change are journalled: a counter moved in every record costs its
             // two bytes a record, not the whole file.
             const std::size_t kept = static_cast<std::size_t>(std::min(start + kPage, f.keptOnDisk) - start);
-            forEachChangedRange(page.original, page.current.data(), kept, [&](std::size_t from, std::size_t to) {
-                extent(start + from, ConstBytes(page.original + from, to - from));
-            });
+            for (const File::Span& span : page.orderSpans()) {
+                if (span.from >= kept) break;
+                const std::size_t size = std::min<std::size_t>(span.to, kept) - span.from;
+                journalWriter.extent(start + span.from, ConstBytes(f.oldOf(page, span), size));
+                fingerprint.add(start + span.from, ConstBytes(f.newOf(page, span), size));
+            }
         }
         if (f.keptOnDisk < f.originalLength) {
-            loss.lostTail.resize(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));
-            if (std::error_code error = f.readDisk(loss.lostTail.data(), loss.lostTail.size(), f.keptOnDisk)) {
+            std::vector<std::uint8_t> lostTail(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));
+            if (std::error_code error = f.readDisk(lostTail.data(), lostTail.size(), f.keptOnDisk)) {
                 fail(error, f.path);
                 return error_;
             }
-            extent(f.keptOnDisk, ConstBytes(loss.lostTail));
+            journalWriter.extent(f.keptOnDisk, lostTail);
         }
-        const std::string relative = fs::path(key).lexically_relative(root).string();
-        putU32(loss.header, static_cast<std::uint32_t>(relative.size()));
-        loss.header.insert(loss.header.end(), relative.begin(), relative.end());
-        loss.header.push_back(f.existed ? 1 : 0);
-        putU64(loss.header, f.originalLength);
-        putU32(loss.header, static_cast<std::uint32_t>(loss.extents.size()));
+        if (f.length > f.keptOnDisk) {
+            std::vector<std::uint8_t> newTail(static_cast<std::size_t>(f.length - f.keptOnDisk));
+            read(f.path, f.keptOnDisk, newTail);
+            fingerprint.add(f.keptOnDisk, newTail);
+        }
+        journalWriter.endFile(fingerprint.value());
         changing.push_back(&f);
     }
+    if (error_) return error_;
     if (changing.empty()) return {};
-
-    // One buffer: the pieces are many and mostly small (a few changed bytes a record).
-    std::size_t journalSize = sizeof kMagic + 4 + 8;
-    for (const Loss& loss : losses) {
-        journalSize += loss.header.size() + loss.heads.size();
-        for (const ConstBytes& bytes : loss.extents) journalSize += bytes.size();
-    }
-    std::vector<std::uint8_t> journalBytes;
-    journalBytes.reserve(journalSize);
-    journalBytes.insert(journalBytes.end(), std::begin(kMagic), std::end(kMagic));
-    putU32(journalBytes, static_cast<std::uint32_t>(losses.size()));
-    for (const Loss& loss : losses) {
-        journalBytes.insert(journalBytes.end(), loss.header.begin(), loss.header.end());
-        for (std::size_t e = 0; e < loss.extents.size(); ++e) {
-            journalBytes.insert(journalBytes.end(), loss.heads.begin() + 16 * static_cast<std::ptrdiff_t>(e),
-                                loss.heads.begin() + 16 * static_cast<std::ptrdiff_t>(e + 1));
-            journalBytes.insert(journalBytes.end(), loss.extents[e].begin(), loss.extents[e].end());
-        }
-    }
-    putU64(journalBytes, checksum(journalBytes.data(), journalBytes.size()));
+    const std::vector<std::uint8_t>& journalBytes = journalWriter.finish();
 
     // 1. The journal, flushed before any file changes (with its folder when it is new). A journal
     // that cannot be written stops the save with every file untouched; it is told as the save of
@@ -632,17 +537,20 @@ std::error_code StagedSave::store() {
         struct stat st {};
         const bool made = ::stat(journal.c_str(), &st) != 0;
         const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) error = lastError();
+        if (fd < 0) error = lastSystemError();
         if (!error) error = step(SaveStep::JournalWrite, journal);
         if (!error) error = writeAt(fd, journalBytes.data(), journalBytes.size(), 0);
-        if (!error && ::ftruncate(fd, static_cast<off_t>(journalBytes.size())) != 0) error = lastError();
+        // The file keeps the length of the longest journal written into it, within a bound.
+        if (!error && !made && static_cast<std::uint64_t>(st.st_size) > journalBytes.size() + kJournalSlack &&
+            ::ftruncate(fd, static_cast<off_t>(journalBytes.size())) != 0)
+            error = lastSystemError();
         if (!error) error = step(SaveStep::JournalFlush, journal);
-        if (!error && ::fdatasync(fd) != 0) error = lastError();
+        if (!error && ::fdatasync(fd) != 0) error = lastSystemError();
         if (fd >= 0) ::close(fd);
-        if (!error && made) error = flushFolder(root);
+        if (!error && made) error = flushFolderStep(root);
         if (error) {
             // Nothing was changed yet: the journal must not undo anything later.
-            ::truncate(journal.c_str(), 0);
+            if (fd >= 0) wipeJournalMark(journal);
             fail(error, changing.front()->path);
             return error_;
         }
@@ -650,11 +558,9 @@ std::error_code StagedSave::store() {
     // A failure from here on puts every file back at once, from the journal just written.
     const auto undo = [&](std::error_code error, const fs::path& file) {
         fail(error, file);
-        std::vector<std::uint8_t> written;
         fs::path ignored;
-        if (readWholeFile(journal, written))
-            if (const auto entries = JournalReader(written).entries(); entries && !playBack(root, *entries, ignored))
-                removeJournal(journal);
+        if (const auto entries = journal::read(journalBytes); entries && !journal::playBack(root, *entries, ignored))
+            clearJournal(journal);
         return error_;
     };
 
@@ -664,39 +570,41 @@ std::error_code StagedSave::store() {
     for (File* f : changing) {
         std::error_code error = step(SaveStep::FileWrite, f->path);
         const int fd = error ? -1 : ::open(f->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (!error && fd < 0) error = lastError();
+        if (!error && fd < 0) error = lastSystemError();
         if (!error && f->keptOnDisk < f->originalLength) {
             error = step(SaveStep::FileResize, f->path);
-            if (!error && ::ftruncate(fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastError();
+            if (!error && ::ftruncate(fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastSystemError();
         }
         for (auto it = f->pages.begin(); !error && it != f->pages.end() && it->first * kPage < f->length;) {
             const std::uint64_t start = it->first * kPage;
             run.clear();
             for (std::uint64_t next = it->first;
                  it != f->pages.end() && it->first == next && next * kPage < f->length && run.size() < kRunBytes; ++it, ++next)
-                run.add(it->second.current.data(), static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
+                run.add(it->second.bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
             error = step(SaveStep::FileWrite, f->path);
             if (!error) error = run.writeAt(fd, start);
         }
         if (!error) {
             struct stat st {};
-            if (::fstat(fd, &st) != 0) error = lastError();
+            if (::fstat(fd, &st) != 0) error = lastSystemError();
             else if (static_cast<std::uint64_t>(st.st_size) != f->length) {
                 error = step(SaveStep::FileResize, f->path);
-                if (!error && ::ftruncate(fd, static_cast<off_t>(f->length)) != 0) error = lastError();
+                if (!error && ::ftruncate(fd, static_cast<off_t>(f->length)) != 0) error = lastSystemError();
             }
         }
         if (!error) error = step(SaveStep::FileFlush, f->path);
-        if (!error && ::fdatasync(fd) != 0) error = lastError();
+        if (!error && ::fdatasync(fd) != 0) error = lastSystemError();
         if (fd >= 0) ::close(fd);
         if (!f->existed || f->originalLength == 0) newEntries.insert(f->path.parent_path());
         if (error) return undo(error, f->path);
     }
     for (const fs::path& folder : newEntries)
-        if (std::error_code error = flushFolder(folder)) return undo(error, folder);
+        if (std::error_code error = flushFolderStep(folder)) return undo(error, folder);
 
-    // 3. The journal is emptied: from here the save is stored.
-    if (std::error_code error = removeJournal(journal)) return undo(error, journal);
+    // 3. The save is stored: every file holds its new content, flushed. The journal is wiped with
+    // no flush of its own: should the wipe not reach the disk, the journal found at the next start
+    // names files that already hold what it fingerprints, and is not played back.
+    if (std::error_code error = clearJournal(journal)) return undo(error, journal);
     step(SaveStep::Stored, journal);
     return {};
 }
@@ -740,31 +648,29 @@ const fs::path& SaveTransaction::failedFile() const {
 
 fs::path saveJournalPath() { return dataRoot() / kJournalName; }
 
-bool saveJournalPending() {
-    struct stat st {};
-    return ::stat(saveJournalPath().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
-}
+bool saveJournalPending() { return journalMarked(saveJournalPath()); }
 
 std::error_code recoverInterruptedSave(bool always) {
     static std::string recoveredRoot;
     const fs::path root = dataRoot().lexically_normal();
     if (!always && recoveredRoot == root.string()) return {};
     const fs::path journal = root / kJournalName;
-    struct stat st {};
-    // An empty journal undoes nothing; a folder standing at its name is no journal, and the next
+    // A wiped journal undoes nothing; a folder standing at its name is no journal, and the next
     // save fails to write its own.
-    if (::stat(journal.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || st.st_size == 0) {
+    if (!journalMarked(journal)) {
         recoveredRoot = root.string();
         return {};
     }
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(journal, bytes)) return lastError();
-    JournalReader reader(bytes);
-    if (const std::optional<std::vector<JournalEntry>> entries = reader.entries()) {
+    if (std::error_code error = readWholeFile(journal, bytes)) return error;
+    // A journal not wholly written means no file was touched yet; one whose files already hold
+    // what their save stored was only left unwiped.
+    if (const std::optional<std::vector<journal::Entry>> entries = journal::read(bytes);
+        entries && !journal::alreadyStored(root, *entries)) {
         fs::path failed;
-        if (std::error_code error = playBack(root, *entries, failed)) return error;
+        if (std::error_code error = journal::playBack(root, *entries, failed)) return error;
     }
-    if (std::error_code error = removeJournal(journal)) return error;
+    if (std::error_code error = clearJournal(journal)) return error;
     recoveredRoot = root.string();
     return {};
 }

@@ -6,13 +6,16 @@
 // While a save is open, record writes are only staged in memory, and reads of the files it touches
 // see the staged bytes. Commit then:
 //   1. writes the journal (the old bytes of every part of a file about to change, each file's old
-//      length, which files did not exist) into the data root and flushes it and its folder;
-//   2. writes the changes into the files and flushes each of them;
-//   3. empties the journal and flushes it: from here the save is stored.
-// The journal file stays in the data root once made, so that a save flushes no folder.
-// A journal found later (the program was killed, the power went) is played back before anything
-// reads the files: every file it names goes back to what it was before that save. A journal that
-// was not wholly written means no file was touched yet, and is simply emptied.
+//      and new length, which files did not exist, a fingerprint of each file's new content) into
+//      the data root and flushes it (and its folder, the first time);
+//   2. writes the changes into the files and flushes each of them: from here the save is stored;
+//   3. wipes the journal's mark, with no flush: the file stays, with its length, so that the next
+//      save's journal changes no size and no folder.
+// A marked journal found later (the program was killed, the power went) is looked at before
+// anything reads the files: when every file it names already holds the new content it fingerprints,
+// the save was stored and only the wipe was lost; otherwise every file goes back to what it was
+// before that save. A journal that was not wholly written means no file was touched yet, and is
+// simply wiped.
 #include "core/record_bytes.h"
 
 #include <cstdint>
@@ -75,6 +78,10 @@ public:
     std::uint64_t length(const std::filesystem::path& file) const;
     // Reads a touched file as staged into `out` (zeros past its end); the bytes that lay inside it.
     std::size_t read(const std::filesystem::path& file, std::uint64_t offset, Bytes out);
+    // The staged bytes of a touched file from `offset`, where they lie in memory: at most `size`,
+    // fewer where they stop lying in one piece, none past its end or when they cannot be read (the
+    // save then fails). Valid until the save ends; a later write to those bytes shows in them.
+    ConstBytes view(const std::filesystem::path& file, std::uint64_t offset, std::size_t size);
 
     // Makes the save fail at its commit (a staging failure, a joined save left without a commit);
     // the first failure is the one told.
@@ -99,11 +106,11 @@ private:
 
 // The journal of the data root, where it stands while a save is being stored.
 std::filesystem::path saveJournalPath();
-// True while the journal holds what undoes a save: one is being stored, or was left unfinished.
+// True while the journal is marked: a save is being stored, or one was left without its wipe.
 bool saveJournalPending();
 
 // Plays back a journal left by a save that did not finish, before anything reads the files; a
-// torn journal is removed. Runs once a data root in each process unless `always`; a save opening
+// torn journal, or one whose save was stored, is wiped. Runs once a data root in each process unless `always`; a save opening
 // checks again. Returns the failure of a play-back that could not be completed (the journal then
 // stays, to be played back at the next start).
 std::error_code recoverInterruptedSave(bool always = false);

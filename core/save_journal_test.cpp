@@ -2,6 +2,7 @@
 
 #include "core/record_file.h"
 #include "core/rewrite_and_swap.h"
+#include "core/save_journal_file.h"
 #include "core/test_root.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,77 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     root_.put(".journal", journal);
     EXPECT_FALSE(core::recoverInterruptedSave(true));
     EXPECT_EQ(state(), kBefore);
+}
+
+// A save killed once every file is flushed, before its journal is wiped, is stored: the journal
+// found later names files that already hold what it fingerprints, and is not played back. The
+// journal is written over a longer one left by an earlier save.
+TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
+    {
+        core::SaveTransaction longer;
+        core::StagedSave::current()->replace(root_ / "Params" / "Long.dat", bytes(std::string(5000, 'L')));
+        ASSERT_FALSE(longer.commit());
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
+            if (step == core::SaveStep::JournalRemove) ::_exit(9);
+            return std::error_code();
+        });
+        ::_exit(saveEverything() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    EXPECT_TRUE(core::saveJournalPending());
+    EXPECT_EQ(state(), kAfter);
+    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::saveJournalPending());
+    EXPECT_EQ(state(), kAfter);
+
+    // Had one file not received its new content, the whole save goes back.
+    const pid_t again = ::fork();
+    ASSERT_GE(again, 0);
+    if (again == 0) {
+        core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
+            if (step == core::SaveStep::JournalRemove) ::_exit(9);
+            return std::error_code();
+        });
+        core::SaveTransaction save;
+        core::RecordFile::open(folder_, "Seggi.tvd", 4).write(1, bytes("xxxx"));
+        core::RecordFile::open(folder_, "SosSeggi.tvd", 4).write(1, bytes("yyyy"));
+        ::_exit(save.commit() ? 1 : 0);
+    }
+    ::waitpid(again, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "11112222");
+    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_EQ(state(), kAfter);
+}
+
+// A journal of the first layout (the checksum at the end of the file, no fingerprints), left by a
+// save that did not finish, is played back.
+TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
+    std::string journal = "BORVJRN1";
+    const auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) journal += static_cast<char>(v >> (8 * i)); };
+    const auto u64 = [&](std::uint64_t v) { for (int i = 0; i < 8; ++i) journal += static_cast<char>(v >> (8 * i)); };
+    const std::string path = "Elezioni/Politiche/01-01-24/Seggi.tvd";
+    u32(1);
+    u32(static_cast<std::uint32_t>(path.size()));
+    journal += path;
+    journal += '\1';
+    u64(12);
+    u32(1);
+    u64(4);
+    u64(4);
+    journal += "BBBB";
+    u64(core::journal::checksum(reinterpret_cast<const std::uint8_t*>(journal.data()), journal.size()));
+    root_.put(".journal", journal);
+    root_.put(path, "AAAAbbbbCCCCDDDD");
+    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::saveJournalPending());
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
 }
 
 TEST_F(SaveJournalTest, AFileOutsideTheDataRootOrAFolderIsNeverStaged) {

@@ -1,0 +1,302 @@
+#include "core/save_journal_file.h"
+
+#include "core/file_io.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace core::journal {
+namespace {
+
+constexpr std::uint8_t kMarkFirst[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '1'};
+constexpr std::uint8_t kMark[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '2'};
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+// Reads the fields of a journal in order; any field past the end spoils the whole reading.
+class Cursor {
+public:
+    Cursor(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t end) : bytes_(bytes), at_(at), end_(end) {}
+
+    bool take(std::size_t n) {
+        if (!ok_ || n > end_ - at_) return ok_ = false;
+        at_ += n;
+        return true;
+    }
+    std::uint64_t number(int width) {
+        if (!take(static_cast<std::size_t>(width))) return 0;
+        std::uint64_t v = 0;
+        for (int i = 0; i < width; ++i) v |= std::uint64_t{bytes_[at_ - static_cast<std::size_t>(width) + static_cast<std::size_t>(i)]} << (8 * i);
+        return v;
+    }
+    std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
+    std::uint64_t varint() {
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const std::uint8_t* group = bytes(1);
+            if (!group) return 0;
+            v |= std::uint64_t{*group & 0x7Fu} << shift;
+            if ((*group & 0x80) == 0) return v;
+        }
+        ok_ = false;
+        return 0;
+    }
+    std::uint64_t u64() { return number(8); }
+    // The next `n` bytes, or nothing.
+    const std::uint8_t* bytes(std::uint64_t n) {
+        if (n > end_ - at_ || !take(static_cast<std::size_t>(n))) {
+            ok_ = false;
+            return nullptr;
+        }
+        return bytes_.data() + at_ - n;
+    }
+    bool ok() const { return ok_; }
+    bool atEnd() const { return ok_ && at_ == end_; }
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_;
+    std::size_t end_;
+    bool ok_ = true;
+};
+
+std::uint64_t storedU64(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= std::uint64_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
+    return v;
+}
+
+// A file the journal names: only a plain path below the data root, never one that climbs out.
+std::optional<fs::path> journalledFile(const fs::path& root, const std::string& relative) {
+    const fs::path path(relative);
+    if (relative.empty() || path.is_absolute()) return std::nullopt;
+    for (const fs::path& part : path)
+        if (part == ".." || part == ".") return std::nullopt;
+    return root / path;
+}
+
+// The fingerprint of what `content` holds where the save's new bytes go (see Writer).
+std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>& content) {
+    Fingerprint print;
+    const auto add = [&](std::uint64_t from, std::uint64_t to) {
+        to = std::min<std::uint64_t>(to, content.size());
+        if (from < to) print.add(from, ConstBytes(content.data() + from, static_cast<std::size_t>(to - from)));
+    };
+    for (const Extent& extent : entry.extents)
+        if (extent.offset < entry.wholeFrom) add(extent.offset, std::min(extent.offset + extent.bytes.size(), entry.wholeFrom));
+    add(entry.wholeFrom, entry.finalLength);
+    return print.value();
+}
+
+}  // namespace
+
+void Fingerprint::add(std::uint64_t offset, ConstBytes bytes) {
+    constexpr std::size_t kGathered = 1 << 16;
+    if (bytes.size() >= kGathered) {
+        fold();
+        value_ = mix(mix(value_, offset), checksum(bytes.data(), bytes.size()));
+        return;
+    }
+    const std::size_t at = gathered_.size();
+    gathered_.resize(at + 8 + bytes.size());
+    for (int i = 0; i < 8; ++i) gathered_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(offset >> (8 * i));
+    std::memcpy(gathered_.data() + at + 8, bytes.data(), bytes.size());
+    if (gathered_.size() >= kGathered) fold();
+}
+
+std::uint64_t Fingerprint::value() {
+    fold();
+    return value_;
+}
+
+void Fingerprint::fold() {
+    if (gathered_.empty()) return;
+    value_ = mix(value_, checksum(gathered_.data(), gathered_.size()));
+    gathered_.clear();
+}
+
+std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t hash = 1469598103934665603ULL ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        hash = mix(hash, word);
+    }
+    for (; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ULL;
+    return hash;
+}
+
+// ---- writing ----
+
+Writer::Writer() {
+    bytes_.insert(bytes_.end(), std::begin(kMark), std::end(kMark));
+    putU64(0);  // the length before the checksum
+    putU32(0);  // the count of files
+}
+
+void Writer::beginFile(const std::string& relativePath, bool existed, std::uint64_t originalLength,
+                       std::uint64_t finalLength, std::uint64_t wholeFrom) {
+    ++files_;
+    extents_ = 0;
+    putU32(static_cast<std::uint32_t>(relativePath.size()));
+    bytes_.insert(bytes_.end(), relativePath.begin(), relativePath.end());
+    bytes_.push_back(existed ? 1 : 0);
+    putU64(originalLength);
+    putU64(finalLength);
+    putU64(wholeFrom);
+    fileFingerprintAt_ = bytes_.size();
+    putU64(0);
+    fileExtentsAt_ = bytes_.size();
+    putU32(0);
+}
+
+void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) {
+    putVarint(offset - (extents_ == 0 ? 0 : lastOffset_));
+    putVarint(oldBytes.size());
+    ++extents_;
+    lastOffset_ = offset;
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + oldBytes.size());
+    std::memcpy(bytes_.data() + at, oldBytes.data(), oldBytes.size());
+}
+
+void Writer::endFile(std::uint64_t fingerprint) {
+    patchU64(fileFingerprintAt_, fingerprint);
+    patchU32(fileExtentsAt_, extents_);
+}
+
+std::vector<std::uint8_t>& Writer::finish() {
+    patchU64(sizeof kMark, bytes_.size());
+    patchU32(sizeof kMark + 8, files_);
+    putU64(checksum(bytes_.data(), bytes_.size()));
+    return bytes_;
+}
+
+void Writer::putU32(std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void Writer::putU64(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void Writer::putVarint(std::uint64_t v) {
+    while (v >= 0x80) {
+        bytes_.push_back(static_cast<std::uint8_t>(v | 0x80));
+        v >>= 7;
+    }
+    bytes_.push_back(static_cast<std::uint8_t>(v));
+}
+void Writer::patchU32(std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+void Writer::patchU64(std::size_t at, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// ---- reading ----
+
+bool marked(const std::uint8_t* data, std::size_t size) {
+    return size >= sizeof kMark &&
+           (std::equal(std::begin(kMark), std::end(kMark), data) || std::equal(std::begin(kMarkFirst), std::end(kMarkFirst), data));
+}
+
+std::optional<std::vector<Entry>> read(const std::vector<std::uint8_t>& journal) {
+    if (!marked(journal.data(), journal.size()) || journal.size() < sizeof kMark + 8 + 4 + 8) return std::nullopt;
+    const bool first = std::equal(std::begin(kMarkFirst), std::end(kMarkFirst), journal.begin());
+    // The first layout ends with its checksum; this one says where the checksum stands.
+    std::size_t body = journal.size() - 8;
+    std::size_t at = sizeof kMark;
+    if (!first) {
+        const std::uint64_t length = storedU64(journal, at);
+        if (length < sizeof kMark + 8 + 4 || length > journal.size() - 8) return std::nullopt;
+        body = static_cast<std::size_t>(length);
+        at += 8;
+    }
+    if (storedU64(journal, body) != checksum(journal.data(), body)) return std::nullopt;
+
+    Cursor in(journal, at, body);
+    std::vector<Entry> entries;
+    const std::uint32_t count = in.u32();
+    for (std::uint32_t i = 0; in.ok() && i < count; ++i) {
+        Entry entry;
+        const std::uint32_t pathLength = in.u32();
+        if (const std::uint8_t* path = in.bytes(pathLength)) entry.relativePath.assign(path, path + pathLength);
+        if (const std::uint8_t* existed = in.bytes(1)) entry.existed = *existed != 0;
+        entry.originalLength = in.u64();
+        if (!first) {
+            entry.fingerprinted = true;
+            entry.finalLength = in.u64();
+            entry.wholeFrom = in.u64();
+            entry.fingerprint = in.u64();
+        }
+        const std::uint32_t extents = in.u32();
+        std::uint64_t offset = 0;
+        for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
+            Extent extent;
+            if (first) {
+                extent.offset = in.u64();
+            } else {
+                offset += in.varint();
+                extent.offset = offset;
+            }
+            const std::uint64_t size = first ? in.u64() : in.varint();
+            if (const std::uint8_t* old = in.bytes(size)) extent.bytes.assign(old, old + size);
+            entry.extents.push_back(std::move(extent));
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (!in.atEnd()) return std::nullopt;
+    return entries;
+}
+
+// ---- after a stop ----
+
+bool alreadyStored(const fs::path& root, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        const std::optional<fs::path> file = journalledFile(root, entry.relativePath);
+        if (!file || !entry.fingerprinted) return false;
+        std::vector<std::uint8_t> content;
+        if (readWholeFile(*file, content) || content.size() != entry.finalLength) return false;
+        if (fingerprintOf(entry, content) != entry.fingerprint) return false;
+    }
+    return true;
+}
+
+std::error_code playBack(const fs::path& root, const std::vector<Entry>& entries, fs::path& failedFile) {
+    std::set<fs::path> folders;
+    for (const Entry& entry : entries) {
+        const std::optional<fs::path> file = journalledFile(root, entry.relativePath);
+        if (!file) continue;
+        folders.insert(file->parent_path());
+        if (!entry.existed) {
+            if (::unlink(file->c_str()) != 0 && errno != ENOENT) {
+                failedFile = *file;
+                return lastSystemError();
+            }
+            continue;
+        }
+        const int fd = ::open(file->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        std::error_code error = fd < 0 ? lastSystemError() : std::error_code();
+        for (const Extent& extent : entry.extents)
+            if (!error) error = writeAt(fd, extent.bytes.data(), extent.bytes.size(), extent.offset);
+        if (!error && ::ftruncate(fd, static_cast<off_t>(entry.originalLength)) != 0) error = lastSystemError();
+        if (!error && ::fdatasync(fd) != 0) error = lastSystemError();
+        if (fd >= 0) ::close(fd);
+        if (error) {
+            failedFile = *file;
+            return error;
+        }
+    }
+    for (const fs::path& folder : folders) flushFolder(folder);
+    return {};
+}
+
+}  // namespace core::journal
