@@ -3,6 +3,7 @@
 // Several handles may be open on one file at once (the forms keep their own), so nothing is
 // cached: every count asks the file system for the current length.
 #include "core/record_bytes.h"
+#include "core/save_journal.h"
 
 #include <algorithm>
 #include <concepts>
@@ -76,6 +77,15 @@ public:
         requires std::invocable<Visit&, std::int64_t, ConstBytes, ReadResult>
     void forEachRecord(std::int64_t first, std::int64_t last, Visit&& visit);
 
+    // Changes records `first` to `last` where they are staged, as one save (joining the open one):
+    // each is handed to `edit(n, record)`, which reads record.bytes() and changes what it must with
+    // record.put(), and returns false to end the walk. Only the bytes put that differ are written;
+    // a torn last record that is changed is completed with zeros, as write() would.
+    // Returns false, with error() set, when the records could not be read or the save failed.
+    template <typename Edit>
+        requires std::invocable<Edit&, std::int64_t, StagedSave::RecordEdit&>
+    bool editRecords(std::int64_t first, std::int64_t last, Edit&& edit);
+
     template <std::size_t N>
     ReadResult read(std::int64_t n, FixedRecord<N>& record) { return read(n, record.span()); }
     template <std::size_t N>
@@ -134,6 +144,24 @@ void RecordFile::forEachRecord(std::int64_t first, std::int64_t last, Visit&& vi
             if (!visit(start + i, ConstBytes(block).subspan(offset, recordLength_), result)) return;
         }
     }
+}
+
+template <typename Edit>
+    requires std::invocable<Edit&, std::int64_t, StagedSave::RecordEdit&>
+bool RecordFile::editRecords(std::int64_t first, std::int64_t last, Edit&& edit) {
+    if (!checkRecord(first, recordLength_)) return false;
+    if (last < first) return true;
+    if (!checkRecord(last, recordLength_)) return false;
+    if (!writable_) {
+        error_ = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    SaveTransaction save;
+    error_ = StagedSave::current()->editRecords(
+        path_, static_cast<std::uint64_t>(first - 1) * recordLength_, recordLength_, static_cast<std::uint64_t>(last - first + 1),
+        [&](std::uint64_t index, StagedSave::RecordEdit& record) { return edit(first + static_cast<std::int64_t>(index), record); });
+    if (!error_) error_ = save.commit();
+    return !error_;
 }
 
 // A record layout: a struct deriving from FixedRecord<N> with its fields.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -175,13 +176,23 @@ TEST_F(RecordFileTest, AWalkGivesEveryRecordAsItsOwnReadWould) {
     auto file = core::RecordFile::open(dir_, "big.dat", length);
     std::vector<std::uint8_t> own(length);
     std::int64_t visited = 0;
-    file.forEachRecord(1, records + 2, [&](std::int64_t n, core::ConstBytes record, core::ReadResult result) {
-        EXPECT_EQ(n, ++visited);
-        EXPECT_EQ(result, file.read(n, own)) << n;
-        EXPECT_TRUE(std::equal(record.begin(), record.end(), own.begin(), own.end())) << n;
-        return true;
-    });
-    EXPECT_EQ(visited, records + 2);
+    const auto walkAll = [&] {
+        visited = 0;
+        file.forEachRecord(1, records + 2, [&](std::int64_t n, core::ConstBytes record, core::ReadResult result) {
+            EXPECT_EQ(n, ++visited);
+            EXPECT_EQ(result, file.read(n, own)) << n;
+            EXPECT_TRUE(std::equal(record.begin(), record.end(), own.begin(), own.end())) << n;
+            return true;
+        });
+        EXPECT_EQ(visited, records + 2);
+    };
+    walkAll();
+    {
+        // Inside a save that staged the file, the walk sees what it staged.
+        core::SaveTransaction save;
+        ASSERT_TRUE(file.write(1000, std::vector<std::uint8_t>(length, 'x')));
+        walkAll();
+    }
 
     visited = 0;
     file.forEachRecord(3500, records, [&](std::int64_t n, core::ConstBytes, core::ReadResult) {
@@ -189,6 +200,70 @@ TEST_F(RecordFileTest, AWalkGivesEveryRecordAsItsOwnReadWould) {
         return n < 3502;
     });
     EXPECT_EQ(visited, 3);
+}
+
+// An edit in place writes the bytes put and nothing else, whether records cross pages of the
+// save or lie past the end, inside a save or as one of its own.
+TEST_F(RecordFileTest, AnEditInPlaceWritesOnlyTheBytesPut) {
+    const std::size_t length = 301;
+    const std::int64_t records = 60;
+    std::string bytes(static_cast<std::size_t>(records) * length - 100, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 % 241);
+    // The counter is a record's last two bytes: for some records it crosses a page boundary.
+    const std::size_t counter = length - 2;
+    const auto lowered = [&](std::string content, std::int64_t first, std::int64_t last) {
+        content.resize(std::max(content.size(), static_cast<std::size_t>(last) * length), '\0');
+        for (std::int64_t n = first; n <= last; ++n) {
+            const std::size_t at = static_cast<std::size_t>(n - 1) * length + counter;
+            const auto value = static_cast<std::int16_t>(core::getInt16(core::ConstBytes(reinterpret_cast<const std::uint8_t*>(content.data()) + at, 2), 0) - 3);
+            content[at] = static_cast<char>(value & 0xFF);
+            content[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+        }
+        return content;
+    };
+    const auto lower = [&](core::RecordFile& file, std::int64_t first, std::int64_t last) {
+        return file.editRecords(first, last, [&](std::int64_t, core::StagedSave::RecordEdit& record) {
+            std::array<std::uint8_t, 2> value{};
+            core::putInt16(value, 0, static_cast<std::int16_t>(core::getInt16(record.bytes(), counter) - 3));
+            record.put(counter, value);
+            EXPECT_EQ(core::getInt16(record.bytes(), counter), core::getInt16(value, 0));
+            return true;
+        });
+    };
+
+    for (const bool inSave : {false, true}) {
+        SCOPED_TRACE(inSave ? "inside a save" : "a save of its own");
+        writeRaw("edit.dat", bytes);
+        auto file = core::RecordFile::open(dir_, "edit.dat", length);
+        if (inSave) {
+            core::SaveTransaction save;
+            ASSERT_TRUE(file.write(1, std::vector<std::uint8_t>(length, 'a')));
+            ASSERT_TRUE(lower(file, 2, records + 1));
+            // Reads inside the save see the edits; the file does not yet.
+            std::vector<std::uint8_t> record(length);
+            file.read(records + 1, record);
+            EXPECT_EQ(core::getInt16(record, counter), -3);
+            EXPECT_EQ(readRaw("edit.dat"), bytes);
+            ASSERT_FALSE(save.commit());
+            EXPECT_EQ(readRaw("edit.dat"), std::string(length, 'a') + lowered(bytes, 2, records + 1).substr(length));
+        } else {
+            ASSERT_TRUE(lower(file, 3, records));
+            EXPECT_EQ(readRaw("edit.dat"), lowered(bytes, 3, records));
+        }
+        EXPECT_FALSE(core::saveJournalPending());
+    }
+
+    // A walk ended early, and one inside a save left without its commit.
+    writeRaw("edit.dat", bytes);
+    auto file = core::RecordFile::open(dir_, "edit.dat", length);
+    std::int64_t seen = 0;
+    ASSERT_TRUE(file.editRecords(1, records, [&](std::int64_t n, core::StagedSave::RecordEdit&) { return ++seen, n < 5; }));
+    EXPECT_EQ(seen, 5);
+    {
+        core::SaveTransaction save;
+        ASSERT_TRUE(lower(file, 1, records));
+    }
+    EXPECT_EQ(readRaw("edit.dat"), bytes);
 }
 
 TEST_F(RecordFileTest, SecondHandleSeesWritesAtOnce) {

@@ -64,6 +64,18 @@ std::optional<std::pair<std::size_t, std::size_t>> differingRange(const std::uin
     return std::pair{first, end};
 }
 
+// Appends `size` bytes, mostly a field of a few.
+void appendBytes(std::vector<std::uint8_t>& to, const std::uint8_t* data, std::size_t size) {
+    const std::size_t at = to.size();
+    to.resize(at + size);
+    std::uint8_t* out = to.data() + at;
+    if (size <= 8) {
+        for (std::size_t i = 0; i < size; ++i) out[i] = data[i];
+        return;
+    }
+    std::memcpy(out, data, size);
+}
+
 // Bytes written from many places at once, in order (runs of pages); parts that follow one another
 // in memory are written as one.
 class Gather {
@@ -112,22 +124,43 @@ private:
 
 // A journal is emptied by wiping its mark in place: the file keeps its length, so the next save
 // writing its journal over it changes no size the file system would have to flush.
-std::error_code wipeJournalMark(const fs::path& journal) {
+std::error_code wipeJournalMark(int fd) {
+    const std::uint8_t nothing[8] = {};
+    return writeAt(fd, nothing, sizeof nothing, 0);
+}
+
+std::error_code clearJournal(int fd, const fs::path& journal) {
+    if (std::error_code error = step(SaveStep::JournalRemove, journal)) return error;
+    return wipeJournalMark(fd);
+}
+
+std::error_code clearJournal(const fs::path& journal) {
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? std::error_code() : lastSystemError();
-    struct stat st {};
-    std::error_code error;
-    if (::fstat(fd, &st) != 0) error = lastSystemError();
-    const std::uint8_t nothing[8] = {};
-    if (!error) error = writeAt(fd, nothing, static_cast<std::size_t>(std::min<off_t>(st.st_size, sizeof nothing)), 0);
+    const std::error_code error = clearJournal(fd, journal);
     ::close(fd);
     return error;
 }
 
-std::error_code clearJournal(const fs::path& journal) {
-    if (std::error_code error = step(SaveStep::JournalRemove, journal)) return error;
-    return wipeJournalMark(journal);
-}
+// An open file, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    bool isOpen() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 // Whether the journal holds a save to look at; false for a missing or wiped journal, or a folder.
 bool journalMarked(const fs::path& journal) {
@@ -178,7 +211,8 @@ struct StagedSave::File {
     };
 
     fs::path path;
-    int fd = -1;  // for reading what is not staged; -1 for a file that did not exist
+    int fd = -1;  // for reading what is not staged, and writing when it allows; -1 for a file that did not exist
+    bool writable = false;
     bool existed = false;
     std::uint64_t originalLength = 0;
     // Bytes of the disk that still belong to the staged content: below every shorter length staged.
@@ -188,6 +222,11 @@ struct StagedSave::File {
 
     ~File() {
         if (fd >= 0) ::close(fd);
+    }
+    void reopen(int other, bool forWriting) {
+        if (fd >= 0) ::close(fd);
+        fd = other;
+        writable = forWriting;
     }
 
     // The disk's bytes at `offset`, zeros past the end of what it held.
@@ -249,8 +288,8 @@ struct StagedSave::File {
                 if (page.spans.empty()) page.spans.reserve(8);
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to),
                                       static_cast<std::uint32_t>(oldBytes.size())});
-                oldBytes.insert(oldBytes.end(), page.bytes + from, page.bytes + to);
-                newBytes.insert(newBytes.end(), data + differ->first, data + differ->second);
+                appendBytes(oldBytes, page.bytes + from, to - from);
+                appendBytes(newBytes, data + differ->first, to - from);
             }
         }
         std::memcpy(page.bytes + from, data + differ->first, to - from);
@@ -273,6 +312,23 @@ struct StagedSave::File {
     }
     const std::uint8_t* newOf(const Page& page, const Span& span) const {
         return span.old == kInBefore ? page.bytes + span.from : newBytes.data() + span.old;
+    }
+
+    // Stages `data` at `offset`, page by page; the file grows as needed.
+    std::error_code stage(std::uint64_t offset, ConstBytes data) {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const std::uint64_t at = offset + done;
+            std::error_code error;
+            Page* staged = page(at / kPage, error);
+            if (!staged) return error;
+            const std::size_t within = static_cast<std::size_t>(at % kPage);
+            const std::size_t count = std::min<std::size_t>(data.size() - done, kPage - within);
+            put(at / kPage, *staged, within, data.data() + done, count);
+            done += count;
+        }
+        length = std::max(length, offset + data.size());
+        return {};
     }
 
     Page* remember(std::uint64_t index, Page* page) {
@@ -332,7 +388,9 @@ StagedSave::File* StagedSave::fileFor(const fs::path& file) {
         }
         staged->existed = true;
         staged->originalLength = static_cast<std::uint64_t>(st.st_size);
-        staged->fd = ::open(key.c_str(), O_RDONLY | O_CLOEXEC);
+        // Opened for writing too where it may be, so that the commit writes through it.
+        staged->reopen(::open(key.c_str(), O_RDWR | O_CLOEXEC), true);
+        if (staged->fd < 0 && (errno == EACCES || errno == EROFS)) staged->reopen(::open(key.c_str(), O_RDONLY | O_CLOEXEC), false);
         if (staged->fd < 0) {
             fail(lastSystemError(), file);
             return nullptr;
@@ -350,22 +408,46 @@ std::error_code StagedSave::write(const fs::path& file, std::uint64_t offset, Co
     if (error_) return error_;
     File* staged = fileFor(file);
     if (!staged) return error_;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const std::uint64_t at = offset + done;
-        std::error_code error;
-        File::Page* page = staged->page(at / kPage, error);
-        if (!page) {
-            fail(error, file);
-            return error_;
+    if (std::error_code error = staged->stage(offset, bytes)) fail(error, file);
+    return error_;
+}
+
+void StagedSave::RecordEdit::put(std::size_t offset, ConstBytes value) {
+    changed_ = true;
+    if (copy_) std::memcpy(copy_ + offset, value.data(), value.size());
+    if (std::error_code error = file_.stage(start_ + offset, value)) save_.fail(error, file_.path);
+}
+
+std::error_code StagedSave::editRecords(const fs::path& file, std::uint64_t offset, std::size_t recordLength,
+                                        std::uint64_t count, const EditRecord& edit) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    std::vector<std::uint8_t> copy(recordLength);
+    for (std::uint64_t i = 0; i < count && !error_;) {
+        const std::uint64_t start = offset + i * recordLength;
+        // The records lying whole in one piece of memory are handed where they are staged.
+        const ConstBytes run = start + recordLength <= staged->length ? view(file, start, static_cast<std::size_t>((count - i) * recordLength))
+                                                                      : ConstBytes();
+        const std::size_t whole = run.size() / recordLength;
+        for (std::size_t k = 0; k < whole && !error_; ++k, ++i) {
+            RecordEdit record(*this, *staged, start + k * recordLength);
+            record.bytes_ = run.subspan(k * recordLength, recordLength);
+            if (!edit(i, record)) return error_;
         }
-        const std::size_t within = static_cast<std::size_t>(at % kPage);
-        const std::size_t count = std::min<std::size_t>(bytes.size() - done, kPage - within);
-        staged->put(at / kPage, *page, within, bytes.data() + done, count);
-        done += count;
+        if (whole > 0 || error_) continue;
+        // Across two pieces, or past the end: a copy, kept up to date by put().
+        RecordEdit record(*this, *staged, start);
+        read(file, start, copy);
+        record.bytes_ = copy;
+        record.copy_ = copy.data();
+        const bool more = edit(i++, record);
+        // A record lying partly past the end is completed when it is written, as a whole write would.
+        if (record.changed_ && start + recordLength > staged->length)
+            if (std::error_code error = staged->stage(start, copy)) fail(error, file);
+        if (!more) break;
     }
-    staged->length = std::max(staged->length, offset + bytes.size());
-    return {};
+    return error_;
 }
 
 std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
@@ -425,10 +507,12 @@ ConstBytes StagedSave::view(const fs::path& file, std::uint64_t offset, std::siz
     const std::uint8_t* begin = page->bytes + offset % kPage;
     const std::uint8_t* end = page->bytes + kPage;
     // The pages read ahead with it lie one after another in memory.
-    for (auto next = staged->pages.find(index + 1); static_cast<std::size_t>(end - begin) < size && next != staged->pages.end() &&
-                                                    next->first == ++index && next->second.bytes == end;
-         ++next)
-        end += kPage;
+    if (static_cast<std::size_t>(end - begin) < size)
+        for (auto next = staged->pages.find(index + 1); static_cast<std::size_t>(end - begin) < size &&
+                                                        next != staged->pages.end() && next->first == ++index &&
+                                                        next->second.bytes == end;
+             ++next)
+            end += kPage;
     return {begin, std::min<std::size_t>(size, static_cast<std::size_t>(end - begin))};
 }
 
@@ -530,27 +614,29 @@ std::error_code StagedSave::store() {
     // that cannot be written stops the save with every file untouched; it is told as the save of
     // the first file.
     const fs::path journal = root / kJournalName;
+    OpenFile journalFile(::open(journal.c_str(), O_WRONLY | O_CLOEXEC));
+    const bool made = !journalFile.isOpen() && errno == ENOENT;
+    if (made) {
+        std::error_code ignored;
+        fs::create_directories(root, ignored);
+        journalFile.reset(::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    }
     {
-        std::error_code error;
-        fs::create_directories(root, error);
-        error.clear();
+        std::error_code error = journalFile.isOpen() ? std::error_code() : lastSystemError();
         struct stat st {};
-        const bool made = ::stat(journal.c_str(), &st) != 0;
-        const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) error = lastSystemError();
+        if (!error && ::fstat(journalFile.get(), &st) != 0) error = lastSystemError();
         if (!error) error = step(SaveStep::JournalWrite, journal);
-        if (!error) error = writeAt(fd, journalBytes.data(), journalBytes.size(), 0);
+        if (!error) error = writeAt(journalFile.get(), journalBytes.data(), journalBytes.size(), 0);
         // The file keeps the length of the longest journal written into it, within a bound.
-        if (!error && !made && static_cast<std::uint64_t>(st.st_size) > journalBytes.size() + kJournalSlack &&
-            ::ftruncate(fd, static_cast<off_t>(journalBytes.size())) != 0)
+        if (!error && static_cast<std::uint64_t>(st.st_size) > journalBytes.size() + kJournalSlack &&
+            ::ftruncate(journalFile.get(), static_cast<off_t>(journalBytes.size())) != 0)
             error = lastSystemError();
         if (!error) error = step(SaveStep::JournalFlush, journal);
-        if (!error && ::fdatasync(fd) != 0) error = lastSystemError();
-        if (fd >= 0) ::close(fd);
+        if (!error && ::fdatasync(journalFile.get()) != 0) error = lastSystemError();
         if (!error && made) error = flushFolderStep(root);
         if (error) {
             // Nothing was changed yet: the journal must not undo anything later.
-            if (fd >= 0) wipeJournalMark(journal);
+            if (journalFile.isOpen()) wipeJournalMark(journalFile.get());
             fail(error, changing.front()->path);
             return error_;
         }
@@ -560,7 +646,7 @@ std::error_code StagedSave::store() {
         fail(error, file);
         fs::path ignored;
         if (const auto entries = journal::read(journalBytes); entries && !journal::playBack(root, *entries, ignored))
-            clearJournal(journal);
+            clearJournal(journalFile.get(), journal);
         return error_;
     };
 
@@ -569,11 +655,17 @@ std::error_code StagedSave::store() {
     Gather run;
     for (File* f : changing) {
         std::error_code error = step(SaveStep::FileWrite, f->path);
-        const int fd = error ? -1 : ::open(f->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (!error && fd < 0) error = lastSystemError();
+        if (!error && !f->writable) {
+            const int fd = ::open(f->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0) error = lastSystemError();
+            else f->reopen(fd, true);
+        }
+        // The length on the disk as the writes go, so that only a length still wrong is set.
+        std::uint64_t onDisk = f->existed ? f->originalLength : 0;
         if (!error && f->keptOnDisk < f->originalLength) {
             error = step(SaveStep::FileResize, f->path);
-            if (!error && ::ftruncate(fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastSystemError();
+            if (!error && ::ftruncate(f->fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastSystemError();
+            onDisk = f->keptOnDisk;
         }
         for (auto it = f->pages.begin(); !error && it != f->pages.end() && it->first * kPage < f->length;) {
             const std::uint64_t start = it->first * kPage;
@@ -582,19 +674,15 @@ std::error_code StagedSave::store() {
                  it != f->pages.end() && it->first == next && next * kPage < f->length && run.size() < kRunBytes; ++it, ++next)
                 run.add(it->second.bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
             error = step(SaveStep::FileWrite, f->path);
-            if (!error) error = run.writeAt(fd, start);
+            if (!error) error = run.writeAt(f->fd, start);
+            onDisk = std::max(onDisk, start + run.size());
         }
-        if (!error) {
-            struct stat st {};
-            if (::fstat(fd, &st) != 0) error = lastSystemError();
-            else if (static_cast<std::uint64_t>(st.st_size) != f->length) {
-                error = step(SaveStep::FileResize, f->path);
-                if (!error && ::ftruncate(fd, static_cast<off_t>(f->length)) != 0) error = lastSystemError();
-            }
+        if (!error && onDisk != f->length) {
+            error = step(SaveStep::FileResize, f->path);
+            if (!error && ::ftruncate(f->fd, static_cast<off_t>(f->length)) != 0) error = lastSystemError();
         }
         if (!error) error = step(SaveStep::FileFlush, f->path);
-        if (!error && ::fdatasync(fd) != 0) error = lastSystemError();
-        if (fd >= 0) ::close(fd);
+        if (!error && ::fdatasync(f->fd) != 0) error = lastSystemError();
         if (!f->existed || f->originalLength == 0) newEntries.insert(f->path.parent_path());
         if (error) return undo(error, f->path);
     }
@@ -604,7 +692,7 @@ std::error_code StagedSave::store() {
     // 3. The save is stored: every file holds its new content, flushed. The journal is wiped with
     // no flush of its own: should the wipe not reach the disk, the journal found at the next start
     // names files that already hold what it fingerprints, and is not played back.
-    if (std::error_code error = clearJournal(journal)) return undo(error, journal);
+    if (std::error_code error = clearJournal(journalFile.get(), journal)) return undo(error, journal);
     step(SaveStep::Stored, journal);
     return {};
 }

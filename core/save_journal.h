@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ private:
 // The file changes staged by the open save; record files and whole-file rewrites go through it.
 // Offsets and lengths are in bytes; files are named by their resolved paths.
 class StagedSave {
+    struct File;
+
 public:
     // The changes of the save open now (the outermost one), or nullptr.
     static StagedSave* current();
@@ -89,11 +92,37 @@ public:
     std::error_code error() const { return error_; }
     const std::filesystem::path& failedFile() const { return failedFile_; }
 
+    // One record of a walk that changes records where they are staged (see editRecords).
+    class RecordEdit {
+    public:
+        // The record as staged now; a put() shows in it.
+        ConstBytes bytes() const { return bytes_; }
+        // Changes `value.size()` bytes from `offset` of the record; only the bytes that differ
+        // count as changed.
+        void put(std::size_t offset, ConstBytes value);
+
+    private:
+        friend class StagedSave;
+        RecordEdit(StagedSave& save, File& file, std::uint64_t start) : save_(save), file_(file), start_(start) {}
+        StagedSave& save_;
+        File& file_;
+        std::uint64_t start_;
+        ConstBytes bytes_;
+        std::uint8_t* copy_ = nullptr;  // where bytes() lie when the record is not in one piece
+        bool changed_ = false;
+    };
+    using EditRecord = std::function<bool(std::uint64_t index, RecordEdit& record)>;
+    // Hands `count` records of `recordLength` bytes from `offset`, one after another, to `edit`,
+    // which changes them through the RecordEdit it is given and returns false to end the walk. A
+    // record is read where it is staged, and only the bytes put are compared and kept; one lying
+    // partly past the end is completed with zeros when anything is put into it.
+    std::error_code editRecords(const std::filesystem::path& file, std::uint64_t offset, std::size_t recordLength,
+                                std::uint64_t count, const EditRecord& edit);
+
     // Stores the staged changes (see above); on failure every file is as before.
     std::error_code store();
 
 private:
-    struct File;
     File* fileFor(const std::filesystem::path& file);
     const File* find(const std::filesystem::path& file) const;
 

@@ -15,6 +15,8 @@
 #include "overtime/revision_search.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <system_error>
 #include <tuple>
 
@@ -81,12 +83,11 @@ void setEmployeeFigures(R& record, const RevisedEmployee& e) {
     setMoney(record, R::TotaleContr, e.charges[5]);
 }
 
-// The counter moved by `change` when it stays within 16 bits; whether it moved.
-bool lowerHoursUsed(Employee& record, long change) {
-    const long moved = long{record.get(Employee::MoUtil)} - change;
-    if (moved < -32768 || moved > 32767) return false;
-    record.set(Employee::MoUtil, static_cast<std::int16_t>(moved));
-    return true;
+// The hours-used counter lowered by `change`, when that stays within 16 bits.
+std::optional<std::int16_t> lowered(std::int16_t hoursUsed, long change) {
+    const long moved = long{hoursUsed} - change;
+    if (moved < -32768 || moved > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(moved);
 }
 
 }  // namespace
@@ -121,18 +122,20 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
     for (std::size_t p = 0; p < Employee::periods.size(); ++p) setPeriod(record, Employee::periods[p], revised.periods[p]);
     // The change of the paid hours moves this employee's counter and every later one.
     const long change = long{storedPaid} - record.get(Employee::TotEseg);
-    const long applied = lowerHoursUsed(record, change) ? change : 0;
+    const auto hoursUsed = lowered(record.get(Employee::MoUtil), change);
+    const long applied = hoursUsed ? change : 0;
+    if (hoursUsed) record.set(Employee::MoUtil, *hoursUsed);
     if (!employees.write(employee, record)) return cannotStore(employees);
-    if (applied != 0) {
-        bool written = true;
-        employees.forEachRecord(employee + 1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult result) {
-            Employee other;
-            std::copy(bytes.begin(), bytes.end(), other.bytes.begin());
-            written = result != core::ReadResult::Failed && (!lowerHoursUsed(other, applied) || employees.write(n, other));
-            return written;
-        });
-        if (!written) return cannotStore(employees);
-    }
+    // Only the counters are written, where they are.
+    if (applied != 0 && !employees.editRecords(employee + 1, count, [&](std::int64_t, core::StagedSave::RecordEdit& other) {
+            if (const auto moved = lowered(core::getInt16(other.bytes(), Employee::MoUtil.offset), applied)) {
+                std::array<std::uint8_t, Employee::MoUtil.width> counter;
+                core::putInt16(counter, 0, *moved);
+                other.put(Employee::MoUtil.offset, counter);
+            }
+            return true;
+        }))
+        return cannotStore(employees);
 
     for (const auto& [shown, name, period] : {std::tuple{revised.period4, kQuartumFile, 3},
                                               std::tuple{revised.period4 && revised.period5, kPentiumFile, 4}}) {
