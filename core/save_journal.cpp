@@ -64,16 +64,15 @@ std::optional<std::pair<std::size_t, std::size_t>> differingRange(const std::uin
     return std::pair{first, end};
 }
 
-// Appends `size` bytes, mostly a field of a few.
-void appendBytes(std::vector<std::uint8_t>& to, const std::uint8_t* data, std::size_t size) {
+// Appends `size` old bytes and then as many new ones, mostly a field of a few, to a store that
+// grows by large steps.
+void appendChange(std::vector<std::uint8_t>& to, const std::uint8_t* before, const std::uint8_t* after, std::size_t size) {
     const std::size_t at = to.size();
-    to.resize(at + size);
+    if (to.capacity() - at < 2 * size) to.reserve(std::max<std::size_t>(2 * to.capacity(), at + 2 * size + 4096));
+    to.resize(at + 2 * size);
     std::uint8_t* out = to.data() + at;
-    if (size <= 8) {
-        for (std::size_t i = 0; i < size; ++i) out[i] = data[i];
-        return;
-    }
-    std::memcpy(out, data, size);
+    for (std::size_t i = 0; i < size; ++i) out[i] = before[i];
+    for (std::size_t i = 0; i < size; ++i) out[size + i] = after[i];
 }
 
 // Bytes written from many places at once, in order (runs of pages); parts that follow one another
@@ -190,6 +189,7 @@ struct StagedSave::File {
         std::uint8_t* bytes = nullptr;           // kPage bytes as staged (zeros past the end)
         std::unique_ptr<std::uint8_t[]> before;  // what the page held, once its changes overlap
         std::vector<Span> spans;                 // where writes changed it
+        bool inOrder = true;                     // each span after the one before it
         bool changed = false;                    // to be written: changed, or cut by a shorter length
 
         // Puts the spans in order; with a copy of the page, those that overlap or nearly touch are
@@ -274,7 +274,10 @@ struct StagedSave::File {
         const std::size_t to = within + differ->second;
         page.changed = true;
         if (index * kPage < keptOnDisk) {
-            if (!page.before) {
+            // Changes made in the order of the page (a walk over records) cannot overlap the ones before.
+            if (!page.before && !page.spans.empty() &&
+                (from < page.spans.back().to || !page.inOrder || page.spans.size() >= kMostSpans)) {
+                page.inOrder = false;
                 const bool overlaps = std::any_of(page.spans.begin(), page.spans.end(),
                                                   [&](const Span& span) { return from < span.to && span.from < to; });
                 if (overlaps || page.spans.size() >= kMostSpans) keepWholePage(page);
@@ -285,11 +288,10 @@ struct StagedSave::File {
                 if (page.spans.size() > kMostSpans)
                     page.spans.assign(1, {page.spans.front().from, page.spans.back().to, kInBefore});
             } else {
-                if (page.spans.empty()) page.spans.reserve(8);
+                if (page.spans.empty()) page.spans.reserve(16);
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to),
-                                      static_cast<std::uint32_t>(oldBytes.size())});
-                appendBytes(oldBytes, page.bytes + from, to - from);
-                appendBytes(newBytes, data + differ->first, to - from);
+                                      static_cast<std::uint32_t>(changes.size())});
+                appendChange(changes, page.bytes + from, data + differ->first, to - from);
             }
         }
         std::memcpy(page.bytes + from, data + differ->first, to - from);
@@ -300,7 +302,7 @@ struct StagedSave::File {
         page.before.reset(new std::uint8_t[kPage]);
         std::memcpy(page.before.get(), page.bytes, kPage);
         for (Span& span : page.spans) {
-            std::memcpy(page.before.get() + span.from, oldBytes.data() + span.old, span.to - span.from);
+            std::memcpy(page.before.get() + span.from, changes.data() + span.old, span.to - span.from);
             span.old = kInBefore;
         }
     }
@@ -308,10 +310,10 @@ struct StagedSave::File {
     // The old and the new bytes of a span (the new ones of a span kept apart are read from the
     // copy made with it, which lies in memory in the order written).
     const std::uint8_t* oldOf(const Page& page, const Span& span) const {
-        return span.old == kInBefore ? page.before.get() + span.from : oldBytes.data() + span.old;
+        return span.old == kInBefore ? page.before.get() + span.from : changes.data() + span.old;
     }
     const std::uint8_t* newOf(const Page& page, const Span& span) const {
-        return span.old == kInBefore ? page.bytes + span.from : newBytes.data() + span.old;
+        return span.old == kInBefore ? page.bytes + span.from : changes.data() + span.old + (span.to - span.from);
     }
 
     // Stages `data` at `offset`, page by page; the file grows as needed.
@@ -342,8 +344,7 @@ struct StagedSave::File {
     std::uint64_t lastIndex = 0;
     Page* lastPage = nullptr;
     std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the bytes the pages were read into
-    std::vector<std::uint8_t> oldBytes;                  // the old bytes of spans, one after another
-    std::vector<std::uint8_t> newBytes;                  // and their new bytes, at the same places
+    std::vector<std::uint8_t> changes;                   // the old, then the new bytes of each span kept apart
 };
 
 StagedSave::StagedSave() = default;
@@ -587,7 +588,7 @@ std::error_code StagedSave::store() {
                 if (span.from >= kept) break;
                 const std::size_t size = std::min<std::size_t>(span.to, kept) - span.from;
                 journalWriter.extent(start + span.from, ConstBytes(f.oldOf(page, span), size));
-                fingerprint.add(start + span.from, ConstBytes(f.newOf(page, span), size));
+                fingerprint.add(ConstBytes(f.newOf(page, span), size));
             }
         }
         if (f.keptOnDisk < f.originalLength) {
@@ -601,7 +602,7 @@ std::error_code StagedSave::store() {
         if (f.length > f.keptOnDisk) {
             std::vector<std::uint8_t> newTail(static_cast<std::size_t>(f.length - f.keptOnDisk));
             read(f.path, f.keptOnDisk, newTail);
-            fingerprint.add(f.keptOnDisk, newTail);
+            fingerprint.add(newTail);
         }
         journalWriter.endFile(fingerprint.value());
         changing.push_back(&f);
@@ -675,6 +676,9 @@ std::error_code StagedSave::store() {
                 run.add(it->second.bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
             error = step(SaveStep::FileWrite, f->path);
             if (!error) error = run.writeAt(f->fd, start);
+            // The disk starts on this run while the next is copied; the flush below waits for all.
+            if (!error && run.size() >= kRunBytes)
+                ::sync_file_range(f->fd, static_cast<off_t>(start), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
             onDisk = std::max(onDisk, start + run.size());
         }
         if (!error && onDisk != f->length) {

@@ -74,6 +74,17 @@ std::uint64_t storedU64(const std::vector<std::uint8_t>& bytes, std::size_t at) 
     return v;
 }
 
+// Writes `v` in seven-bit groups, lowest first; the bytes written.
+std::size_t varint(std::uint8_t* out, std::uint64_t v) {
+    std::size_t n = 0;
+    while (v >= 0x80) {
+        out[n++] = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    out[n++] = static_cast<std::uint8_t>(v);
+    return n;
+}
+
 // A file the journal names: only a plain path below the data root, never one that climbs out.
 std::optional<fs::path> journalledFile(const fs::path& root, const std::string& relative) {
     const fs::path path(relative);
@@ -88,7 +99,7 @@ std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>&
     Fingerprint print;
     const auto add = [&](std::uint64_t from, std::uint64_t to) {
         to = std::min<std::uint64_t>(to, content.size());
-        if (from < to) print.add(from, ConstBytes(content.data() + from, static_cast<std::size_t>(to - from)));
+        if (from < to) print.add(ConstBytes(content.data() + from, static_cast<std::size_t>(to - from)));
     };
     for (const Extent& extent : entry.extents)
         if (extent.offset < entry.wholeFrom) add(extent.offset, std::min(extent.offset + extent.bytes.size(), entry.wholeFrom));
@@ -98,17 +109,20 @@ std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>&
 
 }  // namespace
 
-void Fingerprint::add(std::uint64_t offset, ConstBytes bytes) {
+void Fingerprint::add(ConstBytes bytes) {
     constexpr std::size_t kGathered = 1 << 16;
     if (bytes.size() >= kGathered) {
         fold();
-        value_ = mix(mix(value_, offset), checksum(bytes.data(), bytes.size()));
+        value_ = mix(value_, checksum(bytes.data(), bytes.size()));
         return;
     }
     const std::size_t at = gathered_.size();
-    gathered_.resize(at + 8 + bytes.size());
-    for (int i = 0; i < 8; ++i) gathered_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(offset >> (8 * i));
-    std::memcpy(gathered_.data() + at + 8, bytes.data(), bytes.size());
+    gathered_.resize(at + bytes.size());
+    std::uint8_t* out = gathered_.data() + at;
+    if (bytes.size() <= 8)
+        for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = bytes[i];
+    else
+        std::memcpy(out, bytes.data(), bytes.size());
     if (gathered_.size() >= kGathered) fold();
 }
 
@@ -138,6 +152,7 @@ std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
 // ---- writing ----
 
 Writer::Writer() {
+    bytes_.reserve(1 << 16);
     bytes_.insert(bytes_.end(), std::begin(kMark), std::end(kMark));
     putU64(0);  // the length before the checksum
     putU32(0);  // the count of files
@@ -160,13 +175,21 @@ void Writer::beginFile(const std::string& relativePath, bool existed, std::uint6
 }
 
 void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) {
-    putVarint(offset - (extents_ == 0 ? 0 : lastOffset_));
-    putVarint(oldBytes.size());
+    std::uint8_t head[20];
+    std::size_t length = varint(head, offset - (extents_ == 0 ? 0 : lastOffset_));
+    length += varint(head + length, oldBytes.size());
     ++extents_;
     lastOffset_ = offset;
     const std::size_t at = bytes_.size();
-    bytes_.resize(at + oldBytes.size());
-    std::memcpy(bytes_.data() + at, oldBytes.data(), oldBytes.size());
+    if (bytes_.capacity() - at < length + oldBytes.size())
+        bytes_.reserve(std::max(2 * bytes_.capacity(), at + length + oldBytes.size()));
+    bytes_.resize(at + length + oldBytes.size());
+    std::uint8_t* out = bytes_.data() + at;
+    for (std::size_t i = 0; i < length; ++i) out[i] = head[i];
+    if (oldBytes.size() <= 8)
+        for (std::size_t i = 0; i < oldBytes.size(); ++i) out[length + i] = oldBytes[i];
+    else
+        std::memcpy(out + length, oldBytes.data(), oldBytes.size());
 }
 
 void Writer::endFile(std::uint64_t fingerprint) {
@@ -186,13 +209,6 @@ void Writer::putU32(std::uint32_t v) {
 }
 void Writer::putU64(std::uint64_t v) {
     for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void Writer::putVarint(std::uint64_t v) {
-    while (v >= 0x80) {
-        bytes_.push_back(static_cast<std::uint8_t>(v | 0x80));
-        v >>= 7;
-    }
-    bytes_.push_back(static_cast<std::uint8_t>(v));
 }
 void Writer::patchU32(std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));

@@ -25,12 +25,12 @@
 
 namespace core::journal {
 
-// The fingerprint of a file's new content: the bytes of the ranges that change, with their offsets,
-// added in the same order when the journal is written and when it is checked. Small ranges (a
-// counter a record) are gathered and checksummed together.
+// The fingerprint of a file's new content: the new bytes of each extent the journal names, then
+// those from where the file is fingerprinted whole, added in that order when the journal is
+// written and when it is checked. Small pieces (a counter a record) are checksummed together.
 class Fingerprint {
 public:
-    void add(std::uint64_t offset, ConstBytes bytes);
+    void add(ConstBytes bytes);
     std::uint64_t value();
 
 private:
@@ -75,7 +75,6 @@ public:
 private:
     void putU32(std::uint32_t v);
     void putU64(std::uint64_t v);
-    void putVarint(std::uint64_t v);
     void patchU32(std::size_t at, std::uint32_t v);
     void patchU64(std::size_t at, std::uint64_t v);
 
