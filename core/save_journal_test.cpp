@@ -195,6 +195,23 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     EXPECT_EQ(state(), kBefore);
 }
 
+// Runs `save` in a child process that ends as the journal is about to be wiped, every file flushed.
+template <typename Save>
+void killedBeforeTheWipe(Save&& save) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
+            if (step == core::SaveStep::JournalRemove) ::_exit(9);
+            return std::error_code();
+        });
+        ::_exit(save() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+}
+
 // A save killed once every file is flushed, before its journal is wiped, is stored: the journal
 // found later names files that already hold what it fingerprints, and is not played back. The
 // journal is written over a longer one left by an earlier save.
@@ -204,18 +221,7 @@ TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
         core::StagedSave::current()->replace(root_ / "Params" / "Long.dat", bytes(std::string(5000, 'L')));
         ASSERT_FALSE(longer.commit());
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
-            if (step == core::SaveStep::JournalRemove) ::_exit(9);
-            return std::error_code();
-        });
-        ::_exit(saveEverything() ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_EQ(WEXITSTATUS(status), 9);
+    killedBeforeTheWipe([&] { return saveEverything(); });
     EXPECT_TRUE(core::saveJournalPending());
     EXPECT_EQ(state(), kAfter);
     EXPECT_FALSE(core::recoverInterruptedSave(true));
@@ -223,20 +229,12 @@ TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
     EXPECT_EQ(state(), kAfter);
 
     // Had one file not received its new content, the whole save goes back.
-    const pid_t again = ::fork();
-    ASSERT_GE(again, 0);
-    if (again == 0) {
-        core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
-            if (step == core::SaveStep::JournalRemove) ::_exit(9);
-            return std::error_code();
-        });
+    killedBeforeTheWipe([&] {
         core::SaveTransaction save;
         core::RecordFile::open(folder_, "Seggi.tvd", 4).write(1, bytes("xxxx"));
         core::RecordFile::open(folder_, "SosSeggi.tvd", 4).write(1, bytes("yyyy"));
-        ::_exit(save.commit() ? 1 : 0);
-    }
-    ::waitpid(again, &status, 0);
-    ASSERT_EQ(WEXITSTATUS(status), 9);
+        return save.commit();
+    });
     root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "11112222");
     EXPECT_FALSE(core::recoverInterruptedSave(true));
     EXPECT_EQ(state(), kAfter);
