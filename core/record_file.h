@@ -100,7 +100,7 @@ private:
     // Whole records from `first` (up to `last`) lying in one piece where the open save staged them;
     // none when record `first` does not (it crosses two pieces, or lies past the end).
     ConstBytes stagedRecords(std::int64_t first, std::int64_t last);
-    // Records from `first` into `block` (a whole number of records, zeroed first); the bytes read,
+    // Records from `first` into `block` (a whole number of records, zeros past what was read); the bytes read,
     // or no value, with error() set, when the read failed.
     std::optional<std::size_t> readBlock(std::int64_t first, Bytes block);
 

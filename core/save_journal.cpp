@@ -133,14 +133,6 @@ std::error_code clearJournal(int fd, const fs::path& journal) {
     return wipeJournalMark(fd);
 }
 
-std::error_code clearJournal(const fs::path& journal) {
-    const int fd = ::open(journal.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::error_code() : lastSystemError();
-    const std::error_code error = clearJournal(fd, journal);
-    ::close(fd);
-    return error;
-}
-
 // An open file, closed when it goes.
 class OpenFile {
 public:
@@ -161,15 +153,18 @@ private:
     int fd_;
 };
 
+std::error_code clearJournal(const fs::path& journal) {
+    const OpenFile file(::open(journal.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file.isOpen()) return errno == ENOENT ? std::error_code() : lastSystemError();
+    return clearJournal(file.get(), journal);
+}
+
 // Whether the journal holds a save to look at; false for a missing or wiped journal, or a folder.
 bool journalMarked(const fs::path& journal) {
-    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    const OpenFile file(::open(journal.c_str(), O_RDONLY | O_CLOEXEC));
     std::uint8_t mark[8] = {};
     std::size_t got = 0;
-    const bool read = !readAt(fd, mark, sizeof mark, 0, got);
-    ::close(fd);
-    return read && journal::marked(mark, got);
+    return file.isOpen() && !readAt(file.get(), mark, sizeof mark, 0, got) && journal::marked(mark, got);
 }
 
 }  // namespace
@@ -179,11 +174,11 @@ bool journalMarked(const fs::path& journal) {
 struct StagedSave::File {
     // A range of a page that writes changed, with where its old bytes are kept: in the file's
     // store of old bytes, or (kInBefore) in the page's own copy of what it held.
-    static constexpr std::uint32_t kInBefore = UINT32_MAX;
+    static constexpr std::size_t kInBefore = SIZE_MAX;
     struct Span {
         std::uint16_t from;
         std::uint16_t to;
-        std::uint32_t old = kInBefore;
+        std::size_t old = kInBefore;
     };
     struct Page {
         std::uint8_t* bytes = nullptr;           // kPage bytes as staged (zeros past the end)
@@ -289,8 +284,7 @@ struct StagedSave::File {
                     page.spans.assign(1, {page.spans.front().from, page.spans.back().to, kInBefore});
             } else {
                 if (page.spans.empty()) page.spans.reserve(16);
-                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to),
-                                      static_cast<std::uint32_t>(changes.size())});
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), changes.size()});
                 appendChange(changes, page.bytes + from, data + differ->first, to - from);
             }
         }

@@ -125,14 +125,13 @@ TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesEveryFileAsItWas) {
     EXPECT_EQ(state(), kAfter);
 }
 
-// The process is killed at each step; the next start finds the journal and plays it back, so every
-// file is wholly as before the save or wholly as after it.
-TEST_F(SaveJournalTest, AKillAtAnyStepLeavesTheSaveWhollyThereOrNotAtAll) {
+// Kills a child process at each step of `save` in turn, `setUp` run before each; the next start
+// finds the journal, so that `state()` is wholly `before` or wholly `after`. Until the journal is
+// written and flushed nothing may have changed.
+template <typename SetUp, typename Save, typename State>
+void killAtEveryStep(SetUp setUp, Save save, State state, const std::string& before, const std::string& after) {
     for (int k = 0;; ++k) {
-        root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAABBBBCCCC");
-        root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111");
-        root_.put("Params/Conprev.dat", "rates");
-        fs::remove(folder_ / "Quartum.tvd");
+        setUp();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -140,7 +139,7 @@ TEST_F(SaveJournalTest, AKillAtAnyStepLeavesTheSaveWhollyThereOrNotAtAll) {
             stopAtStep = k;
             killAtStop = true;
             core::setSaveFaultHook(countingHook);
-            ::_exit(saveEverything() ? 1 : 0);
+            ::_exit(save() ? 1 : 0);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -150,16 +149,53 @@ TEST_F(SaveJournalTest, AKillAtAnyStepLeavesTheSaveWhollyThereOrNotAtAll) {
         EXPECT_FALSE(core::saveJournalPending());
         const std::string now = state();
         if (WEXITSTATUS(status) == 0) {
-            EXPECT_EQ(now, kAfter);
-            break;
+            EXPECT_TRUE(now == after);
+            return;
         }
         ASSERT_EQ(WEXITSTATUS(status), 9);
-        EXPECT_TRUE(now == kBefore || now == kAfter) << now;
-        // Until the journal is written and flushed nothing may have changed.
+        EXPECT_TRUE(now == before || now == after);
         if (k < 2) {
-            EXPECT_EQ(now, kBefore);
+            EXPECT_TRUE(now == before);
         }
     }
+}
+
+// The process is killed at each step; the next start finds the journal and plays it back, so every
+// file is wholly as before the save or wholly as after it.
+TEST_F(SaveJournalTest, AKillAtAnyStepLeavesTheSaveWhollyThereOrNotAtAll) {
+    const auto setUp = [&] {
+        root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAABBBBCCCC");
+        root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111");
+        root_.put("Params/Conprev.dat", "rates");
+        fs::remove(folder_ / "Quartum.tvd");
+    };
+    killAtEveryStep(setUp, [&] { return saveEverything(); }, [&] { return state(); }, std::string(kBefore), std::string(kAfter));
+}
+
+// The same for a field changed in every record of a file of many pages, records crossing them,
+// beside a whole record written.
+TEST_F(SaveJournalTest, AKillAtAnyStepOfAnEditOfEveryRecordLeavesItWhollyThereOrNotAtAll) {
+    const std::size_t length = 301;
+    const std::int64_t records = 100;
+    std::string original(records * length, '\0');
+    for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<char>(i * 31 % 253);
+    const auto edit = [&] {
+        core::SaveTransaction save;
+        auto file = core::RecordFile::open(folder_, "Dipend.tvd", length);
+        file.write(1, std::vector<std::uint8_t>(length, 'w'));
+        file.editRecords(2, records, [&](std::int64_t n, core::StagedSave::RecordEdit& record) {
+            const std::uint8_t counter[2] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)};
+            record.put(2, counter);
+            return true;
+        });
+        return save.commit();
+    };
+    root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original);
+    ASSERT_FALSE(edit());
+    const std::string after = contentOf(folder_ / "Dipend.tvd");
+    ASSERT_NE(after, original);
+    killAtEveryStep([&] { root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original); }, edit,
+                    [&] { return contentOf(folder_ / "Dipend.tvd"); }, original, after);
 }
 
 // A journal cut anywhere was not wholly written, so no file was touched yet: it is removed and the
