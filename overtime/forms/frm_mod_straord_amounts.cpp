@@ -9,6 +9,7 @@
 #include "overtime/authorisation_files.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
+#include "overtime/forms/frm_mod_straord_texts.h"
 #include "overtime/forms/tariff_grid.h"
 
 #include <initializer_list>
@@ -16,11 +17,8 @@
 namespace overtime {
 namespace {
 
+using namespace mod_straord;
 using namespace mod_straord_colours;
-
-void enable(std::initializer_list<ui::Control*> controls, bool on) {
-    for (ui::Control* c : controls) c->setEnabled(on);
-}
 
 bool zeroAmount(std::string_view text) {
     const auto amount = core::readCurrency(text);

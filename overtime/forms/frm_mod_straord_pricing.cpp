@@ -12,6 +12,7 @@
 #include "overtime/compensation.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
+#include "overtime/forms/frm_mod_straord_texts.h"
 #include "overtime/hour_box.h"
 #include "overtime/revision_save.h"
 #include "overtime/revision_search.h"
@@ -22,10 +23,9 @@
 namespace overtime {
 namespace {
 
+using namespace mod_straord;
 using namespace mod_straord_colours;
 
-std::string amount(core::Currency value) { return core::AmountFormat::show(value); }
-std::string plain(long value) { return core::formatPlainNumber(static_cast<double>(value)); }
 core::Currency rateOf(const ui::Label& label) { return core::readCurrency(label.caption()).value_or(core::Currency{}); }
 
 }  // namespace
