@@ -28,8 +28,6 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
-    // A save the program could not finish is undone before anything reads its files.
-    recoverInterruptedSave();
     int fd = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
