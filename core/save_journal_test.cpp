@@ -145,7 +145,7 @@ void killAtEveryStep(SetUp setUp, Save save, State state, const std::string& bef
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
         SCOPED_TRACE("killed at step " + std::to_string(k));
-        EXPECT_FALSE(core::recoverInterruptedSave(true));
+        EXPECT_FALSE(core::recoverInterruptedSave());
         EXPECT_FALSE(core::saveJournalPending());
         const std::string now = state();
         if (WEXITSTATUS(status) == 0) {
@@ -220,14 +220,14 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "changed later");
     for (std::size_t cut = 0; cut < journal.size(); cut += 7) {
         root_.put(".journal", journal.substr(0, cut));
-        EXPECT_FALSE(core::recoverInterruptedSave(true));
+        EXPECT_FALSE(core::recoverInterruptedSave());
         EXPECT_FALSE(core::saveJournalPending());
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "changed later") << "cut at " << cut;
     }
     // The whole journal plays back over files the save had begun to change.
     root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAAbbbbCCCC");
     root_.put(".journal", journal);
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_EQ(state(), kBefore);
 }
 
@@ -260,7 +260,7 @@ TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
     killedBeforeTheWipe([&] { return saveEverything(); });
     EXPECT_TRUE(core::saveJournalPending());
     EXPECT_EQ(state(), kAfter);
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_FALSE(core::saveJournalPending());
     EXPECT_EQ(state(), kAfter);
 
@@ -272,7 +272,7 @@ TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
         return save.commit();
     });
     root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "11112222");
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_EQ(state(), kAfter);
 }
 
@@ -295,9 +295,19 @@ TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
     u64(core::journal::checksum(reinterpret_cast<const std::uint8_t*>(journal.data()), journal.size()));
     root_.put(".journal", journal);
     root_.put(path, "AAAAbbbbCCCCDDDD");
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_FALSE(core::saveJournalPending());
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
+}
+
+// Reading nothing, from a file the save touches or not, reads nothing (and touches no memory).
+TEST_F(SaveJournalTest, AnEmptyReadOfAStagedFileReadsNothing) {
+    core::SaveTransaction save;
+    core::StagedSave& staged = *core::StagedSave::current();
+    ASSERT_FALSE(staged.write(folder_ / "Seggi.tvd", 0, bytes("Z")));
+    EXPECT_EQ(staged.read(folder_ / "Seggi.tvd", 0, core::Bytes()), 0u);
+    EXPECT_EQ(staged.read(folder_ / "Seggi.tvd", 100, core::Bytes()), 0u);
+    EXPECT_EQ(staged.read(folder_ / "SosSeggi.tvd", 0, core::Bytes()), 0u);
 }
 
 TEST_F(SaveJournalTest, AFileOutsideTheDataRootOrAFolderIsNeverStaged) {

@@ -3,6 +3,9 @@
 #include "core/save_journal.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,7 +21,10 @@ class TestRoot {
 public:
     TestRoot() {
         char pattern[] = "/tmp/borv-core-XXXXXX";
-        root_ = ::mkdtemp(pattern);
+        // A full disk or a missing /tmp ends the test here, saying so.
+        if (!::mkdtemp(pattern))
+            throw std::runtime_error(std::string("no scratch data root could be made in /tmp: ") + std::strerror(errno));
+        root_ = pattern;
         ::setenv("TOLVARINE_ROOT", root_.c_str(), 1);
     }
     ~TestRoot() {

@@ -2,6 +2,7 @@
 
 #include "core/numbered_file.h"
 #include "core/save_journal.h"
+#include "core/save_recovery.h"
 
 #include "desktop/form_window.h"
 #include "desktop/qt_values.h"
@@ -56,10 +57,13 @@ void applyProgramLook(QApplication& qt) {
 QString prepareDataRoot(const std::filesystem::path& dataRoot) {
     try {
         std::filesystem::create_directories(dataRoot);
-        // A save the program could not finish last time is undone before anything reads its files.
-        if (const std::error_code error = core::recoverInterruptedSave(true))
+        // A save the program could not finish last time is undone before anything reads its files;
+        // what could not be undone whole is told.
+        core::RecoveryReport recovery;
+        if (const std::error_code error = core::recoverInterruptedSave(&recovery))
             return toQString(core::describeFailure(core::saveJournalPath(), error));
         report::installShippedData(dataRoot);
+        return toQString(recovery.message());
     } catch (const std::exception& e) {
         return toQString(e.what());
     }

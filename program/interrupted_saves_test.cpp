@@ -148,7 +148,7 @@ TEST_P(InterruptedSavesTest, AKillAtAnyStepLeavesEachSaveWhollyThereOrNotAtAll) 
             ::waitpid(child, &status, 0);
             ASSERT_TRUE(WIFEXITED(status));
             ASSERT_EQ(WEXITSTATUS(status), 9);
-            EXPECT_FALSE(core::recoverInterruptedSave(true));
+            EXPECT_FALSE(core::recoverInterruptedSave());
             EXPECT_FALSE(core::saveJournalPending());
             const Snapshot now = snapshotOf(run.session().dataRoot());
             EXPECT_TRUE(now == save.before || now == save.after);
