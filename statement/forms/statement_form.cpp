@@ -94,6 +94,8 @@ void StatementForm::tell(const core::Message& message) { forms_common::showMessa
 // ---------------------------------------------------------------------------------------------
 // The election
 
+void StatementForm::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo2); }
+
 void StatementForm::Combo1_Click() {
     const std::string T = Combo1.text();
     Combo2.clear();

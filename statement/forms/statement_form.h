@@ -126,6 +126,8 @@ public:
 protected:
     StatementForm(ui::Application& app, std::string className);
 
+    void Form_Activate() override;
+
     // The form's design, then the colours, the tooltips and the shared events: `hires` is Text1's
     // frame, `overtime` the never-shown frame of the overtime shares, `postalUnsplit` the postal
     // option "Senza Riparto".
