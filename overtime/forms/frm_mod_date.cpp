@@ -125,8 +125,10 @@ void frmModDate::cmdRicerca_Click() {
     }
     employees.close();
     cmdModifica.setEnabled(true);
-    // What is shown, applied and saved must belong to the election searched.
-    lockSearch();
+    // What is shown, applied and saved must belong to the election searched. A torn employee file
+    // leaves the search at hand, so that another election can be searched.
+    if (torn) showExtraPeriodsOfBoxes();
+    else lockSearch();
 
     core::RecordFile dates = core::RecordFile::open(election.path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
     core::AuthorisationDatesRecord authorisation;

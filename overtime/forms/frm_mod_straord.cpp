@@ -193,6 +193,8 @@ void frmModStraord::Form_Load() {
     forms_common::TipoElezioni(Combo1);
 }
 
+void frmModStraord::Form_Activate() { forms_common::refreshElectionPickers(Combo1, cmbElezioni); }
+
 void frmModStraord::Combo1_Click() {
     cmbElezioni.clear();
     forms_common::DataEle(Combo1.text(), {&cmbElezioni});

@@ -91,6 +91,8 @@ protected:
     // The search done: the type and date stay locked until the reset, which is therefore at hand,
     // and the extra periods the election has are shown.
     void lockSearch();
+    // The rows of the extra periods the searched election has.
+    void showExtraPeriodsOfBoxes();
     // The reset's first steps: the search at hand again, no election searched, the boxes emptied.
     void unlockSearch();
 
@@ -100,7 +102,6 @@ protected:
 
 private:
     void txtDataEle_LostFocus();
-    void showExtraPeriodsOfBoxes();
 
     ExtraPeriodsRule extraPeriods_;
 };

@@ -55,6 +55,14 @@ void ComboBox::clear() {
     notify(Property::Text);
 }
 
+void ComboBox::replaceItems(std::vector<std::string> items) {
+    const std::string shown = text();
+    replaceItemsQuietly(std::move(items));
+    markSelected(findItem(shown));
+    // A list-only combo shows its selected item: one no longer listed leaves it empty.
+    if (!editable() && listIndex() < 0 && !shown.empty()) notify(Property::Text);
+}
+
 void ComboBox::paste(const std::string& text) {
     if (!editable() || locked_) return;
     std::u32string chars = core::utf8::decode(text);

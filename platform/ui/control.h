@@ -45,6 +45,10 @@ public:
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool v) { tabStop_ = v; }
 
+    // Tag: a text the program keeps with the control for its own use; nothing shows it.
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string v) { tag_ = std::move(v); }
+
     // Visible and enabled as a person finds it: the control and every container around it
     // (on the current page of a tab strip). The form itself is not looked at.
     bool shownOnForm() const;
@@ -107,6 +111,7 @@ private:
     int page_ = -1;
     int tabIndex_ = 0;
     bool tabStop_ = true;
+    std::string tag_;
 };
 
 }  // namespace ui

@@ -126,6 +126,38 @@ TEST(Lists, AListOnlyComboTakesOnlyItsItems) {
     EXPECT_EQ(f.clicks, 1);
 }
 
+// Listing the items anew keeps what the combo shows and runs nothing: an editable combo keeps its
+// text even when no item matches it any more; a list-only one keeps its item while listed.
+TEST(ComboBoxes, ReplacingTheItemsKeepsTheTextAndRunsNoEvent) {
+    Application app;
+    auto& f = app.form<Holder>();
+    auto& c = f.Combo1;
+    c.addItem("Europee");
+    c.addItem("Politiche");
+    c.setListIndex(1);
+    c.replaceItems({"Comunali", "Europee", "Politiche"});
+    EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(c.listIndex(), 2);
+    EXPECT_EQ(c.listCount(), 3);
+    c.replaceItems({"Comunali"});
+    EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.changes, 0);
+
+    c.clear();
+    c.setStyle(ComboBox::Style::DropdownList);
+    c.replaceItems({"Europee", "Politiche"});
+    c.setListIndex(0);
+    c.replaceItems({"Comunali", "Europee"});
+    EXPECT_EQ(c.text(), "Europee");
+    EXPECT_EQ(c.listIndex(), 1);
+    c.replaceItems({"Comunali"});
+    EXPECT_EQ(c.text(), "");
+    EXPECT_EQ(f.clicks, 2);
+    EXPECT_EQ(f.changes, 0);
+}
+
 TEST(ComboBoxes, AListOnlyComboFindsTheItemByTheKeysTypedInQuickSuccession) {
     Application app;
     auto& f = app.form<Holder>();

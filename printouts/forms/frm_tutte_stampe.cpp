@@ -110,6 +110,8 @@ void frmTutteStampe::Form_Load() {
     forms_common::TipoElezioni(Combo1);
 }
 
+void frmTutteStampe::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo4); }
+
 void frmTutteStampe::Combo1_Click() {
     lblElezione.setCaption(forms_common::electionCaption(Combo1.text()));
     Combo4.clear();

@@ -223,6 +223,9 @@ std::vector<ui::TextBox*> frmModRend::checkedAtSave() {
             &txtCartRegione, &txtCartStato, &txtNecessità, &txtMissioni, &txtAcconti, &txtMagMis};
 }
 
+// The items were locked when the advances were left: "Modifica" opens them again.
+void frmModRend::reopenItems() { Check1.setEnabled(true); }
+
 // The statement stays on screen; another search may follow.
 void frmModRend::statementSaved() {
     cmdSalva.setEnabled(false);

@@ -42,6 +42,7 @@ protected:
     bool computeBalance() override;
     std::vector<ui::TextBox*> checkedAtSave() override;
     void statementSaved() override;
+    void reopenItems() override;
     void cmdAnnulla_Click() override;
 
 private:

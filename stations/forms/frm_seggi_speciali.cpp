@@ -201,7 +201,7 @@ void frmSeggiSpeciali::resumeStation(const MemberFileState& stored, int count) {
     txtSonoSeggio.setText(std::to_string(last.get(StationMemberRecord::SonoSeggio)));
     showRole(member + 1);
     txtComposto.setText(std::to_string(last.get(StationMemberRecord::NumComponenti)));
-    txtSiNo1.setText("SI");
+    showStoredParticipation(last);
     clearMemberBoxes();
     txtCognome.setText("");
     refillGrid(stored.count, member);

@@ -109,6 +109,8 @@ void MemberRevisionForm::Form_Load() {
     forms_common::TipoElezioni(Combo1);
 }
 
+void MemberRevisionForm::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo3); }
+
 void MemberRevisionForm::shapeGrid() {
     MSFlexGrid1.setCols(kColumns);
     MSFlexGrid1.setRows(kStartRows);
