@@ -3,14 +3,13 @@
 // runs; the system lets it go when the process ends, however it ends.
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace core {
 
 class DataRootLock {
 public:
     // Takes the lock of `root` (made if missing). held() is false when another program holds it
-    // (alreadyHeld()) or the lock could not be taken (error()).
+    // (alreadyHeld()), or when no lock can be made there at all (a read-only root).
     explicit DataRootLock(const std::filesystem::path& root);
     ~DataRootLock();
     DataRootLock(const DataRootLock&) = delete;
@@ -18,16 +17,14 @@ public:
 
     bool held() const { return fd_ >= 0; }
     bool alreadyHeld() const { return alreadyHeld_; }
-    std::error_code error() const { return error_; }
 
-    // What the person is told when the lock was not taken, in Italian, naming the root.
+    // What the person is told when another program holds the root, in Italian, naming the root.
     std::string refusal() const;
 
 private:
     std::filesystem::path root_;
     int fd_ = -1;
     bool alreadyHeld_ = false;
-    std::error_code error_;
 };
 
 }  // namespace core

@@ -86,9 +86,8 @@ TEST_F(DataRootLockTest, ASecondStartDuringASaveLeavesThatSaveWhole) {
         if (!lock.held()) ::_exit(2);
         core::setSaveFaultHook(pauseAtSecondFileWrite);
         core::SaveTransaction save;
-        const std::string d = "newD", r = "newR";
-        core::RecordFile::open(folder, "DivSt.tvd", 4).write(1, {reinterpret_cast<const std::uint8_t*>(d.data()), 4});
-        core::RecordFile::open(folder, "Rendi.tvd", 4).write(1, {reinterpret_cast<const std::uint8_t*>(r.data()), 4});
+        core::RecordFile::open(folder, "DivSt.tvd", 4).write(1, core::testing::bytesOf("newD"));
+        core::RecordFile::open(folder, "Rendi.tvd", 4).write(1, core::testing::bytesOf("newR"));
         ::_exit(save.commit() ? 1 : 0);
     }
     char c = 0;
@@ -101,10 +100,7 @@ TEST_F(DataRootLockTest, ASecondStartDuringASaveLeavesThatSaveWhole) {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    const auto contentOf = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    using core::testing::contentOf;
     EXPECT_EQ(contentOf(folder / "DivSt.tvd") + contentOf(folder / "Rendi.tvd"), "newDnewR");
     EXPECT_FALSE(core::saveJournalPending());
     for (int fd : {pausedAtWrite[0], pausedAtWrite[1], resume[0], resume[1]}) ::close(fd);

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-core::ConstBytes bytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+constexpr auto bytes = core::testing::bytesOf;
 
 struct Disk {
     std::map<std::string, std::string> files;  // by path below the root

@@ -16,12 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using core::testing::contentOf;
 
-core::ConstBytes bytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+constexpr auto bytes = core::testing::bytesOf;
 
 // Counts the steps of a save that change the disk; at the chosen one it fails or ends the process.
 int stepsSeen = 0;

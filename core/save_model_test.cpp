@@ -20,10 +20,7 @@ namespace {
 
 using Content = std::vector<std::uint8_t>;
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using core::testing::contentOf;
 
 struct Change {
     enum Kind { Write, Resize, Replace, EditRecords } kind;

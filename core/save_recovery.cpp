@@ -338,7 +338,7 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
 void settleSaveJournal() {
     const fs::path journalPath = dataRoot() / kJournalName;
     const Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (journalFile.isOpen()) ::fdatasync(journalFile.get());
+    if (journalFile.isOpen() && !saveFaultAt(SaveStep::JournalFlush, journalPath)) ::fdatasync(journalFile.get());
 }
 
 }  // namespace core

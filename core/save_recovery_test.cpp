@@ -20,12 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using core::testing::contentOf;
 
-core::ConstBytes bytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+constexpr auto bytes = core::testing::bytesOf;
 
 // Ends the process at the `nth` step of kind `stopKind` (counted from 0).
 core::SaveStep stopKind = core::SaveStep::FileWrite;

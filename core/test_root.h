@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,17 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// The whole content of `file` ("" when it cannot be read).
+inline std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The bytes of `text`, as the saves take them.
+inline core::ConstBytes bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 // Makes every save fail until the folder is removed again: a folder stands where the saves keep
 // what undoes them, so each is refused with "Is a directory", naming the first file it changes.

@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
 
     // A second copy on the same data would undo or overwrite the saves of the first: it is told so
     // (on the screen and on standard error) and ends, having changed nothing.
+    // A root where no lock can be made at all (read-only) cannot be saved into either: the
+    // program still starts on it.
     const core::DataRootLock lock(core::dataRoot());
-    if (!lock.held()) {
+    if (lock.alreadyHeld()) {
         const std::string refusal = lock.refusal();
         std::fprintf(stderr, "%s\n", refusal.c_str());
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(refusal));
