@@ -268,11 +268,19 @@ bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* r
     }
     switch (kind) {
     case ControlKind::TextBox:
-    case ControlKind::ComboBox:
+    case ControlKind::ComboBox: {
         // The click (and the focus move it makes) first; where the caret lands is Qt's to show,
-        // and only when the control really took the focus.
+        // and only when the control really took the focus and the runtime selected nothing.
+        const bool hadFocus = control.hasFocus();
         actions_.click(control);
-        return !(settle(window) && control.hasFocus());
+        if (!(settle(window) && control.hasFocus())) return true;
+        if (!hadFocus && kind == ControlKind::TextBox && static_cast<ui::TextBox&>(control).selLength() > 0) {
+            selectedByClick_ = view->widget();
+            view->refresh(ui::Property::Selection);
+            return true;
+        }
+        return false;
+    }
     case ControlKind::ListBox: {
         const QModelIndex index = itemIndexAt(static_cast<QListView*>(view->widget()), receiver, event);
         if (index.isValid()) actions_.pick(control, index.row());
@@ -305,8 +313,11 @@ bool InputRouter::mouseReleased(FormWindow& window, ControlView* view, QObject* 
     if (qobject_cast<QScrollBar*>(receiver)) return false;
     const QObject* pressed = pressed_;
     pressed_ = nullptr;
+    const QObject* selectedByClick = selectedByClick_;
+    selectedByClick_ = nullptr;
     if (!view || event.button() != Qt::LeftButton) return true;
     const ControlKind kind = view->control().kind();
+    if (selectedByClick && selectedByClick == view->widget()) return true;
     if (kind == ControlKind::TextBox || kind == ControlKind::ComboBox) {
         if (view->control().hasFocus()) takeCaret(*view);
         return false;

@@ -351,6 +351,81 @@ TEST_F(DesktopKeys, ADisabledControlLooksDisabledAndASelectionShowsOnlyWithTheFo
     EXPECT_EQ(secondo->selectedText(), QStringLiteral("12,50"));
 }
 
+// Amount boxes the program fills or sends the focus to: a fee its GotFocus fills, an amount the
+// button's Click fills after sending the focus there, a zero amount clicked with the mouse.
+class frmImporti : public ui::Form {
+public:
+    explicit frmImporti(ui::Application& app) : ui::Form(app, "frmImporti") {
+        move(0, 0, 6000, 3000);
+        txtNome.move(120, 120, 2400, 315);
+        txtOnorario.move(120, 600, 2400, 315);
+        txtIrpef.move(120, 1080, 2400, 315);
+        txtTariffa.move(120, 1560, 2400, 315);
+        cmdConferma.move(3000, 120, 1800, 400);
+        cmdConferma.setCaption("Conferma");
+        txtOnorario.onGotFocus = [this] { txtOnorario.setText("154,00"); };
+        cmdConferma.onClick = [this] {
+            txtIrpef.setFocus();
+            txtIrpef.setText("0,00");
+        };
+        txtTariffa.setText("0,00");
+    }
+    ui::TextBox txtNome{*this, "txtNome"};
+    ui::TextBox txtOnorario{*this, "txtOnorario"};
+    ui::TextBox txtIrpef{*this, "txtIrpef"};
+    ui::TextBox txtTariffa{*this, "txtTariffa"};
+    ui::CommandButton cmdConferma{*this, "cmdConferma"};
+};
+
+// The real widget shows the runtime's selection where the program placed the focus, and what the
+// person types next replaces it, in the widget as in the runtime.
+TEST_F(DesktopKeys, TypingWhereTheProgramPlacedTheFocusReplacesTheSelectedAmount) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmImporti>("frmImporti");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmImporti*>(program.app().form("frmImporti"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.windows().windowOf(form)));
+    auto* onorario = widgetOf<QLineEdit>(program, form.txtOnorario);
+    auto* irpef = widgetOf<QLineEdit>(program, form.txtIrpef);
+    auto* tariffa = widgetOf<QLineEdit>(program, form.txtTariffa);
+    auto* conferma = widgetOf<QPushButton>(program, form.cmdConferma);
+    ASSERT_TRUE(onorario && irpef && tariffa && conferma);
+
+    ASSERT_TRUE(form.txtNome.setFocus());
+    QTest::qWait(5);
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(form.txtOnorario.hasFocus());
+    EXPECT_EQ(onorario->selectedText(), QStringLiteral("154,00"));
+    type("150");
+    EXPECT_EQ(form.txtOnorario.text(), "150");
+    EXPECT_EQ(onorario->text(), QStringLiteral("150"));
+
+    QTest::mouseClick(conferma, Qt::LeftButton);
+    QTest::qWait(5);
+    ASSERT_TRUE(form.txtIrpef.hasFocus());
+    EXPECT_EQ(irpef->selectedText(), QStringLiteral("0,00"));
+    type("250");
+    press(Qt::Key_Period, Qt::KeypadModifier);
+    type("75");
+    EXPECT_EQ(form.txtIrpef.text(), "250,75");
+    EXPECT_EQ(irpef->text(), QStringLiteral("250,75"));
+
+    QTest::mouseClick(tariffa, Qt::LeftButton, Qt::NoModifier, QPoint(tariffa->width() - 8, tariffa->height() / 2));
+    QTest::qWait(5);
+    ASSERT_TRUE(form.txtTariffa.hasFocus());
+    EXPECT_EQ(tariffa->selectedText(), QStringLiteral("0,00"));
+    type("154");
+    EXPECT_EQ(form.txtTariffa.text(), "154");
+    EXPECT_EQ(tariffa->text(), QStringLiteral("154"));
+    // A click into the box that has the focus places the caret as Qt does.
+    QTest::mouseClick(tariffa, Qt::LeftButton, Qt::NoModifier, QPoint(tariffa->width() - 8, tariffa->height() / 2));
+    QTest::qWait(5);
+    type("0");
+    EXPECT_EQ(form.txtTariffa.text(), "1540");
+}
+
 TEST_F(DesktopKeys, QtsOwnButtonsSpeakItalian) {
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annulla"));

@@ -282,6 +282,8 @@ private:
     void amountBox_GotFocus(ui::TextBox& box);
     void amountBox_LostFocus(ui::TextBox& box);
     void chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next);
+    // An election amount that is not one amount: said, its box opened again with the focus.
+    bool refuseMalformedElectionAmount();
 
     std::array<PeriodControls, 5> periods_{};
     // The shown employee's records, as the search read them.

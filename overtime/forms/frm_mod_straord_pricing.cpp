@@ -134,6 +134,8 @@ void frmModStraord::cmdSalva_Click() {
     for (ui::TextBox* box : {&txtCpStato, &txtIrap, &txtTotaleSpesa, &txtCpDip, &txtFonCre, &txtTotaleContr, &txtIrpef,
                              &txtInail})
         box->setText(core::AmountFormat::showText(box->text()));
+    // The election's amounts are stored as typed or not at all.
+    if (amountsOpened_ && refuseMalformedElectionAmount()) return;
 
     RevisedEmployee revised;
     revised.name = txtNameDip.text();

@@ -18,8 +18,8 @@ class Frame;
 class TabStrip;
 
 // How the focus came to a control. A text box reached by Tab or sent there by the program has its
-// whole text selected, so that typing replaces it; a click places the caret itself; a form made
-// active again finds its box as it was left.
+// whole text selected, so that typing replaces it; a click places the caret itself (but selects a
+// zero amount whole); a form made active again finds its box as it was left.
 enum class FocusReason { Program, Tab, Click, Return };
 
 enum class ControlKind {
@@ -84,6 +84,11 @@ public:
     virtual void focusLeft() {}
     // The focus has just come to this control (before its GotFocus runs).
     virtual void focusArrived(FocusReason) {}
+    // The focus came and this control's GotFocus has run, leaving the focus here.
+    virtual void focusSettled(FocusReason) {}
+    // The person acts on this control with the focus here (a key, a click, a paste, the caret
+    // placed), before any handler runs.
+    virtual void personActs() {}
     // What a mouse click does after the focus came: by default, Click.
     virtual void clickDefault() { fire(onClick); }
 

@@ -8,6 +8,7 @@
 #include "core/records/substitute_record.h"
 #include "core/save_journal.h"
 #include "core/text_case.h"
+#include "forms_common/amount_box_check.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
@@ -488,6 +489,12 @@ void MemberRevisionForm::cmdSalva_Click() {
                                                         ui::MsgIcon::Question, "Sostituto") == ui::MsgAnswer::Yes;
     const bool substituting = Check2.value() != 1 && Check1.value() == 1;
     if (substituting && !checkSubstituteSave()) return;
+    // A member's amount that is not one amount is never saved as the one stored before.
+    if (!removing && forms_common::holdsMalformedAmount(txtImporto)) {
+        msgBox("Inserire l'importo del componente", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
+        txtImporto.setFocus();
+        return;
+    }
     if (!storeRevision(*folder, removing, substituting)) return;
     msgBox("Modifica effetuata", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
     cmdAnnulla1_Click();
