@@ -2,6 +2,8 @@
 // the program) of 20,000 employees, read from the report tables as the printout fills them: to a
 // PDF file, and to the preview window until its first page is drawn, with what the process holds
 // in memory while the preview is open and once it is closed. Each time is the median of five runs.
+// The engine alone, from tables filled beforehand: the clerk's click is judged in
+// desktop_printouts_bench.cpp.
 #include "bench/data_root.h"
 #include "bench/goals.h"
 #include "bench/qt_application.h"
@@ -129,11 +131,6 @@ void CommitmentPreviewFirstPage(benchmark::State& state) {
     state.counters["rss_closed_MB"] = closed;
 }
 
-const bool goals = [] {
-    bench::goalMilliseconds("CommitmentToPdf/20000/iterations:1/manual_time", 1000);
-    bench::goalMilliseconds("CommitmentPreviewFirstPage/20000/iterations:1/manual_time", 500);
-    return true;
-}();
 
 }  // namespace
 
