@@ -115,7 +115,7 @@ const char* unitName(GoalUnit unit) {
 
 // Every goal registered, in order; returns how many were missed (over or missing).
 int printGoals(const GoalReporter& reporter) {
-    std::printf("\n%-64s %12s %26s %7s\n", "Goal", "measured", "goal", "ratio");
+    std::printf("\n%-72s %12s %26s %7s\n", "Goal", "measured", "goal", "ratio");
     int met = 0, over = 0, missing = 0;
     for (const Goal& goal : goals()) {
         std::string why;

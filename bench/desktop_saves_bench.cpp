@@ -100,11 +100,14 @@ void DesktopDateChangeSave(benchmark::State& state) {
             e.check(e.user().typeText(form.txtDataEle, bench::kElectionDate), "date");
             e.check(e.user().click(form.cmdRicerca), "Ricerca");
             e.check(e.user().click(form.Check[0]), "period 1");
-            e.check(e.user().typeText(form.txtAlM[0], "29-05-24"), "end of period 1");
+            e.check(e.user().replaceText(form.txtAlM[0], "29-05-24"), "end of period 1");
             e.check(e.user().click(form.cmdModifica), "Modifica");
             if (!form.cmdSalva.enabled()) {
                 std::string why;
                 for (int i = 0; i < form.List2.listCount(); ++i) why += " " + form.List2.list(i);
+                for (std::size_t k = 0; k < 5; ++k)
+                    why += " | " + form.txtMensD[k].text() + "/" + form.txtUtiD[k].text() + "/" + form.txtResD[k].text();
+                why += " over:" + form.Label29.caption() + " " + form.txtDalM[0].text() + "-" + form.txtAlM[0].text();
                 e.fail("the new dates are refused:" + why);
             }
         },
