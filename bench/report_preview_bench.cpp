@@ -8,6 +8,7 @@
 #include "bench/goals.h"
 #include "bench/qt_application.h"
 #include "bench/large_election.h"
+#include "bench/resident_memory.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/report_preview.h"
 #include "desktop/report_preview_pages.h"
@@ -35,15 +36,7 @@ namespace {
 
 constexpr int kRepetitions = 5;
 
-
-// Resident memory of the process, in MB.
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
+using bench::residentMegabytes;
 
 // A data root whose report tables hold the commitment's rows, as the printouts form adds them.
 class CommitmentRoot : public bench::DataRoot {

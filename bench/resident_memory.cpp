@@ -12,14 +12,17 @@ namespace {
 // The kernel forgets a peak once it is reset: the largest one read is kept here.
 double largestPeakRead = 0;
 
-double readPeak() {
+// A size the kernel reports in /proc/self/status ("VmHWM:", "VmRSS:"), in MB.
+double statusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024;
     return 0;
 }
 }  // namespace
+
+double residentMegabytes() { return statusMegabytes("VmRSS:"); }
 
 void resetPeakResident() {
     peakResidentMegabytes();
@@ -28,7 +31,7 @@ void resetPeakResident() {
 }
 
 double peakResidentMegabytes() {
-    const double peak = readPeak();
+    const double peak = statusMegabytes("VmHWM:");
     largestPeakRead = std::max(largestPeakRead, peak);
     return peak;
 }

@@ -6,6 +6,8 @@ namespace bench {
 // The counter under which a benchmark reports its peak, in MB.
 inline constexpr const char* kPeakResidentCounter = "peak_resident_MB";
 
+// The memory resident now, in MB (VmRSS).
+double residentMegabytes();
 // Starts a new peak at the memory resident now (where the kernel allows it).
 void resetPeakResident();
 // The peak since the last reset, in MB (VmHWM).
