@@ -4,6 +4,7 @@
 #include "core/save_journal.h"
 #include "core/save_recovery.h"
 
+#include "desktop/busy_cursor.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_values.h"
 #include "platform/report/report_files.h"
@@ -88,10 +89,12 @@ DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
     app_.setPrinter(&printer_);
     FormWindows::Hooks hooks;
     hooks.closeRequested = [this](ui::Form& form) {
+        const BusyCursor busy;
         actions_.closeForm(form);
         windows_->syncFocus();
     };
     hooks.menuChosen = [this](ui::Menu& menu) {
+        const BusyCursor busy;
         actions_.chooseMenu(menu);
         windows_->syncFocus();
     };

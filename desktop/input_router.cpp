@@ -1,5 +1,7 @@
 #include "desktop/input_router.h"
 
+#include "desktop/busy_cursor.h"
+
 #include "desktop/combo_widget.h"
 #include "desktop/control_view.h"
 #include "desktop/form_window.h"
@@ -23,6 +25,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
+
+#include <optional>
 
 namespace desktop {
 
@@ -87,6 +91,7 @@ void InputRouter::wire(FormWindow& window) {
         if (!combo || !view) continue;
         QObject::connect(combo, &QComboBox::activated, combo, [this, guarded, view](int index) {
             if (!guarded || !guarded->form()) return;
+            const BusyCursor busy;
             actions_.pick(view->control(), index);
             if (settle(*guarded)) view->refreshAll();
         });
@@ -115,6 +120,12 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     const FormWindows::Target target = windows_.targetOf(receiver);
     if (!target.window) return false;
     FormWindow& window = *target.window;
+    // The person's keys and clicks run the forms' handlers; the pointer's moves and activations
+    // do not keep the person waiting.
+    std::optional<BusyCursor> busy;
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::WindowActivate &&
+        event->type() != QEvent::Wheel && event->type() != QEvent::ShortcutOverride)
+        busy.emplace();
 
     switch (event->type()) {
     case QEvent::WindowActivate:
