@@ -347,15 +347,7 @@ TEST_F(DesktopKeys, QtsOwnButtonsSpeakItalian) {
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annulla"));
 }
 
-class ProgramKeys : public SmokeFixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-        program::registerProgramForms(registry_);
-        const fs::path params = root_ / "Params";
-        poke(params / "Ente.dat", 0, text("ROMA", 60));
-    }
-};
+using ProgramKeys = smoke::ProgramFixture;
 
 TEST_F(ProgramKeys, TheSplashWindowStaysInFrontOfTheMainWindow) {
     DesktopProgram program(registry_);
@@ -446,12 +438,17 @@ ui::Form* walkToTheTariffGrid(DesktopProgram& program) {
     return form;
 }
 
-TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCategoryPick) {
-    employeeData(root_ / "Params");
-    DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
+// The program started over one employee's data in `root`, walked to the tariff grid.
+ui::Form* startedAtTheTariffGrid(DesktopProgram& program, const fs::path& root) {
+    employeeData(root / "Params");
+    if (!program.start()) return nullptr;
     QTest::qWait(20);
-    ui::Form* form = walkToTheTariffGrid(program);
+    return walkToTheTariffGrid(program);
+}
+
+TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCategoryPick) {
+    DesktopProgram program(registry_);
+    ui::Form* form = startedAtTheTariffGrid(program, root_);
     ASSERT_NE(form, nullptr);
     auto controlNamed = [&](const char* name) { return form->findControl(name); };
     auto focused = [&]() -> std::string {
@@ -488,11 +485,8 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
 // The category picked in the tariff grid with the keyboard: Space or Enter on its row does what a
 // click does.
 TEST_F(ProgramKeys, TheCategoryIsPickedInTheTariffGridWithEnterOrSpace) {
-    employeeData(root_ / "Params");
     DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
-    QTest::qWait(20);
-    ui::Form* form = walkToTheTariffGrid(program);
+    ui::Form* form = startedAtTheTariffGrid(program, root_);
     ASSERT_NE(form, nullptr);
     auto& categories = *static_cast<ui::Grid*>(form->findControl("MSFlexGrid1"));
     auto& category = *static_cast<ui::Label*>(form->findControl("lblCat"));

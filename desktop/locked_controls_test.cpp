@@ -5,7 +5,6 @@
 #include "desktop/smoke_files.h"
 #include "desktop/smoke_fixture.h"
 #include "desktop/smoke_keys.h"
-#include "program/program_forms.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/user_actions.h"
 
@@ -25,13 +24,8 @@ namespace fs = std::filesystem;
 using smoke::press;
 using smoke::type;
 
-class LockedControls : public smoke::SmokeFixture {
+class LockedControls : public smoke::ProgramFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-        program::registerProgramForms(registry_);
-        smoke::poke(root_ / "Params" / "Ente.dat", 0, smoke::text("ROMA", 60));
-    }
 
     // Whether the runtime lets a person type into `control` now.
     static bool typeable(const ui::Control& control) {

@@ -6,7 +6,6 @@
 #include "desktop/smoke_files.h"
 #include "desktop/smoke_fixture.h"
 #include "desktop/smoke_keys.h"
-#include "program/program_forms.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +25,8 @@ namespace fs = std::filesystem;
 using smoke::press;
 using smoke::type;
 
-class ProgramKeyboard : public smoke::SmokeFixture {
+class ProgramKeyboard : public smoke::ProgramFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-        program::registerProgramForms(registry_);
-        smoke::poke(root_ / "Params" / "Ente.dat", 0, smoke::text("ROMA", 60));
-    }
 
     // The program started, its splash closed with a key: the main window is active.
     void startPastTheSplash(DesktopProgram& program) {
