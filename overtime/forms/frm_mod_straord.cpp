@@ -3,6 +3,7 @@
 #include "core/blanks.h"
 #include "core/decimal_comma_filter.h"
 #include "core/date_field_rules.h"
+#include "forms_common/grid_keys.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
@@ -139,6 +140,7 @@ void frmModStraord::wireEvents() {
     Frame22.onDblClick = [this] { Frame22_DblClick(); };
     cmdTariffe.onClick = [this] { cmdTariffe_Click(); };
     MSFlexGrid2.onClick = [this] { MSFlexGrid2_Click(); };
+    forms_common::pickWithEnterOrSpace(MSFlexGrid2);
     Frame26.onClick = [this] { Frame26_Click(); };
     Frame19.onClick = [this] { closeElectionAmounts(false); };
     Frame20.onClick = [this] { closeElectionAmounts(true); };

@@ -35,9 +35,13 @@ public:
     ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
 
 protected:
-    // The verdict on the figures after the change.
+    // The verdict on the figures after the change: dark red on the control's own ground, light
+    // yellow on a dark ground where it reads.
     static constexpr ui::Color kProblemRed = ui::rgb(192, 0, 0);
     static constexpr ui::Color kNoProblemYellow = ui::rgb(255, 255, 128);
+    static constexpr ui::Color kNoProblemGround = ui::rgb(0, 0, 128);
+    // Colours `verdict` for its verdict; `ground` is its background when there are problems.
+    static void colourVerdict(ui::Widget& verdict, bool problems, ui::Color ground);
 
     // A figure as the boxes show it, and what a box holds as a figure.
     static std::string plain(double value);

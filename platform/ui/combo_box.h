@@ -6,6 +6,8 @@
 // from code leaves the caret at the start; the focus by Tab or from code selects the editable
 // text and Ctrl+A selects it, as in a text box.
 // Clear empties the list and the text and runs neither event; ReplaceItems keeps the text.
+// Typing at the end of the editable text completes it to the first item it begins (inline
+// completion), the added part selected.
 // The drop-down list opens with F4 or Alt+Down and closes with Alt+Up, Esc, Enter, F4 again, a
 // pick or the focus leaving the box; opening and closing it runs no event.
 #include "platform/ui/list_control.h"
@@ -63,6 +65,9 @@ protected:
 
 private:
     void applyEdit(EditState next);
+    // A beginning typed into the editable text is completed to the first item that starts with
+    // it, whatever the case, the added part selected; a text that begins no item stays as typed.
+    void completeInline(EditState& typed) const;
 
     Style style_ = Style::DropdownCombo;
     EditState edit_;

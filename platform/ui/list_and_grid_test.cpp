@@ -98,8 +98,14 @@ TEST(Lists, TypingIntoAnEditableComboKeepsEveryCharacter) {
 
     ASSERT_TRUE(user.replaceText(c, "ROSSI"));
     EXPECT_EQ(c.listIndex(), 1);
+    // Typed on at the end, the beginning is completed to the item it begins, the rest selected.
     ASSERT_TRUE(user.typeText(c, " M"));
-    EXPECT_EQ(c.text(), "ROSSI M");
+    EXPECT_EQ(c.text(), "ROSSI MARIO");
+    EXPECT_EQ(c.selStart(), 7);
+    EXPECT_EQ(c.selLength(), 4);
+    EXPECT_EQ(c.listIndex(), 0);
+    ASSERT_TRUE(user.typeText(c, "X"));
+    EXPECT_EQ(c.text(), "ROSSI MX");
     EXPECT_EQ(c.listIndex(), -1);
 
     // A character typed in the middle that completes an item leaves the caret after it.

@@ -198,7 +198,8 @@ bool UserActions::formKeyDefault(Form& form, Control* focused, const Key& key) {
             if (c->kind() == ControlKind::TabStrip) strip = static_cast<TabStrip*>(c);
         if (!strip) return false;
         const bool backwards = (key.shiftState & shift::Shift) != 0;
-        switchTab(*strip, (strip->tab() + (backwards ? strip->tabs() - 1 : 1)) % strip->tabs());
+        // The strip takes the focus, as a click on a tab gives it.
+        if (focus(*strip)) strip->stepTab(backwards ? -1 : 1, true);
         return true;
     }
     if ((key.code == keys::F10 && key.shiftState == shift::None) || key.code == keys::Menu) {

@@ -143,6 +143,10 @@ bool frmModRend::gateOpen() const { return Label14.caption().empty() && Combo1.t
 
 bool frmModRend::printedSharesOpen() const { return Combo1.text() == "Politiche_Regionali" || gateOpen(); }
 
+// The items are locked from the search until "Modifica": the option the search selects, or one
+// chosen meanwhile, opens the printed matter only while they are open for change.
+bool frmModRend::printedMatterTypeable() const { return Check1.value() == 1 || gateOpen(); }
+
 // The shares of the combined municipal elections are opened for typing; those of
 // "Politiche_Regionali" stay as "Modifica" left them.
 void frmModRend::printedSharesShown() {

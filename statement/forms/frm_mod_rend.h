@@ -37,6 +37,7 @@ protected:
     void layOut(const std::string& T) override;
     void forgetElection() override;
     bool printedSharesOpen() const override;
+    bool printedMatterTypeable() const override;
     void printedSharesShown() override;
     bool countsPrintedShares() const override;
     bool computeBalance() override;

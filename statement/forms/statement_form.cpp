@@ -199,8 +199,10 @@ void StatementForm::Option1_Click() {
         Label10.setVisible(false);
         Label10.setCaption(T == "Politiche_Regionali" ? "Regione" : "Comune");
         setShown({&txtTotComune, &txtTotStato}, false);
-        txtStampanti.setEnabled(true);
-        txtStampanti.setFocus();
+        if (printedMatterTypeable()) {
+            txtStampanti.setEnabled(true);
+            txtStampanti.setFocus();
+        }
     }
     colourPrintedMatterOptions();
 }

@@ -144,6 +144,8 @@ protected:
     // once they are shown.
     virtual bool printedSharesOpen() const = 0;
     virtual void printedSharesShown() {}
+    // Whether choosing the single printed-matter amount opens its box for typing.
+    virtual bool printedMatterTypeable() const { return true; }
     // Whether the typed printed-matter shares on show count in the total.
     virtual bool countsPrintedShares() const { return false; }
     // Whether the total adds the typed printed-matter shares on top of the printed matter.
