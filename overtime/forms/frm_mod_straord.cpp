@@ -9,6 +9,7 @@
 #include "core/utf8.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/reread_after_save.h"
 #include "forms_common/show_message.h"
 #include "overtime/entry_pool_figures.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
@@ -298,7 +299,8 @@ void frmModStraord::cmdRicerca_Click() {
         loaded_.reset();
         loadedName_.clear();
         if (load.outcome == EmployeeLoad::Outcome::Unreadable)
-            forms_common::showMessage(*this, core::cannotReadMessage(load.failure, "Errore"));
+            forms_common::showMessage(*this, rereadAfterSave_ ? forms_common::cannotRereadAfterSaveMessage(load.failure, "Errore")
+                                                              : core::cannotReadMessage(load.failure, "Errore"));
         else
             error(kNoSuchElection);
         txtDataEle.setEnabled(true);
