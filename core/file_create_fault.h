@@ -1,6 +1,7 @@
 #pragma once
-// For tests: a failure injected where opening a record file would create it (a full disk refuses a
-// new file), as setSaveFaultHook injects one at the steps of a save. No hook: nothing is injected.
+// For tests: a failure injected where a record file is opened, an open that creates the file when
+// it is missing (a full disk may refuse it), as setSaveFaultHook injects one at the steps of a
+// save. No hook: nothing is injected.
 #include <filesystem>
 #include <system_error>
 

@@ -18,12 +18,8 @@ namespace {
 
 FileCreateFaultHook createFaultHook = nullptr;
 
-// The injected failure of creating `file`, when a hook is set and the file is missing.
-std::error_code createFault(const std::filesystem::path& file) {
-    struct stat st {};
-    if (!createFaultHook || ::stat(file.c_str(), &st) == 0 || errno != ENOENT) return {};
-    return createFaultHook(file);
-}
+// The injected failure of an open that may create `file`, when a hook is set.
+std::error_code createFault(const std::filesystem::path& file) { return createFaultHook ? createFaultHook(file) : std::error_code(); }
 
 bool partCounts(std::uint64_t part, std::size_t recordLength) { return 2 * part >= recordLength; }
 

@@ -296,6 +296,7 @@ private:
     std::optional<std::int16_t> loaded_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;
+    bool rereadAfterSave_ = false;  // the search shows again the employee a save has just stored
 };
 
 }  // namespace overtime

@@ -197,7 +197,9 @@ void frmModStraord::cmdSalva_Click() {
     cmdRicerca.setEnabled(true);
     // The employee saved is the one shown again, whatever the number box holds.
     if (txtSonoDip.text() != std::to_string(employee)) txtSonoDip.setText(std::to_string(employee));
+    rereadAfterSave_ = true;
     cmdRicerca_Click();
+    rereadAfterSave_ = false;
     txtRestante.setText(core::formatPlainNumber(core::HourValue(txtGlobo.text()) - core::HourValue(txtMoUtil.text())));
 
     const std::string mark = Label52.caption();

@@ -3,6 +3,7 @@
 #include "core/blanks.h"
 #include "core/numbered_file.h"
 #include "core/utf8.h"
+#include "forms_common/reread_after_save.h"
 #include "forms_common/show_message.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
@@ -48,7 +49,8 @@ void frmModStraord::cmdRicerca_Click() {
         loaded_.reset();
         loadedName_.clear();
         if (load.outcome == EmployeeLoad::Outcome::Unreadable)
-            forms_common::showMessage(*this, core::cannotReadMessage(load.failure, "Errore"));
+            forms_common::showMessage(*this, rereadAfterSave_ ? forms_common::cannotRereadAfterSaveMessage(load.failure, "Errore")
+                                                              : core::cannotReadMessage(load.failure, "Errore"));
         else
             error(kNoSuchElection);
         txtDataEle.setEnabled(true);
