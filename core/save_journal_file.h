@@ -8,7 +8,10 @@
 // content is fingerprinted whole (u64), the fingerprint (u64), the count of extents (u32) and each
 // extent, in the order of the file: how far it starts from the start of the one before it and its
 // size (both in seven-bit groups, lowest first, the high bit set on all but the last), then its
-// old bytes; then the checksum (u64). Bytes past the
+// old bytes. A size of 0 stands for a run of extents of one size at one stride (a counter changed
+// in every record): the count, the stride and the size follow (seven-bit groups), then the old
+// bytes of each in turn, and the next extent counts from the run's last; then the checksum (u64).
+// Bytes past the
 // checksum are left over from a longer journal and mean nothing. A journal whose first eight bytes
 // are not the mark undoes nothing.
 //
@@ -78,7 +81,16 @@ private:
     void patchU32(std::size_t at, std::uint32_t v);
     void patchU64(std::size_t at, std::uint64_t v);
 
+    // Extents of one size at one stride are gathered into a run before they are written.
+    void flushRun();
+    void putExtent(std::uint64_t delta, ConstBytes oldBytes);
+
     std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> runBytes_;  // the old bytes of the run being gathered
+    std::uint64_t runFirst_ = 0;          // where the run starts
+    std::uint64_t runStride_ = 0;
+    std::size_t runSize_ = 0;
+    std::uint64_t runCount_ = 0;
     std::uint32_t files_ = 0;
     std::uint32_t extents_ = 0;
     std::uint64_t lastOffset_ = 0;

@@ -300,6 +300,65 @@ TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
 }
 
+// A counter changed in every record is journalled as runs of extents at one stride, read back as
+// the extents they stand for; a run that could not lie in a file spoils the whole journal.
+TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
+    core::journal::Writer writer;
+    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1 << 20, 1 << 20, 1 << 20);
+    std::vector<core::journal::Extent> written;
+    std::uint64_t oldBytes = 0;
+    const auto add = [&](std::uint64_t offset, std::size_t size) {
+        std::vector<std::uint8_t> old(size);
+        for (std::size_t i = 0; i < size; ++i) old[i] = static_cast<std::uint8_t>(offset * 7 + i);
+        writer.extent(offset, old);
+        written.push_back({offset, old});
+        oldBytes += size;
+    };
+    std::uint64_t at = 10;
+    for (int k = 0; k < 1000; ++k, at += 301) add(at, 2);  // a counter of every record
+    add(at, 3);                                             // the same stride, another size
+    add(at + 7, 1);                                         // runs too short to gather
+    add(at + 14, 1);
+    add(at + 100, 4);
+    add(at + 1000, 4);
+    for (int k = 0; k < 500; ++k) add(at + 2000 + 5 * k, 5);  // one after another
+    add(at + 5000, 2);
+    add(at + 5301, 2);
+    add(at + 5602, 2);
+    writer.endFile(42);
+    std::vector<std::uint8_t> journal = writer.finish();
+
+    const auto entries = core::journal::read(journal);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1u);
+    const std::vector<core::journal::Extent>& read = entries->front().extents;
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].offset, written[i].offset) << i;
+        EXPECT_EQ(read[i].bytes, written[i].bytes) << i;
+    }
+    EXPECT_LT(journal.size(), oldBytes + 200);
+
+    // A run of 2^62 extents, its header patched and the journal checksummed again.
+    core::journal::Writer absurd;
+    absurd.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1000, 1000, 1000);
+    for (std::uint64_t offset : {0, 10, 20}) absurd.extent(offset, std::vector<std::uint8_t>{1});
+    absurd.endFile(0);
+    journal = absurd.finish();
+    // The run is the last thing before the checksum: delta 0, the escape 0, count 3, stride 10,
+    // size 1, three old bytes.
+    const std::size_t run = journal.size() - 8 - 3 - 5;
+    ASSERT_EQ(std::vector<std::uint8_t>(journal.begin() + run, journal.begin() + run + 5),
+              (std::vector<std::uint8_t>{0, 0, 3, 10, 1}));
+    std::vector<std::uint8_t> damaged(journal.begin(), journal.begin() + run);
+    for (std::uint8_t b : {0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x40, 10, 1, 1, 1, 1}) damaged.push_back(b);
+    const std::uint64_t body = damaged.size();
+    for (int i = 0; i < 8; ++i) damaged[8 + i] = static_cast<std::uint8_t>(body >> (8 * i));
+    const std::uint64_t sum = core::journal::checksum(damaged.data(), damaged.size());
+    for (int i = 0; i < 8; ++i) damaged.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
+    EXPECT_FALSE(core::journal::read(damaged));
+}
+
 TEST_F(SaveJournalTest, AFileOutsideTheDataRootOrAFolderIsNeverStaged) {
     core::SaveTransaction save;
     EXPECT_EQ(core::StagedSave::current()->write("/tmp/elsewhere.tvd", 0, bytes("x")),
