@@ -107,10 +107,6 @@ public:
         parts_.push_back({const_cast<std::uint8_t*>(data), size});
     }
     std::uint64_t size() const { return bytes_; }
-    // True when the last part ends where `data` starts in memory.
-    bool endsAt(const std::uint8_t* data) const {
-        return !parts_.empty() && static_cast<const std::uint8_t*>(parts_.back().iov_base) + parts_.back().iov_len == data;
-    }
     void clear() {
         parts_.clear();
         bytes_ = 0;
@@ -323,21 +319,6 @@ struct StagedSave::File {
             std::memcpy(page.before.get() + span.from, changes.data() + span.old, span.to - span.from);
             span.old = kInBefore;
         }
-    }
-
-    // Calls `write(from, to)` for each range of page `index` the commit writes, in order: the
-    // spans changed, and whole what lies past the bytes kept on the disk (up to the length).
-    template <typename Write>
-    void changedRanges(std::uint64_t index, Page& page, Write&& write) const {
-        const std::uint64_t start = index * kPage;
-        const std::size_t kept = start < keptOnDisk ? static_cast<std::size_t>(std::min(kPage, keptOnDisk - start)) : 0;
-        const std::size_t end = static_cast<std::size_t>(std::min(kPage, length - start));
-        if (kept > 0)
-            for (const Span& span : page.orderSpans()) {
-                if (span.from >= kept) break;
-                write(span.from, std::min<std::size_t>(span.to, kept));
-            }
-        if (end > kept) write(kept, end);
     }
 
     // The old and the new bytes of a span (the new ones of a span kept apart are read from the
@@ -728,8 +709,9 @@ std::error_code StagedSave::store() {
         return error_;
     };
 
-    // 2. The changes, each file flushed: only the bytes that change, those lying one after another
-    // written in one go.
+    // 2. The changes, each file flushed; runs of pages one after another written in one go (a write
+    // call costs far more than the bytes of a page: a field changed in every record is written with
+    // its pages, not one call a record).
     std::set<fs::path> newEntries;
     Gather run;
     for (File* f : changing) {
@@ -748,31 +730,16 @@ std::error_code StagedSave::store() {
         }
         for (auto it = f->pages.begin(); !error && it != f->pages.end() && it->first * kPage < f->length;) {
             const std::uint64_t start = it->first * kPage;
-            error = step(SaveStep::FileWrite, f->path);
-            std::uint64_t end = start;
-            for (std::uint64_t next = it->first; !error && it != f->pages.end() && it->first == next &&
-                                                 next * kPage < f->length && next * kPage - start < kRunBytes;
-                 ++it, ++next)
-                f->changedRanges(next, it->second, [&](std::size_t from, std::size_t to) {
-                    const std::uint64_t at = next * kPage + from;
-                    const std::uint8_t* bytes = it->second.bytes + from;
-                    // Bytes left alone between two changes close by go along rather than cost a write.
-                    const bool contiguous = run.size() > 0 && (at == end || (at - end <= kMergeGap && run.endsAt(bytes - (at - end))));
-                    if (!contiguous) {
-                        if (run.size() > 0 && !error) error = run.writeAt(f->fd, end - run.size());
-                        run.clear();
-                    } else if (at > end) {
-                        run.add(bytes - (at - end), static_cast<std::size_t>(at - end));
-                    }
-                    run.add(bytes, to - from);
-                    end = at + (to - from);
-                });
-            if (!error && run.size() > 0) error = run.writeAt(f->fd, end - run.size());
             run.clear();
+            for (std::uint64_t next = it->first;
+                 it != f->pages.end() && it->first == next && next * kPage < f->length && run.size() < kRunBytes; ++it, ++next)
+                run.add(it->second.bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
+            error = step(SaveStep::FileWrite, f->path);
+            if (!error) error = run.writeAt(f->fd, start);
             // The disk starts on this run while the next is copied; the flush below waits for all.
-            if (!error && end - start >= kRunBytes)
-                ::sync_file_range(f->fd, static_cast<off_t>(start), static_cast<off_t>(end - start), SYNC_FILE_RANGE_WRITE);
-            onDisk = std::max(onDisk, end);
+            if (!error && run.size() >= kRunBytes)
+                ::sync_file_range(f->fd, static_cast<off_t>(start), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
+            onDisk = std::max(onDisk, start + run.size());
         }
         if (!error && onDisk != f->length) {
             error = step(SaveStep::FileResize, f->path);

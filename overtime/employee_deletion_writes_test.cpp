@@ -1,5 +1,6 @@
-// What deleting an employee of a large election costs the disk: the journal and the files together
-// take about what changes, not the whole file, and each file is read once.
+// What deleting an employee of a large election costs the disk: the journal keeps about what
+// changes, not the whole file; the files are written by the pages that change (a write call costs
+// far more than a page, so a field of every record goes with its pages); each file is read once.
 #include "core/records/employee_overtime_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/test_root.h"
@@ -52,6 +53,17 @@ std::uint64_t changedBytes(const std::string& before, const std::string& after, 
     return changed;
 }
 
+// The bytes of the file system's pages of `after` that hold a change.
+std::uint64_t changedPageBytes(const std::string& before, const std::string& after) {
+    constexpr std::size_t kPage = 4096;
+    std::uint64_t bytes = 0;
+    for (std::size_t page = 0; page < after.size(); page += kPage) {
+        const std::size_t size = std::min(kPage, after.size() - page);
+        if (page >= before.size() || before.compare(page, size, after, page, size) != 0) bytes += size;
+    }
+    return bytes;
+}
+
 class EmployeeDeletionWritesTest : public core::testing::RootTest {
 protected:
     void SetUp() override {
@@ -82,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandWritesAboutWhatChangesAndReadsEachFileOnce) {
+TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandJournalsAboutWhatChangesAndReadsEachFileOnce) {
     const core::ElectionFolder election = *core::ElectionFolder::from(kType, kDate);
     // The request as the form builds it: one employee fewer, the limits of the first period.
     DeletionRequest request;
@@ -108,8 +120,9 @@ TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandWritesAboutWha
     const std::uint64_t changed = changedBytes(employeesBefore, employeesAfter, EmployeeOvertimeRecord::kSize) +
                                   changedBytes(controlBefore, controlAfter, OvertimeControlRecord::kSize);
     ASSERT_GT(changed, 0u);
+    const std::uint64_t pages = changedPageBytes(employeesBefore, employeesAfter) + changedPageBytes(controlBefore, controlAfter);
     const std::uint64_t written = end.written - start.written;
-    EXPECT_LE(written, 2 * changed) << "changed " << changed << ", written " << written;
+    EXPECT_LE(written, pages + 2 * changed) << "changed " << changed << " in pages of " << pages << ", written " << written;
     // The employee file is read once, with room for the small control file and the journal's mark.
     EXPECT_LE(end.read - start.read, employeesBefore.size() + 64 * 1024);
 }
