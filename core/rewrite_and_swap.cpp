@@ -33,11 +33,7 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
     }
 }
 
-RewriteAndSwap::~RewriteAndSwap() {
-    // A rewrite given up stages nothing of its own: the save it opened ends as if it had not been
-    // opened, storing what others joined to it and failing no save it joined.
-    if (!swapped_) save_->commit();
-}
+RewriteAndSwap::~RewriteAndSwap() = default;
 
 std::error_code RewriteAndSwap::fail(std::error_code error, const fs::path& file) {
     if (!error_) {

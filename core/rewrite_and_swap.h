@@ -63,7 +63,7 @@ private:
     std::error_code fail(std::error_code error, const std::filesystem::path& file);
 
     // Open from the first read to the swap: the files are read where the save keeps them. Without
-    // a swap the rewrite stores nothing.
+    // a swap nothing is stored (and a save this one joined fails).
     std::unique_ptr<SaveTransaction> save_;
     std::vector<Pending> pending_;
     std::error_code error_;

@@ -202,31 +202,3 @@ TEST_F(RewriteAndSwapTest, ARecordOfTheWrongLengthStopsTheOperation) {
 }
 
 }  // namespace
-
-namespace {
-
-// A rewrite read inside a save and given up (a member not found, a record refused) changes nothing
-// and leaves that save to store what it staged; on its own it stores nothing either.
-TEST_F(RewriteAndSwapTest, ARewriteGivenUpStoresNothingAndFailsNoSaveAroundIt) {
-    root_.put(folder_ / "Seggi.tvd", "1aaa2bbb");
-    {
-        core::SaveTransaction save;
-        ASSERT_FALSE(core::StagedSave::current()->write(folder_ / "Seggi.tvd", 0, bytes("1AAA")));
-        {
-            core::RewriteAndSwap rewrite({target()});
-            EXPECT_EQ(rewrite.record(0, 1), bytes("1AAA"));
-            rewrite.write(0, bytes("too long"));
-            EXPECT_TRUE(rewrite.swap());
-        }
-        EXPECT_FALSE(save.commit());
-    }
-    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "1AAA2bbb");
-    {
-        core::RewriteAndSwap rewrite({target()});
-        rewrite.write(0, bytes("9999"));
-    }
-    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "1AAA2bbb");
-    EXPECT_EQ(folderListing(), "Seggi.tvd ");
-}
-
-}  // namespace
