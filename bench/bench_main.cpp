@@ -1,5 +1,6 @@
 // The benchmarks' main: Google Benchmark's own run, then the table of goals.
 #include "bench/goals.h"
+#include "bench/resident_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,12 @@ namespace bench {
 namespace {
 
 struct Goal {
-    std::string benchmark;
-    double milliseconds = 0;  // an absolute goal, or
-    std::string baseline;     // a multiple of this one's time
+    std::string row;
+    Measure measured;
+    double limit = 0;   // a fixed limit, or
+    Measure baseline;   // a multiple of this measure
     double factor = 0;
+    GoalUnit unit = GoalUnit::Milliseconds;
 };
 
 std::vector<Goal>& goals() {
@@ -25,31 +28,68 @@ std::vector<Goal>& goals() {
     return all;
 }
 
-// Keeps each benchmark's time per iteration, in milliseconds, while printing as usual. A benchmark
-// repeated keeps the median of its repetitions, so that one slow round on a busy machine does not
-// decide its ratio.
+// What one benchmark reported: its time per iteration in milliseconds and its counters, or why
+// it failed.
+struct Result {
+    double milliseconds = 0;
+    std::map<std::string, double> counters;
+    std::string error;
+};
+
+// Keeps each benchmark's results while printing as usual. A benchmark repeated keeps the median
+// of its repetitions, so that one slow round on a busy machine does not decide its ratio.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const double time = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
-            if (run.run_type == Run::RT_Iteration && !medians_.count(run.benchmark_name())) {
-                times_[run.benchmark_name()] = time;
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times_[run.run_name.str()] = time;
-                medians_.insert(run.run_name.str());
+            if (run.error_occurred) {
+                results_[run.benchmark_name()].error = run.error_message.empty() ? "failed" : run.error_message;
+                continue;
             }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = median ? run.run_name.str() : run.benchmark_name();
+            if (run.run_type == Run::RT_Iteration && medians_.count(name)) continue;
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            Result& result = results_[name];
+            result.milliseconds = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+            for (const auto& [counter, value] : run.counters) result.counters[counter] = value.value;
+            if (median) medians_.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::optional<double> time(const std::string& name) const {
-        const auto it = times_.find(name);
-        return it == times_.end() ? std::nullopt : std::optional<double>(it->second);
+    // The measure, or why there is none.
+    std::optional<double> value(const Measure& measure, std::string& why) const {
+        if (measure.benchmark == kLargestOfAll) return largest(measure.counter, why);
+        const auto it = results_.find(measure.benchmark);
+        if (it == results_.end()) {
+            why = measure.benchmark + " did not run";
+            return std::nullopt;
+        }
+        if (!it->second.error.empty()) {
+            why = measure.benchmark + " failed: " + it->second.error;
+            return std::nullopt;
+        }
+        if (measure.counter.empty()) return it->second.milliseconds;
+        const auto counter = it->second.counters.find(measure.counter);
+        if (counter == it->second.counters.end()) {
+            why = measure.benchmark + " reported no " + measure.counter;
+            return std::nullopt;
+        }
+        return counter->second;
     }
 
 private:
+    std::optional<double> largest(const std::string& counter, std::string& why) const {
+        std::optional<double> most;
+        for (const auto& [name, result] : results_) {
+            const auto it = result.counters.find(counter);
+            if (it != result.counters.end() && (!most || it->second > *most)) most = it->second;
+        }
+        if (!most) why = "no benchmark reported " + counter;
+        return most;
+    }
+
     static double toMilliseconds(benchmark::TimeUnit unit) {
         switch (unit) {
         case benchmark::kNanosecond: return 1e-6;
@@ -60,39 +100,59 @@ private:
         return 1.0;
     }
 
-    std::map<std::string, double> times_;
+    std::map<std::string, Result> results_;
     std::set<std::string> medians_;
 };
 
-void printGoals(const GoalReporter& reporter) {
-    std::printf("\n%-58s %10s %22s %8s\n", "Goal", "time (ms)", "goal (ms)", "ratio");
-    for (const Goal& goal : goals()) {
-        const auto time = reporter.time(goal.benchmark);
-        if (!time) continue;  // filtered out of this run
-        double limit = goal.milliseconds;
-        char stated[64];
-        std::snprintf(stated, sizeof stated, "%.2f", limit);
-        if (!goal.baseline.empty()) {
-            const auto base = reporter.time(goal.baseline);
-            if (!base) continue;
-            limit = *base * goal.factor;
-            std::snprintf(stated, sizeof stated, "%.3g x %.2f = %.2f", goal.factor, *base, limit);
-        }
-        const double ratio = *time / limit;
-        std::printf("%-58s %10.2f %22s %8.2f %s\n", goal.benchmark.c_str(), *time, stated, ratio,
-                    ratio <= 1.0 ? "ok" : "OVER");
+const char* unitName(GoalUnit unit) {
+    switch (unit) {
+    case GoalUnit::Milliseconds: return "ms";
+    case GoalUnit::Kilobytes: return "kB";
+    case GoalUnit::Megabytes: return "MB";
     }
+    return "";
+}
+
+// Every goal registered, in order; returns how many were missed (over or missing).
+int printGoals(const GoalReporter& reporter) {
+    std::printf("\n%-72s %12s %26s %7s\n", "Goal", "measured", "goal", "ratio");
+    int met = 0, over = 0, missing = 0;
+    for (const Goal& goal : goals()) {
+        std::string why;
+        const auto measured = reporter.value(goal.measured, why);
+        std::optional<double> limit = goal.limit;
+        char stated[80];
+        std::snprintf(stated, sizeof stated, "%.2f %s", goal.limit, unitName(goal.unit));
+        if (measured && !goal.baseline.benchmark.empty()) {
+            const auto base = reporter.value(goal.baseline, why);
+            limit = base ? std::optional<double>(*base * goal.factor) : std::nullopt;
+            if (base) std::snprintf(stated, sizeof stated, "%.3g x %.2f = %.2f %s", goal.factor, *base, *limit,
+                                    unitName(goal.unit));
+        }
+        if (!measured || !limit || *limit <= 0) {
+            if (why.empty()) why = "no limit";
+            std::printf("%-72s %12s %26s %7s MISSING (%s)\n", goal.row.c_str(), "-", "-", "-", why.c_str());
+            ++missing;
+            continue;
+        }
+        const double ratio = *measured / *limit;
+        std::printf("%-72s %9.2f %-2s %26s %7.2f %s\n", goal.row.c_str(), *measured, unitName(goal.unit), stated,
+                    ratio, ratio <= 1.0 ? "ok" : "OVER");
+        ++(ratio <= 1.0 ? met : over);
+    }
+    std::printf("\n%d goals: %d met, %d over, %d missing\n", met + over + missing, met, over, missing);
+    return over + missing;
 }
 
 }  // namespace
 
-bool goalMilliseconds(const std::string& benchmark, double milliseconds) {
-    goals().push_back({benchmark, milliseconds, {}, 0});
+bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit) {
+    goals().push_back({row, measured, limit, {}, 0, unit});
     return true;
 }
 
-bool goalRelative(const std::string& benchmark, const std::string& baseline, double factor) {
-    goals().push_back({benchmark, 0, baseline, factor});
+bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor, GoalUnit unit) {
+    goals().push_back({row, measured, 0, baseline, factor, unit});
     return true;
 }
 
@@ -101,9 +161,13 @@ bool goalRelative(const std::string& benchmark, const std::string& baseline, dou
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Last in the table: the most memory any of the clerk's actions took, measured.
+    bench::goal("Peak resident memory of the largest action (VmHWM)", {bench::kLargestOfAll, bench::kPeakResidentCounter},
+                300, bench::GoalUnit::Megabytes);
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bench::printGoals(reporter);
+    std::printf("Peak resident memory of the whole run: %.1f MB\n", bench::processPeakResidentMegabytes());
     benchmark::Shutdown();
     return 0;
 }

@@ -3,12 +3,9 @@
 // name, the authorisation form's "Dipendenti inseriti", the deletion form's search and a pick in
 // its list. Each action is timed up to the moment the windows have redrawn what it changed; what
 // leads up to it is done before the clock starts, and the form is closed after.
-#include "bench/desktop_session.h"
+#include "bench/desktop_election.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
-#include "core/record_file.h"
-#include "core/save_journal.h"
-#include "core/records/overtime_control_record.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/frm_elimina.h"
 #include "overtime/forms/frm_mod_straord.h"
@@ -28,27 +25,15 @@ using overtime::frmModStraord;
 
 // The program over a large election of `employees`; what the authorisation form's "Attiva" stores
 // goes after each round.
-class DesktopElection : public DesktopSession {
+class DesktopElection : public bench::DesktopElection {
 public:
-    explicit DesktopElection(std::int64_t employees) : employees_(employees) {
-        core::SaveTransaction save;
-        files_ = bench::writeLargeElection(root(), employees);
-        core::OvertimeControlRecord control;
-        core::RecordFile::open(files_.employees.parent_path(), "Meirin.tvd", control.kSize).write(1, control);
-        if (save.commit()) fail("the election's files could not be written");
-        afterClose = [this, employeeBytes = std::filesystem::file_size(files_.employees),
-                      nameBytes = std::filesystem::file_size(files_.names)] {
-            std::filesystem::resize_file(files_.employees, employeeBytes);
-            std::filesystem::resize_file(files_.names, nameBytes);
+    explicit DesktopElection(std::int64_t employees) : bench::DesktopElection(employees) {
+        afterClose = [this, employeeBytes = std::filesystem::file_size(files().employees),
+                      nameBytes = std::filesystem::file_size(files().names)] {
+            std::filesystem::resize_file(files().employees, employeeBytes);
+            std::filesystem::resize_file(files().names, nameBytes);
         };
-        start();
     }
-
-    std::int64_t employees() const { return employees_; }
-
-private:
-    std::int64_t employees_;
-    bench::LargeElectionFiles files_;
 };
 
 template <class F>
@@ -72,6 +57,20 @@ void DesktopRevisionList(benchmark::State& state) {
         e.check(e.user().click(form.cmdRicerca2), "Ricerca per elenco");
         if (form.MSFlexGrid1.rows() != e.employees() + 2) e.fail("list incomplete");
     });
+}
+
+// The list's first showing in a fresh program, the one a clerk meets first: each repetition
+// starts the program again on the election.
+void DesktopRevisionListFirstOpen(benchmark::State& state) {
+    DesktopElection election(state.range(0));
+    frmModStraord& form = election.form<frmModStraord>();
+    bench::timeRounds(
+        state, election, 1, [&] { revisionElectionPicked(election, form); },
+        [&] {
+            election.check(election.user().click(form.cmdRicerca2), "Ricerca per elenco");
+            if (form.MSFlexGrid1.rows() != election.employees() + 2) election.fail("list incomplete");
+        },
+        [&] { election.close(form); });
 }
 
 void DesktopRevisionNameSearch(benchmark::State& state) {
@@ -132,7 +131,12 @@ void electionSizes(benchmark::internal::Benchmark* b) {
 }
 
 const bool goals = [] {
-    for (const char* name : {"DesktopRevisionList", "DesktopRevisionNameSearch", "DesktopAuthorisationEmployees",
+    bench::goal("The revision form's employee list, 20,000 employees",
+                {"DesktopRevisionList/20000/iterations:3/repeats:5/manual_time", {}}, 50);
+    bench::goal("The revision form's employee list, its first open in a program",
+                {"DesktopRevisionListFirstOpen/20000/iterations:1/repeats:5/manual_time", {}}, 50);
+    bench::goalMilliseconds("DesktopRevisionList/2000/iterations:3/repeats:5/manual_time", 10);
+    for (const char* name : {"DesktopRevisionNameSearch", "DesktopAuthorisationEmployees",
                              "DesktopDeletionSearch", "DesktopDeletionPick"}) {
         bench::goalMilliseconds(std::string(name) + "/2000/iterations:3/repeats:5/manual_time", 10);
         bench::goalMilliseconds(std::string(name) + "/20000/iterations:3/repeats:5/manual_time", 50);
@@ -143,6 +147,13 @@ const bool goals = [] {
 }  // namespace
 
 BENCHMARK(DesktopRevisionList)->Apply(electionSizes);
+BENCHMARK(DesktopRevisionListFirstOpen)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DesktopRevisionNameSearch)->Apply(electionSizes);
 BENCHMARK(DesktopAuthorisationEmployees)->Apply(electionSizes);
 BENCHMARK(DesktopDeletionSearch)->Apply(electionSizes);

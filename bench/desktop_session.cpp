@@ -1,9 +1,12 @@
 #include "bench/desktop_session.h"
 
+#include "bench/goals.h"
 #include "bench/qt_application.h"
+#include "bench/resident_memory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <fstream>
@@ -18,7 +21,7 @@ DesktopSession::DesktopSession() {
 
 void DesktopSession::start() {
     QObject::connect(&boxWatch_, &QTimer::timeout, &boxWatch_, [this] { answerBox(); });
-    boxWatch_.start(5);
+    boxWatch_.start(0);   // a box is answered as soon as its own event loop runs
     program::registerProgramForms(registry_);
     program_ = std::make_unique<desktop::DesktopProgram>(registry_);
     if (!program_->start()) fail("the program did not start");
@@ -50,10 +53,23 @@ void DesktopSession::close(ui::Form& form) {
 }
 
 void DesktopSession::answerBox() {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+        if (fileAnswer_.empty()) {
+            fail("unexpected file dialog");
+            return dialog->reject();
+        }
+        dialog->selectFile(QString::fromStdString(fileAnswer_.string()));
+        fileAnswer_.clear();
+        // Its own accept, as its "Salva" button runs it (protected: reached as the slot it is).
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    if (boxesExpected_ == 0) fail("unexpected box: " + box->text().toStdString());
-    else --boxesExpected_;
+    const std::string text = box->text().toStdString();
+    if (boxesExpected_.empty()) fail("unexpected box: " + text);
+    else if (text.find(boxesExpected_.front()) == std::string::npos) fail("unexpected box: " + text);
+    if (!boxesExpected_.empty()) boxesExpected_.pop_front();
     QAbstractButton* answer = nullptr;
     for (QAbstractButton* button : box->buttons()) {
         const QMessageBox::ButtonRole role = box->buttonRole(button);
@@ -62,5 +78,49 @@ void DesktopSession::answerBox() {
     if (answer) answer->click();
     else box->close();
 }
+
+void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, const std::function<void()>& prepare,
+                const std::function<void()>& action, const std::function<void()>& after,
+                const FileSnapshot* snapshot) {
+    for (auto _ : state) {
+        std::vector<double> times, baselines, changed, written;
+        resetPeakResident();
+        for (int round = 0; round < rounds && session.problem().empty(); ++round) {
+            prepare();
+            DesktopSession::settle();
+            const std::uint64_t writtenBefore = bytesWrittenByProcess();
+            const auto start = std::chrono::steady_clock::now();
+            action();
+            DesktopSession::settle();
+            const auto stop = std::chrono::steady_clock::now();
+            written.push_back(static_cast<double>(bytesWrittenByProcess() - writtenBefore) / 1024);
+            times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+            after();
+            if (snapshot) {
+                const FileChanges changes = snapshot->changes();
+                changed.push_back(static_cast<double>(changes.bytes) / 1024);
+                baselines.push_back(snapshot->restore(changes) * 1000);
+            }
+        }
+        if (!session.problem().empty()) {
+            state.SkipWithError(session.problem().c_str());
+            return;
+        }
+        state.SetIterationTime(medianOf(times) / 1000);
+        state.counters["first_ms"] = times.front();
+        state.counters[kPeakResidentCounter] = peakResidentMegabytes();
+        if (snapshot) {
+            state.counters["baseline_ms"] = medianOf(baselines);
+            state.counters["changed_kB"] = medianOf(changed);
+            state.counters["written_kB"] = medianOf(written);
+        }
+    }
+}
+
+void clickRow(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+std::string clickRowName(const std::string& nameAndArgs) { return nameAndArgs + "/iterations:1/manual_time"; }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 // for the benchmarks of user actions. Message boxes are answered Yes (or OK) where one was
 // expected; any other is a problem of the run, and so is an action the runtime refused.
 #include "bench/data_root.h"
+#include "bench/file_changes.h"
 #include "desktop/desktop_program.h"
 #include "platform/ui/ui.h"
 #include "program/program_forms.h"
@@ -12,10 +13,12 @@
 #include <QTimer>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -32,6 +35,7 @@ public:
     void start();
 
     ui::UserActions& user() { return program_->actions(); }
+    desktop::DesktopProgram& program() { return *program_; }
     template <class F>
     F& form() { return program_->app().form<F>(); }
     const std::string& problem() const { return problem_; }
@@ -41,7 +45,10 @@ public:
     void fail(const std::string& what) {
         if (problem_.empty()) problem_ = what;
     }
-    void expectBox() { ++boxesExpected_; }
+    // A box is expected next, whose text holds `text` (any text when empty).
+    void expectBox(const std::string& text = {}) { boxesExpected_.push_back(text); }
+    // The next file dialog is answered with this file, as if the person typed it and saved.
+    void expectFileDialog(const std::filesystem::path& file) { fileAnswer_ = file; }
 
     // The windows redraw what the action changed, as the event loop does once the action is over.
     static void settle();
@@ -59,7 +66,8 @@ private:
     ui::FormRegistry registry_;
     std::unique_ptr<desktop::DesktopProgram> program_;
     QTimer boxWatch_;
-    int boxesExpected_ = 0;
+    std::deque<std::string> boxesExpected_;
+    std::filesystem::path fileAnswer_;
     std::string problem_;
 };
 
@@ -84,5 +92,23 @@ void timeAction(benchmark::State& state, DesktopSession& session,
         }
     }
 }
+
+// One row of the goal table: `rounds` times the clerk's action, each round `prepare` (not timed),
+// `action` timed up to the moment the windows have redrawn what it changed, then `after` (not
+// timed). The benchmark's time is the median of the rounds; it reports the first round's time too
+// ("first_ms"), and the peak resident memory of the rounds (kPeakResidentCounter). With a
+// snapshot, each round's changes to its files are put back after `after`, and that restore, timed,
+// is the round's baseline ("baseline_ms", the median): the changed bytes written once, each file
+// flushed once, plus one flush. "changed_kB" are the bytes the action changed, "written_kB" the
+// bytes it handed to write calls (medians).
+void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, const std::function<void()>& prepare,
+                const std::function<void()>& action, const std::function<void()>& after,
+                const FileSnapshot* snapshot = nullptr);
+
+// The usual registration of such a row: one iteration of its rounds, the time given by the rounds.
+void clickRow(benchmark::internal::Benchmark* b);
+
+// The name Google Benchmark gives a row registered with clickRow, e.g. "DesktopDeletion/20000".
+std::string clickRowName(const std::string& nameAndArgs);
 
 }  // namespace bench

@@ -1,7 +1,9 @@
-// The search of a normal polling station in the station revision form, with the desktop's real
-// windows (drawn offscreen), on an election of many stations: the station's members and
-// substitutes shown in the grid after "Ricerca". Timed up to the moment the windows have redrawn
-// the grid; the election and the station are chosen before the clock starts.
+// The polling stations with the desktop's real windows (drawn offscreen), on an election of many
+// stations: the search of a normal station in the station revision form (its members and
+// substitutes shown in the grid after "Ricerca"), timed up to the moment the windows have redrawn
+// the grid, the election and the station chosen before the clock starts; and the member list of
+// all the stations from the printouts form, from the click, through the confirmation answered at
+// once, to the document written and the person told where.
 #include "bench/desktop_session.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
@@ -10,10 +12,13 @@
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
 #include "core/save_journal.h"
+#include "printouts/forms/frm_tutte_stampe.h"
 #include "stations/forms/frm_mod_seggi.h"
+#include "stations/forms/frm_seggi.h"
 #include "stations/member_file.h"
 #include "stations/member_roles.h"
 #include "stations/substitute_file.h"
+#include "stations/tariff_records.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,10 +49,11 @@ void setPerson(Record& record, int station, int number, const std::string& surna
 }
 
 // `count` normal stations of five members, each with a substitute of its last Scrutatore, in
-// one save.
+// one save; the last station's last member left out when `lastMemberMissing`, its entry to resume.
+// The station tariffs of the election's type come with it.
 class StationsElection : public DesktopSession {
 public:
-    explicit StationsElection(int count) : stations_(count) {
+    explicit StationsElection(int count, bool lastMemberMissing = false) : stations_(count) {
         const core::StationKind kind = core::StationKind::Normal;
         const std::filesystem::path folder = root() / "Elezioni" / bench::kElectionType / bench::kElectionDate;
         std::filesystem::create_directories(folder);
@@ -59,6 +65,7 @@ public:
         std::int64_t record = 0;
         for (int station = 1; station <= count; ++station) {
             for (int number = 1; number <= kMembers; ++number) {
+                if (lastMemberMissing && station == count && number == kMembers) break;
                 StationMemberRecord member;
                 setPerson(member, station, number, "MEMBRO " + std::to_string(station) + "-" + std::to_string(number));
                 member.set(StationMemberRecord::Seggio, static_cast<std::int16_t>(count));
@@ -74,11 +81,19 @@ public:
             substitute.set(SubstituteRecord::onorario, core::Currency::fromWhole(40));
             substitutes.write(station, substitute);
         }
+        std::filesystem::create_directories(root() / "Params");
+        // Presidente, Segretario, Scrutatore.
+        if (stations::StoreTariffRecord(root() / "Params", "Tarseg.dat", 44, bench::kElectionType,
+                                        {{core::CurrencyField{20}, core::Currency::fromWhole(120)},
+                                         {core::CurrencyField{28}, core::Currency::fromWhole(95)},
+                                         {core::CurrencyField{36}, core::Currency::fromWhole(90)}}))
+            fail("the station tariffs could not be written");
         if (save.commit()) fail("the election's files could not be written");
         start();
     }
 
     int stations() const { return stations_; }
+    std::filesystem::path folder() const { return root() / "Elezioni" / bench::kElectionType / bench::kElectionDate; }
 
 private:
     int stations_;
@@ -100,7 +115,61 @@ void DesktopStationSearch(benchmark::State& state) {
         });
 }
 
+// The entry of the last station resumed, its last member typed with the fee from the tariff; then
+// "Salva" appends the member.
+void DesktopStationMemberAddition(benchmark::State& state) {
+    StationsElection election(static_cast<int>(state.range(0) / kMembers), true);
+    // A form closed is unloaded: each round has its own.
+    const auto form = [&]() -> stations::frmSeggi& { return election.form<stations::frmSeggi>(); };
+    const bench::FileSnapshot snapshot({election.folder(), election.root() / "Params"});
+    bench::timeRounds(
+        state, election, 5,
+        [&] {
+            form().show();
+            election.pickItem(form().Combo1, bench::kElectionType);
+            election.check(election.user().typeText(form().txtDataEle, bench::kElectionDate), "date");
+            election.check(election.user().typeText(form().txtSeggio, std::to_string(election.stations())), "stations");
+            election.expectBox();   // the entry is resumed
+            election.check(election.user().click(form().cmdAttiva), "Attiva");
+            election.check(election.user().typeText(form().txtCompo1, "NUOVO"), "surname");
+            election.check(election.user().typeText(form().txtNome1, "MEMBRO"), "name");
+            election.check(election.user().typeText(form().txtIndi1, "VIA ROMA 5"), "address");
+            election.check(election.user().typeText(form().txtCodFisc1, "NVOMMB70A01H501X"), "fiscal code");
+            election.check(election.user().click(form().txtOnor1), "fee");
+            if (!form().cmdSalva.enabled()) election.fail("the member cannot be saved");
+        },
+        [&] {
+            election.expectBox();   // the station is complete
+            election.check(election.user().click(form().cmdSalva), "Salva");
+        },
+        [&] { election.close(form()); }, &snapshot);
+}
+
+void DesktopAllStationsList(benchmark::State& state) {
+    StationsElection election(static_cast<int>(state.range(0)));
+    const auto form = [&]() -> printouts::frmTutteStampe& { return election.form<printouts::frmTutteStampe>(); };
+    bench::timeRounds(
+        state, election, 3,
+        [&] {
+            form().show();
+            election.pickItem(form().Combo1, bench::kElectionType);
+            election.pickItem(form().Combo4, bench::kElectionDate);
+            election.check(election.user().click(form().cmdAnteprima), "Ricerca");
+        },
+        [&] {
+            election.expectBox("Volete stampare i componenti di tutti i seggi?");
+            election.expectBox();   // where the document went
+            election.check(election.user().click(form().cmdTSeggi), "Stampa tutti i seggi");
+        },
+        [&] { election.close(form()); });
+}
+
 const bool goals = [] {
+    const std::string addition = bench::clickRowName("DesktopStationMemberAddition/2000");
+    bench::goal("Station member addition, 2,000 members: bytes written against changed", {addition, "written_kB"},
+                {addition, "changed_kB"}, 2.0, bench::GoalUnit::Kilobytes);
+    bench::goal("All-stations member list, 1,000 stations", {bench::clickRowName("DesktopAllStationsList/1000"), {}},
+                2000);
     bench::goalMilliseconds("DesktopStationSearch/100/iterations:3/repeats:5/manual_time", 10);
     bench::goalMilliseconds("DesktopStationSearch/1000/iterations:3/repeats:5/manual_time", 50);
     return true;
@@ -116,3 +185,5 @@ BENCHMARK(DesktopStationSearch)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(DesktopStationMemberAddition)->Arg(2000)->Apply(bench::clickRow);
+BENCHMARK(DesktopAllStationsList)->Arg(1000)->Apply(bench::clickRow);

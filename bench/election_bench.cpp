@@ -2,7 +2,6 @@
 // opening it with "Attiva" on a resumed election, a pick of a name, leaving the last hour box of a
 // period, "Salva" with a new name, and the list of the employees entered. Each action is timed
 // alone; what leads up to it is done before the clock starts, and what it wrote is undone after.
-#include "bench/goals.h"
 #include "bench/large_election.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "program/program_forms.h"
@@ -176,14 +175,9 @@ void electionSizes(benchmark::internal::Benchmark* b) {
     b->Arg(2000)->Arg(20000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 }
 
-const bool goals = [] {
-    for (const char* name : {"ElectionOpenAndAttiva", "ElectionPick", "ElectionLeaveHourBox", "ElectionSalvaNewName",
-                             "ElectionListOfEmployees"}) {
-        bench::goalMilliseconds(std::string(name) + "/2000/iterations:10/manual_time", 10);
-        bench::goalMilliseconds(std::string(name) + "/20000/iterations:10/manual_time", 50);
-    }
-    return true;
-}();
+// No goals here: these are library calls without the desktop's widgets, shown for what they are;
+// the clerk's actions are judged in the desktop_*_bench.cpp rows.
+
 
 }  // namespace
 

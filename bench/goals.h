@@ -1,18 +1,42 @@
 #pragma once
-// Each benchmark states its goal here; after the run every timing is printed beside its goal and
-// its ratio to it (at most 1 meets the goal). A goal is a time, or a multiple of another
-// benchmark's time measured in the same run (a baseline that shares the machine's mood).
+// The goals of the benchmarks: after the run every goal is printed as one row of a table, its
+// measure beside its limit and their ratio (at most 1 meets the goal). A measure is a benchmark's
+// time, or one of its counters; a limit is a fixed figure, or a multiple of another measure taken
+// in the same run (a baseline that shares the machine's mood). A row whose benchmark did not run,
+// failed, or lost its baseline is printed MISSING and counted as a miss.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace bench {
 
-// `benchmark` (its full name, e.g. "ElectionOpen/20000") should take at most `milliseconds`.
-bool goalMilliseconds(const std::string& benchmark, double milliseconds);
+// A benchmark's time in milliseconds (no counter), or its counter of that name. `benchmark` is
+// the full name Google Benchmark reports, e.g. "DesktopDeletion/20000/iterations:1/manual_time".
+struct Measure {
+    std::string benchmark;
+    std::string counter;
+};
 
-// `benchmark` should take at most `factor` times `baseline`.
-bool goalRelative(const std::string& benchmark, const std::string& baseline, double factor);
+// In place of a benchmark's name: the largest value of the counter among all benchmarks run.
+inline constexpr const char* kLargestOfAll = "*";
+
+// What the goal of a row is judged in.
+enum class GoalUnit { Milliseconds, Kilobytes, Megabytes };
+
+// Registers one row of the goal table: `row` (what the person does, as the table shows it)
+// should measure at most `limit`.
+bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit = GoalUnit::Milliseconds);
+// ... at most `factor` times `baseline`.
+bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor,
+          GoalUnit unit = GoalUnit::Milliseconds);
+
+// The older forms, for a time: the row is named after the benchmark.
+inline bool goalMilliseconds(const std::string& benchmark, double milliseconds) {
+    return goal(benchmark, {benchmark, {}}, milliseconds);
+}
+inline bool goalRelative(const std::string& benchmark, const std::string& baseline, double factor) {
+    return goal(benchmark, {benchmark, {}}, {baseline, {}}, factor);
+}
 
 // The median of timings a benchmark takes within one run (the one it reports).
 inline double medianOf(std::vector<double> times) {

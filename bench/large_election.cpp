@@ -30,6 +30,11 @@ core::EmployeeOvertimeRecord enteredEmployee(std::int64_t n, std::int64_t declar
     }
     record.set(Record::A1fer, 1);
     record.set(Record::Categoria, "D7");
+    // The rates in force (writeLargeElection's "Conprev.dat"), as the authorisation stored them.
+    record.set(Record::AliCpStato, core::Currency::fromRaw(238000));
+    record.set(Record::AliIrap, core::Currency::fromRaw(85000));
+    record.set(Record::AliCpDip, core::Currency::fromRaw(88000));
+    record.set(Record::AliFonCre, core::Currency::fromRaw(3500));
     return record;
 }
 

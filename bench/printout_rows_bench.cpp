@@ -1,7 +1,8 @@
 // The rows of the overtime printouts for a large election: building them from the employees'
 // records (IMPEGNO, DETERMINAZIONE, CONTRIBUTI, LIQUIDAZIONE PER RENDICONTO) beside the fill of the
-// same rows into the report database, which they should take no longer than. Each time is the
-// median of five repetitions.
+// same rows into the report database, which they should take no longer than, and in time linear
+// in the rows; the fill itself beside raw SQLite inserting the same rows in one transaction. Each
+// time is the median of five repetitions.
 #include "bench/data_root.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
@@ -14,11 +15,13 @@
 #include "testing/capturing_report_engine.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,10 +94,67 @@ void OvertimeRowsFill(benchmark::State& state, Printout printout) {
     }
 }
 
+// The same rows through SQLite's own interface, as the record set binds their values: one prepared
+// insert for each set of fields, bound and stepped per row, in one transaction.
+void insertRaw(sqlite3* connection, const std::vector<ReportRow>& rows) {
+    std::map<std::string, sqlite3_stmt*> inserts;
+    sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr);
+    for (const ReportRow& row : rows) {
+        std::string fields, places;
+        for (const auto& [field, value] : row) {
+            fields += (fields.empty() ? "" : ", ") + field;
+            places += places.empty() ? "?" : ", ?";
+        }
+        sqlite3_stmt*& insert = inserts[fields];
+        if (!insert)
+            sqlite3_prepare_v2(connection, ("INSERT INTO Tabella3 (" + fields + ") VALUES (" + places + ")").c_str(), -1,
+                               &insert, nullptr);
+        int index = 0;
+        for (const auto& [field, value] : row) {
+            ++index;
+            if (const auto* whole = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(insert, index, *whole);
+            else if (const auto* amount = std::get_if<core::Currency>(&value)) sqlite3_bind_int64(insert, index, amount->raw());
+            else if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(insert, index, *real);
+            else if (const auto* text = std::get_if<std::string>(&value))
+                sqlite3_bind_text(insert, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            else sqlite3_bind_null(insert, index);
+        }
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    for (const auto& [fields, insert] : inserts) sqlite3_finalize(insert);
+    sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void OvertimeRowsFillRawSqlite(benchmark::State& state, Printout printout) {
+    const bench::DataRoot root;
+    report::installShippedData(root.path());
+    const std::vector<ReportRow> rows = buildRows(printout, paidEmployees(state.range(0)));
+    const std::filesystem::path database = db::reportDatabasePath(root.path() / "Stampe");
+    // The file set up and open, as the record-set fill finds it.
+    db::RecordSet table(db::Database::open(database), "Tabella3");
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    timeMedian(
+        state, [] {}, [&] { insertRaw(connection, rows); },
+        [&] { sqlite3_exec(connection, "DELETE FROM Tabella3", nullptr, nullptr, nullptr); });
+    sqlite3_close(connection);
+}
+
 const bool goals = [] {
-    for (const char* name : {"Impegno", "Determinazione", "Contributi", "Liquidazione"})
-        bench::goalRelative(std::string("OvertimeRowsBuild/") + name + "/20000/iterations:1/manual_time",
-                            std::string("OvertimeRowsFill/") + name + "/20000/iterations:1/manual_time", 1.0);
+    for (const char* name : {"Impegno", "Determinazione", "Contributi", "Liquidazione"}) {
+        const std::string build = std::string("OvertimeRowsBuild/") + name;
+        const std::string fill = std::string("OvertimeRowsFill/") + name + "/20000/iterations:1/manual_time";
+        bench::goal("Overtime printout " + std::string(name) + ": table fill against raw SQLite", {fill, {}},
+                    {std::string("OvertimeRowsFillRawSqlite/") + name + "/20000/iterations:1/manual_time", {}}, 1.5);
+        bench::goal("Overtime printout " + std::string(name) + ": rows built against their fill",
+                    {build + "/20000/iterations:1/manual_time", {}}, {fill, {}}, 1.0);
+        // Linear: ten times the rows in at most ten times the time, with a fifth more for the noise.
+        bench::goal("Overtime printout " + std::string(name) + ": rows built, 20,000 against 10 x 2,000",
+                    {build + "/20000/iterations:1/manual_time", {}}, {build + "/2000/iterations:1/manual_time", {}},
+                    12.0);
+    }
     return true;
 }();
 
@@ -112,3 +172,7 @@ BENCHMARK_CAPTURE(OvertimeRowsFill, Impegno, Printout::Impegno)->Arg(20000)->Use
 BENCHMARK_CAPTURE(OvertimeRowsFill, Determinazione, Printout::Determinazione)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OvertimeRowsFill, Contributi, Printout::Contributi)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OvertimeRowsFill, Liquidazione, Printout::Liquidazione)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OvertimeRowsFillRawSqlite, Impegno, Printout::Impegno)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OvertimeRowsFillRawSqlite, Determinazione, Printout::Determinazione)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OvertimeRowsFillRawSqlite, Contributi, Printout::Contributi)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OvertimeRowsFillRawSqlite, Liquidazione, Printout::Liquidazione)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // A long report to PDF: 20,000 members of polling stations, about 480 pages, read from the report
-// table, laid out once and drawn page by page. Goal: at most 1 s; the ratio to the goal is printed.
+// table, laid out once and drawn page by page, with a portrait definition of the bench's own. The
+// engine alone: the clerk's "IMPEGNO" to PDF is judged in desktop_printouts_bench.cpp.
 #include "bench/data_root.h"
-#include "bench/goals.h"
 #include "bench/qt_application.h"
 #include "desktop/desktop_report_engine.h"
 #include "platform/db/binding.h"
@@ -13,15 +13,11 @@
 #include <QApplication>
 #include <QFile>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
-
-constexpr double kGoalSeconds = 1.0;
-
 
 class PdfBenchRoot : public bench::DataRoot {
 public:
@@ -69,19 +65,11 @@ void ReportToPdf(benchmark::State& state) {
     desktop::DesktopReportEngine& engine = *printing;
     // One run first: by the time a clerk prints, the program's windows have loaded the fonts.
     if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
         if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
     state.counters["pdf_kB"] = static_cast<double>(QFile(pdf).size()) / 1024;
-    state.counters["goal_s"] = kGoalSeconds;
-    state.counters["ratio_to_goal"] = seconds / static_cast<double>(state.iterations()) / kGoalSeconds;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-
-const bool goals = bench::goalMilliseconds("ReportToPdf/20000/iterations:3/repeats:5", kGoalSeconds * 1000);
 
 }  // namespace
 

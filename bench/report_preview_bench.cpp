@@ -2,10 +2,13 @@
 // the program) of 20,000 employees, read from the report tables as the printout fills them: to a
 // PDF file, and to the preview window until its first page is drawn, with what the process holds
 // in memory while the preview is open and once it is closed. Each time is the median of five runs.
+// The engine alone, from tables filled beforehand: the clerk's click is judged in
+// desktop_printouts_bench.cpp.
 #include "bench/data_root.h"
 #include "bench/goals.h"
 #include "bench/qt_application.h"
 #include "bench/large_election.h"
+#include "bench/resident_memory.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/report_preview.h"
 #include "desktop/report_preview_pages.h"
@@ -33,15 +36,7 @@ namespace {
 
 constexpr int kRepetitions = 5;
 
-
-// Resident memory of the process, in MB.
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
+using bench::residentMegabytes;
 
 // A data root whose report tables hold the commitment's rows, as the printouts form adds them.
 class CommitmentRoot : public bench::DataRoot {
@@ -129,11 +124,6 @@ void CommitmentPreviewFirstPage(benchmark::State& state) {
     state.counters["rss_closed_MB"] = closed;
 }
 
-const bool goals = [] {
-    bench::goalMilliseconds("CommitmentToPdf/20000/iterations:1/manual_time", 1000);
-    bench::goalMilliseconds("CommitmentPreviewFirstPage/20000/iterations:1/manual_time", 500);
-    return true;
-}();
 
 }  // namespace
 

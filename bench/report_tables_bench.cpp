@@ -162,8 +162,9 @@ void Tabella7AddRunRemove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-const bool goals =
-    bench::goalRelative("Tabella7FillRecordSet/20000/repeats:5", "Tabella7FillRawSqlite/20000/repeats:5", 1.5);
+const bool goals = bench::goal("Station members' table fill against raw SQLite (library call)",
+                               {"Tabella7FillRecordSet/20000/repeats:5", {}}, {"Tabella7FillRawSqlite/20000/repeats:5", {}},
+                               1.5);
 
 }  // namespace
 

@@ -128,9 +128,10 @@ void WriteRecordsOnceWithOneFlush(benchmark::State& state) {
 }
 BENCHMARK(WriteRecordsOnceWithOneFlush)->Arg(20000)->Arg(1)->Apply(repeated);
 
-const bool goals = bench::goalRelative("RevisionSalvaFirstEmployee/20000/repeats:5",
-                                       "WriteRecordsOnceWithOneFlush/20000/repeats:5", 2.0) &&
-                   bench::goalRelative("RevisionSalvaLastEmployee/20000/repeats:5", "WriteRecordsOnceWithOneFlush/1/repeats:5",
-                                       4.0);
+const bool goals =
+    bench::goal("Revision save of employee 1 (library call, no form)", {"RevisionSalvaFirstEmployee/20000/repeats:5", {}},
+                {"WriteRecordsOnceWithOneFlush/20000/repeats:5", {}}, 2.0) &&
+    bench::goal("Revision save of the last employee (library call, no form)",
+                {"RevisionSalvaLastEmployee/20000/repeats:5", {}}, {"WriteRecordsOnceWithOneFlush/1/repeats:5", {}}, 4.0);
 
 }  // namespace

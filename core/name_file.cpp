@@ -49,8 +49,9 @@ std::vector<std::string> readNames(RecordFile& file) {
 
 bool completeLastName(RecordFile& file) {
     const std::uint64_t length = file.length();
-    if (length % NameRecord::kSize == 0) return true;
     const std::int64_t last = recordCount(length, NameRecord::kSize);
+    // A tail shorter than half a name is no name: the next one is written over it.
+    if (static_cast<std::uint64_t>(last) * NameRecord::kSize <= length) return true;
     NameRecord record;
     const ReadResult read = file.read(last, record);
     if (read == ReadResult::Failed) return false;

@@ -19,7 +19,8 @@ std::vector<std::string> readNames(RecordFile& file);
 bool forEachName(RecordFile& file, const std::function<bool(std::int64_t, const std::string&)>& visit);
 
 // Writes the missing padding of a last name cut short, so that the next name written after it
-// never takes its place. True when the file ends on a whole record (now or already).
+// never takes its place. True when the file ends on a whole record (now or already) or on a tail
+// too short to count as a name, which the next name is written over.
 bool completeLastName(RecordFile& file);
 
 }  // namespace core

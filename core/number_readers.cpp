@@ -106,6 +106,17 @@ std::optional<DecimalDigits> readLocaleDecimal(std::string_view text) {
     return DecimalDigits::parse(ascii);
 }
 
+std::optional<DecimalDigits> readAmountDecimal(std::string_view text) {
+    // A point groups thousands only between two digits before the comma: "12..5", "1.,5" or
+    // "5." are a slip of the keys, not an amount.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '.') continue;
+        const bool between = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
+        if (!between || text.substr(0, i).find(',') != std::string_view::npos) return std::nullopt;
+    }
+    return readLocaleDecimal(text);
+}
+
 std::optional<double> readLocaleNumber(std::string_view text) {
     const auto value = readLocaleDecimal(text);
     return value ? value->toDouble() : std::nullopt;
@@ -118,9 +129,14 @@ std::optional<std::int16_t> toWholeNumber16(double value) { return toWhole<std::
 std::optional<std::int32_t> toWholeNumber32(double value) { return toWhole<std::int32_t>(DecimalDigits::fromDouble(value)); }
 
 std::optional<Currency> readCurrency(std::string_view text) {
-    const auto value = readLocaleDecimal(text);
+    const auto value = readAmountDecimal(text);
     if (!value) return std::nullopt;
     return Currency::fromDecimal(*value, Rounding::HalfToEven);
+}
+
+bool showsZeroAmount(std::string_view text) {
+    const auto amount = readCurrency(text);
+    return amount && *amount == Currency{};
 }
 
 }  // namespace core

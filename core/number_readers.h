@@ -25,6 +25,10 @@ inline double HourValue(std::string_view text) { return leadingNumber(text); }
 // nullopt for the empty text or anything else ("1.234,50" is 1234.5; "1.5" is 15).
 std::optional<DecimalDigits> readLocaleDecimal(std::string_view text);
 std::optional<double> readLocaleNumber(std::string_view text);
+// The text of an amount box read back as one amount: as readLocaleDecimal, but a "." stands only
+// between two digits before the decimal comma. "250,750,00", "12..5" or "1.,5" are no amount:
+// nullopt, as for the empty text, never 0 in their place.
+std::optional<DecimalDigits> readAmountDecimal(std::string_view text);
 
 // A text converted to a 16-bit (or 32-bit) whole number: read the Italian way and rounded halves
 // to even ("12,5" is 12, "13,5" is 14). Empty, not a number or out of range → nullopt, and the
@@ -44,9 +48,12 @@ void setWholeNumber16(Record& record, Int16Field field, std::string_view text) {
 std::optional<std::int16_t> toWholeNumber16(double value);
 std::optional<std::int32_t> toWholeNumber32(double value);
 
-// The text of an amount box read directly as currency, the Italian way, keeping up to four
-// decimals (a fifth decimal rounds halves to even). Empty or not a number → nullopt, never 0.
+// The text of an amount box read directly as currency by readAmountDecimal, keeping up to four
+// decimals (a fifth decimal rounds halves to even). Empty or not one amount → nullopt, never 0.
 // (Reading back through "##,##0.00", to two decimals, is AmountFormat::readBack.)
 std::optional<Currency> readCurrency(std::string_view text);
+// Whether a box shows the amount zero ("0,00", "0"): a click into it selects it whole, so that
+// what is typed replaces it.
+bool showsZeroAmount(std::string_view text);
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #include "core/number_readers.h"
+#include "core/number_writers.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,30 @@ TEST(CurrencyReaderTest, KeepsUpToFourDecimalsAndNeverInventsZero) {
     for (const auto& c : cases) EXPECT_EQ(core::readCurrency(c.text), Currency::fromRaw(c.raw)) << c.text;
     for (const char* text : {"", " ", "12a", "abc", "1.000.000.000.000.000"})
         EXPECT_FALSE(core::readCurrency(text)) << '"' << text << '"';
+}
+
+// What a slip of the keys leaves in an amount box (typing in front of "0,00", a doubled key) is no
+// amount: both amount readers refuse it, and the display leaves it as typed for the check to see.
+TEST(AmountReaderTest, ATextThatIsNotExactlyOneAmountIsRefusedNotTakenForAnother) {
+    for (const char* text : {"250,750,00", "40,50,00", "154154,00,", "12..5", "1.,5", "1,5.0", ".5", "5.", "1.234.",
+                             "12 5", "12,5a", "1.2,3,4"}) {
+        EXPECT_FALSE(core::readAmountDecimal(text)) << '"' << text << '"';
+        EXPECT_FALSE(core::readCurrency(text)) << '"' << text << '"';
+        EXPECT_FALSE(core::AmountFormat::readBack(text)) << '"' << text << '"';
+        EXPECT_EQ(core::AmountFormat::showText(text), text);
+        EXPECT_FALSE(core::showsZeroAmount(text)) << '"' << text << '"';
+    }
+    // The amounts the boxes show and the person types still read as before.
+    const struct { const char* text; std::int64_t raw; } amounts[] = {
+        {"250,75", 2507500}, {"1.234,50", 12345000}, {"154154,00", 1541540000}, {"2.500.000", 25000000000},
+        {"1.5", 150000}, {",5", 5000}, {"-3,20", -32000}, {" 40,5 ", 405000},
+    };
+    for (const auto& c : amounts) EXPECT_EQ(core::readCurrency(c.text), Currency::fromRaw(c.raw)) << c.text;
+}
+
+TEST(AmountReaderTest, AZeroAmountIsWhatTheBoxesShowForNothing) {
+    for (const char* text : {"0,00", "0", "0,0", " 0 ", "-0,00", "000"}) EXPECT_TRUE(core::showsZeroAmount(text)) << text;
+    for (const char* text : {"", "0,01", "10,00", "O", "0..0", "abc"}) EXPECT_FALSE(core::showsZeroAmount(text)) << text;
 }
 
 }  // namespace

@@ -83,10 +83,14 @@ std::string plainScientific(const DecimalDigits& value, int power) {
 
 std::string AmountFormat::show(Currency amount) { return layOut(amount.toDecimal(), kAmountLayout); }
 std::string AmountFormat::show(double amount) { return layOut(amount, kAmountLayout); }
-std::string AmountFormat::showText(std::string_view text) { return layOutText(text, kAmountLayout); }
+std::string AmountFormat::showText(std::string_view text) {
+    // A text that is not one amount stays as typed, for the check that refuses it.
+    const auto value = readAmountDecimal(text);
+    return value ? layOut(*value, kAmountLayout) : std::string(text);
+}
 
 std::optional<Currency> AmountFormat::readBack(std::string_view text) {
-    const auto value = readLocaleDecimal(text);
+    const auto value = readAmountDecimal(text);
     if (!value) return std::nullopt;
     return Currency::fromDecimal(*value, Rounding::HalfAwayFromZero, kAmountLayout.decimals);
 }

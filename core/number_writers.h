@@ -18,11 +18,12 @@ struct AmountFormat {
     // 0 → "0,00", 1234.5 → "1.234,50", -3.2 → "-3,20", 0.125 → "0,13".
     static std::string show(Currency amount);
     static std::string show(double amount);
-    // A text that reads as a number the Italian way is shown by the pattern ("16,375" → "16,38");
-    // any other text, the empty text included, is returned unchanged.
+    // A text that reads back as one amount is shown by the pattern ("16,375" → "16,38"); any other
+    // text ("12..5", "40,50,00", the empty text) is returned unchanged.
     static std::string showText(std::string_view text);
-    // The text read the Italian way and taken to two decimals as the pattern shows it
-    // ("16,375" → 16.38, "1.234,5" → 1234.50). Empty or not a number → nullopt, never 0.
+    // The text read back as one amount (readAmountDecimal) and taken to two decimals as the
+    // pattern shows it ("16,375" → 16.38, "1.234,5" → 1234.50). Empty or not one amount
+    // ("250,750,00", "12..5") → nullopt, never 0.
     static std::optional<Currency> readBack(std::string_view text);
     // A computed amount to two decimals, halves away from zero. The double form throws
     // CurrencyOverflow beyond the currency range.

@@ -37,7 +37,7 @@ Message cannotSaveMessage(std::string_view failure, std::string_view title) {
 }
 
 FirstRecord readFirstRecord(RecordFile& file, Bytes record, std::string& failure) {
-    if (!file.holdsData()) return FirstRecord::Empty;
+    if (file.recordCount() == 0) return FirstRecord::Empty;
     if (file.read(1, record) != ReadResult::Failed) return FirstRecord::Read;
     failure = describeFailure(file);
     return FirstRecord::Failed;

@@ -1,5 +1,6 @@
 #include "core/record_file.h"
 
+#include "core/file_create_fault.h"
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/save_journal.h"
@@ -13,10 +14,27 @@
 #include <utility>
 
 namespace core {
+namespace {
+
+FileCreateFaultHook createFaultHook = nullptr;
+
+// The injected failure of an open that may create `file`, when a hook is set.
+std::error_code createFault(const std::filesystem::path& file) { return createFaultHook ? createFaultHook(file) : std::error_code(); }
+
+bool partCounts(std::uint64_t part, std::size_t recordLength) { return 2 * part >= recordLength; }
+
+}  // namespace
+
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
     if (recordLength == 0) return 0;
     const std::uint64_t rest = length % recordLength;
-    return static_cast<std::int64_t>(length / recordLength + (2 * rest >= recordLength ? 1 : 0));
+    return static_cast<std::int64_t>(length / recordLength + (partCounts(rest, recordLength) ? 1 : 0));
+}
+
+std::size_t countedBytes(std::size_t present, std::size_t recordLength) {
+    if (recordLength == 0) return 0;
+    const std::size_t rest = present % recordLength;
+    return partCounts(rest, recordLength) ? present : present - rest;
 }
 
 RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesystem::path& relative,
@@ -28,8 +46,7 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
-    // A save the program could not finish is undone before anything reads its files.
-    recoverInterruptedSave();
+    if ((file.error_ = createFault(file.path_))) return file;
     int fd = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -91,16 +108,23 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
     std::memset(record.data(), 0, record.size());
     if (!checkRecord(n, record.size())) return ReadResult::Failed;
     const auto start = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
-    if (StagedSave* save = StagedSave::current(); save && save->touches(path_))
-        return save->read(path_, static_cast<std::uint64_t>(start), record) == record.size() ? ReadResult::Complete
-                                                                                             : ReadResult::PastEnd;
     std::size_t got = 0;
-    if (std::error_code error = readAt(fd_, record.data(), record.size(), static_cast<std::uint64_t>(start), got)) {
+    if (StagedSave* save = StagedSave::current(); save && save->touches(path_)) {
+        got = save->read(path_, static_cast<std::uint64_t>(start), record);
+    } else if (std::error_code error = readAt(fd_, record.data(), record.size(), static_cast<std::uint64_t>(start), got)) {
         error_ = error;
         std::memset(record.data(), 0, record.size());
         return ReadResult::Failed;
     }
-    return got == record.size() ? ReadResult::Complete : ReadResult::PastEnd;
+    if (got == record.size()) return ReadResult::Complete;
+    keepCounted(record, got);
+    return ReadResult::PastEnd;
+}
+
+std::size_t RecordFile::keepCounted(Bytes block, std::size_t got) const {
+    const std::size_t counted = countedBytes(got, recordLength_);
+    std::memset(block.data() + counted, 0, block.size() - counted);
+    return counted;
 }
 
 bool RecordFile::stagedInSave() const {
@@ -124,15 +148,14 @@ std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block
     }
     const auto start = static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
     if (StagedSave* save = StagedSave::current(); save && save->touches(path_))
-        return save->read(path_, static_cast<std::uint64_t>(start), block);
+        return keepCounted(block, save->read(path_, static_cast<std::uint64_t>(start), block));
     std::size_t got = 0;
     if (std::error_code error = readAt(fd_, block.data(), block.size(), static_cast<std::uint64_t>(start), got)) {
         error_ = error;
         std::memset(block.data(), 0, block.size());
         return std::nullopt;
     }
-    std::memset(block.data() + got, 0, block.size() - got);
-    return got;
+    return keepCounted(block, got);
 }
 
 bool RecordFile::write(std::int64_t n, ConstBytes record) {
@@ -152,5 +175,7 @@ bool RecordFile::write(std::int64_t n, ConstBytes record) {
     if (!error_) error_ = single.commit();
     return !error_;
 }
+
+void setFileCreateFaultHook(FileCreateFaultHook hook) { createFaultHook = hook; }
 
 }  // namespace core

@@ -18,15 +18,20 @@ namespace core {
 
 // The one way the program turns a file length into a number of records: the length divided by
 // the record length, rounded to the nearest whole number. A trailing part of half a record or more
-// is a record (read with zeros past the end, completed when written); a shorter one is not: an
-// append writes over it, a rewrite of the whole file drops it, a write in place leaves it alone.
+// is a record (read with zeros past the end, completed when written); a shorter one is not: a read
+// finds nothing there, an append writes over it, a rewrite of the whole file drops it, a write in
+// place leaves it alone.
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
+// Of `present` bytes read from the start of a record onwards, those that belong to records the
+// count holds: a trailing part shorter than half a record is no record and reads as nothing.
+std::size_t countedBytes(std::size_t present, std::size_t recordLength);
 // "length / record length is 0" only for an empty file: a torn record still counts as data.
 constexpr bool holdsData(std::uint64_t length) { return length > 0; }
 
 enum class ReadResult {
     Complete,  // the whole record was in the file
-    PastEnd,   // the record lies wholly or partly past the end: the missing bytes read as zeros
+    PastEnd,   // the record lies wholly or partly past the end: the missing bytes read as zeros, and
+               // a record past the count (a trailing part shorter than half a record) reads as zeros
     Failed,    // the file is not open, the record number or size is wrong, or the read failed
 };
 
@@ -103,6 +108,9 @@ private:
     // Records from `first` into `block` (a whole number of records, zeros past what was read); the bytes read,
     // or no value, with error() set, when the read failed.
     std::optional<std::size_t> readBlock(std::int64_t first, Bytes block);
+    // Zeros in `block` (read from the start of a record) past the `got` bytes that belong to
+    // counted records; returns how many do.
+    std::size_t keepCounted(Bytes block, std::size_t got) const;
 
     int fd_ = -1;
     std::filesystem::path path_;

@@ -113,6 +113,50 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndSaysSo) {
     EXPECT_EQ(readRaw("x.dat").size(), 6u);  // reading never lengthens the file
 }
 
+// A trailing part shorter than half a record is no record: every read of it finds nothing, on
+// disk and inside a save that staged the file, one record at a time and in a walk.
+TEST_F(RecordFileTest, APartShorterThanHalfARecordReadsAsNothing) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t recordLength;
+        std::int64_t record;
+    } cases[] = {
+        {"a stray byte after a record", "\x01\x02\x03\x04\x05"s, 4, 2},
+        {"a file of one short part", "\x09"s, 4, 1},
+        {"37 bytes of a file of 86-byte records", std::string(37, '\xA7'), 86, 1},
+        {"12 bytes of a file of 60-byte names", "Verdi Lucia "s, 60, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw("x.dat", c.bytes);
+        auto file = core::RecordFile::open(dir_, "x.dat", c.recordLength);
+        ASSERT_EQ(file.recordCount(), c.record - 1);
+        const std::vector<std::uint8_t> zeros(c.recordLength);
+        std::vector<std::uint8_t> record(c.recordLength, 0xEE);
+        EXPECT_EQ(file.read(c.record, record), core::ReadResult::PastEnd);
+        EXPECT_EQ(record, zeros);
+        std::int64_t walked = 0;
+        file.forEachRecord(c.record, c.record + 1, [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
+            ++walked;
+            EXPECT_EQ(result, core::ReadResult::PastEnd);
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), zeros.begin(), zeros.end()));
+            return true;
+        });
+        EXPECT_EQ(walked, 2);
+        {
+            // A save that staged the file, left unstored, reads it alike.
+            core::SaveTransaction save;
+            ASSERT_FALSE(core::StagedSave::current()->resize(file.path(), c.bytes.size()));
+            ASSERT_TRUE(core::StagedSave::current()->touches(file.path()));
+            std::fill(record.begin(), record.end(), 0xEE);
+            EXPECT_EQ(file.read(c.record, record), core::ReadResult::PastEnd);
+            EXPECT_EQ(record, zeros);
+        }
+        EXPECT_EQ(readRaw("x.dat"), c.bytes);  // nothing was stored
+    }
+}
+
 TEST_F(RecordFileTest, WritesRejectBadRecordNumbersAndSizes) {
     auto file = core::RecordFile::open(dir_, "x.dat", 4);
     Pair p;
@@ -298,14 +342,19 @@ TEST_F(RecordFileTest, PatchKeepsEveryByteItDoesNotOwn) {
     EXPECT_EQ(readRaw("Meirin.tvd"), expected);
 }
 
+// A record the file does not hold, missing or no more than stray bytes, is patched from zeros:
+// nothing of the stray bytes is carried over.
 TEST_F(RecordFileTest, PatchOfAMissingRecordStartsFromZeros) {
     using core::OvertimeControlRecord;
-    auto file = core::RecordFile::open(dir_, "Meirin.tvd", OvertimeControlRecord::kSize);
-    ASSERT_TRUE(core::patchRecord<OvertimeControlRecord>(
-        file, 1, [](OvertimeControlRecord& r) { r.set(r.Mensile2, 240); }));
-    std::string expected(86, '\0');
-    expected.replace(32, 2, "\xF0\x00"s);
-    EXPECT_EQ(readRaw("Meirin.tvd"), expected);
+    for (const std::string& before : {""s, std::string(37, '\xA7')}) {
+        writeRaw("Meirin.tvd", before);
+        auto file = core::RecordFile::open(dir_, "Meirin.tvd", OvertimeControlRecord::kSize);
+        ASSERT_TRUE(core::patchRecord<OvertimeControlRecord>(
+            file, 1, [](OvertimeControlRecord& r) { r.set(r.Mensile2, 240); }));
+        std::string expected(86, '\0');
+        expected.replace(32, 2, "\xF0\x00"s);
+        EXPECT_EQ(readRaw("Meirin.tvd"), expected) << before.size();
+    }
 
     auto closed = core::RecordFile::open(dir_, "Nope/Meirin.tvd", OvertimeControlRecord::kSize);
     bool patched = false;

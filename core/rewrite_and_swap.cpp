@@ -51,12 +51,10 @@ std::size_t RewriteAndSwap::recordCount(std::size_t target) const {
 Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
     const Pending& p = pending_.at(target);
     Record result(p.target.recordLength, 0);
-    if (number == 0) return result;
+    if (number == 0 || number > recordCount(target)) return result;
     const std::size_t start = (number - 1) * p.target.recordLength;
-    if (start < p.original.size()) {
-        const std::size_t available = std::min(result.size(), p.original.size() - start);
-        std::copy_n(p.original.begin() + static_cast<std::ptrdiff_t>(start), available, result.begin());
-    }
+    const std::size_t available = std::min(result.size(), p.original.size() - start);
+    std::copy_n(p.original.begin() + static_cast<std::ptrdiff_t>(start), available, result.begin());
     return result;
 }
 

@@ -41,7 +41,7 @@ public:
     // Records of the original target by the one count rule (record_file.h); a part-record that
     // counts reads with zeros past its end.
     std::size_t recordCount(std::size_t target) const;
-    // Record `number` (from 1) of the original target; past the end it is all zeros.
+    // Record `number` (from 1) of the original target; past the count it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);

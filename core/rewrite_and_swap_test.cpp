@@ -168,7 +168,7 @@ TEST_F(RewriteAndSwapTest, ARenameFailingPartWayPutsBackTheFilesAlreadyReplaced)
 }
 
 // A rewrite of the whole file counts records by the one rule: a part-record of half a record or
-// more is a record, completed with zeros; a shorter one is dropped.
+// more is a record, completed with zeros; a shorter one is dropped, and read it is nothing.
 TEST_F(RewriteAndSwapTest, ARewriteCountsAPartRecordOfHalfOrMoreAndDropsAShorterOne) {
     const struct { std::string before; std::size_t count; std::string after; } cases[] = {
         {"1aaa2bbb3", 2, "1AAA2BBB"},
@@ -180,6 +180,7 @@ TEST_F(RewriteAndSwapTest, ARewriteCountsAPartRecordOfHalfOrMoreAndDropsAShorter
         core::RewriteAndSwap rewrite({target()});
         ASSERT_FALSE(rewrite.error());
         ASSERT_EQ(rewrite.recordCount(0), c.count) << c.before;
+        EXPECT_EQ(rewrite.record(0, c.count + 1), core::Record(4, 0)) << c.before;
         for (std::size_t r = 1; r <= c.count; ++r) {
             core::Record record = rewrite.record(0, r);
             for (std::uint8_t& b : record) b = static_cast<std::uint8_t>(std::toupper(b));

@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/save_journal_file.h"
+#include "core/save_recovery.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -171,15 +172,9 @@ private:
     int fd_;
 };
 
-std::error_code clearJournal(const fs::path& journal) {
-    const OpenFile file(::open(journal.c_str(), O_WRONLY | O_CLOEXEC));
-    if (!file.isOpen()) return errno == ENOENT ? std::error_code() : lastSystemError();
-    return clearJournal(file.get(), journal);
-}
-
 // Whether the journal holds a save to look at; false for a missing or wiped journal, or a folder.
 bool journalMarked(const fs::path& journal) {
-    const OpenFile file(::open(journal.c_str(), O_RDONLY | O_CLOEXEC));
+    const OpenFile file(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     std::uint8_t mark[8] = {};
     std::size_t got = 0;
     return file.isOpen() && !readAt(file.get(), mark, sizeof mark, 0, got) && journal::marked(mark, got);
@@ -567,6 +562,7 @@ std::uint64_t StagedSave::length(const fs::path& file) const {
 
 std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes out) {
     const File* staged = find(file);
+    if (out.empty()) return 0;
     if (!staged || offset >= staged->length) {
         std::memset(out.data(), 0, out.size());
         return 0;
@@ -600,7 +596,8 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
 
 std::error_code StagedSave::store() {
     if (error_) return error_;
-    const fs::path root = dataRoot().lexically_normal();
+    fs::path root = dataRoot().lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
 
     // The journal: for each file that changes, the old bytes of the ranges that change and
     // whatever lay past the bytes kept on disk, with the fingerprint of its new content.
@@ -618,8 +615,15 @@ std::error_code StagedSave::store() {
             ++it;
         }
         if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
-        journalWriter.beginFile(fs::path(key).lexically_relative(root).string(), f.existed, f.originalLength, f.length,
-                                f.keptOnDisk);
+        // What identifies the file, so that a later start changes only this very file.
+        struct stat identity {};
+        if (f.existed && ::fstat(f.fd, &identity) != 0) {
+            fail(lastSystemError(), f.path);
+            return error_;
+        }
+        journalWriter.beginFile(fs::path(key).lexically_relative(root).string(), f.existed,
+                                static_cast<std::uint64_t>(identity.st_dev), static_cast<std::uint64_t>(identity.st_ino),
+                                f.originalLength, f.length, f.keptOnDisk);
         journal::Fingerprint fingerprint;
         for (auto& [index, page] : f.pages) {
             const std::uint64_t start = index * kPage;
@@ -669,27 +673,34 @@ std::error_code StagedSave::store() {
     }
     const std::vector<std::uint8_t>& journalBytes = journalWriter.finish();
 
-    // 1. The journal, flushed before any file changes (with its folder when it is new). A journal
-    // that cannot be written stops the save with every file untouched; it is told as the save of
-    // the first file.
+    // 1. The journal, flushed before any file changes (with its folder when it is new): its head
+    // and body at the start, its completion mark as the last bytes of the file, one flush for all.
+    // A journal that cannot be written stops the save with every file untouched; it is told as the
+    // save of the first file.
+    const std::vector<std::uint8_t> completionMark = journalWriter.completionMark();
     const fs::path journal = root / kJournalName;
-    OpenFile journalFile(::open(journal.c_str(), O_WRONLY | O_CLOEXEC));
+    OpenFile journalFile(::open(journal.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     const bool made = !journalFile.isOpen() && errno == ENOENT;
     if (made) {
         std::error_code ignored;
         fs::create_directories(root, ignored);
-        journalFile.reset(::open(journal.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        journalFile.reset(::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     }
     {
         std::error_code error = journalFile.isOpen() ? std::error_code() : lastSystemError();
         struct stat st {};
         if (!error && ::fstat(journalFile.get(), &st) != 0) error = lastSystemError();
-        if (!error) error = step(SaveStep::JournalWrite, journal);
-        if (!error) error = writeAt(journalFile.get(), journalBytes.data(), journalBytes.size(), 0);
+        if (!error && !S_ISREG(st.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
         // The file keeps the length of the longest journal written into it, within a bound.
-        if (!error && static_cast<std::uint64_t>(st.st_size) > journalBytes.size() + kJournalSlack &&
-            ::ftruncate(journalFile.get(), static_cast<off_t>(journalBytes.size())) != 0)
-            error = lastSystemError();
+        const std::uint64_t needed = journalBytes.size() + completionMark.size();
+        std::uint64_t fileLength = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), needed);
+        if (!error) error = step(SaveStep::JournalWrite, journal);
+        if (!error && fileLength > needed + kJournalSlack) {
+            if (::ftruncate(journalFile.get(), static_cast<off_t>(needed)) != 0) error = lastSystemError();
+            fileLength = needed;
+        }
+        if (!error) error = writeAt(journalFile.get(), journalBytes.data(), journalBytes.size(), 0);
+        if (!error) error = writeAt(journalFile.get(), completionMark.data(), completionMark.size(), fileLength - completionMark.size());
         if (!error) error = step(SaveStep::JournalFlush, journal);
         if (!error && ::fdatasync(journalFile.get()) != 0) error = lastSystemError();
         if (!error && made) error = flushFolderStep(root);
@@ -700,12 +711,14 @@ std::error_code StagedSave::store() {
             return error_;
         }
     }
-    // A failure from here on puts every file back at once, from the journal just written.
+    // A failure from here on puts every file back at once, from the journal just written; should
+    // that fail too, the journal stays for the next start.
     const auto undo = [&](std::error_code error, const fs::path& file) {
         fail(error, file);
-        fs::path ignored;
-        if (const auto entries = journal::read(journalBytes); entries && !journal::playBack(root, *entries, ignored))
-            clearJournal(journalFile.get(), journal);
+        std::vector<std::uint8_t> written = journalBytes;
+        written.insert(written.end(), completionMark.begin(), completionMark.end());
+        const journal::Inspection inspection = journal::inspect(written);
+        if (undoJournalledSave(root, inspection.entries).empty()) clearJournal(journalFile.get(), journal);
         return error_;
     };
 
@@ -747,7 +760,12 @@ std::error_code StagedSave::store() {
         }
         if (!error) error = step(SaveStep::FileFlush, f->path);
         if (!error && ::fdatasync(f->fd) != 0) error = lastSystemError();
-        if (!f->existed || f->originalLength == 0) newEntries.insert(f->path.parent_path());
+        // A file new to its folder: the folders from its own up to the data root are flushed, the
+        // ones a first save into a new election made among them.
+        if (!f->existed || f->originalLength == 0)
+            for (fs::path folder = f->path.parent_path(); folder.has_relative_path() && newEntries.insert(folder).second;
+                 folder = folder.parent_path())
+                if (folder == root) break;
         if (error) return undo(error, f->path);
     }
     for (const fs::path& folder : newEntries)
@@ -769,7 +787,6 @@ SaveTransaction::SaveTransaction() {
         return;
     }
     staged_ = std::make_unique<StagedSave>();
-    if (std::error_code error = recoverInterruptedSave(true)) staged_->fail(error, saveJournalPath());
     currentSave = this;
 }
 
@@ -802,31 +819,8 @@ fs::path saveJournalPath() { return dataRoot() / kJournalName; }
 
 bool saveJournalPending() { return journalMarked(saveJournalPath()); }
 
-std::error_code recoverInterruptedSave(bool always) {
-    static std::string recoveredRoot;
-    const fs::path root = dataRoot().lexically_normal();
-    if (!always && recoveredRoot == root.string()) return {};
-    const fs::path journal = root / kJournalName;
-    // A wiped journal undoes nothing; a folder standing at its name is no journal, and the next
-    // save fails to write its own.
-    if (!journalMarked(journal)) {
-        recoveredRoot = root.string();
-        return {};
-    }
-    std::vector<std::uint8_t> bytes;
-    if (std::error_code error = readWholeFile(journal, bytes)) return error;
-    // A journal not wholly written means no file was touched yet; one whose files already hold
-    // what their save stored was only left unwiped.
-    if (const std::optional<std::vector<journal::Entry>> entries = journal::read(bytes);
-        entries && !journal::alreadyStored(root, *entries)) {
-        fs::path failed;
-        if (std::error_code error = journal::playBack(root, *entries, failed)) return error;
-    }
-    if (std::error_code error = clearJournal(journal)) return error;
-    recoveredRoot = root.string();
-    return {};
-}
-
 void setSaveFaultHook(SaveFaultHook hook) { faultHook = hook; }
+
+std::error_code saveFaultAt(SaveStep what, const fs::path& file) { return step(what, file); }
 
 }  // namespace core

@@ -6,17 +6,16 @@
 // While a save is open, record writes are only staged in memory, and reads of the files it touches
 // see the staged bytes. Commit then:
 //   1. writes the journal (the old bytes of every part of a file about to change, each file's old
-//      and new length, which files did not exist, a fingerprint of each file's new content) into
-//      the data root and flushes it (and its folder, the first time);
-//   2. writes the changes into the files and flushes each of them: from here the save is stored;
+//      and new length and identity, which files did not exist, a fingerprint of each file's new
+//      content) into the data root and flushes it (and its folder, the first time);
+//   2. writes the changes into the files and flushes each of them, and the folders up to the data
+//      root of a file new to its folder: from here the save is stored;
 //   3. wipes the journal's mark, with no flush: the file stays, with its length, so that the next
 //      save's journal changes no size and no folder.
-// A marked journal found later (the program was killed, the power went) is looked at before
-// anything reads the files: when every file it names already holds the new content it fingerprints,
-// the save was stored and only the wipe was lost; otherwise every file goes back to what it was
-// before that save. A journal that was not wholly written means no file was touched yet, and is
-// simply wiped.
+// What the next start does with a journal still marked is in save_recovery.h; docs/saving.md
+// tells the whole of it.
 #include "core/record_bytes.h"
+#include "core/save_recovery.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -142,17 +141,14 @@ std::filesystem::path saveJournalPath();
 // True while the journal is marked: a save is being stored, or one was left without its wipe.
 bool saveJournalPending();
 
-// Plays back a journal left by a save that did not finish, before anything reads the files; a
-// torn journal, or one whose save was stored, is wiped. Runs once a data root in each process unless `always`; a save opening
-// checks again. Returns the failure of a play-back that could not be completed (the journal then
-// stays, to be played back at the next start).
-std::error_code recoverInterruptedSave(bool always = false);
-
 // For tests of interrupted saves: called before every step that changes the disk; a non-zero
 // error makes that step fail as the system would (a full disk), and a test may end the process
 // there. `Stored` only tells that a save has just been stored whole (its answer is not used).
 enum class SaveStep { JournalWrite, JournalFlush, FileWrite, FileResize, FileFlush, FolderFlush, JournalRemove, Stored };
 using SaveFaultHook = std::error_code (*)(SaveStep step, const std::filesystem::path& file);
 void setSaveFaultHook(SaveFaultHook hook);
+// What the hook says of a step about to be taken (no error without a hook); the start's recovery
+// calls it too, before each of its writes and flushes.
+std::error_code saveFaultAt(SaveStep step, const std::filesystem::path& file);
 
 }  // namespace core

@@ -1,20 +1,21 @@
 #include "core/save_journal_file.h"
 
-#include "core/file_io.h"
-
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <set>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <optional>
+#include <random>
 
 namespace core::journal {
 namespace {
 
 constexpr std::uint8_t kMarkFirst[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '1'};
-constexpr std::uint8_t kMark[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '2'};
+constexpr std::uint8_t kMarkSecond[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '2'};
+constexpr std::uint8_t kMark[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '3'};
+constexpr std::uint8_t kDone[8] = {'B', 'O', 'R', 'V', 'D', 'O', 'N', 'E'};
+// The head and the completion mark: their mark, the journal's number, where the body ends, the
+// body's checksum, their own checksum.
+constexpr std::size_t kHeadSize = 40;
+static_assert(kHeadSize == kCompletionMarkSize);
 
 std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
     hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
@@ -85,26 +86,37 @@ std::size_t varint(std::uint8_t* out, std::uint64_t v) {
     return n;
 }
 
-// A file the journal names: only a plain path below the data root, never one that climbs out.
-std::optional<fs::path> journalledFile(const fs::path& root, const std::string& relative) {
-    const fs::path path(relative);
-    if (relative.empty() || path.is_absolute()) return std::nullopt;
-    for (const fs::path& part : path)
-        if (part == ".." || part == ".") return std::nullopt;
-    return root / path;
+bool startsWith(const std::uint8_t* data, std::size_t size, const std::uint8_t (&mark)[8]) {
+    return size >= 8 && std::equal(std::begin(mark), std::end(mark), data);
 }
 
-// The fingerprint of what `content` holds where the save's new bytes go (see Writer).
-std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>& content) {
-    Fingerprint print;
-    const auto add = [&](std::uint64_t from, std::uint64_t to) {
-        to = std::min<std::uint64_t>(to, content.size());
-        if (from < to) print.add(ConstBytes(content.data() + from, static_cast<std::size_t>(to - from)));
-    };
-    for (const Extent& extent : entry.extents)
-        if (extent.offset < entry.wholeFrom) add(extent.offset, std::min(extent.offset + extent.bytes.size(), entry.wholeFrom));
-    add(entry.wholeFrom, entry.finalLength);
-    return print.value();
+// The body's checksum, tied to the journal's number so that a body left by another journal never
+// matches this one's head or mark.
+std::uint64_t bodyChecksum(const std::uint8_t* body, std::size_t size, std::uint64_t number) {
+    return mix(checksum(body, size), number);
+}
+
+// A head or a completion mark that checks out.
+struct Frame {
+    std::uint64_t number = 0;
+    std::uint64_t bodyEnd = 0;
+    std::uint64_t bodyChecksum = 0;
+};
+std::optional<Frame> frameAt(const std::vector<std::uint8_t>& bytes, std::size_t at, const std::uint8_t (&mark)[8]) {
+    if (at > bytes.size() || bytes.size() - at < kHeadSize || !startsWith(bytes.data() + at, 8, mark)) return std::nullopt;
+    if (storedU64(bytes, at + 32) != checksum(bytes.data() + at, 32)) return std::nullopt;
+    Frame frame{storedU64(bytes, at + 8), storedU64(bytes, at + 16), storedU64(bytes, at + 24)};
+    if (frame.bodyEnd < kHeadSize || frame.bodyEnd > bytes.size() - kCompletionMarkSize) return std::nullopt;
+    return frame;
+}
+
+std::vector<std::uint8_t> frame(const std::uint8_t (&mark)[8], std::uint64_t number, std::uint64_t bodyEnd, std::uint64_t sum) {
+    std::vector<std::uint8_t> out(mark, mark + 8);
+    for (const std::uint64_t v : {number, bodyEnd, sum})
+        for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    const std::uint64_t own = checksum(out.data(), out.size());
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(own >> (8 * i)));
+    return out;
 }
 
 // A run of extents of one size at one stride, from `offset` (see the layout); the offset of its
@@ -128,6 +140,76 @@ std::uint64_t readRun(Cursor& in, std::uint64_t offset, std::vector<Extent>& ext
         extents.push_back({offset + k * stride, std::vector<std::uint8_t>(old, old + size)});
     return offset + (count - 1) * stride;
 }
+
+// Reads the files of a body; `layout` is 1, 2 or 3. Nothing when a field runs past the end.
+std::optional<std::vector<Entry>> readBody(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t end, int layout) {
+    Cursor in(bytes, at, end);
+    std::vector<Entry> entries;
+    const std::uint32_t count = in.u32();
+    for (std::uint32_t i = 0; in.ok() && i < count; ++i) {
+        Entry entry;
+        const std::uint32_t pathLength = in.u32();
+        if (const std::uint8_t* path = in.bytes(pathLength)) entry.relativePath.assign(path, path + pathLength);
+        if (const std::uint8_t* existed = in.bytes(1)) entry.existed = *existed != 0;
+        if (layout >= 3) {
+            entry.device = in.u64();
+            entry.inode = in.u64();
+            entry.identified = entry.existed;
+        }
+        entry.originalLength = in.u64();
+        if (layout >= 2) {
+            entry.fingerprinted = true;
+            entry.finalLength = in.u64();
+            entry.wholeFrom = in.u64();
+            entry.fingerprint = in.u64();
+        }
+        const std::uint32_t extents = in.u32();
+        std::uint64_t offset = 0;
+        for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
+            Extent extent;
+            if (layout == 1) {
+                extent.offset = in.u64();
+            } else {
+                offset += in.varint();
+                extent.offset = offset;
+            }
+            const std::uint64_t size = layout == 1 ? in.u64() : in.varint();
+            if (size == 0 && layout != 1) {
+                offset = readRun(in, offset, entry.extents);
+                continue;
+            }
+            if (const std::uint8_t* old = in.bytes(size)) extent.bytes.assign(old, old + size);
+            entry.extents.push_back(std::move(extent));
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (!in.atEnd()) return std::nullopt;
+    return entries;
+}
+
+// The earlier layouts: the checksum after the body, which either ends the file (the first) or
+// stands where the length after the mark says (the second). Anything that does not check out was
+// not wholly written.
+Inspection inspectEarlier(const std::vector<std::uint8_t>& journal, int layout) {
+    Inspection result;
+    result.state = Inspection::State::Torn;
+    if (journal.size() < 8 + 8 + 4 + 8) return result;
+    std::size_t body = journal.size() - 8;
+    std::size_t at = 8;
+    if (layout == 2) {
+        const std::uint64_t length = storedU64(journal, at);
+        if (length < 8 + 8 + 4 || length > journal.size() - 8) return result;
+        body = static_cast<std::size_t>(length);
+        at += 8;
+    }
+    if (storedU64(journal, body) != checksum(journal.data(), body)) return result;
+    if (auto entries = readBody(journal, at, body, layout)) {
+        result.state = Inspection::State::Whole;
+        result.entries = std::move(*entries);
+    }
+    return result;
+}
+
 
 }  // namespace
 
@@ -174,19 +256,23 @@ std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
 // ---- writing ----
 
 Writer::Writer() {
+    static std::mt19937_64 draw{std::random_device{}()};
+    do number_ = draw();
+    while (number_ == 0);
     bytes_.reserve(1 << 16);
-    bytes_.insert(bytes_.end(), std::begin(kMark), std::end(kMark));
-    putU64(0);  // the length before the checksum
+    bytes_.resize(kHeadSize);  // the head, once the body is known
     putU32(0);  // the count of files
 }
 
-void Writer::beginFile(const std::string& relativePath, bool existed, std::uint64_t originalLength,
-                       std::uint64_t finalLength, std::uint64_t wholeFrom) {
+void Writer::beginFile(const std::string& relativePath, bool existed, std::uint64_t device, std::uint64_t inode,
+                       std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom) {
     ++files_;
     extents_ = 0;
     putU32(static_cast<std::uint32_t>(relativePath.size()));
     bytes_.insert(bytes_.end(), relativePath.begin(), relativePath.end());
     bytes_.push_back(existed ? 1 : 0);
+    putU64(device);
+    putU64(inode);
     putU64(originalLength);
     putU64(finalLength);
     putU64(wholeFrom);
@@ -265,10 +351,16 @@ void Writer::endFile(std::uint64_t fingerprint) {
 }
 
 std::vector<std::uint8_t>& Writer::finish() {
-    patchU64(sizeof kMark, bytes_.size());
-    patchU32(sizeof kMark + 8, files_);
-    putU64(checksum(bytes_.data(), bytes_.size()));
+    patchU32(kHeadSize, files_);
+    const std::uint64_t sum = bodyChecksum(bytes_.data() + kHeadSize, bytes_.size() - kHeadSize, number_);
+    const std::vector<std::uint8_t> head = frame(kMark, number_, bytes_.size(), sum);
+    std::copy(head.begin(), head.end(), bytes_.begin());
     return bytes_;
+}
+
+std::vector<std::uint8_t> Writer::completionMark() const {
+    std::vector<std::uint8_t> done = frame(kDone, storedU64(bytes_, 8), storedU64(bytes_, 16), storedU64(bytes_, 24));
+    return done;
 }
 
 void Writer::putU32(std::uint32_t v) {
@@ -287,103 +379,79 @@ void Writer::patchU64(std::size_t at, std::uint64_t v) {
 // ---- reading ----
 
 bool marked(const std::uint8_t* data, std::size_t size) {
-    return size >= sizeof kMark &&
-           (std::equal(std::begin(kMark), std::end(kMark), data) || std::equal(std::begin(kMarkFirst), std::end(kMarkFirst), data));
+    if (size < 8) return false;
+    for (std::size_t i = 0; i < 8; ++i)
+        if (data[i] != 0) return true;
+    return false;
 }
 
-std::optional<std::vector<Entry>> read(const std::vector<std::uint8_t>& journal) {
-    if (!marked(journal.data(), journal.size()) || journal.size() < sizeof kMark + 8 + 4 + 8) return std::nullopt;
-    const bool first = std::equal(std::begin(kMarkFirst), std::end(kMarkFirst), journal.begin());
-    // The first layout ends with its checksum; this one says where the checksum stands.
-    std::size_t body = journal.size() - 8;
-    std::size_t at = sizeof kMark;
-    if (!first) {
-        const std::uint64_t length = storedU64(journal, at);
-        if (length < sizeof kMark + 8 + 4 || length > journal.size() - 8) return std::nullopt;
-        body = static_cast<std::size_t>(length);
-        at += 8;
-    }
-    if (storedU64(journal, body) != checksum(journal.data(), body)) return std::nullopt;
+// A head and a completion mark that agree, over a body whose checksum fails, can only be a journal
+// damaged after it was wholly written: a torn one lacks the mark of its own number. A body that
+// checks out against either of them is whole (a flipped byte in the head or the mark spoils only
+// that one).
+Inspection inspect(const std::vector<std::uint8_t>& journal) {
+    Inspection result;
+    if (!marked(journal.data(), journal.size())) return result;
+    if (startsWith(journal.data(), journal.size(), kMarkFirst)) return inspectEarlier(journal, 1);
+    if (startsWith(journal.data(), journal.size(), kMarkSecond)) return inspectEarlier(journal, 2);
 
-    Cursor in(journal, at, body);
-    std::vector<Entry> entries;
-    const std::uint32_t count = in.u32();
-    for (std::uint32_t i = 0; in.ok() && i < count; ++i) {
-        Entry entry;
-        const std::uint32_t pathLength = in.u32();
-        if (const std::uint8_t* path = in.bytes(pathLength)) entry.relativePath.assign(path, path + pathLength);
-        if (const std::uint8_t* existed = in.bytes(1)) entry.existed = *existed != 0;
-        entry.originalLength = in.u64();
-        if (!first) {
-            entry.fingerprinted = true;
-            entry.finalLength = in.u64();
-            entry.wholeFrom = in.u64();
-            entry.fingerprint = in.u64();
+    const std::optional<Frame> head = frameAt(journal, 0, kMark);
+    const std::optional<Frame> done =
+        journal.size() >= kCompletionMarkSize ? frameAt(journal, journal.size() - kCompletionMarkSize, kDone) : std::nullopt;
+    const auto bodyHolds = [&](const Frame& frame) {
+        return bodyChecksum(journal.data() + kHeadSize, static_cast<std::size_t>(frame.bodyEnd) - kHeadSize, frame.number) ==
+               frame.bodyChecksum;
+    };
+    std::optional<Frame> trusted;
+    if (head && bodyHolds(*head)) trusted = head;
+    else if (done && bodyHolds(*done)) trusted = done;
+    if (trusted) {
+        if (auto entries = readBody(journal, kHeadSize, static_cast<std::size_t>(trusted->bodyEnd), 3)) {
+            result.state = Inspection::State::Whole;
+            result.entries = std::move(*entries);
+            return result;
         }
-        const std::uint32_t extents = in.u32();
-        std::uint64_t offset = 0;
-        for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
-            Extent extent;
-            if (first) {
-                extent.offset = in.u64();
-            } else {
-                offset += in.varint();
-                extent.offset = offset;
-            }
-            const std::uint64_t size = first ? in.u64() : in.varint();
-            if (size == 0 && !first) {
-                offset = readRun(in, offset, entry.extents);
-                continue;
-            }
-            if (const std::uint8_t* old = in.bytes(size)) extent.bytes.assign(old, old + size);
-            entry.extents.push_back(std::move(extent));
-        }
-        entries.push_back(std::move(entry));
     }
-    if (!in.atEnd()) return std::nullopt;
-    return entries;
+    if (head && done && head->number == done->number && head->bodyEnd == done->bodyEnd && head->bodyChecksum == done->bodyChecksum) {
+        result.state = Inspection::State::Damaged;
+        // The paths it seems to name, read leniently, for telling which files may be half-saved.
+        Cursor in(journal, kHeadSize, static_cast<std::size_t>(head->bodyEnd));
+        const std::uint32_t count = in.u32();
+        for (std::uint32_t i = 0; in.ok() && i < count && i < 64; ++i) {
+            const std::uint32_t pathLength = in.u32();
+            const std::uint8_t* path = pathLength <= 1024 ? in.bytes(pathLength) : nullptr;
+            if (!path) break;
+            result.namedPaths.emplace_back(path, path + pathLength);
+            in.bytes(1 + 6 * 8);
+            const std::uint32_t extents = in.u32();
+            for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
+                in.varint();
+                const std::uint64_t size = in.varint();
+                if (size != 0) {
+                    in.bytes(size);
+                    continue;
+                }
+                std::vector<Extent> run;
+                readRun(in, 0, run);
+            }
+        }
+        return result;
+    }
+    result.state = Inspection::State::Torn;
+    return result;
 }
 
-// ---- after a stop ----
-
-bool alreadyStored(const fs::path& root, const std::vector<Entry>& entries) {
-    for (const Entry& entry : entries) {
-        const std::optional<fs::path> file = journalledFile(root, entry.relativePath);
-        if (!file || !entry.fingerprinted) return false;
-        std::vector<std::uint8_t> content;
-        if (readWholeFile(*file, content) || content.size() != entry.finalLength) return false;
-        if (fingerprintOf(entry, content) != entry.fingerprint) return false;
-    }
-    return true;
-}
-
-std::error_code playBack(const fs::path& root, const std::vector<Entry>& entries, fs::path& failedFile) {
-    std::set<fs::path> folders;
-    for (const Entry& entry : entries) {
-        const std::optional<fs::path> file = journalledFile(root, entry.relativePath);
-        if (!file) continue;
-        folders.insert(file->parent_path());
-        if (!entry.existed) {
-            if (::unlink(file->c_str()) != 0 && errno != ENOENT) {
-                failedFile = *file;
-                return lastSystemError();
-            }
-            continue;
-        }
-        const int fd = ::open(file->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        std::error_code error = fd < 0 ? lastSystemError() : std::error_code();
-        for (const Extent& extent : entry.extents)
-            if (!error) error = writeAt(fd, extent.bytes.data(), extent.bytes.size(), extent.offset);
-        if (!error && ::ftruncate(fd, static_cast<off_t>(entry.originalLength)) != 0) error = lastSystemError();
-        if (!error && ::fdatasync(fd) != 0) error = lastSystemError();
-        if (fd >= 0) ::close(fd);
-        if (error) {
-            failedFile = *file;
-            return error;
-        }
-    }
-    for (const fs::path& folder : folders) flushFolder(folder);
-    return {};
+// The fingerprint of what `content` holds where the save's new bytes go (see Writer).
+std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>& content) {
+    Fingerprint print;
+    const auto add = [&](std::uint64_t from, std::uint64_t to) {
+        to = std::min<std::uint64_t>(to, content.size());
+        if (from < to) print.add(ConstBytes(content.data() + from, static_cast<std::size_t>(to - from)));
+    };
+    for (const Extent& extent : entry.extents)
+        if (extent.offset < entry.wholeFrom) add(extent.offset, std::min(extent.offset + extent.bytes.size(), entry.wholeFrom));
+    add(entry.wholeFrom, entry.finalLength);
+    return print.value();
 }
 
 }  // namespace core::journal

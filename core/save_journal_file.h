@@ -2,21 +2,27 @@
 // The journal file of a save: for every file the save changes, the bytes it is about to lose and
 // a fingerprint of what it will hold once the save is stored.
 //
-// Layout (little-endian): "BORVJRN2", the length of everything before the checksum (u64), the
-// count of files (u32); for each file its path below the data root (u32 length, bytes), whether it
-// existed (u8), its length before and after the save (u64, u64), the offset from which its new
-// content is fingerprinted whole (u64), the fingerprint (u64), the count of extents (u32) and each
-// extent, in the order of the file: how far it starts from the start of the one before it and its
-// size (both in seven-bit groups, lowest first, the high bit set on all but the last), then its
-// old bytes. A size of 0 stands for a run of extents of one size at one stride (a counter changed
-// in every record): the count, the stride and the size follow (seven-bit groups), then the old
-// bytes of each in turn, and the next extent counts from the run's last; then the checksum (u64).
-// Bytes past the
-// checksum are left over from a longer journal and mean nothing. A journal whose first eight bytes
-// are not the mark undoes nothing.
+// Layout (little-endian), described with the order of a save's writes in docs/saving.md:
+//   head (40 bytes): "BORVJRN3", a number drawn for this journal alone, where the body ends, the
+//     body's checksum, the checksum of these first 32 bytes;
+//   body: the count of files (u32); for each file its path below the data root (u32 length,
+//     bytes), whether it existed (u8), its device and inode numbers (u64, u64; zeros for a file
+//     the save creates), its length before and after the save (u64, u64), the offset from which
+//     its new content is fingerprinted whole (u64), the fingerprint (u64), the count of extents
+//     (u32) and each extent, in the order of the file: how far it starts from the start of the one
+//     before it and its size (both in seven-bit groups, lowest first, the high bit set on all but
+//     the last), then its old bytes; a size of 0 stands for a run of extents of one size at one
+//     stride (a counter changed in every record): the count, the stride and the size follow
+//     (seven-bit groups), then the old bytes of each in turn, and the next extent counts from
+//     the run's last;
+//   completion mark (40 bytes), the last bytes of the journal file: "BORVDONE", the journal's
+//     number, where the body ends, the body's checksum, the checksum of these first 32 bytes.
+// Head, body and mark are written together and flushed once, before any file changes. The file
+// keeps the length of the longest journal written into it; the bytes between the body and the
+// mark mean nothing. A journal whose first eight bytes are zeros undoes nothing (the wipe).
 //
-// Journals of the first layout ("BORVJRN1", the checksum at the end of the file, no lengths after
-// the save nor fingerprints) are still read, and always played back.
+// Journals of the earlier layouts ("BORVJRN1", "BORVJRN2": no head nor completion mark, no device
+// and inode numbers) are still read.
 #include "core/record_bytes.h"
 
 #include <cstdint>
@@ -54,6 +60,11 @@ struct Extent {
 struct Entry {
     std::string relativePath;  // below the data root
     bool existed = false;
+    // Which file it was when the journal was written (device and inode); unknown for a file the
+    // save creates, and in the earlier layouts.
+    bool identified = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     std::uint64_t originalLength = 0;
     std::vector<Extent> extents;
     // What the file holds once its save is stored; unknown for a journal of the first layout.
@@ -67,13 +78,16 @@ struct Entry {
 class Writer {
 public:
     Writer();
-    void beginFile(const std::string& relativePath, bool existed, std::uint64_t originalLength,
-                   std::uint64_t finalLength, std::uint64_t wholeFrom);
+    // `device` and `inode` name the file as it is now; zeros for a file the save creates.
+    void beginFile(const std::string& relativePath, bool existed, std::uint64_t device, std::uint64_t inode,
+                   std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom);
     // Extents of a file come in the order of their offsets.
     void extent(std::uint64_t offset, ConstBytes oldBytes);
     void endFile(std::uint64_t fingerprint);
-    // The journal, checksummed; the writer is spent.
+    // The head and the body, checksummed; the writer is spent.
     std::vector<std::uint8_t>& finish();
+    // The completion mark, to be written as the last bytes of the journal file (after finish()).
+    std::vector<std::uint8_t> completionMark() const;
 
 private:
     void putU32(std::uint32_t v);
@@ -91,6 +105,7 @@ private:
     std::uint64_t runStride_ = 0;
     std::size_t runSize_ = 0;
     std::uint64_t runCount_ = 0;
+    std::uint64_t number_ = 0;
     std::uint32_t files_ = 0;
     std::uint32_t extents_ = 0;
     std::uint64_t lastOffset_ = 0;
@@ -98,16 +113,28 @@ private:
     std::size_t fileExtentsAt_ = 0;
 };
 
-// The files a journal names, or nothing when it was not wholly written or is no journal.
-std::optional<std::vector<Entry>> read(const std::vector<std::uint8_t>& journal);
-// True when the first bytes of `journal` mark a journal that may undo a save.
+// What a journal file holds.
+struct Inspection {
+    enum class State {
+        Nothing,   // no journal, or a wiped one
+        Torn,      // not wholly written: its save changed no file yet
+        Damaged,   // wholly written, changed since: what it undoes cannot be trusted
+        Whole,     // wholly written and intact: `entries` are the files it names
+    };
+    State state = State::Nothing;
+    std::vector<Entry> entries;
+    // For a damaged journal, the paths it seems to name (its checksum does not vouch for them).
+    std::vector<std::string> namedPaths;
+};
+Inspection inspect(const std::vector<std::uint8_t>& journal);
+
+// True when the first bytes of `journal` mark a journal that may undo a save: not wiped.
 bool marked(const std::uint8_t* data, std::size_t size);
 
-// True when every file the journal names already holds what its save stored: the save finished
-// and only the journal was not yet emptied.
-bool alreadyStored(const std::filesystem::path& root, const std::vector<Entry>& entries);
-// Puts every file the journal names back as it was before its save, each flushed.
-std::error_code playBack(const std::filesystem::path& root, const std::vector<Entry>& entries,
-                         std::filesystem::path& failedFile);
+// The number of bytes a completion mark takes.
+inline constexpr std::size_t kCompletionMarkSize = 40;
+
+// What a file holds where the save's new bytes go, fingerprinted as the journal did.
+std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>& content);
 
 }  // namespace core::journal

@@ -16,12 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using core::testing::contentOf;
 
-core::ConstBytes bytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+constexpr auto bytes = core::testing::bytesOf;
 
 // Counts the steps of a save that change the disk; at the chosen one it fails or ends the process.
 int stepsSeen = 0;
@@ -145,7 +142,7 @@ void killAtEveryStep(SetUp setUp, Save save, State state, const std::string& bef
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
         SCOPED_TRACE("killed at step " + std::to_string(k));
-        EXPECT_FALSE(core::recoverInterruptedSave(true));
+        EXPECT_FALSE(core::recoverInterruptedSave());
         EXPECT_FALSE(core::saveJournalPending());
         const std::string now = state();
         if (WEXITSTATUS(status) == 0) {
@@ -220,14 +217,14 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "changed later");
     for (std::size_t cut = 0; cut < journal.size(); cut += 7) {
         root_.put(".journal", journal.substr(0, cut));
-        EXPECT_FALSE(core::recoverInterruptedSave(true));
+        EXPECT_FALSE(core::recoverInterruptedSave());
         EXPECT_FALSE(core::saveJournalPending());
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "changed later") << "cut at " << cut;
     }
     // The whole journal plays back over files the save had begun to change.
     root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAAbbbbCCCC");
     root_.put(".journal", journal);
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_EQ(state(), kBefore);
 }
 
@@ -260,7 +257,7 @@ TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
     killedBeforeTheWipe([&] { return saveEverything(); });
     EXPECT_TRUE(core::saveJournalPending());
     EXPECT_EQ(state(), kAfter);
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_FALSE(core::saveJournalPending());
     EXPECT_EQ(state(), kAfter);
 
@@ -272,7 +269,7 @@ TEST_F(SaveJournalTest, AStoredSaveWhoseJournalWasNotWipedStaysStored) {
         return save.commit();
     });
     root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "11112222");
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_EQ(state(), kAfter);
 }
 
@@ -295,16 +292,16 @@ TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
     u64(core::journal::checksum(reinterpret_cast<const std::uint8_t*>(journal.data()), journal.size()));
     root_.put(".journal", journal);
     root_.put(path, "AAAAbbbbCCCCDDDD");
-    EXPECT_FALSE(core::recoverInterruptedSave(true));
+    EXPECT_FALSE(core::recoverInterruptedSave());
     EXPECT_FALSE(core::saveJournalPending());
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
 }
 
 // A counter changed in every record is journalled as runs of extents at one stride, read back as
-// the extents they stand for; a run that could not lie in a file spoils the whole journal.
+// the extents they stand for.
 TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     core::journal::Writer writer;
-    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1 << 20, 1 << 20, 1 << 20);
+    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1, 2, 1 << 20, 1 << 20, 1 << 20);
     std::vector<core::journal::Extent> written;
     std::uint64_t oldBytes = 0;
     const auto add = [&](std::uint64_t offset, std::size_t size) {
@@ -328,35 +325,28 @@ TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     writer.endFile(42);
     std::vector<std::uint8_t> journal = writer.finish();
 
-    const auto entries = core::journal::read(journal);
-    ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 1u);
-    const std::vector<core::journal::Extent>& read = entries->front().extents;
+    std::vector<std::uint8_t> done = writer.completionMark();
+    journal.insert(journal.end(), done.begin(), done.end());
+    const core::journal::Inspection inspection = core::journal::inspect(journal);
+    ASSERT_EQ(inspection.state, core::journal::Inspection::State::Whole);
+    ASSERT_EQ(inspection.entries.size(), 1u);
+    const std::vector<core::journal::Extent>& read = inspection.entries.front().extents;
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].offset, written[i].offset) << i;
         EXPECT_EQ(read[i].bytes, written[i].bytes) << i;
     }
-    EXPECT_LT(journal.size(), oldBytes + 200);
+    EXPECT_LT(journal.size(), oldBytes + 300);
+}
 
-    // A run of 2^62 extents, its header patched and the journal checksummed again.
-    core::journal::Writer absurd;
-    absurd.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1000, 1000, 1000);
-    for (std::uint64_t offset : {0, 10, 20}) absurd.extent(offset, std::vector<std::uint8_t>{1});
-    absurd.endFile(0);
-    journal = absurd.finish();
-    // The run is the last thing before the checksum: delta 0, the escape 0, count 3, stride 10,
-    // size 1, three old bytes.
-    const std::size_t run = journal.size() - 8 - 3 - 5;
-    ASSERT_EQ(std::vector<std::uint8_t>(journal.begin() + run, journal.begin() + run + 5),
-              (std::vector<std::uint8_t>{0, 0, 3, 10, 1}));
-    std::vector<std::uint8_t> damaged(journal.begin(), journal.begin() + run);
-    for (std::uint8_t b : {0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x40, 10, 1, 1, 1, 1}) damaged.push_back(b);
-    const std::uint64_t body = damaged.size();
-    for (int i = 0; i < 8; ++i) damaged[8 + i] = static_cast<std::uint8_t>(body >> (8 * i));
-    const std::uint64_t sum = core::journal::checksum(damaged.data(), damaged.size());
-    for (int i = 0; i < 8; ++i) damaged.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
-    EXPECT_FALSE(core::journal::read(damaged));
+// Reading nothing, from a file the save touches or not, reads nothing (and touches no memory).
+TEST_F(SaveJournalTest, AnEmptyReadOfAStagedFileReadsNothing) {
+    core::SaveTransaction save;
+    core::StagedSave& staged = *core::StagedSave::current();
+    ASSERT_FALSE(staged.write(folder_ / "Seggi.tvd", 0, bytes("Z")));
+    EXPECT_EQ(staged.read(folder_ / "Seggi.tvd", 0, core::Bytes()), 0u);
+    EXPECT_EQ(staged.read(folder_ / "Seggi.tvd", 100, core::Bytes()), 0u);
+    EXPECT_EQ(staged.read(folder_ / "SosSeggi.tvd", 0, core::Bytes()), 0u);
 }
 
 TEST_F(SaveJournalTest, AFileOutsideTheDataRootOrAFolderIsNeverStaged) {

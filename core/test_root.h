@@ -3,10 +3,14 @@
 #include "core/save_journal.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +22,10 @@ class TestRoot {
 public:
     TestRoot() {
         char pattern[] = "/tmp/borv-core-XXXXXX";
-        root_ = ::mkdtemp(pattern);
+        // A full disk or a missing /tmp ends the test here, saying so.
+        if (!::mkdtemp(pattern))
+            throw std::runtime_error(std::string("no scratch data root could be made in /tmp: ") + std::strerror(errno));
+        root_ = pattern;
         ::setenv("TOLVARINE_ROOT", root_.c_str(), 1);
     }
     ~TestRoot() {
@@ -52,6 +59,17 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// The whole content of `file` ("" when it cannot be read).
+inline std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The bytes of `text`, as the saves take them.
+inline core::ConstBytes bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 // Makes every save fail until the folder is removed again: a folder stands where the saves keep
 // what undoes them, so each is refused with "Is a directory", naming the first file it changes.

@@ -221,9 +221,10 @@ void ControlView::refreshGeometry() {
 
 void ControlView::refreshColors() {
     QPalette palette = widget_->palette();
-    const QColor back = toQColor(control_.backColor());
+    // A colour the form gives the text is kept; the face under it is one it reads on.
+    const QColor back = toQColor(readableFace(control_.foreColor(), control_.backColor()));
     const QColor fore = toQColor(control_.foreColor());
-    const QColor greyBack = disabledFace(back);
+    const QColor greyBack = disabledFace(toQColor(control_.backColor()));
     const QColor greyText = disabledText();
     switch (control_.kind()) {
     case ControlKind::ComboBox:

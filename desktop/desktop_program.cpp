@@ -2,7 +2,9 @@
 
 #include "core/numbered_file.h"
 #include "core/save_journal.h"
+#include "core/save_recovery.h"
 
+#include "desktop/busy_cursor.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_values.h"
 #include "platform/report/report_files.h"
@@ -56,10 +58,13 @@ void applyProgramLook(QApplication& qt) {
 QString prepareDataRoot(const std::filesystem::path& dataRoot) {
     try {
         std::filesystem::create_directories(dataRoot);
-        // A save the program could not finish last time is undone before anything reads its files.
-        if (const std::error_code error = core::recoverInterruptedSave(true))
+        // A save the program could not finish last time is undone before anything reads its files;
+        // what could not be undone whole is told.
+        core::RecoveryReport recovery;
+        if (const std::error_code error = core::recoverInterruptedSave(&recovery))
             return toQString(core::describeFailure(core::saveJournalPath(), error));
         report::installShippedData(dataRoot);
+        return toQString(recovery.message());
     } catch (const std::exception& e) {
         return toQString(e.what());
     }
@@ -84,10 +89,12 @@ DesktopProgram::DesktopProgram(const ui::FormRegistry& registry)
     app_.setPrinter(&printer_);
     FormWindows::Hooks hooks;
     hooks.closeRequested = [this](ui::Form& form) {
+        const BusyCursor busy;
         actions_.closeForm(form);
         windows_->syncFocus();
     };
     hooks.menuChosen = [this](ui::Menu& menu) {
+        const BusyCursor busy;
         actions_.chooseMenu(menu);
         windows_->syncFocus();
     };

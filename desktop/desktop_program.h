@@ -25,8 +25,9 @@ namespace desktop {
 void applyProgramLook(QApplication& qt);
 
 // Makes sure the data root and what comes with the program are there, a save left unfinished by
-// a kill or a power cut undone first. Returns the message for the person when something could not
-// be set up, empty when all is well.
+// a kill or a power cut undone first (with the data root already held by this program alone).
+// Returns the message for the person when something could not be set up, or which files a save
+// that could not be undone whole may have left half-saved; empty when all is well.
 QString prepareDataRoot(const std::filesystem::path& dataRoot);
 
 class DesktopProgram {

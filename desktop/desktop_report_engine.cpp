@@ -6,9 +6,11 @@
 #include "desktop/report_page_painter.h"
 #include "desktop/report_preview.h"
 #include "platform/report/report_content.h"
+#include "platform/report/run_progress.h"
 #include "shell/institution.h"
 
 #include <QDate>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTimer>
@@ -45,7 +47,9 @@ struct DesktopReportEngine::PaperDocument {
 };
 
 DesktopReportEngine::DesktopReportEngine(Notice notice, OutputChooser chooseOutput)
-    : notice_(std::move(notice)), chooseOutput_(std::move(chooseOutput)) {}
+    : notice_(std::move(notice)), chooseOutput_(std::move(chooseOutput)) {
+    setProgress(&progressDialog_);
+}
 
 DesktopReportEngine::~DesktopReportEngine() {
     // What was gathered is written out; the person who would be told is gone.
@@ -57,6 +61,8 @@ bool DesktopReportEngine::run() {
     lastError_.clear();
     const auto root = core::dataRoot();
     const auto stampe = core::resolveName(root, "Stampe");
+    const Split split = takeSplit();
+    if (!split.field.empty()) return runSplit(root, stampe, split);
     std::shared_ptr<const ReportPagePainter> pages;
     QString title;
     try {
@@ -69,10 +75,7 @@ bool DesktopReportEngine::run() {
     }
 
     if (destination() == report::Destination::Window) {
-        auto* preview = new ReportPreview(pages, title, stampe);
-        preview->show();
-        std::erase_if(previews_, [](const QPointer<ReportPreview>& p) { return p.isNull(); });
-        previews_.emplace_back(preview);
+        openPreview(pages, title, stampe);
         return true;
     }
     if (gather_) return printGathered(*pages, stampe, title);
@@ -84,6 +87,59 @@ bool DesktopReportEngine::run() {
     }
     if (!output.pdfFile.isEmpty() && notice_) notice_(savedAsPdfMessage(output.pdfFile));
     return true;
+}
+
+void DesktopReportEngine::openPreview(std::shared_ptr<const ReportPagePainter> pages, const QString& title,
+                                      const std::filesystem::path& stampe) {
+    auto* preview = new ReportPreview(std::move(pages), title, stampe);
+    preview->show();
+    std::erase_if(previews_, [](const QPointer<ReportPreview>& p) { return p.isNull(); });
+    previews_.emplace_back(preview);
+}
+
+bool DesktopReportEngine::runSplit(const std::filesystem::path& root, const std::filesystem::path& stampe, const Split& split) {
+    std::vector<report::ReportContent> contents;
+    try {
+        contents = report::loadSplitReportContents(root, reportFileName(), currentRunFields(), {split.table, split.field});
+    } catch (const std::exception& e) {
+        lastError_ = e.what();
+        return false;
+    }
+    if (contents.empty()) return true;
+    const QString title = toQString(windowTitle().empty() ? contents.front().title : windowTitle());
+    report::RunProgress* const shown = progress();
+    if (shown) shown->begin(split.steps, static_cast<int>(contents.size()));
+    bool printed = true;
+    bool cancelled = false;
+    splitting_ = true;
+    for (std::size_t i = 0; i < contents.size() && printed; ++i) {
+        auto pages = std::make_shared<const ReportPagePainter>(contents[i]);
+        if (destination() == report::Destination::Window) openPreview(std::move(pages), title, stampe);
+        else printed = printGathered(*pages, stampe, title);
+        if (printed && shown && !shown->advance(static_cast<int>(i + 1))) cancelled = true;
+        if (cancelled) break;
+    }
+    splitting_ = false;
+    if (shown) shown->end();
+    if (cancelled) abandonPaper();
+    else if (!gather_) finishPaper();
+    else if (paper_) finishOnceIdle();
+    return printed;
+}
+
+void DesktopReportEngine::finishOnceIdle() {
+    // A split run lets the progress dialog answer between its reports; its document ends with it.
+    QTimer::singleShot(0, &finishContext_, [this] {
+        if (!splitting_) finishPaper();
+    });
+}
+
+void DesktopReportEngine::abandonPaper() {
+    if (!paper_) return;
+    const std::unique_ptr<PaperDocument> paper = std::move(paper_);
+    paper->output.printer->abort();
+    paper->painter.end();
+    if (!paper->output.pdfFile.isEmpty()) QFile::remove(paper->output.pdfFile);
 }
 
 bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const std::filesystem::path& stampe,
@@ -98,7 +154,7 @@ bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const st
             lastError_ = "Impossibile stampare il report " + reportFileName();
             return false;
         }
-        QTimer::singleShot(0, &finishContext_, [this] { finishPaper(); });
+        finishOnceIdle();
     } else {
         // Each run starts on a page of its own, in its own orientation.
         pages.preparePrinter(*paper_->output.printer);

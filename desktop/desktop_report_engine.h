@@ -2,10 +2,13 @@
 // The report engine of the desktop. A run reads the report's definition from Stampe and the
 // report tables' rows at once; then destination 0 opens a preview window, destination 1 prints to
 // the default printer (without one, a PDF file in Stampe, and the person is told where).
-// With runs to paper gathered, every run to paper of one action of the person (the lists of all
-// the polling stations: a run per station) goes into one document, each run from a new page, and
-// the document ends, with at most one notice, once the action is over.
+// With runs to paper gathered, every run to paper of one action of the person goes into one
+// document, each run from a new page, and the document ends, with at most one notice, once the
+// action is over. A split run (the lists of
+// all the polling stations) reads its rows once and makes one document of its reports, showing
+// the progress and stopping, with nothing printed, when the person cancels.
 #include "desktop/print_output.h"
+#include "desktop/report_progress_dialog.h"
 #include "platform/report/report_engine.h"
 
 #include <QObject>
@@ -45,6 +48,13 @@ public:
 
 private:
     struct PaperDocument;
+    void openPreview(std::shared_ptr<const ReportPagePainter> pages, const QString& title, const std::filesystem::path& stampe);
+    // A split run: every report laid out and printed into one document, the progress told of each;
+    // cancelled, nothing is printed and nobody is told.
+    bool runSplit(const std::filesystem::path& root, const std::filesystem::path& stampe, const Split& split);
+    void abandonPaper();
+    // Ends the gathered document once the person's action is over.
+    void finishOnceIdle();
     bool printGathered(const ReportPagePainter& pages, const std::filesystem::path& stampe, const QString& title);
 
     Notice notice_;
@@ -53,6 +63,8 @@ private:
     std::vector<QPointer<ReportPreview>> previews_;
     bool gather_ = false;
     std::unique_ptr<PaperDocument> paper_;
+    ReportProgressDialog progressDialog_;   // the progress shown unless another is set
+    bool splitting_ = false;   // a split run is printing its reports
     QObject finishContext_;   // the pending end of the document goes with the engine
 };
 

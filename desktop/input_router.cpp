@@ -1,5 +1,7 @@
 #include "desktop/input_router.h"
 
+#include "desktop/busy_cursor.h"
+
 #include "desktop/combo_widget.h"
 #include "desktop/control_view.h"
 #include "desktop/form_window.h"
@@ -23,6 +25,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
+
+#include <optional>
 
 namespace desktop {
 
@@ -87,6 +91,7 @@ void InputRouter::wire(FormWindow& window) {
         if (!combo || !view) continue;
         QObject::connect(combo, &QComboBox::activated, combo, [this, guarded, view](int index) {
             if (!guarded || !guarded->form()) return;
+            const BusyCursor busy;
             actions_.pick(view->control(), index);
             if (settle(*guarded)) view->refreshAll();
         });
@@ -115,6 +120,12 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     const FormWindows::Target target = windows_.targetOf(receiver);
     if (!target.window) return false;
     FormWindow& window = *target.window;
+    // The person's keys and clicks run the forms' handlers; the pointer's moves and activations
+    // do not keep the person waiting.
+    std::optional<BusyCursor> busy;
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::WindowActivate &&
+        event->type() != QEvent::Wheel && event->type() != QEvent::ShortcutOverride)
+        busy.emplace();
 
     switch (event->type()) {
     case QEvent::WindowActivate:
@@ -268,11 +279,19 @@ bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* r
     }
     switch (kind) {
     case ControlKind::TextBox:
-    case ControlKind::ComboBox:
+    case ControlKind::ComboBox: {
         // The click (and the focus move it makes) first; where the caret lands is Qt's to show,
-        // and only when the control really took the focus.
+        // and only when the control really took the focus and the runtime selected nothing.
+        const bool hadFocus = control.hasFocus();
         actions_.click(control);
-        return !(settle(window) && control.hasFocus());
+        if (!(settle(window) && control.hasFocus())) return true;
+        if (!hadFocus && kind == ControlKind::TextBox && static_cast<ui::TextBox&>(control).selLength() > 0) {
+            selectedByClick_ = view->widget();
+            view->refresh(ui::Property::Selection);
+            return true;
+        }
+        return false;
+    }
     case ControlKind::ListBox: {
         const QModelIndex index = itemIndexAt(static_cast<QListView*>(view->widget()), receiver, event);
         if (index.isValid()) actions_.pick(control, index.row());
@@ -305,8 +324,11 @@ bool InputRouter::mouseReleased(FormWindow& window, ControlView* view, QObject* 
     if (qobject_cast<QScrollBar*>(receiver)) return false;
     const QObject* pressed = pressed_;
     pressed_ = nullptr;
+    const QObject* selectedByClick = selectedByClick_;
+    selectedByClick_ = nullptr;
     if (!view || event.button() != Qt::LeftButton) return true;
     const ControlKind kind = view->control().kind();
+    if (selectedByClick && selectedByClick == view->widget()) return true;
     if (kind == ControlKind::TextBox || kind == ControlKind::ComboBox) {
         if (view->control().hasFocus()) takeCaret(*view);
         return false;

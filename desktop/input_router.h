@@ -52,6 +52,9 @@ private:
     FormWindows& windows_;
     ui::UserActions& actions_;
     const QObject* pressed_ = nullptr;   // the control widget a button press went to
+    // The box whose click brought the focus and a selection the runtime made (a zero amount): the
+    // press and its release leave that selection as it is.
+    const QObject* selectedByClick_ = nullptr;
     bool altAlone_ = false;              // Alt is down and no other key or button came since
 };
 

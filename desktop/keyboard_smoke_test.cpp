@@ -11,6 +11,8 @@
 #include "program/program_forms.h"
 #include "desktop/qt_values.h"
 #include "desktop/smoke_fixture.h"
+#include "desktop/smoke_files.h"
+#include "desktop/smoke_keys.h"
 #include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
@@ -35,25 +37,14 @@
 namespace desktop {
 namespace {
 
+using smoke::currency;
+using smoke::keyTarget;
+using smoke::poke;
+using smoke::press;
 using smoke::SmokeFixture;
+using smoke::text;
+using smoke::type;
 namespace fs = std::filesystem;
-
-// The widget the person's keys go to now.
-QWidget* keyTarget() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget* w = QApplication::focusWidget()) return w;
-    return QApplication::activeWindow();
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(keyTarget(), key, modifiers);
-    QTest::qWait(5);
-}
-
-void type(const char* text) {
-    QTest::keyClicks(keyTarget(), QString::fromUtf8(text));
-    QTest::qWait(5);
-}
 
 // A task form with what the platform's keys act on: a tab strip, a grid taller than its window,
 // a combo box and a menu bar.
@@ -351,42 +342,87 @@ TEST_F(DesktopKeys, ADisabledControlLooksDisabledAndASelectionShowsOnlyWithTheFo
     EXPECT_EQ(secondo->selectedText(), QStringLiteral("12,50"));
 }
 
+// Amount boxes the program fills or sends the focus to: a fee its GotFocus fills, an amount the
+// button's Click fills after sending the focus there, a zero amount clicked with the mouse.
+class frmImporti : public ui::Form {
+public:
+    explicit frmImporti(ui::Application& app) : ui::Form(app, "frmImporti") {
+        move(0, 0, 6000, 3000);
+        txtNome.move(120, 120, 2400, 315);
+        txtOnorario.move(120, 600, 2400, 315);
+        txtIrpef.move(120, 1080, 2400, 315);
+        txtTariffa.move(120, 1560, 2400, 315);
+        cmdConferma.move(3000, 120, 1800, 400);
+        cmdConferma.setCaption("Conferma");
+        txtOnorario.onGotFocus = [this] { txtOnorario.setText("154,00"); };
+        cmdConferma.onClick = [this] {
+            txtIrpef.setFocus();
+            txtIrpef.setText("0,00");
+        };
+        txtTariffa.setText("0,00");
+    }
+    ui::TextBox txtNome{*this, "txtNome"};
+    ui::TextBox txtOnorario{*this, "txtOnorario"};
+    ui::TextBox txtIrpef{*this, "txtIrpef"};
+    ui::TextBox txtTariffa{*this, "txtTariffa"};
+    ui::CommandButton cmdConferma{*this, "cmdConferma"};
+};
+
+// The real widget shows the runtime's selection where the program placed the focus, and what the
+// person types next replaces it, in the widget as in the runtime.
+TEST_F(DesktopKeys, TypingWhereTheProgramPlacedTheFocusReplacesTheSelectedAmount) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmImporti>("frmImporti");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmImporti*>(program.app().form("frmImporti"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.windows().windowOf(form)));
+    auto* onorario = widgetOf<QLineEdit>(program, form.txtOnorario);
+    auto* irpef = widgetOf<QLineEdit>(program, form.txtIrpef);
+    auto* tariffa = widgetOf<QLineEdit>(program, form.txtTariffa);
+    auto* conferma = widgetOf<QPushButton>(program, form.cmdConferma);
+    ASSERT_TRUE(onorario && irpef && tariffa && conferma);
+
+    ASSERT_TRUE(form.txtNome.setFocus());
+    QTest::qWait(5);
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(form.txtOnorario.hasFocus());
+    EXPECT_EQ(onorario->selectedText(), QStringLiteral("154,00"));
+    type("150");
+    EXPECT_EQ(form.txtOnorario.text(), "150");
+    EXPECT_EQ(onorario->text(), QStringLiteral("150"));
+
+    QTest::mouseClick(conferma, Qt::LeftButton);
+    QTest::qWait(5);
+    ASSERT_TRUE(form.txtIrpef.hasFocus());
+    EXPECT_EQ(irpef->selectedText(), QStringLiteral("0,00"));
+    type("250");
+    press(Qt::Key_Period, Qt::KeypadModifier);
+    type("75");
+    EXPECT_EQ(form.txtIrpef.text(), "250,75");
+    EXPECT_EQ(irpef->text(), QStringLiteral("250,75"));
+
+    QTest::mouseClick(tariffa, Qt::LeftButton, Qt::NoModifier, QPoint(tariffa->width() - 8, tariffa->height() / 2));
+    QTest::qWait(5);
+    ASSERT_TRUE(form.txtTariffa.hasFocus());
+    EXPECT_EQ(tariffa->selectedText(), QStringLiteral("0,00"));
+    type("154");
+    EXPECT_EQ(form.txtTariffa.text(), "154");
+    EXPECT_EQ(tariffa->text(), QStringLiteral("154"));
+    // A click into the box that has the focus places the caret as Qt does.
+    QTest::mouseClick(tariffa, Qt::LeftButton, Qt::NoModifier, QPoint(tariffa->width() - 8, tariffa->height() / 2));
+    QTest::qWait(5);
+    type("0");
+    EXPECT_EQ(form.txtTariffa.text(), "1540");
+}
+
 TEST_F(DesktopKeys, QtsOwnButtonsSpeakItalian) {
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annulla"));
 }
 
-// Writes bytes into a data file at `offset`, growing it with zeros as needed.
-void poke(const fs::path& file, std::size_t offset, const std::string& bytes) {
-    std::string content;
-    if (std::ifstream in(file, std::ios::binary); in) content.assign(std::istreambuf_iterator<char>(in), {});
-    if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size(), '\0');
-    content.replace(offset, bytes.size(), bytes);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-}
-
-// A currency field: ten-thousandths in eight little-endian bytes.
-std::string currency(double value) {
-    auto units = static_cast<std::uint64_t>(std::llround(value * 10000));
-    std::string bytes;
-    for (int i = 0; i < 8; ++i, units >>= 8) bytes += static_cast<char>(units & 0xFF);
-    return bytes;
-}
-
-std::string text(std::string value, std::size_t width) {
-    value.resize(width, ' ');
-    return value;
-}
-
-class ProgramKeys : public SmokeFixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-        program::registerProgramForms(registry_);
-        const fs::path params = root_ / "Params";
-        poke(params / "Ente.dat", 0, text("ROMA", 60));
-    }
-};
+using ProgramKeys = smoke::ProgramFixture;
 
 TEST_F(ProgramKeys, TheSplashWindowStaysInFrontOfTheMainWindow) {
     DesktopProgram program(registry_);
@@ -405,17 +441,18 @@ TEST_F(ProgramKeys, TheSplashWindowStaysInFrontOfTheMainWindow) {
     EXPECT_EQ(QApplication::activeWindow(), program.windows().windowOf(*splash));
 }
 
-TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCategoryPick) {
-    const fs::path params = root_ / "Params";
+// An institution, the contribution rates, a category with its tariffs and one employee.
+void employeeData(const fs::path& params) {
     for (auto [offset, rate] : {std::pair{0, 23.8}, {8, 8.5}, {16, 8.8}, {24, 0.35}}) poke(params / "Conprev.dat", offset, currency(rate));
     poke(params / "PmDip.dat", 108, text("D7", 15));
     poke(params / "PmDip.dat", 138, currency(20.5));
     poke(params / "PmDip.dat", 1480, currency(0));
     poke(params / "Dipend.dat", 0, text("Rossi Mario", 60));
+}
 
-    DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
-    QTest::qWait(20);
+// The authorisation of a first employee walked with the keys up to the tariff grid, which its
+// "Tariffe" button has just shown: the form, or nullptr when a step went wrong.
+ui::Form* walkToTheTariffGrid(DesktopProgram& program) {
     auto focused = [&]() -> std::string {
         ui::Form* active = program.app().activeForm();
         ui::Control* c = active ? active->focusedControl() : nullptr;
@@ -424,21 +461,21 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
 
     // A key closes the splash; the main window's menu opens the authorisation form.
     press(Qt::Key_Escape);
-    ASSERT_EQ(program.app().findLoaded("frmSplash"), nullptr);
+    EXPECT_EQ(program.app().findLoaded("frmSplash"), nullptr);
     QTest::qWait(20);
     press(Qt::Key_S, Qt::AltModifier);   // the menu opens on its first entry, "Autorizzazione"
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
     press(Qt::Key_Return);
     ui::Form* form = program.app().findLoaded("frmCompStraord");
-    ASSERT_NE(form, nullptr);
+    if (!form) return nullptr;
     QTest::qWait(20);
-    ASSERT_EQ(program.app().activeForm(), form);
+    EXPECT_EQ(program.app().activeForm(), form);
     auto controlNamed = [&](const char* name) { return form->findControl(name); };
 
     // The election: its type from the drop-down list, the date, the number of employees.
     EXPECT_EQ(focused(), "Combo1");
     press(Qt::Key_F4);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
     type("Com");
     press(Qt::Key_Return);
     EXPECT_EQ(static_cast<ui::ComboBox*>(controlNamed("Combo1"))->text(), "Comunali");
@@ -468,10 +505,31 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
         if (*step.typed) type(step.typed);
         press(step.key);
         if (*step.focusAfter) {
-            ASSERT_EQ(focused(), step.focusAfter) << "after " << step.typed << " " << step.key;
+            EXPECT_EQ(focused(), step.focusAfter) << "after " << step.typed << " " << step.key;
+            if (focused() != step.focusAfter) return nullptr;
         }
     }
     EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtTotAut"))->text(), "30");
+    return form;
+}
+
+// The program started over one employee's data in `root`, walked to the tariff grid.
+ui::Form* startedAtTheTariffGrid(DesktopProgram& program, const fs::path& root) {
+    employeeData(root / "Params");
+    if (!program.start()) return nullptr;
+    QTest::qWait(20);
+    return walkToTheTariffGrid(program);
+}
+
+TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCategoryPick) {
+    DesktopProgram program(registry_);
+    ui::Form* form = startedAtTheTariffGrid(program, root_);
+    ASSERT_NE(form, nullptr);
+    auto controlNamed = [&](const char* name) { return form->findControl(name); };
+    auto focused = [&]() -> std::string {
+        ui::Control* c = form->focusedControl();
+        return c ? c->name() : std::string();
+    };
 
     // The category is picked in the grid with the mouse, as the form has it.
     auto& categories = *static_cast<ui::Grid*>(controlNamed("MSFlexGrid1"));
@@ -497,6 +555,32 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
     press(Qt::Key_Return);
     EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtSonoDip"))->text(), "2");
     EXPECT_EQ(focused(), "cboDipendenti");
+}
+
+// The category picked in the tariff grid with the keyboard: Space or Enter on its row does what a
+// click does.
+TEST_F(ProgramKeys, TheCategoryIsPickedInTheTariffGridWithEnterOrSpace) {
+    DesktopProgram program(registry_);
+    ui::Form* form = startedAtTheTariffGrid(program, root_);
+    ASSERT_NE(form, nullptr);
+    auto& categories = *static_cast<ui::Grid*>(form->findControl("MSFlexGrid1"));
+    auto& category = *static_cast<ui::Label*>(form->findControl("lblCat"));
+    auto& tariffe = *form->findControl("cmdTariffe");
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        if (!categories.shownOnForm()) {
+            ASSERT_TRUE(tariffe.setFocus());
+            press(Qt::Key_Return);
+        }
+        ASSERT_TRUE(categories.shownOnForm());
+        category.setCaption("");
+        for (int tabs = 0; tabs < 60 && !categories.hasFocus(); ++tabs) press(Qt::Key_Tab);
+        ASSERT_TRUE(categories.hasFocus()) << "the grid is out of the keyboard's reach";
+        press(Qt::Key_Home, Qt::ControlModifier);   // the first category
+        press(key);
+        EXPECT_EQ(category.caption(), "D7             ") << key;   // as the table stores it
+        EXPECT_FALSE(categories.shownOnForm()) << key;
+        EXPECT_TRUE(form->findControl("cmdSalva")->enabled()) << key;
+    }
 }
 
 }  // namespace

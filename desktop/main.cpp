@@ -1,9 +1,11 @@
 // Borvantide on the desktop: sets up the data root, shows the main window and runs the event loop.
 //   --quit-after-start   ends as soon as the main window is shown and the program idle (start-up
 //                        timing); a message box the main window puts up at start is closed
+// The program runs alone on its data root: a second start on the same root ends with status 3.
 //   --screenshot FILE    the same, after saving a PNG of the main window
 //   --form NAME          with --screenshot: the registered form of that class name is shown over
 //                        the main window (as its menu would show it) and the PNG is of its window
+#include "core/data_root_lock.h"
 #include "core/paths.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
@@ -46,6 +48,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A second copy on the same data would undo or overwrite the saves of the first: it is told so
+    // (on the screen and on standard error) and ends, having changed nothing.
+    // A root where no lock can be made at all (read-only) cannot be saved into either: the
+    // program still starts on it.
+    const core::DataRootLock lock(core::dataRoot());
+    if (lock.alreadyHeld()) {
+        const std::string refusal = lock.refusal();
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(refusal));
+        if (quitAfterStart) QTimer::singleShot(0, &box, &QMessageBox::close);
+        box.exec();
+        return 3;
+    }
     if (const QString problem = desktop::prepareDataRoot(core::dataRoot()); !problem.isEmpty())
         QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
 

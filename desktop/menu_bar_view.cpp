@@ -69,13 +69,12 @@ bool MenuBarView::openByAccessKey(QChar key) {
         if (entry.menu->parentMenu() || !entry.action->isVisible() || !entry.action->isEnabled()) continue;
         if (accessKey(entry.menu->caption()) != key) continue;
         bar_->setActiveAction(entry.action);
-        // Opened from the keyboard: its first entry is marked, so that Enter chooses it.
-        if (entry.submenu) {
-            for (QAction* item : entry.submenu->actions()) {
-                if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
-                entry.submenu->setActiveAction(item);
-                break;
-            }
+        // Opened from the keyboard: its first entry is marked, so that Enter chooses it. It is
+        // marked as Down marks it: an entry with a menu of its own stays closed until Right or
+        // Enter opens it, so that the arrows walk the menu that was asked for.
+        if (entry.submenu && entry.submenu->isVisible() && !entry.submenu->activeAction()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(entry.submenu, &down);
         }
         return true;
     }

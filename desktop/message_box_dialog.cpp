@@ -1,5 +1,6 @@
 #include "desktop/message_box_dialog.h"
 
+#include "desktop/busy_cursor.h"
 #include "desktop/qt_values.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,9 @@ ui::MsgAnswer MessageBoxDialogs::show(const ui::MessageBoxRequest& request) {
         box.setEscapeButton(ok);
     }
     if (beforeShow_) beforeShow_();
+    BusyCursor::boxOpening();
     box.exec();
+    BusyCursor::boxClosed();
     if (afterAnswer_) afterAnswer_();
 
     if (request.buttons == ui::MsgButtons::YesNo) return box.clickedButton() == yes ? ui::MsgAnswer::Yes : ui::MsgAnswer::No;

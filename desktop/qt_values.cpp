@@ -17,6 +17,12 @@ QColor disabledFace(const QColor& face) {
 
 QColor disabledText() { return QColor(109, 109, 109); }
 
+ui::Color readableFace(ui::Color text, ui::Color face) {
+    if (text == face || ui::contrastRatio(text, face) >= ui::kReadableContrast) return face;
+    return ui::contrastRatio(text, ui::colors::black) >= ui::contrastRatio(text, ui::colors::white) ? ui::colors::black
+                                                                                                   : ui::colors::white;
+}
+
 QFont toQFont(const ui::Font& font, const QFont& programFont) {
     QFont shown(programFont);
     if (font.name != ui::Font{}.name) {

@@ -32,6 +32,11 @@ inline QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
 QColor disabledFace(const QColor& face);
 QColor disabledText();
 
+// The face a text of colour `text` is drawn on: the form's own `face` where the text reads on it
+// (a contrast of at least 4.5), otherwise black or white, whichever it reads better on. A text in
+// the very colour of its face is hidden on purpose and stays so.
+ui::Color readableFace(ui::Color text, ui::Color face);
+
 // A form's font on this machine: the default font stays the program's own small sans-serif, a
 // named one is found by the font system (or its nearest family), at the size in points.
 QFont toQFont(const ui::Font& font, const QFont& programFont);

@@ -41,5 +41,29 @@ TEST(Captions, TheProgramsLineBreaksBecomeQtsAndUtf8Survives) {
     EXPECT_EQ(toUtf8(toQString("1\u00b0 Periodo")), "1\u00b0 Periodo");
 }
 
+// A text colour the forms give is kept; the face under it changes only where the text would not
+// read, and a text hidden in its face's colour on purpose stays hidden.
+TEST(Faces, ATextIsDrawnOnAFaceItReadsOn) {
+    struct Case {
+        ui::Color text, face, drawnOn;
+    };
+    const Case cases[] = {
+        {ui::colors::black, ui::colors::face, ui::colors::face},
+        {ui::rgb(0, 0, 192), ui::colors::face, ui::colors::face},
+        {ui::rgb(255, 255, 128), ui::colors::face, ui::colors::black},   // light yellow
+        {ui::rgb(0, 255, 0), ui::colors::face, ui::colors::black},       // bright green
+        {ui::rgb(255, 0, 0), ui::colors::white, ui::colors::black},      // bright red reads on black alone
+        {ui::rgb(0, 0, 128), ui::rgb(0, 0, 160), ui::colors::white},     // dark blue on blue
+        {ui::colors::face, ui::colors::face, ui::colors::face},          // hidden on purpose
+    };
+    for (const Case& c : cases) {
+        const ui::Color drawn = readableFace(c.text, c.face);
+        EXPECT_EQ(drawn, c.drawnOn) << int(c.text.r) << "," << int(c.text.g) << "," << int(c.text.b);
+        if (c.text != c.face) {
+            EXPECT_GE(ui::contrastRatio(c.text, drawn), ui::kReadableContrast);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -3,7 +3,10 @@
 #include "desktop/print_output.h"
 #include "desktop/qt_values.h"
 
+#include "platform/report/column_fit.h"
+
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -23,7 +26,7 @@ constexpr double kBodyPoints = 9;
 constexpr double kTitlePoints = 13;
 constexpr double kGroupPoints = 10;
 constexpr double kFooterPoints = 8;
-const double kPadX = dots(4);            // inside a cell, left and right
+const double kPadX = dots(2.5);            // inside a cell, left and right
 const double kPadY = dots(2.5);          // inside a line, above and below
 const double kHeadingGap = dots(3);      // between the heading's lines and the title
 const double kTitleGap = dots(8);        // under the title
@@ -43,7 +46,25 @@ QFont pageFont(double points, bool bold) {
     return font;
 }
 
+// Whether a text this wide fits a column this wide, inside its padding; a column made exactly as
+// wide as its widest value holds it, whatever the rounding of the sums.
+bool fitsIn(double advance, double columnWidth) { return advance <= columnWidth - 2 * kPadX + 0.01; }
+
+// The glyph tables of the lines' fonts, filled as characters come and kept for the whole process:
+// the thousand reports of the member lists of all stations share them rather than each building its own.
+const ReportGlyphs& keptGlyphs(double points, bool bold) {
+    static const ReportGlyphs* const body = new ReportGlyphs(pageFont(kBodyPoints, false));
+    static const ReportGlyphs* const boldBody = new ReportGlyphs(pageFont(kBodyPoints, true));
+    static const ReportGlyphs* const group = new ReportGlyphs(pageFont(kGroupPoints, true));
+    if (points == kGroupPoints) return *group;
+    return bold ? *boldBody : *body;
+}
+
 }  // namespace
+
+std::size_t ReportPagePainter::totalLabelSpan(const Section& section, std::size_t columns) {
+    return std::clamp<std::size_t>(section.labelColumns, 1, std::max<std::size_t>(columns, 1));
+}
 
 ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
     : orientation_(content.orientation),
@@ -53,9 +74,9 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
       titleFont_(pageFont(kTitlePoints, true)),
       groupFont_(pageFont(kGroupPoints, true)),
       footerFont_(pageFont(kFooterPoints, false)),
-      body_(bodyFont_),
-      bold_(boldFont_),
-      group_(groupFont_) {
+      body_(keptGlyphs(kBodyPoints, false)),
+      bold_(keptGlyphs(kBodyPoints, true)),
+      group_(keptGlyphs(kGroupPoints, true)) {
     const report::PageFrame frame = report::a4Frame(orientation_);
     width_ = dots(frame.printableWidth());
     height_ = dots(frame.printableHeight());
@@ -69,43 +90,71 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
     for (const report::ReportSection& source : content.sections) {
         Section section;
         section.labelColumns = source.labelColumns;
-        double tableWidth = 0;
-        for (const report::ShownColumn& column : source.columns) tableWidth += column.width * width_;
-        section.tableWidth = std::min(tableWidth, width_);
-        section.tableLeft = (width_ - section.tableWidth) / 2;   // a narrower table sits in the middle
-        double left = section.tableLeft;
-        int headingLines = 1;
-        for (const report::ShownColumn& column : source.columns) {
-            const double width = column.width * width_;
-            section.lefts.push_back(left);
-            section.widths.push_back(width);
-            section.alignments.push_back(column.alignment);
-            const QString heading = toQString(column.heading);
+        const std::size_t columnCount = source.columns.size();
+        std::vector<double> needs(columnCount, 0);   // each column's widest value, then with its padding
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            const QString heading = toQString(source.columns[c].heading);
+            // A heading may wrap at its blanks, never inside a word.
+            for (const QString& word : heading.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
+                needs[c] = std::max(needs[c], bold_.advance(word));
             section.headings.push_back(heading);
-            headingLines = std::max(headingLines, static_cast<int>(bold_.wrap(heading, width - 2 * kPadX).size()));
-            left += width;
+            section.alignments.push_back(source.columns[c].alignment);
         }
-        section.headingRowHeight = source.columnHeadings ? headingLines * bold_.lineSpacing() + 2 * kPadY : 0;
-
-        report::MeasuredSection heights{kTableGap + section.headingRowHeight, {}};
-        heights.lines.reserve(source.lines.size());
         section.cells.reserve(source.lines.size());
         for (const report::ReportLine& line : source.lines) {
             QStringList cells;
             cells.reserve(static_cast<qsizetype>(line.cells.size()));
             for (const std::string& cell : line.cells) cells.push_back(toQString(cell).trimmed());
-            int count = 1;
-            if (line.kind == report::LineKind::Row)
-                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(section.widths.size()); ++c) {
-                    const double inner = section.widths[c] - 2 * kPadX;
-                    if (body_.advance(cells[c]) > inner)
-                        count = std::max(count, static_cast<int>(body_.wrap(cells[c], inner).size()));
-                }
+            const std::size_t columns = std::min(columnCount, static_cast<std::size_t>(cells.size()));
+            if (line.kind == report::LineKind::Row) {
+                for (std::size_t c = 0; c < columns; ++c) needs[c] = std::max(needs[c], body_.advance(cells[c]));
+            } else if (line.kind != report::LineKind::GroupHeading) {
+                // A total's label spans the columns before its first sum; a label in one column is measured there.
+                const std::size_t span = totalLabelSpan(section, columns);
+                for (std::size_t c = span == 1 ? 0 : span; c < columns; ++c)
+                    needs[c] = std::max(needs[c], bold_.advance(cells[c]));
+            }
             section.kinds.push_back(line.kind);
             section.cells.push_back(std::move(cells));
-            section.lineCounts.push_back(count);
-            heights.lines.push_back(lineHeight(section, section.kinds.size() - 1));
         }
+
+        std::vector<double> widths;
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            widths.push_back(source.columns[c].width * width_);
+            needs[c] += 2 * kPadX;
+        }
+        section.widths = report::fitColumnWidths(widths, needs, width_);
+        double tableWidth = 0;
+        for (const double width : section.widths) tableWidth += width;
+        section.tableWidth = std::min(tableWidth, width_);
+        section.tableLeft = (width_ - section.tableWidth) / 2;   // a narrower table sits in the middle
+        double left = section.tableLeft;
+        int headingLines = 1;
+        bool anyTooNarrow = false;
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            section.lefts.push_back(left);
+            left += section.widths[c];
+            headingLines = std::max(headingLines, static_cast<int>(bold_.wrap(section.headings[c], section.widths[c] - 2 * kPadX).size()));
+            anyTooNarrow = anyTooNarrow || needs[c] > section.widths[c] + 0.01;
+        }
+        section.headingRowHeight = source.columnHeadings ? headingLines * bold_.lineSpacing() + 2 * kPadY : 0;
+
+        // Only where the page could not give a column its room does a value take more than one line.
+        section.lineCounts.assign(section.cells.size(), 1);
+        if (anyTooNarrow)
+            for (std::size_t line = 0; line < section.cells.size(); ++line) {
+                if (section.kinds[line] != report::LineKind::Row) continue;
+                const QStringList& cells = section.cells[line];
+                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnCount); ++c) {
+                    const double inner = section.widths[c] - 2 * kPadX;
+                    if (!fitsIn(body_.advance(cells[c]), section.widths[c]))
+                        section.lineCounts[line] = std::max(section.lineCounts[line], static_cast<int>(body_.wrap(cells[c], inner).size()));
+                }
+            }
+
+        report::MeasuredSection heights{kTableGap + section.headingRowHeight, {}};
+        heights.lines.reserve(section.cells.size());
+        for (std::size_t line = 0; line < section.cells.size(); ++line) heights.lines.push_back(lineHeight(section, line));
         sections_.push_back(std::move(section));
         measured.push_back(std::move(heights));
     }
@@ -120,6 +169,22 @@ double ReportPagePainter::lineHeight(const Section& section, std::size_t line) c
     case report::LineKind::Row: break;
     }
     return section.lineCounts[line] * body_.lineSpacing() + 2 * kPadY;
+}
+
+QStringList ReportPagePainter::valuesThatDoNotFit() const {
+    QStringList overflowing;
+    for (const Section& section : sections_)
+        for (std::size_t line = 0; line < section.cells.size(); ++line) {
+            const QStringList& cells = section.cells[line];
+            const std::size_t columns = std::min(section.widths.size(), static_cast<std::size_t>(cells.size()));
+            if (section.kinds[line] == report::LineKind::GroupHeading) continue;
+            const bool row = section.kinds[line] == report::LineKind::Row;
+            const std::size_t span = totalLabelSpan(section, columns);
+            for (std::size_t c = row || span == 1 ? 0 : span; c < columns; ++c)
+                if (!fitsIn((row ? body_ : bold_).advance(cells[static_cast<qsizetype>(c)]), section.widths[c]))
+                    overflowing << cells[static_cast<qsizetype>(c)];
+        }
+    return overflowing;
 }
 
 void ReportPagePainter::preparePrinter(QPrinter& printer) const {
@@ -272,7 +337,7 @@ void ReportPagePainter::addLine(PageInk& ink, const Section& section, std::size_
         (grand ? ink.grandRules : ink.tableRules).push_back(above);
         if (grand) ink.grandRules.push_back(below);
         const double baseline = y + kPadY + bold_.ascent();
-        const std::size_t span = std::clamp<std::size_t>(section.labelColumns, 1, std::max<std::size_t>(columns, 1));
+        const std::size_t span = totalLabelSpan(section, columns);
         if (columns > 0) bold_.add(ink.bold, cells.front(), QPointF(section.tableLeft + kPadX, baseline));
         for (std::size_t c = span; c < columns; ++c)
             bold_.add(ink.bold, cells[c], QPointF(textLeft(bold_, cells[c], c), baseline));

@@ -28,6 +28,9 @@ public:
     // Which lines went on which page.
     const std::vector<report::ReportPage>& pages() const { return pages_; }
     report::Orientation orientation() const { return orientation_; }
+    // The values, of rows and totals, that do not fit their column on one line: none unless the
+    // page itself is too narrow for the table's widest values.
+    QStringList valuesThatDoNotFit() const;
 
     // A4 in the report's orientation with the margins of the layout; call before draw().
     void preparePrinter(QPrinter& printer) const;
@@ -64,6 +67,8 @@ private:
         std::vector<QLineF> rowRules, groupRules, tableRules, grandRules;
     };
 
+    // The columns a total's label spans before its first sum.
+    static std::size_t totalLabelSpan(const Section& section, std::size_t columns);
     double lineHeight(const Section& section, std::size_t line) const;
     void drawPageInDots(QPainter& painter, std::size_t page) const;
     // Gather a table's column headings (returning where its lines start) and one of its lines.
@@ -79,7 +84,9 @@ private:
     double height_ = 0;       // printable height, in dots
     double bodyTop_ = 0;      // where the lines start, under the page heading
     QFont bodyFont_, boldFont_, titleFont_, groupFont_, footerFont_;
-    ReportGlyphs body_, bold_, group_;   // the lines' texts, measured and drawn alike
+    const ReportGlyphs& body_;   // the lines' texts, measured and drawn alike
+    const ReportGlyphs& bold_;
+    const ReportGlyphs& group_;
 };
 
 }  // namespace desktop

@@ -175,7 +175,7 @@ TEST_F(ReportPrint, AThreePageReportPrintsItsHeadingOnEveryPageItsPageNumbersAnd
     EXPECT_LT(two->second, *lowest);
 }
 
-TEST_F(ReportPrint, AStationsMemberListOfSixtyRowsFillsTwoPagesEachWithItsHeadingAndColumns) {
+TEST_F(ReportPrint, AStationsMemberListOfFortyRowsFillsTwoLandscapePagesEachWithItsHeadingAndColumns) {
     db::RecordSet header(database_, "Tabella5");
     header.addNew();
     header.setField("Comune", std::string("ROMA") + std::string(56, ' '));
@@ -184,7 +184,7 @@ TEST_F(ReportPrint, AStationsMemberListOfSixtyRowsFillsTwoPagesEachWithItsHeadin
     header.setField("Databall", std::string("{Borvantide 3.9 edizione 2014}"));
     header.update();
     db::RecordSet members(database_, "Tabella7");
-    for (int i = 1; i <= 60; ++i) {
+    for (int i = 1; i <= 40; ++i) {
         members.addNew();
         members.setField("SonoSeggio", std::int64_t{12});
         members.setField("CompoNum", std::int64_t{i});
@@ -216,9 +216,11 @@ TEST_F(ReportPrint, AStationsMemberListOfSixtyRowsFillsTwoPagesEachWithItsHeadin
         EXPECT_TRUE(page.contains(QStringLiteral("Pagina %1 di 2").arg(p + 1)));
     }
     EXPECT_TRUE(pages[0].contains(QStringLiteral("COGNOME1 NOME")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("COGNOME60 NOME")));
+    // The fiscal code whole on its line, not broken onto a second one.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("RSSMRA80A01H501U")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("COGNOME40 NOME")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Totale onorari")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("7.200,00")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("4.800,00")));
 }
 
 TEST_F(ReportPrint, TheSpendingCommitmentPrintsLandscapeWithItsTotalsTheWithholdingsAndTheRates) {

@@ -4,6 +4,8 @@
 #include "desktop/control_view.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
+#include "desktop/smoke_files.h"
+#include "program/program_forms.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form_registry.h"
 
@@ -79,6 +81,17 @@ protected:
     QStringList boxTexts_;         // every box seen, in order
     QList<int> boxWidths_;         // and how wide each was drawn
     QStringList unexpectedBoxes_;
+};
+
+// The whole program over a fresh data root that names its institution, so that the main window
+// opens as clerks see it daily.
+class ProgramFixture : public SmokeFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+        program::registerProgramForms(registry_);
+        poke(root_ / "Params" / "Ente.dat", 0, text("ROMA", 60));
+    }
 };
 
 }  // namespace desktop::smoke

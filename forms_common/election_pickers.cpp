@@ -1,6 +1,10 @@
 #include "forms_common/election_pickers.h"
 
+#include "core/blanks.h"
 #include "core/election_folder_browser.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace forms_common {
 
@@ -11,8 +15,20 @@ void TipoElezioni(ui::ComboBox& typePicker) {
 
 void DataEle(std::string_view type, std::initializer_list<ui::ComboBox*> datePickers) {
     const std::vector<std::string> dates = core::ElectionFolderBrowser::dates(type);
-    for (ui::ComboBox* picker : datePickers)
-        for (const std::string& date : dates) picker->addItem(date);
+    for (ui::ComboBox* picker : datePickers) {
+        picker->setTag(std::string(core::trimBlanks(type)));
+        for (const std::string& date : dates)
+            if (picker->findItem(date) < 0) picker->addItem(date);
+    }
+}
+
+void refreshElectionPickers(ui::ComboBox& typePicker, ui::ComboBox& datePicker, const DateOffered& offered) {
+    typePicker.replaceItems(core::ElectionFolderBrowser::types());
+    // A picker the form has emptied offers nothing until a type is picked again.
+    if (datePicker.listCount() == 0 || datePicker.tag().empty()) return;
+    std::vector<std::string> dates = core::ElectionFolderBrowser::dates(datePicker.tag());
+    if (offered) std::erase_if(dates, [&](const std::string& date) { return !offered(date); });
+    datePicker.replaceItems(std::move(dates));
 }
 
 }  // namespace forms_common

@@ -52,6 +52,7 @@ std::string PrintoutRun::run(const PrintoutRequest& request) {
     engine_.setReportFileName(core::resolveName(core::stampeDir(), request.reportFile).string());
     engine_.setWindowTitle(request.title);
     engine_.setDestination(request.destination);
+    if (!request.splitField.empty()) engine_.splitNextRun(request.splitTable, request.splitField, request.splitSteps);
     std::string failure;
     if (!engine_.run()) failure = failureOf(engine_);
     std::string removal = request.afterRun == AfterRun::EmptyTables ? emptyTables() : std::string();

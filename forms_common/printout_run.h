@@ -28,6 +28,11 @@ struct PrintoutRequest {
     std::string title;       // the preview window's title; empty for none
     report::Destination destination = report::Destination::Window;
     AfterRun afterRun = AfterRun::RemoveRowsAdded;   // EmptyTables: every table the run added rows to
+    // A report of its own for each value of this field of this table, all in one output, each a
+    // step of `splitSteps` in the progress; empty for one report.
+    std::string splitTable;
+    std::string splitField;
+    std::string splitSteps;
 };
 
 class PrintoutRun {

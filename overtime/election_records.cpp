@@ -29,8 +29,10 @@ std::error_code rewriteEveryRecord(core::RecordFile& employees, core::EmployeeOv
         last = record;
     }
     if (const std::error_code error = rewrite.swap()) return error;
+    // Stored: a handle that cannot be opened again is told by the read that needs it, not as a
+    // save that failed.
     employees = core::RecordFile::open(folder, name, Record::kSize);
-    return employees.error();
+    return {};
 }
 
 }  // namespace

@@ -171,6 +171,25 @@ TEST_F(EmployeeNamesTest, ALastNameCutShortIsCompletedNotOverwritten) {
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "GIALLI EVA"}));
 }
 
+// A tail shorter than half a name (a name torn before its padding) is no name: the next name is
+// stored over it, in its place, whether other names come before it or none.
+TEST_F(EmployeeNamesTest, ANameStoredAfterATailTooShortToBeANameTakesItsPlace) {
+    const std::filesystem::path file = root_ / "Params/Dipend.dat";
+    const std::vector<std::vector<std::string>> cases = {{}, {"ROSSI MARIO"}, {"ROSSI MARIO", "VERDI LUCA"}};
+    for (const auto& before : cases) {
+        SCOPED_TRACE(before.size());
+        std::string bytes;
+        for (const std::string& name : before) bytes += name + std::string(60 - name.size(), ' ');
+        root_.put("Params/Dipend.dat", bytes + "VERDI LUCIA ");  // the last name torn: 12 bytes
+        EXPECT_EQ(storedNames(), before);
+        EXPECT_EQ(storeEmployeeName(names_, "NERI PINA", std::nullopt), NameStored::Appended);
+        std::vector<std::string> after = before;
+        after.emplace_back("NERI PINA");
+        EXPECT_EQ(storedNames(), after);
+        EXPECT_EQ(std::filesystem::file_size(file), bytes.size() + 60);
+    }
+}
+
 TEST_F(EmployeeNamesTest, RecordNumbersBeyondFourDigitsAreFound) {
     core::NameRecord record;
     record.set(core::NameRecord::name, "NERI PIA");

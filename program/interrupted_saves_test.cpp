@@ -3,7 +3,8 @@
 // that dies at one step of a save. The program's next start plays the journal back, and every
 // file of the data root must then be wholly as before that save or wholly as after it, with no
 // journal left. A full disk at each step is tried in-process: the save is refused, every file as
-// before it.
+// before it; a disk that fills once the save is stored leaves the save stored and told so.
+#include "core/file_create_fault.h"
 #include "core/save_journal.h"
 #include "program/program_forms.h"
 #include "testing/fuzz/statement_player.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,6 +57,7 @@ struct StoredSave {
     int writes = 0;
     Snapshot before;
     Snapshot after;
+    std::vector<std::string> told;  // the messages of the action that stored it, in order
 };
 
 struct Recording {
@@ -69,11 +72,11 @@ std::error_code recordStep(core::SaveStep step, const fs::path& file) {
     const int n = recording->steps++;
     if (step == core::SaveStep::JournalWrite &&
         (recording->saves.empty() || recording->saves.back().line != recording->line))
-        recording->saves.push_back({recording->line, n, n, {}, 0, snapshotOf(recording->root), {}});
+        recording->saves.push_back({recording->line, n, n, {}, 0, snapshotOf(recording->root), {}, {}});
     StoredSave& save = recording->saves.back();
     save.lastStep = n;
     if (step == core::SaveStep::FileWrite) {
-        save.files.insert(file.string());
+        save.files.insert(file.lexically_relative(recording->root).generic_string());
         ++save.writes;
     }
     if (step == core::SaveStep::Stored) save.after = snapshotOf(recording->root);
@@ -90,6 +93,35 @@ std::error_code diskFullAtStop(core::SaveStep step, const fs::path&) {
     if (stepsTaken++ == stopStep && step != core::SaveStep::Stored) return std::make_error_code(std::errc::no_space_on_device);
     return {};
 }
+// The disk is full from the step `stopStep` (a save's last, once it is stored) on: no later save
+// gets any room, and every open that may create a file is refused.
+bool diskFull = false;
+std::error_code diskFullOnceStored(core::SaveStep step, const fs::path&) {
+    if (stepsTaken++ == stopStep) diskFull = true;
+    else if (diskFull && step != core::SaveStep::Stored) return std::make_error_code(std::errc::no_space_on_device);
+    return {};
+}
+std::error_code noOpenOnAFullDisk(const fs::path&) {
+    return diskFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+}
+
+std::vector<std::string> textsShownSince(fuzz::StatementPlayer& run, std::size_t first) {
+    std::vector<std::string> texts;
+    const auto& boxes = run.session().messageBoxes.shown();
+    for (std::size_t i = first; i < boxes.size(); ++i) texts.push_back(boxes[i].request.text);
+    return texts;
+}
+
+// True when `all` holds every text of `part` in the same order, others between them allowed.
+bool holdsInOrder(const std::vector<std::string>& all, const std::vector<std::string>& part) {
+    auto at = all.begin();
+    for (const std::string& text : part) {
+        at = std::find(at, all.end(), text);
+        if (at == all.end()) return false;
+        ++at;
+    }
+    return true;
+}
 
 std::string scenarioText(const std::string& relative) {
     std::ifstream in(fs::path(BORV_SOURCE_DIR) / relative);
@@ -102,24 +134,35 @@ protected:
         registerProgramForms(env.forms);
         env.data = harness::reportDataHooks();
     }
-    ~InterruptedSavesTest() override { core::setSaveFaultHook(nullptr); }
+    ~InterruptedSavesTest() override {
+        core::setSaveFaultHook(nullptr);
+        core::setFileCreateFaultHook(nullptr);
+    }
 
     // What the actions of the scenario stored, where an action wrote more than once: those a kill
     // can leave half done.
-    std::vector<StoredSave> savesOfSeveralWrites(const std::string& scenario) {
+    std::vector<StoredSave> savesOfSeveralWrites(const std::string& scenario) { return storedSaves(scenario, 2); }
+
+    // What the actions of the scenario stored, each with at least `writes` writes.
+    std::vector<StoredSave> storedSaves(const std::string& scenario, int writes) {
         fuzz::StatementPlayer run(env);
         Recording seen;
         seen.root = run.session().dataRoot();
         recording = &seen;
         core::setSaveFaultHook(recordStep);
         std::istringstream lines(scenario);
-        for (std::string line; std::getline(lines, line); ++seen.line) EXPECT_EQ(run.play(line), "");
+        for (std::string line; std::getline(lines, line); ++seen.line) {
+            const std::size_t boxesBefore = run.session().messageBoxes.shown().size();
+            EXPECT_EQ(run.play(line), "");
+            if (!seen.saves.empty() && seen.saves.back().line == seen.line)
+                seen.saves.back().told = textsShownSince(run, boxesBefore);
+        }
         core::setSaveFaultHook(nullptr);
         recording = nullptr;
-        std::vector<StoredSave> several;
+        std::vector<StoredSave> kept;
         for (StoredSave& save : seen.saves)
-            if (save.writes >= 2 && !save.after.empty()) several.push_back(std::move(save));
-        return several;
+            if (save.writes >= writes && !save.after.empty()) kept.push_back(std::move(save));
+        return kept;
     }
 
     harness::ScenarioEnvironment env;
@@ -148,7 +191,7 @@ TEST_P(InterruptedSavesTest, AKillAtAnyStepLeavesEachSaveWhollyThereOrNotAtAll) 
             ::waitpid(child, &status, 0);
             ASSERT_TRUE(WIFEXITED(status));
             ASSERT_EQ(WEXITSTATUS(status), 9);
-            EXPECT_FALSE(core::recoverInterruptedSave(true));
+            EXPECT_FALSE(core::recoverInterruptedSave());
             EXPECT_FALSE(core::saveJournalPending());
             const Snapshot now = snapshotOf(run.session().dataRoot());
             EXPECT_TRUE(now == save.before || now == save.after);
@@ -185,6 +228,49 @@ TEST_P(InterruptedSavesTest, AFullDiskAtAnyStepLeavesEveryFileAsBeforeTheSave) {
             core::setSaveFaultHook(nullptr);
             EXPECT_TRUE(failed);
         }
+    }
+}
+
+// The disk fills once a save is stored: nothing the action does afterwards gets any room, a file
+// the form opens anew included. The save stands and the person is told so: every message the
+// action gives on a roomy disk is given, a failure to read afterwards told as such.
+TEST_P(InterruptedSavesTest, AFullDiskMetOnceASaveIsStoredLeavesItStoredAndToldSo) {
+    const std::string scenario = scenarioText(GetParam());
+    for (const StoredSave& save : storedSaves(scenario, 1)) {
+        SCOPED_TRACE("disk full once the save of line " + std::to_string(save.line + 1) + " is stored");
+        fuzz::StatementPlayer run(env);
+        stepsTaken = 0;
+        stopStep = save.lastStep;
+        diskFull = false;
+        core::setSaveFaultHook(diskFullOnceStored);
+        core::setFileCreateFaultHook(noOpenOnAFullDisk);
+        std::istringstream lines(scenario);
+        int at = 0;
+        for (std::string line; at <= save.line && std::getline(lines, line); ++at) {
+            const std::size_t boxesBefore = run.session().messageBoxes.shown().size();
+            run.play(line);
+            if (at != save.line) continue;
+            const std::vector<std::string> told = textsShownSince(run, boxesBefore);
+            std::string all;
+            for (const std::string& text : told) all += text + "\n";
+            EXPECT_TRUE(diskFull) << line;
+            EXPECT_TRUE(holdsInOrder(told, save.told)) << line << ": " << all;
+            for (const std::string& text : told) {
+                EXPECT_EQ(text.find("salvare"), std::string::npos) << line << ": " << text;
+                // A file the save stored that cannot be read again is told with the save stored,
+                // where the action has no word of its own on a roomy disk.
+                const bool namesStoredFile = std::any_of(save.files.begin(), save.files.end(), [&](const std::string& file) {
+                    return text.find(file) != std::string::npos;
+                });
+                if (save.told.empty() && namesStoredFile) {
+                    EXPECT_EQ(text.rfind("Dati salvati. ", 0), 0u) << line << ": " << text;
+                }
+            }
+            EXPECT_TRUE(snapshotOf(run.session().dataRoot()) == save.after) << line;
+        }
+        core::setSaveFaultHook(nullptr);
+        core::setFileCreateFaultHook(nullptr);
+        diskFull = false;
     }
 }
 

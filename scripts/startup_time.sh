@@ -3,8 +3,8 @@
 # with --quit-after-start on the release build, RUNS times (default 20) on a throw-away data root
 # that holds an institution (a normal day's start, without the first-start questions). Beside it,
 # in the same run and by turns, the baseline: Qt alone showing a plain window with the same menu
-# (borv_startup_baseline). Prints both medians and ranges in milliseconds and their ratio
-# (goal: at most 1.2).
+# and nothing else, no form registered or loaded (borv_startup_baseline). Prints both medians and
+# ranges in milliseconds and their ratio (goal: at most 1.2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"

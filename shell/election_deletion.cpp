@@ -3,6 +3,7 @@
 #include "shell/election_file_groups.h"
 
 #include "core/folders.h"
+#include "core/save_recovery.h"
 
 #include <algorithm>
 
@@ -46,6 +47,9 @@ ElectionDeletion deleteElectionFiles(const core::ElectionFolder& election, const
                                      bool wholeFolder) {
     ElectionDeletion result;
     const fs::path folder = election.path();
+    // The last save's journal is wiped for good first: a power cut must not keep it marked, naming
+    // files that are gone.
+    core::settleSaveJournal();
     for (const ElectionFileGroup& group : electionFileGroups()) {
         if (std::find(tickedBoxes.begin(), tickedBoxes.end(), group.box) == tickedBoxes.end()) continue;
         for (const std::string& name : fileNames(group, election.date()))

@@ -2,6 +2,7 @@
 
 #include "shell/election_file_groups.h"
 
+#include "core/save_journal.h"
 #include "core/test_root.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,32 @@ TEST_F(ElectionDeletionTest, SearchOfAnOvertimeElectionFindsOneGroupAndLeavesEmp
     // The eight probes stay open under the numbers 1 to 8.
     for (int n = 1; n <= 8; ++n) EXPECT_TRUE(numbers_.isOpen(n)) << n;
     EXPECT_EQ(numbers_.get(3)->recordLength(), 301u);
+}
+
+std::vector<std::pair<core::SaveStep, fs::path>> stepsTaken;
+std::error_code recordStep(core::SaveStep step, const fs::path& file) {
+    stepsTaken.emplace_back(step, file);
+    return {};
+}
+
+// The last save wiped its journal without a flush: deleting files flushes that wipe first, so that a
+// power cut can never leave a journal still marked that names files gone.
+TEST_F(ElectionDeletionTest, DeletingTheFilesFlushesTheLastSavesWipeFirst) {
+    put("Rendi.tvd");
+    {
+        core::SaveTransaction save;
+        const std::string record = "stored";
+        core::StagedSave::current()->replace(root_ / (std::string(kFolder) + "Seggi.tvd"),
+                                             {reinterpret_cast<const std::uint8_t*>(record.data()), record.size()});
+        ASSERT_FALSE(save.commit());
+    }
+    stepsTaken.clear();
+    core::setSaveFaultHook(recordStep);
+    const shell::ElectionDeletion deletion = shell::deleteElectionFiles(election(), {}, true);
+    core::setSaveFaultHook(nullptr);
+    EXPECT_TRUE(deletion.notDeleted.empty());
+    EXPECT_FALSE(has("Rendi.tvd"));
+    EXPECT_EQ(stepsTaken, (std::vector<std::pair<core::SaveStep, fs::path>>{{core::SaveStep::JournalFlush, core::saveJournalPath()}}));
 }
 
 TEST_F(ElectionDeletionTest, AFileShorterThanARecordHoldsData) {

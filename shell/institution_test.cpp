@@ -31,6 +31,26 @@ TEST_F(InstitutionTest, AnEmptyFileHoldsNoNameUntilOneIsWritten) {
     EXPECT_EQ(shell::institutionLine(name), "Comune di FORL\u00cc" + std::string(55, ' '));
 }
 
+// A name torn short of half its record is no name: the file holds none, as an empty one; a name
+// torn past half of it is the name, its missing padding as zeros.
+TEST_F(InstitutionTest, ANameTornShortOfHalfItsRecordIsNoName) {
+    const struct {
+        std::string bytes;
+        core::FirstRecord read;
+        std::string name;
+    } cases[] = {
+        {"Rossi Mario ", core::FirstRecord::Empty, "unchanged"},
+        {"COMUNE DI FORLI" + std::string(15, ' '), core::FirstRecord::Read, "COMUNE DI FORLI" + std::string(15, ' ') + std::string(30, '\0')},
+    };
+    for (const auto& c : cases) {
+        root_.put("Params/Ente.dat", c.bytes);
+        core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
+        std::string name = "unchanged", failure;
+        EXPECT_EQ(shell::readInstitutionName(file, name, failure), c.read) << c.bytes;
+        EXPECT_EQ(name, c.name) << c.bytes;
+    }
+}
+
 TEST_F(InstitutionTest, ALongNameIsCutAndTheFileFoundWhateverItsCase) {
     root_.put("Params/ENTE.DAT");
     core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");

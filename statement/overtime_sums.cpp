@@ -3,6 +3,7 @@
 #include "core/numbered_file.h"
 #include "core/overtime_cost.h"
 #include "core/records/employee_overtime_record.h"
+#include "forms_common/incomplete_record.h"
 #include "overtime/authorisation_files.h"
 #include "statement/statement_files.h"
 
@@ -54,6 +55,7 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
     }
     const std::int64_t declared = std::max<std::int64_t>(0, first.get(Employee::Dipendenti));
     const std::int64_t last = std::min(declared, employees->recordCount());
+    if (last < declared) cost.incomplete = forms_common::incompleteFileMessage(*employees, kStatementTitle);
     bool readFailed = false;
     try {
         core::Currency sum;

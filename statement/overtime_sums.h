@@ -20,6 +20,8 @@ struct OvertimeCost {
     core::OvertimeControlRecord control;  // record 1 of the control file, zeros when empty
     // The employee or the control file could not be opened or read; nothing else is given then.
     std::optional<core::Message> failure;
+    // The employee file ends before the employees it declares: the total misses some of them.
+    std::optional<core::Message> incomplete;
 };
 
 // The employee file is left open under number 3, the control file under number 4.

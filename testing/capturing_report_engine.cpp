@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/text_case.h"
 #include "platform/db/db_error.h"
+#include "platform/report/report_content.h"
 #include "platform/report/runnable_report.h"
 
 #include <stdexcept>
@@ -30,6 +31,7 @@ bool CapturingReportEngine::run() {
     captured.reportFileName = reportFileName();
     captured.windowTitle = windowTitle();
     captured.destination = destination();
+    const Split split = takeSplit();
     try {
         // The definition is read and checked before the tables are, so a run that cannot happen
         // records no snapshot.
@@ -39,6 +41,10 @@ bool CapturingReportEngine::run() {
             const std::string failure = *pendingFailure_;
             pendingFailure_.reset();
             throw std::runtime_error(failure);
+        }
+        if (!split.field.empty()) {
+            // Read as the desktop reads them, so that a split the report cannot make fails here too.
+            captured.reports = report::loadSplitReportContents(root, reportFileName(), {}, {split.table, split.field}).size();
         }
         captured.ran = true;
     } catch (const std::exception& e) {

@@ -21,6 +21,7 @@ struct CapturedRun {
     std::string error;                                 // why the run failed
     std::optional<report::ReportDefinition> definition;
     ReportSnapshot tables;                             // every report table as the run read it
+    std::size_t reports = 1;                           // a split run's reports, one per value of its field
 
     // The rows of a table the report shows, each cell as its column shows it. Empty when the
     // report does not show the table.

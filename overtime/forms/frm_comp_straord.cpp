@@ -6,6 +6,7 @@
 #include "core/election_folder.h"
 #include "core/number_writers.h"
 #include "core/records/contribution_rates.h"
+#include "forms_common/grid_keys.h"
 #include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "overtime/entry_pool_figures.h"
@@ -66,6 +67,7 @@ void frmCompStraord::wireEvents() {
     CmdRiepilogo.onClick = [this] { CmdRiepilogo_Click(); };
     cmdTariffe.onClick = [this] { cmdTariffe_Click(); };
     MSFlexGrid1.onClick = [this] { MSFlexGrid1_Click(); };
+    forms_common::pickWithEnterOrSpace(MSFlexGrid1);
     Frame3.onClick = [this] { Frame3_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     cmdAggiungi.onClick = [this] { cmdAggiungi_Click(); };

@@ -176,7 +176,8 @@ ui::FormDesign frmCompStraord::design() const {
         // The tariff panel.
         {"",          "Frame3",            7560, kStepTop, 7320, 2820, "Tariffe Dipendenti compenso lavoro straordinario"},
         {"Frame3",    "Label87",            120,   270,  7080,  255},
-        {"Frame3",    "MSFlexGrid1",        120,   570,  4200, 2130},
+        // Whole rows of the grid's 240 twips and its border: no row is shown cut.
+        {"Frame3",    "MSFlexGrid1",        120,   570,  4200, 9 * 240 + 60},
         {"Frame3",    "Text1",             4440,   570,  1500,  315, "",                               kHidden},
         {"",          "cmdCalcola",        4800,  6180,  1455,  435, "Calcola"},
 

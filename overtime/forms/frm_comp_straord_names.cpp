@@ -19,7 +19,7 @@ using Record = core::EmployeeOvertimeRecord;
 void frmCompStraord::Dipendenti() {
     cboDipendenti.clear();
     core::RecordFile* names = files_.get(kNamesFileNumber);
-    if (!names || !names->holdsData()) return;
+    if (!names || names->recordCount() == 0) return;
     cboDipendenti.setVisible(true);
     for (NameItem& item : nameItems(*names)) {
         cboDipendenti.addItem(std::move(item.text));

@@ -30,6 +30,8 @@ constexpr int kFiveEmployees = 5;
 frmElimina::frmElimina(ui::Application& app) : PoolsMaintenanceForm(app, "frmElimina", deletionExtraPeriods) {
     ui::applyDesign(*this, design());
     Label10.setForeColor(kProblemRed);
+    // The employees' names and numbers line up in fixed-pitch letters.
+    List1.setFont(ui::fonts::fixedPitch);
     wireSearch({&txtIndi, &txtMens, &txtUti, &txtRes});
 
     cmdElimina.onClick = [this] { cmdElimina_Click(); };
@@ -170,12 +172,12 @@ void frmElimina::verdict() {
     bool problems = false;
     for (const ui::TextBox& box : txtResD) problems = problems || valueOf(box) < 0;
     if (problems) {
-        Label10.setForeColor(kProblemRed);
+        colourVerdict(Label10, true, ui::colors::face);
         Label10.setCaption(
             "Si rilevano problemi, per dei periodi si supera il  monteore mensile, modificare le ore autorizzate");
         cmdElimina.setEnabled(false);
     } else {
-        Label10.setForeColor(kNoProblemYellow);
+        colourVerdict(Label10, false, ui::colors::face);
         Label10.setCaption("Non si rilevano problemi");
         cmdElimina.setEnabled(true);
     }

@@ -22,7 +22,7 @@ void addGrid(ui::FormDesign& design, const char* frame, const char* title, int t
     const std::string in = frame;
     design.controls.push_back({"", frame, 120, top, 10560, 2640, title});
     design.controls.push_back({in, countCaption, 120, 330, 1000, 255, "Dipendenti"});
-    design.controls.push_back({in, count, 1140, 300, 700, 315, "", ui::kDisabled});
+    design.controls.push_back({in, count, 1140, 300, 700, 315, "", ui::kDisabled | ui::kRightAligned});
     for (int k = 0; k < 5; ++k)
         design.controls.push_back({in, periodLabels[k], kColumnLeft + k * kColumnStep, 690, 1440, 255, periodCaptions[k],
                                    k >= 3 ? ui::kHidden : 0u});
@@ -32,7 +32,8 @@ void addGrid(ui::FormDesign& design, const char* frame, const char* title, int t
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 5; ++k)
             design.controls.push_back({in, boxPrefixes[r] + std::to_string(k + 1), kColumnLeft + k * kColumnStep,
-                                       1050 + r * kRowStep, 1200, 315, "", ui::kDisabled | (k >= 3 ? ui::kHidden : 0u)});
+                                       1050 + r * kRowStep, 1200, 315, "",
+                                       ui::kDisabled | ui::kRightAligned | (k >= 3 ? ui::kHidden : 0u)});
 }
 
 }  // namespace

@@ -125,8 +125,10 @@ void frmModDate::cmdRicerca_Click() {
     }
     employees.close();
     cmdModifica.setEnabled(true);
-    // What is shown, applied and saved must belong to the election searched.
-    lockSearch();
+    // What is shown, applied and saved must belong to the election searched. A torn employee file
+    // leaves the search at hand, so that another election can be searched.
+    if (torn) showExtraPeriodsOfBoxes();
+    else lockSearch();
 
     core::RecordFile dates = core::RecordFile::open(election.path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
     core::AuthorisationDatesRecord authorisation;
@@ -235,12 +237,12 @@ void frmModDate::cmdModifica_Click() {
     }
     List2.clear();
     if (problems) {
-        List2.setForeColor(kProblemRed);
+        colourVerdict(List2, true, ui::colors::white);
         for (const char* line : {"Si rilevano problemi,", "per dei periodi si", "supera il  monte ore",
                                  "mensile, modificare", "le ore autorizzate"})
             List2.addItem(line);
     } else {
-        List2.setForeColor(kNoProblemYellow);
+        colourVerdict(List2, false, ui::colors::white);
         List2.addItem("Non si rilevano problemi");
     }
     cmdSalva.setEnabled(!problems);

@@ -33,6 +33,7 @@ ui::FormDesign frmModDate::design() const {
     }};
     auto& rows = design.controls;
     const unsigned off = ui::kDisabled;
+    const unsigned figure = ui::kRightAligned;
 
     // "Situazione Elezione attuale": dates and figures of each period.
     rows.push_back({"", "Frame1", 120, kFrameTop, 7800, kFrameHeight, "Situazione Elezione attuale"});
@@ -46,10 +47,12 @@ ui::FormDesign frmModDate::design() const {
         const std::array<std::string, 6> boxes{std::string("txt") + kPeriodNames[k - 1] + "Dal",
                                                std::string("txt") + kPeriodNames[k - 1] + "Al",
                                                n("txtIndi", k), n("txtMens", k), n("txtUti", k), n("txtRes", k)};
-        for (int c = 0; c < 6; ++c) rows.push_back({"Frame1", boxes[c], 1260 + c * 1080, rowTop(k), 1000, 315, "", off | extra(k)});
+        // The dates as typed, the figures right-aligned.
+        for (int c = 0; c < 6; ++c)
+            rows.push_back({"Frame1", boxes[c], 1260 + c * 1080, rowTop(k), 1000, 315, "", off | extra(k) | (c >= 2 ? figure : 0u)});
     }
     rows.push_back({"Frame1", "lblNumDip", 120, kCountTop + 30, 1100, 255, "Dipendenti"});
-    rows.push_back({"Frame1", "txtNumDip", 1260, kCountTop, 1000, 315, "", off});
+    rows.push_back({"Frame1", "txtNumDip", 1260, kCountTop, 1000, 315, "", off | figure});
 
     // "Date da modificare": a tick box and the new dates of each period.
     rows.push_back({"", "Frame2", 8040, kFrameTop, 3540, kFrameHeight, "Date da modificare"});
@@ -74,10 +77,10 @@ ui::FormDesign frmModDate::design() const {
         rows.push_back({"Frame3", afterLabels[k - 1], 120, rowTop(k) + 30, 1000, 255, kPeriodCaptions[k - 1], extra(k)});
         const std::array<std::string, 5> boxes{n("txtLimite", k), n("txtIndiD", k), n("txtMensD", k), n("txtUtiD", k),
                                                n("txtResD", k)};
-        for (int c = 0; c < 5; ++c) rows.push_back({"Frame3", boxes[c], 1180 + c * 1000, rowTop(k), 900, 315, "", off | extra(k)});
+        for (int c = 0; c < 5; ++c) rows.push_back({"Frame3", boxes[c], 1180 + c * 1000, rowTop(k), 900, 315, "", off | figure | extra(k)});
     }
     rows.push_back({"Frame3", "lblNumDipD", 120, kCountTop + 30, 1000, 255, "Dipendenti"});
-    rows.push_back({"Frame3", "txtNumDipD", 1180, kCountTop, 900, 315, "", off});
+    rows.push_back({"Frame3", "txtNumDipD", 1180, kCountTop, 900, 315, "", off | figure});
 
     // "Considerazioni": the over-limit list, the verdict and the counts per period.
     rows.push_back({"", "Frame4", 120, 3960, 7800, 3900, "Considerazioni"});

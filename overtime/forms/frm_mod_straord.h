@@ -166,6 +166,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
@@ -281,6 +282,8 @@ private:
     void amountBox_GotFocus(ui::TextBox& box);
     void amountBox_LostFocus(ui::TextBox& box);
     void chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next);
+    // An election amount that is not one amount: said, its box opened again with the focus.
+    bool refuseMalformedElectionAmount();
 
     std::array<PeriodControls, 5> periods_{};
     // The shown employee's records, as the search read them.
@@ -293,6 +296,7 @@ private:
     std::optional<std::int16_t> loaded_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;
+    bool rereadAfterSave_ = false;  // the search shows again the employee a save has just stored
 };
 
 }  // namespace overtime

@@ -4,23 +4,23 @@
 #include "core/number_writers.h"
 #include "core/decimal_comma_filter.h"
 #include "core/records/employee_tariff_table.h"
+#include "forms_common/amount_box_check.h"
 #include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
+#include "overtime/forms/frm_mod_straord_texts.h"
 #include "overtime/forms/tariff_grid.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace overtime {
 namespace {
 
+using namespace mod_straord;
 using namespace mod_straord_colours;
-
-void enable(std::initializer_list<ui::Control*> controls, bool on) {
-    for (ui::Control* c : controls) c->setEnabled(on);
-}
 
 bool zeroAmount(std::string_view text) {
     const auto amount = core::readCurrency(text);
@@ -160,6 +160,17 @@ void frmModStraord::amountBox_LostFocus(ui::TextBox& box) {
     } else {
         chainTo({&txtIrpef, &txtInail, &txtInailUno, &txtInailDue}, cmdSalva);
     }
+}
+
+bool frmModStraord::refuseMalformedElectionAmount() {
+    const std::pair<ui::TextBox*, const char*> boxes[] = {
+        {&txtIrpef, "IRPEF"}, {&txtInail, "INAIL"}, {&txtInailUno, "INAIL 1° periodo"}, {&txtInailDue, "INAIL 2° periodo"}};
+    for (const auto& [box, meaning] : boxes) {
+        if (!forms_common::holdsMalformedAmount(*box)) continue;
+        box->setEnabled(true);  // the chain locks the boxes it leaves behind
+        return forms_common::refuseMalformedAmount(*this, *box, meaning);
+    }
+    return false;
 }
 
 }  // namespace overtime

@@ -220,7 +220,8 @@ ui::FormDesign modStraordDesign() {
         {"Frame25", "Text1",         120, 4950, 7000, kBox},
         {"Frame25", "Label90",      7300, 4950, 1000, kBox},
         {"",        "Frame26",     11925,  600, 7200, 5220, "Tariffe dipendenti compenso lavoro straordinario"},
-        {"Frame26", "MSFlexGrid2",   120,  300, 6960, 4440},
+        // Whole rows of the grid's 240 twips and its border: no row is shown cut.
+        {"Frame26", "MSFlexGrid2",   120,  300, 6960, 18 * 240 + 60},
         {"Frame26", "Text2",         120, 4800, 3000, kBox},
 
         // State the handlers pass on, never drawn.

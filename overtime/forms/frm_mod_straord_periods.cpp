@@ -6,6 +6,7 @@
 #include "forms_common/show_message.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
+#include "overtime/forms/frm_mod_straord_texts.h"
 #include "overtime/hour_box.h"
 #include "overtime/revision_hours_check.h"
 #include "overtime/revision_pools.h"
@@ -16,11 +17,10 @@
 namespace overtime {
 namespace {
 
+using namespace mod_straord;
 using namespace mod_straord_colours;
 
 const char* const kOrdinal[5] = {"1°", "2°", "3°", "4°", "5°"};
-
-std::string plain(long value) { return core::formatPlainNumber(static_cast<double>(value)); }
 
 // The mark of a period without dates, as periods 2 to 5 test it: exactly "//", bare or padded to
 // the field's eight characters.

@@ -12,6 +12,7 @@
 #include "overtime/compensation.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
+#include "overtime/forms/frm_mod_straord_texts.h"
 #include "overtime/hour_box.h"
 #include "overtime/revision_save.h"
 #include "overtime/revision_search.h"
@@ -22,10 +23,9 @@
 namespace overtime {
 namespace {
 
+using namespace mod_straord;
 using namespace mod_straord_colours;
 
-std::string amount(core::Currency value) { return core::AmountFormat::show(value); }
-std::string plain(long value) { return core::formatPlainNumber(static_cast<double>(value)); }
 core::Currency rateOf(const ui::Label& label) { return core::readCurrency(label.caption()).value_or(core::Currency{}); }
 
 }  // namespace
@@ -134,6 +134,8 @@ void frmModStraord::cmdSalva_Click() {
     for (ui::TextBox* box : {&txtCpStato, &txtIrap, &txtTotaleSpesa, &txtCpDip, &txtFonCre, &txtTotaleContr, &txtIrpef,
                              &txtInail})
         box->setText(core::AmountFormat::showText(box->text()));
+    // The election's amounts are stored as typed or not at all.
+    if (amountsOpened_ && refuseMalformedElectionAmount()) return;
 
     RevisedEmployee revised;
     revised.name = txtNameDip.text();
@@ -195,7 +197,9 @@ void frmModStraord::cmdSalva_Click() {
     cmdRicerca.setEnabled(true);
     // The employee saved is the one shown again, whatever the number box holds.
     if (txtSonoDip.text() != std::to_string(employee)) txtSonoDip.setText(std::to_string(employee));
+    rereadAfterSave_ = true;
     cmdRicerca_Click();
+    rereadAfterSave_ = false;
     txtRestante.setText(core::formatPlainNumber(core::HourValue(txtGlobo.text()) - core::HourValue(txtMoUtil.text())));
 
     const std::string mark = Label52.caption();

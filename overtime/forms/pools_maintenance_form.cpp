@@ -1,5 +1,6 @@
 #include "overtime/forms/pools_maintenance_form.h"
 
+#include "core/date.h"
 #include "core/date_field_rules.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
@@ -10,6 +11,11 @@
 namespace overtime {
 
 using core::OvertimeControlRecord;
+
+void PoolsMaintenanceForm::colourVerdict(ui::Widget& verdict, bool problems, ui::Color ground) {
+    verdict.setBackColor(problems ? ground : kNoProblemGround);
+    verdict.setForeColor(problems ? kProblemRed : kNoProblemYellow);
+}
 
 std::string PoolsMaintenanceForm::plain(double value) { return core::formatPlainNumber(value); }
 double PoolsMaintenanceForm::valueOf(const ui::TextBox& box) { return core::leadingNumber(box.text()); }
@@ -63,6 +69,8 @@ void PoolsMaintenanceForm::txtDataEle_LostFocus() {
 }
 
 void PoolsMaintenanceForm::showExtraPeriodsOfBoxes() {
+    // A box with no date in it gives no year to go by yet: neither extra period is shown.
+    if (!core::readDdMmYy(txtDataEle.text())) return showExtraPeriods(false, false);
     const ExtraPeriods periods = extraPeriods_(Combo1.text(), txtDataEle.text());
     showExtraPeriods(periods.fourth, periods.fifth);
 }

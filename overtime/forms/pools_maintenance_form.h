@@ -35,9 +35,13 @@ public:
     ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
 
 protected:
-    // The verdict on the figures after the change.
+    // The verdict on the figures after the change: dark red on the control's own ground, light
+    // yellow on a dark ground where it reads.
     static constexpr ui::Color kProblemRed = ui::rgb(192, 0, 0);
     static constexpr ui::Color kNoProblemYellow = ui::rgb(255, 255, 128);
+    static constexpr ui::Color kNoProblemGround = ui::rgb(0, 0, 128);
+    // Colours `verdict` for its verdict; `ground` is its background when there are problems.
+    static void colourVerdict(ui::Widget& verdict, bool problems, ui::Color ground);
 
     // A figure as the boxes show it, and what a box holds as a figure.
     static std::string plain(double value);
@@ -91,6 +95,8 @@ protected:
     // The search done: the type and date stay locked until the reset, which is therefore at hand,
     // and the extra periods the election has are shown.
     void lockSearch();
+    // The rows of the extra periods the searched election has.
+    void showExtraPeriodsOfBoxes();
     // The reset's first steps: the search at hand again, no election searched, the boxes emptied.
     void unlockSearch();
 
@@ -100,7 +106,6 @@ protected:
 
 private:
     void txtDataEle_LostFocus();
-    void showExtraPeriodsOfBoxes();
 
     ExtraPeriodsRule extraPeriods_;
 };

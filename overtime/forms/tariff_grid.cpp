@@ -13,7 +13,7 @@ void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table) {
     grid.setColWidth(0, 1200);
     for (int col = 1; col <= 3; ++col) {
         grid.setColWidth(col, 900);
-        grid.setColAlignment(col, ui::Grid::LeftBottom);
+        grid.setColAlignment(col, ui::Grid::RightBottom);
     }
     const char* headings[] = {"Categorie", "Feriali", "Festive", "Fe/No"};
     for (int col = 0; col < 4; ++col) grid.setTextMatrix(0, col, headings[col]);

@@ -8,6 +8,7 @@
 #include "core/save_journal.h"
 #include "core/utf8.h"
 #include "parameters/contribution_rates_entry.h"
+#include "parameters/election_year_window.h"
 #include "parameters/tariff_printout.h"
 #include "platform/db/db_error.h"
 #include "forms_common/election_pickers.h"
@@ -223,7 +224,14 @@ void frmParametri::Form_Load() {
 
 void frmParametri::TipoElezioni() { forms_common::TipoElezioni(Combo1); }
 
-void frmParametri::Form_Activate() { SSTab1_Click(kTariffTab); }
+void frmParametri::Form_Activate() {
+    // The adjustment's pickers offer the elections that exist now, in the year window ticked.
+    const std::string thisYear = currentTwoDigitYear();
+    forms_common::refreshElectionPickers(Combo1, Combo2, [&](const std::string& date) {
+        return keptInYearWindow(date, Check45.value() == 1, thisYear);
+    });
+    SSTab1_Click(kTariffTab);
+}
 
 void frmParametri::SSTab1_Click(int /*previousTab*/) {
     if (SSTab1.tab() == kSecretariesTab) {

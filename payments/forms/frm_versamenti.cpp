@@ -109,6 +109,8 @@ void frmVersamenti::Form_Load() {
     forms_common::TipoElezioni(Combo1);
 }
 
+void frmVersamenti::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo2); }
+
 std::optional<core::ElectionFolder> frmVersamenti::election() const {
     return core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
 }

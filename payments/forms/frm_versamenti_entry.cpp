@@ -9,6 +9,7 @@
 #include "core/numbered_file.h"
 #include "core/record_file.h"
 #include "core/save_journal.h"
+#include "forms_common/amount_box_check.h"
 #include "forms_common/show_message.h"
 #include "payments/typed_totals.h"
 
@@ -339,11 +340,12 @@ void frmVersamenti::cmdSalvaII_Click() {
     const PaymentMode current = mode();
     std::array<core::Currency, 3> totals;
     const std::array<ui::TextBox*, 3> boxes{&txtIrpef, &txtInail, &txtInps};
+    const char* const meanings[3] = {"IRPEF", "INAIL", "INPS"};
     for (ui::TextBox* box : boxes) box->setText(core::AmountFormat::showText(box->text()));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto amount = core::AmountFormat::readBack(boxes[i]->text());
         if (!amount) {
-            msgBox("L'importo inserito non è valido", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Salva");
+            msgBox(forms_common::malformedAmountText(meanings[i]), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Salva");
             boxes[i]->setFocus();
             return;
         }

@@ -2,12 +2,14 @@
 
 #include "core/blanks.h"
 #include "core/number_writers.h"
+#include "core/text_case.h"
 #include "platform/db/record_set.h"
 #include "platform/db/statement.h"
 #include "platform/report/runnable_report.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace report {
@@ -91,6 +93,20 @@ void forEachRow(db::Database& database, const std::string& table, const std::vec
     }
 }
 
+// Where a report's rows come from: the report database, or the rows of one value of the field a
+// report is split by.
+using RowVisit = std::function<void(const std::vector<db::Value>&)>;
+using RowReader = std::function<void(const std::string& table, const std::vector<std::string>& fields,
+                                     const std::optional<RowFilter>& filter, const RowVisit& visit)>;
+using FieldValue = std::function<std::string(const FieldReference&)>;
+
+RowReader databaseRows(db::Database& database) {
+    return [&database](const std::string& table, const std::vector<std::string>& fields,
+                       const std::optional<RowFilter>& filter, const RowVisit& visit) {
+        forEachRow(database, table, fields, filter, visit);
+    };
+}
+
 // A stored value as the column prints it: by its name when the column gives it one.
 std::string shownValue(const ReportColumn& column, std::string cell) {
     const std::string_view value = core::trimBlanks(cell);
@@ -103,7 +119,7 @@ std::string shownValue(const ReportColumn& column, std::string cell) {
 // values line up on the right, under one another, whatever their kind. A line with several fields
 // prints each in a value column of its own, under the headings of "values:"; an optional line whose
 // fields are all blank is left out; a line that sums the lines above it prints as a total.
-ReportSection labelledLines(db::Database& database, const ReportTableView& view) {
+ReportSection labelledLines(const RowReader& readRows, const ReportTableView& view) {
     std::vector<std::string> fields;
     std::size_t valueColumns = std::max<std::size_t>(1, view.valueHeadings.size());
     for (const ReportColumn& column : view.columns) {
@@ -113,7 +129,7 @@ ReportSection labelledLines(db::Database& database, const ReportTableView& view)
     }
     std::erase(fields, std::string(kSumOfLinesAbove));
     std::optional<std::vector<db::Value>> first;
-    forEachRow(database, view.table, fields, std::nullopt, [&](const std::vector<db::Value>& values) {
+    readRows(view.table, fields, std::nullopt, [&](const std::vector<db::Value>& values) {
         if (!first) first = values;
     });
     ReportSection section;
@@ -157,12 +173,9 @@ ReportSection labelledLines(db::Database& database, const ReportTableView& view)
     return section;
 }
 
-}  // namespace
-
-ReportContent readReportContent(const ReportDefinition& definition, const std::shared_ptr<db::Database>& reportDatabase,
-                                const RunFields& run) {
+ReportContent buildContent(const ReportDefinition& definition, const RowReader& readRows, const FieldValue& fieldValue,
+                           const RunFields& run) {
     ReportContent content{definition.title, definition.orientation, {}, {}};
-    const auto fieldValue = [&](const FieldReference& reference) { return firstRowValue(reportDatabase, reference); };
     for (const HeadingLine& line : definition.heading) {
         HeadingLine filled{fillPlaceholders(line.left, run, fieldValue), fillPlaceholders(line.right, run, fieldValue)};
         if (!filled.left.empty() || !filled.right.empty()) content.heading.push_back(std::move(filled));
@@ -170,7 +183,7 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
 
     for (const ReportTableView& view : definition.tables) {
         if (view.labelledLines) {
-            content.sections.push_back(labelledLines(*reportDatabase, view));
+            content.sections.push_back(labelledLines(readRows, view));
             continue;
         }
         const std::size_t columnCount = view.columns.size();
@@ -199,7 +212,7 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
         std::vector<std::vector<core::Currency>> rowSums;
         std::vector<std::string> groupValues;
         std::vector<bool> columnSaysSomething(columnCount, false);
-        forEachRow(*reportDatabase, view.table, fields, view.filter, [&](const std::vector<db::Value>& values) {
+        readRows(view.table, fields, view.filter, [&](const std::vector<db::Value>& values) {
             std::vector<std::string> cells;
             cells.reserve(columnCount);
             for (std::size_t c = 0; c < columnCount; ++c) {
@@ -279,6 +292,100 @@ ReportContent readReportContent(const ReportDefinition& definition, const std::s
         content.sections.push_back(std::move(section));
     }
     return content;
+}
+
+// The rows of every read of a split report, each read once: per value of the split field for the
+// split table, all of them for the other tables (the header row every report of the split shows).
+class SplitRows {
+public:
+    SplitRows(db::Database& database, const FieldReference& splitBy) : database_(database), splitBy_(splitBy) {
+        forEachRow(database_, splitBy_.table, {splitBy_.field}, std::nullopt, [&](const std::vector<db::Value>& values) {
+            const std::string key = keyOf(values.front());
+            if (groupOf_.emplace(key, keys_.size()).second) keys_.push_back(key);
+        });
+    }
+
+    const std::vector<std::string>& keys() const { return keys_; }
+
+    RowReader reader(std::size_t group) {
+        return [this, group](const std::string& table, const std::vector<std::string>& fields,
+                             const std::optional<RowFilter>& filter, const RowVisit& visit) {
+            const Read& read = rows(table, fields, filter);
+            for (const auto& row : read.split ? read.groups[group] : read.groups.front()) visit(row);
+        };
+    }
+
+    // A heading's field: the split value itself, a field of the group's first row, or of the table's first row.
+    std::string headingValue(std::size_t group, const FieldReference& reference) {
+        if (core::equalIgnoringCase(reference.table, splitBy_.table) && core::equalIgnoringCase(reference.field, splitBy_.field))
+            return keys_[group];
+        const Read& read = rows(reference.table, {reference.field}, std::nullopt);
+        const auto& groupRows = read.split ? read.groups[group] : read.groups.front();
+        return groupRows.empty() ? std::string() : trimmed(formatCell(ColumnFormat::Text, groupRows.front().front()));
+    }
+
+private:
+    struct Read {
+        bool split = false;
+        std::vector<std::vector<std::vector<db::Value>>> groups;   // rows per group; one group when not split
+    };
+
+    static std::string keyOf(const db::Value& value) { return trimmed(formatCell(ColumnFormat::Text, value)); }
+
+    const Read& rows(const std::string& table, const std::vector<std::string>& fields, const std::optional<RowFilter>& filter) {
+        std::string name = table;
+        for (const std::string& field : fields) name += '|' + field;
+        if (filter) name += (filter->filled ? "|filled:" : "|empty:") + filter->field;
+        const auto known = reads_.find(name);
+        if (known != reads_.end()) return known->second;
+        Read read;
+        read.split = core::equalIgnoringCase(table, splitBy_.table);
+        read.groups.resize(read.split ? keys_.size() : 1);
+        std::vector<std::string> withKey = fields;
+        if (read.split) withKey.push_back(splitBy_.field);
+        forEachRow(database_, table, withKey, filter, [&](const std::vector<db::Value>& values) {
+            std::size_t group = 0;
+            if (read.split) {
+                const auto found = groupOf_.find(keyOf(values.back()));
+                if (found == groupOf_.end()) return;
+                group = found->second;
+            }
+            read.groups[group].emplace_back(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(fields.size()));
+        });
+        return reads_.emplace(std::move(name), std::move(read)).first->second;
+    }
+
+    db::Database& database_;
+    FieldReference splitBy_;
+    std::vector<std::string> keys_;
+    std::map<std::string, std::size_t> groupOf_;
+    std::map<std::string, Read> reads_;
+};
+
+}  // namespace
+
+ReportContent readReportContent(const ReportDefinition& definition, const std::shared_ptr<db::Database>& reportDatabase,
+                                const RunFields& run) {
+    return buildContent(definition, databaseRows(*reportDatabase),
+                        [&](const FieldReference& reference) { return firstRowValue(reportDatabase, reference); }, run);
+}
+
+std::vector<ReportContent> readSplitReportContents(const ReportDefinition& definition,
+                                                   const std::shared_ptr<db::Database>& reportDatabase,
+                                                   const RunFields& run, const FieldReference& splitBy) {
+    SplitRows rows(*reportDatabase, splitBy);
+    std::vector<ReportContent> contents;
+    contents.reserve(rows.keys().size());
+    for (std::size_t group = 0; group < rows.keys().size(); ++group)
+        contents.push_back(buildContent(definition, rows.reader(group),
+                                        [&](const FieldReference& reference) { return rows.headingValue(group, reference); }, run));
+    return contents;
+}
+
+std::vector<ReportContent> loadSplitReportContents(const std::filesystem::path& dataRoot, std::string_view reportFileName,
+                                                   const RunFields& run, const FieldReference& splitBy) {
+    const RunnableReport report = openReport(dataRoot, reportFileName);
+    return readSplitReportContents(report.definition, report.database, run, splitBy);
 }
 
 ReportContent loadReportContent(const std::filesystem::path& dataRoot, std::string_view reportFileName, const RunFields& run) {

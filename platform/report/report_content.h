@@ -57,10 +57,22 @@ struct ReportContent {
 ReportContent readReportContent(const ReportDefinition& definition, const std::shared_ptr<db::Database>& reportDatabase,
                                 const RunFields& run);
 
+// The report split by the value of one field of one table: a report of its own for each value, in
+// the order the values first come among the rows, with only that value's rows of the table (the
+// other tables are shown whole by every one). A heading field of that table takes the value's
+// first row. Every row is read once, whatever the number of values: the member lists of a
+// thousand stations are one read.
+std::vector<ReportContent> readSplitReportContents(const ReportDefinition& definition,
+                                                   const std::shared_ptr<db::Database>& reportDatabase,
+                                                   const RunFields& run, const FieldReference& splitBy);
+
 // The report file `reportFileName` of the data root's Stampe with its rows. Throws
 // std::runtime_error with the message for the person when the definition is missing or
 // unreadable, or names tables or fields the report database lacks.
 ReportContent loadReportContent(const std::filesystem::path& dataRoot, std::string_view reportFileName,
                                 const RunFields& run);
+// The same, split as readSplitReportContents splits it.
+std::vector<ReportContent> loadSplitReportContents(const std::filesystem::path& dataRoot, std::string_view reportFileName,
+                                                   const RunFields& run, const FieldReference& splitBy);
 
 }  // namespace report

@@ -283,5 +283,47 @@ TEST_F(ReportContentTest, AnOptionalColumnPrintsOnlyWhenSomeRowHasAValue) {
     EXPECT_EQ(content.sections[0].lines[2].cells, (Cells{"D5", "VIII", "12,34"}));
 }
 
+TEST_F(ReportContentTest, ASplitReportIsOneReportPerStationEachWithItsRowsItsHeadingAndItsTotal) {
+    // Added out of order: a station's report keeps its rows in the order they came.
+    addMember(3, "ROSSI", "100");
+    addMember(1, "BIANCHI", "20");
+    addMember(3, "VERDI", "5");
+    db::RecordSet header(database_, "Tabella5");
+    header.addNew();
+    header.setField("Elezione", std::string("Europee"));
+    header.update();
+    const auto contents = readSplitReportContents(parseReportDefinition("title: Componenti\n"
+                                                                        "heading: Seggio n. {Tabella7.SonoSeggio} | {Tabella5.Elezione}\n"
+                                                                        "heading: primo {Tabella7.Componente}\n"
+                                                                        "table: Tabella7\n"
+                                                                        "column: Componente | Componente | text\n"
+                                                                        "column: onorario | Onorario | amount\n"
+                                                                        "sum: onorario\n"
+                                                                        "grand total: Totale\n"
+                                                                        "lines: Tabella5\n"
+                                                                        "column: Elezione | Elezione | text\n"),
+                                                  database_, {"ROMA", {2026, 12, 14}}, {"tabella7", "sonoseggio"});
+    ASSERT_EQ(contents.size(), 2u);
+    const auto expectReport = [](const ReportContent& content, const std::string& station, const std::string& first,
+                                 const std::vector<std::pair<LineKind, Cells>>& lines) {
+        ASSERT_EQ(content.heading.size(), 2u);
+        EXPECT_EQ(content.heading[0].left, "Seggio n. " + station);
+        EXPECT_EQ(content.heading[0].right, "Europee");
+        EXPECT_EQ(content.heading[1].left, "primo " + first);
+        ASSERT_EQ(content.sections.size(), 2u);
+        EXPECT_EQ(linesOf(content.sections[0]), lines);
+        EXPECT_EQ(linesOf(content.sections[1]), (std::vector<std::pair<LineKind, Cells>>{{LineKind::Row, {"Elezione", "Europee"}}}));
+    };
+    expectReport(contents[0], "3", "ROSSI",
+                 {{LineKind::Row, {"ROSSI", "100"}}, {LineKind::Row, {"VERDI", "5"}}, {LineKind::GrandTotal, {"Totale", "105,00"}}});
+    expectReport(contents[1], "1", "BIANCHI", {{LineKind::Row, {"BIANCHI", "20"}}, {LineKind::GrandTotal, {"Totale", "20,00"}}});
+
+    // Nothing to split: no report.
+    database_->execScript("DELETE FROM Tabella7");
+    EXPECT_TRUE(readSplitReportContents(parseReportDefinition("title: x\ntable: Tabella7\ncolumn: Componente | C | text\n"),
+                                        database_, {}, {"Tabella7", "SonoSeggio"})
+                    .empty());
+}
+
 }  // namespace
 }  // namespace report

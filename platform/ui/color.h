@@ -15,6 +15,11 @@ constexpr Color rgb(int r, int g, int b) {
     return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
+// How far apart two colours stand for the eye, from 1 (the same) to 21 (black on white), by their
+// relative luminance; text reads well at 4.5 and above.
+double contrastRatio(Color a, Color b);
+constexpr double kReadableContrast = 4.5;
+
 namespace colors {
 constexpr Color black = rgb(0, 0, 0);
 constexpr Color white = rgb(255, 255, 255);

@@ -9,6 +9,19 @@
 
 namespace ui {
 
+namespace {
+
+char32_t lowerOf(char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); }
+
+bool startsWithIgnoringCase(const std::u32string& text, const std::u32string& start) {
+    if (text.size() < start.size()) return false;
+    for (std::size_t j = 0; j < start.size(); ++j)
+        if (lowerOf(text[j]) != lowerOf(start[j])) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string ComboBox::text() const { return editable() ? edit_.text : list(listIndex()); }
 
 void ComboBox::setText(std::string text) {
@@ -53,6 +66,14 @@ void ComboBox::clear() {
     ListControl::clear();
     edit_ = {};
     notify(Property::Text);
+}
+
+void ComboBox::replaceItems(std::vector<std::string> items) {
+    const std::string shown = text();
+    replaceItemsQuietly(std::move(items));
+    markSelected(findItem(shown));
+    // A list-only combo shows its selected item: one no longer listed leaves it empty.
+    if (!editable() && listIndex() < 0 && !shown.empty()) notify(Property::Text);
 }
 
 void ComboBox::paste(const std::string& text) {
@@ -104,14 +125,16 @@ void ComboBox::focusArrived(FocusReason reason) {
 void ComboBox::keyPressDefault(char32_t c) {
     if (editable()) {
         if (locked_) return;
-        if (auto next = typeCharacter(edit_, c, maxLength_, false)) applyEdit(std::move(*next));
+        if (auto next = typeCharacter(edit_, c, maxLength_, false)) {
+            if (c >= 32) completeInline(*next);
+            applyEdit(std::move(*next));
+        }
         return;
     }
     // A list-only combo finds its item by what is typed: keys typed in quick succession make a
     // beginning to look for (ROMA among eight thousand municipalities); a single key goes on to
     // the next item that starts with it.
     if (c < 32 || listCount() == 0) return;
-    const auto lowerOf = [](char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); };
     const long long now = form().app().clockMs();
     if (now - lastTypedMs_ > kTypeAheadMs) typed_.clear();
     lastTypedMs_ = now;
@@ -121,15 +144,30 @@ void ComboBox::keyPressDefault(char32_t c) {
     const int from = oneKey ? listIndex() + 1 : std::max(listIndex(), 0);
     for (int k = 0; k < listCount(); ++k) {
         const int i = (from + k) % listCount();
-        const std::u32string item = core::utf8::decode(list(i));
-        if (item.size() < typed_.size()) continue;
-        bool starts = true;
-        for (std::size_t j = 0; starts && j < typed_.size(); ++j) starts = lowerOf(item[j]) == typed_[j];
-        if (starts) {
+        if (startsWithIgnoringCase(core::utf8::decode(list(i)), typed_)) {
             setListIndex(i);
             return;
         }
     }
+}
+
+void ComboBox::completeInline(EditState& typed) const {
+    const std::u32string text = core::utf8::decode(typed.text);
+    // Only a beginning typed at the end of the text is completed: an edit inside it stays as made.
+    if (typed.selLength != 0 || typed.selStart != static_cast<int>(text.size()) || text.empty()) return;
+    int completion = -1;
+    for (int i = 0; i < listCount(); ++i) {
+        const std::u32string item = core::utf8::decode(list(i));
+        if (!startsWithIgnoringCase(item, text)) continue;
+        if (item.size() == text.size()) return;   // an item of its own: nothing to add
+        if (maxLength_ > 0 && static_cast<int>(item.size()) > maxLength_) continue;
+        if (completion < 0) completion = i;
+    }
+    if (completion < 0) return;
+    // The item's own text, with what the person has not typed selected: the next key replaces it.
+    const std::string item = list(completion);
+    typed = EditState{item, static_cast<int>(text.size()),
+                      static_cast<int>(core::utf8::length(item)) - static_cast<int>(text.size())};
 }
 
 }  // namespace ui

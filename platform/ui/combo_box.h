@@ -5,7 +5,9 @@
 // stays as edited (a text that matches no item clears the selection, not the text). A text set
 // from code leaves the caret at the start; the focus by Tab or from code selects the editable
 // text and Ctrl+A selects it, as in a text box.
-// Clear empties the list and the text and runs neither event.
+// Clear empties the list and the text and runs neither event; ReplaceItems keeps the text.
+// Typing at the end of the editable text completes it to the first item it begins (inline
+// completion), the added part selected.
 // The drop-down list opens with F4 or Alt+Down and closes with Alt+Up, Esc, Enter, F4 again, a
 // pick or the focus leaving the box; opening and closing it runs no event.
 #include "platform/ui/list_control.h"
@@ -39,6 +41,10 @@ public:
     void setSelLength(int v) { edit_ = clampSelection({edit_.text, edit_.selStart, v}); notify(Property::Selection); }
 
     void clear() override;
+    // Lists `items` in place of the items held, keeping the text as it stands; the item equal to
+    // it becomes the selected one (a list-only combo whose item is gone shows nothing). Runs no
+    // event.
+    void replaceItems(std::vector<std::string> items);
 
     // Whether the drop-down list is open. A front-end that shows the list reports here when it
     // opened or closed on its own (a click on the arrow, a click elsewhere).
@@ -59,6 +65,9 @@ protected:
 
 private:
     void applyEdit(EditState next);
+    // A beginning typed into the editable text is completed to the first item that starts with
+    // it, whatever the case, the added part selected; a text that begins no item stays as typed.
+    void completeInline(EditState& typed) const;
 
     Style style_ = Style::DropdownCombo;
     EditState edit_;

@@ -18,8 +18,8 @@ class Frame;
 class TabStrip;
 
 // How the focus came to a control. A text box reached by Tab or sent there by the program has its
-// whole text selected, so that typing replaces it; a click places the caret itself; a form made
-// active again finds its box as it was left.
+// whole text selected, so that typing replaces it; a click places the caret itself (but selects a
+// zero amount whole); a form made active again finds its box as it was left.
 enum class FocusReason { Program, Tab, Click, Return };
 
 enum class ControlKind {
@@ -44,6 +44,10 @@ public:
     void setTabIndex(int v) { tabIndex_ = v; }
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool v) { tabStop_ = v; }
+
+    // Tag: a text the program keeps with the control for its own use; nothing shows it.
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string v) { tag_ = std::move(v); }
 
     // Visible and enabled as a person finds it: the control and every container around it
     // (on the current page of a tab strip). The form itself is not looked at.
@@ -80,6 +84,11 @@ public:
     virtual void focusLeft() {}
     // The focus has just come to this control (before its GotFocus runs).
     virtual void focusArrived(FocusReason) {}
+    // The focus came and this control's GotFocus has run, leaving the focus here.
+    virtual void focusSettled(FocusReason) {}
+    // The person acts on this control with the focus here (a key, a click, a paste, the caret
+    // placed), before any handler runs.
+    virtual void personActs() {}
     // What a mouse click does after the focus came: by default, Click.
     virtual void clickDefault() { fire(onClick); }
 
@@ -107,6 +116,7 @@ private:
     int page_ = -1;
     int tabIndex_ = 0;
     bool tabStop_ = true;
+    std::string tag_;
 };
 
 }  // namespace ui

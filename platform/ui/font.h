@@ -13,4 +13,9 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+namespace fonts {
+// Letters of one width, for lists whose entries are lined up with blanks.
+inline const Font fixedPitch{"Courier New", 9};
+}  // namespace fonts
+
 }  // namespace ui

@@ -128,6 +128,7 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
     target->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, target});
     if (target->onGotFocus) target->onGotFocus();
+    if (target->hasFocus()) target->focusSettled(reason);
     return target->hasFocus();
 }
 

@@ -298,6 +298,73 @@ TEST_F(FormEvents, TextSetFromCodeLeavesTheCaretAtTheStartAndTypingMovesIt) {
     check(f.Combo1);
 }
 
+// What the program puts into a box it has just sent the focus to (its GotFocus, or the handler
+// that moved the focus, after the move) is selected whole, ready to be typed over, until the person
+// acts on the box; a click into a box that shows a zero amount selects it whole.
+TEST_F(FormEvents, TextTheProgramPutsIntoTheBoxItFocusedIsTypedOver) {
+    FormA& f = shownA();
+    const auto typedAfter = [&](const char* what, std::function<void()> reach, const char* typed) {
+        SCOPED_TRACE(what);
+        f.txtA.onGotFocus = nullptr;
+        f.txtB.onGotFocus = nullptr;
+        user.click(f.cmdOk);
+        reach();
+        EXPECT_TRUE(f.txtB.hasFocus());
+        user.typeText(f.txtB, typed);
+        return f.txtB.text();
+    };
+    // GotFocus fills the fee, reached by Tab or by the program.
+    const auto fillOnEntry = [&] { f.txtB.onGotFocus = [&] { f.txtB.setText("154,00"); }; };
+    EXPECT_EQ(typedAfter("fee filled on entry, Tab", [&] {
+                  f.txtB.setText("");
+                  fillOnEntry();
+                  f.txtA.setFocus();
+                  user.pressKey(f, Key::forCode(keys::Tab));
+              }, "150"), "150");
+    EXPECT_EQ(typedAfter("fee filled on entry, code", [&] {
+                  f.txtB.setText("");
+                  fillOnEntry();
+                  f.txtB.setFocus();
+              }, "150"), "150");
+    // The handler that sent the focus fills the box afterwards.
+    f.cmdOk.onClick = [&] {
+        f.txtB.setFocus();
+        f.txtB.setText("40,00");
+    };
+    EXPECT_EQ(typedAfter("filled after the move", [&] { user.click(f.cmdOk); }, "45"), "45");
+    f.cmdOk.onClick = nullptr;
+    // A click into a zero amount; into another amount the caret stays where the click put it.
+    for (const char* zero : {"0,00", "0"}) {
+        EXPECT_EQ(typedAfter(zero, [&] {
+                      f.txtB.setText(zero);
+                      user.click(f.txtB);
+                  }, "154"), "154");
+    }
+    EXPECT_EQ(typedAfter("click into an amount", [&] {
+                  f.txtB.setText("0,50");
+                  user.click(f.txtB);
+              }, "1"), "10,50");
+
+    // Once the person has acted on the box, what the program puts there next is not selected.
+    f.txtB.onChange = [&] {
+        if (f.txtB.text() == "7") f.txtB.setText("7,00");
+    };
+    EXPECT_EQ(typedAfter("rewritten by its Change", [&] { f.txtB.setFocus(); }, "7"), "7,00");
+    EXPECT_EQ(f.txtB.selLength(), 0);
+    f.txtB.onChange = nullptr;
+    // A selection the GotFocus makes itself is the code's own and stays.
+    f.txtB.setText("12,50");
+    user.click(f.cmdOk);
+    f.txtB.onGotFocus = [&] {
+        f.txtB.setSelStart(3);
+        f.txtB.setSelLength(2);
+    };
+    f.txtB.setFocus();
+    EXPECT_EQ(f.txtB.selStart(), 3);
+    EXPECT_EQ(f.txtB.selLength(), 2);
+    f.txtB.onGotFocus = nullptr;
+}
+
 // A box the focus reaches by Tab, Shift+Tab or from code has its whole text selected, so that
 // typing replaces it, even when the code filled the box after it had the focus; a click leaves the
 // caret where it is. Ctrl+A selects the whole text.
@@ -339,11 +406,11 @@ TEST_F(FormEvents, TabOrCodeSelectsTheWholeTextAndAClickLeavesTheCaret) {
         EXPECT_EQ(f.log, Log{});
         // A click: the caret stays where the text put it.
         user.click(f.cmdOk);
-        box.setText("0,00");
+        box.setText("1,00");
         user.click(box);
         EXPECT_EQ(box.selLength(), 0);
         user.typeText(box, "5");
-        EXPECT_EQ(box.text(), "50,00");
+        EXPECT_EQ(box.text(), "51,00");
         user.pressKey(f, Key::forCode('A', shift::Ctrl));
         EXPECT_EQ(box.selStart(), 0);
         EXPECT_EQ(box.selLength(), 5);

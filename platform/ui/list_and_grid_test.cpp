@@ -98,8 +98,14 @@ TEST(Lists, TypingIntoAnEditableComboKeepsEveryCharacter) {
 
     ASSERT_TRUE(user.replaceText(c, "ROSSI"));
     EXPECT_EQ(c.listIndex(), 1);
+    // Typed on at the end, the beginning is completed to the item it begins, the rest selected.
     ASSERT_TRUE(user.typeText(c, " M"));
-    EXPECT_EQ(c.text(), "ROSSI M");
+    EXPECT_EQ(c.text(), "ROSSI MARIO");
+    EXPECT_EQ(c.selStart(), 7);
+    EXPECT_EQ(c.selLength(), 4);
+    EXPECT_EQ(c.listIndex(), 0);
+    ASSERT_TRUE(user.typeText(c, "X"));
+    EXPECT_EQ(c.text(), "ROSSI MX");
     EXPECT_EQ(c.listIndex(), -1);
 
     // A character typed in the middle that completes an item leaves the caret after it.
@@ -124,6 +130,38 @@ TEST(Lists, AListOnlyComboTakesOnlyItsItems) {
     c.keyPressDefault(U'p');
     EXPECT_EQ(c.text(), "Politiche");
     EXPECT_EQ(f.clicks, 1);
+}
+
+// Listing the items anew keeps what the combo shows and runs nothing: an editable combo keeps its
+// text even when no item matches it any more; a list-only one keeps its item while listed.
+TEST(ComboBoxes, ReplacingTheItemsKeepsTheTextAndRunsNoEvent) {
+    Application app;
+    auto& f = app.form<Holder>();
+    auto& c = f.Combo1;
+    c.addItem("Europee");
+    c.addItem("Politiche");
+    c.setListIndex(1);
+    c.replaceItems({"Comunali", "Europee", "Politiche"});
+    EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(c.listIndex(), 2);
+    EXPECT_EQ(c.listCount(), 3);
+    c.replaceItems({"Comunali"});
+    EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.changes, 0);
+
+    c.clear();
+    c.setStyle(ComboBox::Style::DropdownList);
+    c.replaceItems({"Europee", "Politiche"});
+    c.setListIndex(0);
+    c.replaceItems({"Comunali", "Europee"});
+    EXPECT_EQ(c.text(), "Europee");
+    EXPECT_EQ(c.listIndex(), 1);
+    c.replaceItems({"Comunali"});
+    EXPECT_EQ(c.text(), "");
+    EXPECT_EQ(f.clicks, 2);
+    EXPECT_EQ(f.changes, 0);
 }
 
 TEST(ComboBoxes, AListOnlyComboFindsTheItemByTheKeysTypedInQuickSuccession) {

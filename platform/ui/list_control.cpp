@@ -80,6 +80,14 @@ void ListControl::setSelectionQuietly(int index) {
     notify(Property::Selection);
 }
 
+void ListControl::replaceItemsQuietly(std::vector<std::string> texts) {
+    items_.clear();
+    for (std::string& text : texts) items_.push_back(Item{std::move(text), 0});
+    newIndex_ = -1;
+    listIndex_ = -1;
+    notify(Property::Items);
+}
+
 void ListControl::markSelected(int index) {
     listIndex_ = index;
     notify(Property::Selection);

@@ -51,6 +51,8 @@ protected:
     // The selection moved (from code, a pick or a list change); a combo box shows it as its text.
     virtual void selectionMoved() {}
     void setSelectionQuietly(int index);
+    // Puts `texts` in place of the items, with no item selected and no event run.
+    void replaceItemsQuietly(std::vector<std::string> texts);
     // Marks `index` (or -1) selected and shows nothing: for a combo box whose edited text
     // equals an item, or no longer does.
     void markSelected(int index);

@@ -74,6 +74,11 @@ protected:
         user.pressKey(form, key);
     }
 
+    void Combo1Items(std::initializer_list<const char*> items) {
+        form.Combo1.clear();
+        for (const char* item : items) form.Combo1.addItem(item);
+    }
+
     Application app;
     UserActions user{app};
     frmTasti& form;
@@ -105,6 +110,71 @@ TEST_F(PlatformKeys, CtrlTabSwitchesTheTabStripAroundTheFocusWithItsClick) {
     form.swallowedKey = keys::Tab;
     press("Ctrl+Tab");
     EXPECT_EQ(form.SSTab1.tab(), 1);
+}
+
+TEST_F(PlatformKeys, TheKeysPassOverATabWhoseClickSendsTheStripBack) {
+    // Tab 1 cannot be opened: its Click goes back to the tab it came from.
+    form.SSTab1.onTabClick = [this](int previous) {
+        form.log.push_back("SSTab1_Click " + std::to_string(previous));
+        if (form.SSTab1.tab() == 1) form.SSTab1.setTab(previous);
+    };
+    ASSERT_TRUE(form.SSTab1.setFocus());
+    struct Step {
+        const char* key;
+        int tab;
+    };
+    const Step steps[] = {
+        {"Ctrl+Tab", 2}, {"Ctrl+Tab", 0}, {"Ctrl+Shift+Tab", 2}, {"Ctrl+Shift+Tab", 0},
+        // The arrows on the strip itself go no further than its ends.
+        {"Right", 2}, {"Right", 2}, {"Left", 0}, {"Left", 0},
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(form.SSTab1.tab(), step.tab) << step.key;
+        EXPECT_TRUE(form.SSTab1.hasFocus()) << step.key;
+    }
+    // A strip whose every other tab sends it back stays where it is.
+    form.SSTab1.onTabClick = [this](int previous) {
+        if (form.SSTab1.tab() != 0) form.SSTab1.setTab(previous);
+    };
+    press("Ctrl+Tab");
+    press("Right");
+    EXPECT_EQ(form.SSTab1.tab(), 0);
+}
+
+TEST_F(PlatformKeys, ABeginningTypedIntoAComboIsCompletedToTheFirstItemItBegins) {
+    Combo1Items({"Europee", "Europee_Comunali", "Politiche", "Politiche_Regionali"});
+    ASSERT_TRUE(form.Combo1.setFocus());
+    struct Step {
+        const char* key;
+        const char* text;
+        int selStart, selLength, listIndex;
+    };
+    const Step steps[] = {
+        {"p", "Politiche", 1, 8, 2},                 // completed, what was not typed selected
+        {"O", "Politiche", 2, 7, 2},                 // whatever the case
+        {"l", "Politiche", 3, 6, 2},
+        {"Delete", "Pol", 3, 0, -1},                 // erasing the completion completes nothing
+        {"Backspace", "Po", 2, 0, -1},
+        {"x", "Pox", 3, 0, -1},                      // a text no item begins stays as typed
+        {"Home", "Pox", 0, 0, -1},
+        {"E", "EPox", 1, 0, -1},                     // nor is an edit inside the text completed
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(form.Combo1.text(), step.text) << step.key;
+        EXPECT_EQ(form.Combo1.selStart(), step.selStart) << step.key;
+        EXPECT_EQ(form.Combo1.selLength(), step.selLength) << step.key;
+        EXPECT_EQ(form.Combo1.listIndex(), step.listIndex) << step.key;
+    }
+    // An item that is all of what was typed is not lengthened into a longer one.
+    form.Combo1.setText("");
+    for (const char* key : {"E", "u", "r", "o", "p", "e", "e"}) press(key);
+    EXPECT_EQ(form.Combo1.text(), "Europee");
+    EXPECT_EQ(form.Combo1.selLength(), 0);
+    press("_");
+    EXPECT_EQ(form.Combo1.text(), "Europee_Comunali");
+    EXPECT_EQ(form.Combo1.listIndex(), 1);
 }
 
 TEST_F(PlatformKeys, TheCaretKeysMoveTheGridsCurrentCellWithoutAClick) {

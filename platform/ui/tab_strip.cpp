@@ -1,6 +1,7 @@
 #include "platform/ui/tab_strip.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 
 namespace ui {
 
@@ -23,6 +24,23 @@ void TabStrip::setTab(int index) {
     // The controls of the page that went away may have had the focus.
     form().checkFocus();
     fire(onTabClick, previous);
+}
+
+void TabStrip::stepTab(int direction, bool wrap) {
+    const int start = tab_;
+    for (int k = 1; k < tabs(); ++k) {
+        int next = start + direction * k;
+        if (wrap) next = (next % tabs() + tabs()) % tabs();
+        else if (next < 0 || next >= tabs()) return;
+        setTab(next);
+        if (tab_ != start) return;
+    }
+}
+
+bool TabStrip::keyDownDefault(const Key& key) {
+    if ((key.code != keys::Left && key.code != keys::Right) || key.shiftState != shift::None) return false;
+    stepTab(key.code == keys::Right ? 1 : -1, false);
+    return true;
 }
 
 std::string TabStrip::tabCaption(int index) const {

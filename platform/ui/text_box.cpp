@@ -1,5 +1,6 @@
 #include "platform/ui/text_box.h"
 
+#include "core/number_readers.h"
 #include "core/utf8.h"
 
 namespace ui {
@@ -16,13 +17,26 @@ void TextBox::apply(EditState next) {
     if (changed) fire(onChange);
 }
 
-void TextBox::setText(std::string text) { apply(EditState{std::move(text), 0, 0}); }
+void TextBox::setText(std::string text) {
+    EditState next{std::move(text), 0, 0};
+    apply(selectedOnEntry_ && hasFocus() ? selectAll(next) : std::move(next));
+}
 
-void TextBox::setSelStart(int v) { apply({edit_.text, v, 0}); }
+// A selection the code sets is the code's choice, kept as it is.
+void TextBox::setSelStart(int v) {
+    selectedOnEntry_ = false;
+    apply({edit_.text, v, 0});
+}
 
-void TextBox::setSelLength(int v) { apply({edit_.text, edit_.selStart, v}); }
+void TextBox::setSelLength(int v) {
+    selectedOnEntry_ = false;
+    apply({edit_.text, edit_.selStart, v});
+}
 
-void TextBox::setSelText(const std::string& text) { apply(replaceSelection(edit_, core::utf8::decode(text), 0)); }
+void TextBox::setSelText(const std::string& text) {
+    selectedOnEntry_ = false;
+    apply(replaceSelection(edit_, core::utf8::decode(text), 0));
+}
 
 void TextBox::paste(const std::string& text) {
     if (locked_) return;
@@ -53,7 +67,13 @@ void TextBox::keyPressDefault(char32_t c) {
 }
 
 void TextBox::focusArrived(FocusReason reason) {
-    if (reason == FocusReason::Program || reason == FocusReason::Tab) apply(selectAll(edit_));
+    selectedOnEntry_ = reason == FocusReason::Program || reason == FocusReason::Tab;
+    if (selectedOnEntry_) apply(selectAll(edit_));
+}
+
+void TextBox::focusSettled(FocusReason reason) {
+    // A zero amount is nothing to add to: the click makes it ready to be typed over.
+    if (reason == FocusReason::Click && core::showsZeroAmount(edit_.text)) apply(selectAll(edit_));
 }
 
 }  // namespace ui

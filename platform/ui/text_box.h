@@ -2,7 +2,10 @@
 // A text box. Setting a different text from code runs Change at once, nested. Any text set from
 // code leaves the caret at the start with nothing selected; typing and pasting leave the caret
 // after what they put in. A box the focus reaches by Tab or from code has its whole text selected,
-// so that typing replaces it; a click leaves the caret where it put it; Ctrl+A selects it all. Typing goes through the key events: KeyDown, KeyPress (which may change or cancel the
+// so that typing replaces it, and keeps it selected whatever text the program puts in it (its
+// GotFocus, the handler that sent the focus) until the person acts on it; a click leaves the caret
+// where it put it, but selects a box that shows a zero amount whole; Ctrl+A selects it all.
+// Typing goes through the key events: KeyDown, KeyPress (which may change or cancel the
 // character), the text changes and Change runs, then KeyUp. Locked boxes take the focus and the
 // key events but no edit; MaxLength limits what a person types or pastes.
 #include "platform/ui/control.h"
@@ -41,6 +44,9 @@ public:
     bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
     void focusArrived(FocusReason reason) override;
+    void focusSettled(FocusReason reason) override;
+    void focusLeft() override { selectedOnEntry_ = false; }
+    void personActs() override { selectedOnEntry_ = false; }
 
 private:
     // Takes the edited state; Change runs when the text differs.
@@ -50,6 +56,9 @@ private:
     int maxLength_ = 0;
     bool locked_ = false;
     bool multiLine_ = false;
+    // The focus came by Tab or from the program and the person has not acted on the box since:
+    // the program's texts are selected whole as they come, ready to be typed over.
+    bool selectedOnEntry_ = false;
     Alignment alignment_ = Alignment::Left;
 };
 

@@ -61,7 +61,9 @@ bool UserActions::focus(Control& control) {
         if (!control.form().isActive()) app_.activate(control.form());
         return control.form().isActive();
     }
-    return control.hasFocus() || control.form().moveFocus(&control, FocusReason::Click);
+    if (!control.hasFocus()) return control.form().moveFocus(&control, FocusReason::Click);
+    control.personActs();
+    return true;
 }
 
 ActionResult UserActions::click(Control& control) {
@@ -131,6 +133,7 @@ ActionResult UserActions::paste(Control& control, std::string_view text) {
     if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
     if (auto r = reach(control); !r) return r;
     if (!focus(control)) return ActionResult::refused(control.name() + " did not take the focus");
+    control.personActs();
     if (control.kind() == ControlKind::TextBox) static_cast<TextBox&>(control).paste(std::string(text));
     else static_cast<ComboBox&>(control).paste(std::string(text));
     return {};
@@ -141,6 +144,7 @@ ActionResult UserActions::placeCaret(Control& control, int selStart, int selLeng
     if (!takesText(control)) return ActionResult::refused(control.name() + " takes no typing");
     if (auto r = reach(control); !r) return r;
     if (!control.hasFocus()) return ActionResult::refused(control.name() + " does not have the focus");
+    control.personActs();
     selectInText(control, selStart, selLength);
     return {};
 }
@@ -151,6 +155,7 @@ ActionResult UserActions::pressKey(Form& form, const Key& key) {
     if (!form.isActive()) app_.activate(form);
     if (!form.isActive()) return ActionResult::refused(form.className() + " did not become active");
     Control* target = form.focusedControl();
+    if (target) target->personActs();
 
     if (key.code == keys::Tab && !(key.shiftState & (shift::Ctrl | shift::Alt))) {
         if (Control* next = form.nextInTabOrder(target, (key.shiftState & shift::Shift) != 0))
@@ -193,7 +198,8 @@ bool UserActions::formKeyDefault(Form& form, Control* focused, const Key& key) {
             if (c->kind() == ControlKind::TabStrip) strip = static_cast<TabStrip*>(c);
         if (!strip) return false;
         const bool backwards = (key.shiftState & shift::Shift) != 0;
-        switchTab(*strip, (strip->tab() + (backwards ? strip->tabs() - 1 : 1)) % strip->tabs());
+        // The strip takes the focus, as a click on a tab gives it.
+        if (focus(*strip)) strip->stepTab(backwards ? -1 : 1, true);
         return true;
     }
     if ((key.code == keys::F10 && key.shiftState == shift::None) || key.code == keys::Menu) {

@@ -110,6 +110,8 @@ void frmTutteStampe::Form_Load() {
     forms_common::TipoElezioni(Combo1);
 }
 
+void frmTutteStampe::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo4); }
+
 void frmTutteStampe::Combo1_Click() {
     lblElezione.setCaption(forms_common::electionCaption(Combo1.text()));
     Combo4.clear();
@@ -442,13 +444,28 @@ void frmTutteStampe::printAllStations(StationKind kind) {
     core::RecordFile substitutes = openIn(*election_, files.substitutes, core::SubstituteRecord::kSize);
     const std::string_view report = allStationsReport(kind);
     if (const auto failure = unopened({&members, &substitutes})) return tellFailure(std::string(report), *failure, title);
-    for (const StationList& list : allStationLists(kind, members, substitutes)) {
-        const std::string failure = runStation(list.rows, report, "", true);
-        if (failure.empty()) continue;
-        // The stations after it are not printed: the person knows where the lists stopped.
-        tellFailure(std::string(report) + " del seggio " + std::to_string(list.station), failure, title);
-        return;
+    // Every station's rows in one transaction and one run, a report per station in one document.
+    std::vector<ReportRow> rows;
+    for (StationList& list : allStationLists(kind, members, substitutes))
+        rows.insert(rows.end(), std::make_move_iterator(list.rows.begin()), std::make_move_iterator(list.rows.end()));
+    printout::PrintoutRun run(app().reportEngine());
+    try {
+        db::WriteBatch batch(Data8.recordset().database());
+        run.add(Data8.recordset(), rows);
+        run.add(Data6.recordset(), ReportHeaderRow(header_));
+        batch.commit();
+    } catch (const db::DbError& error) {
+        run.discard();
+        return tellFailure(std::string(report), error.description(), title);
     }
+    printout::PrintoutRequest request;
+    request.reportFile = report;
+    request.destination = report::Destination::Printer;
+    request.splitTable = "Tabella7";
+    request.splitField = "SonoSeggio";
+    request.splitSteps = "Seggi stampati";
+    const std::string failure = run.run(request);
+    if (!failure.empty()) tellFailure(std::string(report), failure, title);
 }
 
 void frmTutteStampe::tellFailure(const std::string& what, const std::string& reason, const std::string& title) {

@@ -96,6 +96,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     ui::FormDesign design() const;

@@ -80,6 +80,8 @@ void frmCancella::Form_Load() {
     Label1.setCaption("0");
 }
 
+void frmCancella::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo2); }
+
 void frmCancella::Form_MouseMove(int, int, int, int) {
     for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8, &Check9})
         box->setForeColor(kCaptionBlue);

@@ -232,20 +232,26 @@ bool frmInsRend::straordinari() {
         tell(*cost.failure);
         return false;
     }
-    txtStraordinario.setText(amountText(cost.total));
     const std::string t = type();
-    if (isOneOf(t, {"Provinciali", "Provinciali_Comunali", "Politiche", "Referendum", "Politiche_Comunali", "Regionali",
-                    "Comunali"})) {
-        if (txtCarico.visible()) txtCarico.setFocus();
-        else txtStampanti.setFocus();
+    // Employees missing from the file would be missing from the statement: the overtime stays
+    // empty and the items locked, so no statement is made of it.
+    if (cost.incomplete) {
+        tell(*cost.incomplete);
     } else {
-        txtIndennità.setEnabled(true);
-        txtIndennità.setText(amountText(core::Currency()));
-        txtIndennità.setFocus();
+        txtStraordinario.setText(amountText(cost.total));
+        if (isOneOf(t, {"Provinciali", "Provinciali_Comunali", "Politiche", "Referendum", "Politiche_Comunali",
+                        "Regionali", "Comunali"})) {
+            if (txtCarico.visible()) txtCarico.setFocus();
+            else txtStampanti.setFocus();
+        } else {
+            txtIndennità.setEnabled(true);
+            txtIndennità.setText(amountText(core::Currency()));
+            txtIndennità.setFocus();
+        }
+        enable({&txtStampanti, &txtTrasporti, &txtDisciplina, &Text1, &txtAssunzioni, &txtNecessità, &txtMissioni,
+                &txtAcconti, &txtMagMis, &txtTotProv},
+               true);
     }
-    enable({&txtStampanti, &txtTrasporti, &txtDisciplina, &Text1, &txtAssunzioni, &txtNecessità, &txtMissioni,
-            &txtAcconti, &txtMagMis, &txtTotProv},
-           true);
 
     if (t == "Politiche_Regionali") {
         if (!straordinari2() || !Straordinari4()) return false;
@@ -254,8 +260,11 @@ bool frmInsRend::straordinari() {
             txtCarico.setText(amountText(amountOf(txtCarico) + cost.control.get(Control::InailPrimo)));
             txtCarico2.setText(amountText(amountOf(txtCarico2) + cost.control.get(Control::InailSecondo)));
             txtCarico.setEnabled(false);
-            txtStraordinario.setText(amountText(amountOf(txtStraordinario) - amountOf(txtCarico)));
-            txtStraordinario.setText(amountText(amountOf(txtStraordinario) - amountOf(txtCarico2)));
+            // An overtime left empty has nothing to take the shares from.
+            if (!cost.incomplete) {
+                txtStraordinario.setText(amountText(amountOf(txtStraordinario) - amountOf(txtCarico)));
+                txtStraordinario.setText(amountText(amountOf(txtStraordinario) - amountOf(txtCarico2)));
+            }
         } catch (const core::CurrencyOverflow&) {
             tell(amountsTooLargeMessage());
             return false;

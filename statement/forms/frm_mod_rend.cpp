@@ -143,6 +143,10 @@ bool frmModRend::gateOpen() const { return Label14.caption().empty() && Combo1.t
 
 bool frmModRend::printedSharesOpen() const { return Combo1.text() == "Politiche_Regionali" || gateOpen(); }
 
+// The items are locked from the search until "Modifica": the option the search selects, or one
+// chosen meanwhile, opens the printed matter only while they are open for change.
+bool frmModRend::printedMatterTypeable() const { return Check1.value() == 1 || gateOpen(); }
+
 // The shares of the combined municipal elections are opened for typing; those of
 // "Politiche_Regionali" stay as "Modifica" left them.
 void frmModRend::printedSharesShown() {
@@ -222,6 +226,9 @@ std::vector<ui::TextBox*> frmModRend::checkedAtSave() {
             &txtTotStato, &txtTotComune, &txtTotProv, &txtTrasporti, &txtDisciplina, &Text1, &txtAssunzioni,
             &txtCartRegione, &txtCartStato, &txtNecessità, &txtMissioni, &txtAcconti, &txtMagMis};
 }
+
+// The items were locked when the advances were left: "Modifica" opens them again.
+void frmModRend::reopenItems() { Check1.setEnabled(true); }
 
 // The statement stays on screen; another search may follow.
 void frmModRend::statementSaved() {

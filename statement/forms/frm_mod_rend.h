@@ -37,11 +37,13 @@ protected:
     void layOut(const std::string& T) override;
     void forgetElection() override;
     bool printedSharesOpen() const override;
+    bool printedMatterTypeable() const override;
     void printedSharesShown() override;
     bool countsPrintedShares() const override;
     bool computeBalance() override;
     std::vector<ui::TextBox*> checkedAtSave() override;
     void statementSaved() override;
+    void reopenItems() override;
     void cmdAnnulla_Click() override;
 
 private:

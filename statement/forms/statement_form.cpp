@@ -7,6 +7,7 @@
 #include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
 #include "statement/amount_box.h"
+#include "statement/share_sums.h"
 #include "statement/statement_files.h"
 #include "statement/statement_total.h"
 #include "statement/type_names.h"
@@ -93,6 +94,8 @@ void StatementForm::tell(const core::Message& message) { forms_common::showMessa
 
 // ---------------------------------------------------------------------------------------------
 // The election
+
+void StatementForm::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo2); }
 
 void StatementForm::Combo1_Click() {
     const std::string T = Combo1.text();
@@ -196,8 +199,10 @@ void StatementForm::Option1_Click() {
         Label10.setVisible(false);
         Label10.setCaption(T == "Politiche_Regionali" ? "Regione" : "Comune");
         setShown({&txtTotComune, &txtTotStato}, false);
-        txtStampanti.setEnabled(true);
-        txtStampanti.setFocus();
+        if (printedMatterTypeable()) {
+            txtStampanti.setEnabled(true);
+            txtStampanti.setFocus();
+        }
     }
     colourPrintedMatterOptions();
 }
@@ -246,12 +251,14 @@ bool StatementForm::sumTotal() {
     // otherwise the typed printed-matter shares on show, where the form counts them.
     if (txtCarico2.visible()) {
         items.push_back(txtCarico2.text());
-    } else if (countsPrintedShares()) {
+    } else if (printedSharesInTotal()) {
         items.push_back(txtTotStato.text());
         items.push_back(txtTotComune.text());
     }
     return showAmount(txtTotale, statementTotal(items));
 }
+
+bool StatementForm::printedSharesInTotal() const { return !txtCarico2.visible() && countsPrintedShares(); }
 
 void StatementForm::txtTotale_Change() {
     if (txtTotale.text().empty() || !isFiveSixthsElection(Combo1.text(), Combo2.text())) return;
@@ -286,6 +293,32 @@ bool StatementForm::allAmounts(const std::vector<ui::TextBox*>& boxes) {
         if (isAmountText(box->text())) continue;
         tell(notAnAmountMessage(box->text()));
         box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool StatementForm::sharesAddUp() {
+    struct SharedLine {
+        ui::TextBox& line;
+        const ui::Frame& frame;
+        const ui::TextBox& first;
+        const ui::TextBox& second;
+        bool typed;
+    };
+    // The save stores the shares while their boxes are shown, so those are the lines to check;
+    // printed matter the total counts on top of its shares is no sum of them.
+    const bool printedSum = txtTotStato.visible() && !printedSharesInTotal();
+    for (const SharedLine& shared : {SharedLine{txtStampanti, Frame7, txtTotStato, txtTotComune, printedSum},
+                                     SharedLine{txtAssunzioni, Frame9, txtCartRegione, txtCartStato,
+                                                txtCartRegione.visible()}}) {
+        if (!shared.typed) continue;
+        const auto refusal = lineApartFromShares(shared.frame.caption(), shared.line.text(), shared.first.text(),
+                                                 shared.second.text());
+        if (!refusal) continue;
+        tell(*refusal);
+        reopenItems();
+        shared.line.setFocus();
         return false;
     }
     return true;
@@ -331,7 +364,7 @@ std::optional<core::Message> StatementForm::TotProv() {
 void StatementForm::cmdSalva_Click() {
     if (!election_) return;
     // A text left in a box while the window lost its turn is refused here: nothing is half-saved.
-    if (!allAmounts(checkedAtSave())) return;
+    if (!allAmounts(checkedAtSave()) || !sharesAddUp()) return;
     // The stored total and balance are always those of the items as they stand now.
     if (!computeTotal() || !computeBalance() || !mayStore()) return;
     const std::string& electionType = election_->type();

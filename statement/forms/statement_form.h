@@ -126,6 +126,8 @@ public:
 protected:
     StatementForm(ui::Application& app, std::string className);
 
+    void Form_Activate() override;
+
     // The form's design, then the colours, the tooltips and the shared events: `hires` is Text1's
     // frame, `overtime` the never-shown frame of the overtime shares, `postalUnsplit` the postal
     // option "Senza Riparto".
@@ -142,8 +144,12 @@ protected:
     // once they are shown.
     virtual bool printedSharesOpen() const = 0;
     virtual void printedSharesShown() {}
+    // Whether choosing the single printed-matter amount opens its box for typing.
+    virtual bool printedMatterTypeable() const { return true; }
     // Whether the typed printed-matter shares on show count in the total.
     virtual bool countsPrintedShares() const { return false; }
+    // Whether the total adds the typed printed-matter shares on top of the printed matter.
+    bool printedSharesInTotal() const;
     // The total (the sum of the items, unless the form does more) and the balance, as leaving
     // their boxes and "Salva" work them out.
     virtual bool computeTotal();
@@ -153,6 +159,8 @@ protected:
     // False when "Salva" must store nothing (the form has told why).
     virtual bool mayStore() { return true; }
     virtual void statementSaved() = 0;
+    // A save refused for a line the person must put right: the form lets the items be changed.
+    virtual void reopenItems() {}
     // The printed-matter shares into their side record.
     virtual std::optional<core::Message> DivStamp();
 
@@ -190,6 +198,8 @@ protected:
 
     // False when a box holds no amount; the first such box is told and gets the focus.
     bool allAmounts(const std::vector<ui::TextBox*>& boxes);
+    // False when a line whose shares are shown is not their sum; the line is told and gets the focus.
+    bool sharesAddUp();
     void cmdSalva_Click();
     std::optional<core::Message> majormis();
     std::optional<core::Message> TotProv();

@@ -47,9 +47,9 @@ ui::FormDesign frmModSeggi::design() const {
     add(editRows());
     add({
         // in  name      left   top  width height caption                flags
-        {"",  "Check3",  4140,  1080,  1950,  kBox, "modifica componente", ui::kDisabled},
-        {"",  "Check4",  6150,  1080,  1950,  kBox, "aggiungi componente", ui::kDisabled},
-        {"",  "Check5",  8160,  1080,  1950,  kBox, "cancella componente", ui::kDisabled},
+        {"",  "Check3",  4260,  1080,  1920,  kBox, "modifica componente", ui::kDisabled},
+        {"",  "Check4",  6240,  1080,  1920,  kBox, "aggiungi componente", ui::kDisabled},
+        {"",  "Check5",  8220,  1080,  1920,  kBox, "cancella componente", ui::kDisabled},
     });
     add(panelRows());
     addMemberPanel(rows, "Frame2", "AGGIUNGI COMPONENTE",

@@ -190,7 +190,7 @@ void frmSeggi::resumeWithinStation(const MemberFileState& stored) {
     txtSonoSeggio.setText(std::to_string(last.get(StationMemberRecord::SonoSeggio)));
     clearMemberBoxes();
     txtCognome.setText("");
-    txtSiNo1.setText("SI");
+    showStoredParticipation(last);
     txtCompo1.setFocus();
     refillGrid(stored.count, member);
     Check1.setEnabled(true);
@@ -431,7 +431,7 @@ void frmSeggi::riprendi() {
     txtTariffe.setText(firstTariff);
     clearMemberBoxes();
     txtCognome.setText("");
-    txtSiNo1.setText("SI");
+    showStoredParticipation(last);
     refillGrid(stored.count, member);
     txtCompo1.setFocus();
 }

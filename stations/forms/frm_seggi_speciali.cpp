@@ -28,10 +28,7 @@ frmSeggiSpeciali::frmSeggiSpeciali(ui::Application& app)
     finishSharedDesign();
     txtSonoSeggio.setLocked(false);
     Label62.setBackColor(kOrdinalBack);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtNasco1,
-                                                             &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1, &Option1,
-                                                             &Option2})
-        c->setBackColor(kRest);
+    paintRest();
     cmdAttiva.onClick = [this] { cmdAttiva_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     Combo2.onGotFocus = [this] { Combo2_GotFocus(); };
@@ -85,11 +82,25 @@ void frmSeggiSpeciali::Form_Activate() {
 }
 
 void frmSeggiSpeciali::highlightMember() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &Option1, &Option2, &Check1})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &Option1, &Option2, &Check1}) {
         c->setBackColor(kHighlightFrame);
+        c->setForeColor(ui::colors::black);
+    }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtCompo1, &txtNome1, &txtIndi1, &txtQualifica1,
-                                                             &txtNasco1, &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1})
+                                                             &txtNasco1, &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1}) {
         c->setBackColor(kHighlightBoxes);
+        c->setForeColor(ui::colors::black);
+    }
+}
+
+void frmSeggiSpeciali::paintRest() {
+    // Black does not read on the dark teal: the texts are white on it.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtNasco1,
+                                                             &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1, &Option1,
+                                                             &Option2}) {
+        c->setBackColor(kRest);
+        c->setForeColor(ui::colors::white);
+    }
 }
 
 void frmSeggiSpeciali::Combo2_GotFocus() {
@@ -201,7 +212,7 @@ void frmSeggiSpeciali::resumeStation(const MemberFileState& stored, int count) {
     txtSonoSeggio.setText(std::to_string(last.get(StationMemberRecord::SonoSeggio)));
     showRole(member + 1);
     txtComposto.setText(std::to_string(last.get(StationMemberRecord::NumComponenti)));
-    txtSiNo1.setText("SI");
+    showStoredParticipation(last);
     clearMemberBoxes();
     txtCognome.setText("");
     refillGrid(stored.count, member);
@@ -285,10 +296,7 @@ void frmSeggiSpeciali::cmdSalva_Click() {
 }
 
 void frmSeggiSpeciali::Trecomp() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape1, &txtCompo1, &txtNome1, &txtIndi1, &txtNasco1,
-                                                             &txtDove1, &txtSiNo1, &txtCodFisc1, &txtOnor1, &Option1,
-                                                             &Option2})
-        c->setBackColor(kRest);
+    paintRest();
     const int row = static_cast<int>(core::leadingNumber(Label9.caption()));
     fillGridFromScreen(row);
     Label9.setCaption(std::to_string(row + 1));

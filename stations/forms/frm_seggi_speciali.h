@@ -30,6 +30,8 @@ protected:
     ui::CheckBox& esteroBox() override { return Check1; }
     std::string tariffType() const override { return Combo2.text(); }
     void lockTariffType() override { Combo2.setEnabled(false); }
+    // The member row at rest: the dark teal of the design.
+    void paintRest();
     void highlightMember() override;
 
 private:

@@ -209,6 +209,10 @@ void MemberEntryForm::clearMemberBoxes() {
         box->setText("");
 }
 
+void MemberEntryForm::showStoredParticipation(const StationMemberRecord& last) {
+    txtSiNo1.setText(last.get(StationMemberRecord::Partecipazione));
+}
+
 void MemberEntryForm::showRole(double memberNumber) {
     if (const auto role = roleForMember(kind_, memberNumber)) txtQualifica1.setText(std::string(*role));
 }

@@ -106,6 +106,8 @@ protected:
     void clearMemberBoxes();
     // The role of the member number, as Label3's Change sets it.
     void showRole(double memberNumber);
+    // Entry resumed after the last stored member goes on with that member's participation.
+    void showStoredParticipation(const core::StationMemberRecord& last);
 
     core::StationKind kind_;
     core::StationMemberRecord record_;

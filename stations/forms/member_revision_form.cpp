@@ -8,8 +8,10 @@
 #include "core/records/substitute_record.h"
 #include "core/save_journal.h"
 #include "core/text_case.h"
+#include "forms_common/amount_box_check.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
+#include "forms_common/grid_keys.h"
 #include "forms_common/show_message.h"
 #include "stations/forms/frm_cod_fisc.h"
 #include "stations/fiscal_code_input.h"
@@ -86,12 +88,7 @@ void MemberRevisionForm::wireShared() {
     cmdAnnulla1.onClick = [this] { cmdAnnulla1_Click(); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     MSFlexGrid1.onClick = [this] { MSFlexGrid1_Click(); };
-    // Enter or Space on the current cell picks it, as a click does.
-    MSFlexGrid1.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode != ui::keys::Return && keyCode != ui::keys::Space) return;
-        keyCode = 0;
-        MSFlexGrid1_Click();
-    };
+    forms_common::pickWithEnterOrSpace(MSFlexGrid1);
     Check1.onClick = [this] { Check1_Click(); };
     txtImporto.onGotFocus = [this] { txtImporto_GotFocus(); };
     txtImporto.onLostFocus = [this] { txtImporto_LostFocus(); };
@@ -109,6 +106,8 @@ void MemberRevisionForm::Form_Load() {
     forms_common::TipoElezioni(Combo1);
 }
 
+void MemberRevisionForm::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo3); }
+
 void MemberRevisionForm::shapeGrid() {
     MSFlexGrid1.setCols(kColumns);
     MSFlexGrid1.setRows(kStartRows);
@@ -118,8 +117,8 @@ void MemberRevisionForm::shapeGrid() {
         MSFlexGrid1.setColWidth(c, kWidths[c]);
         MSFlexGrid1.setTextMatrix(0, c, kHeaders[c]);
     }
-    MSFlexGrid1.setColAlignment(2, ui::Grid::LeftTop);
-    for (int c : {3, 4, 5}) MSFlexGrid1.setColAlignment(c, ui::Grid::LeftCenter);
+    // The address, on one line or two, stands in the middle of its row as the other texts do.
+    for (int c : {2, 3, 4, 5}) MSFlexGrid1.setColAlignment(c, ui::Grid::LeftCenter);
     // The fee is a number, which the grid's default alignment puts to the right.
     MSFlexGrid1.setColAlignment(6, ui::Grid::RightCenter);
     for (int r = 1; r < kStartRows; ++r) MSFlexGrid1.setRowHeight(r, kRowHeight);
@@ -486,6 +485,12 @@ void MemberRevisionForm::cmdSalva_Click() {
                                                         ui::MsgIcon::Question, "Sostituto") == ui::MsgAnswer::Yes;
     const bool substituting = Check2.value() != 1 && Check1.value() == 1;
     if (substituting && !checkSubstituteSave()) return;
+    // A member's amount that is not one amount is never saved as the one stored before.
+    if (!removing && forms_common::holdsMalformedAmount(txtImporto)) {
+        msgBox("Inserire l'importo del componente", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
+        txtImporto.setFocus();
+        return;
+    }
     if (!storeRevision(*folder, removing, substituting)) return;
     msgBox("Modifica effetuata", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
     cmdAnnulla1_Click();

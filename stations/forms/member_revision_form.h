@@ -89,6 +89,7 @@ protected:
     void finishSharedDesign();
 
     void Form_Load() override;
+    void Form_Activate() override;
 
     // Where the two forms differ.
     virtual void dateChosen(const core::ElectionFolder& election) = 0;

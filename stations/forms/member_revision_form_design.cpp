@@ -30,7 +30,7 @@ std::vector<ui::ControlDesign> MemberRevisionForm::searchRows(bool stationList) 
         {"",  "",                120,   630,  1400,  255, "Seggi costituiti"},
         {"",  "txtSeggiSu",     1560,   600,   600, kBox, "",                ui::kRightAligned | ui::kDisabled},
         {"",  "lblFormato",     2400,   630,  3000,  255, "Formato da           componenti"},
-        {"",  "txtComposto",    3265,   600,   500, kBox, "",                ui::kCentred | ui::kDisabled},
+        {"",  "txtComposto",    3300,   600,   405, kBox, "",                ui::kCentred | ui::kDisabled},
         {"",  "",               5580,   630,  1300,  255, "Tipo di tariffa"},
         {"",  "Combo2",         6900,   600,  2700, kBox, "",                ui::kDisabled},
         {"",  "cmdPrecedente",  9840,   570,  1500, kButton, "Precedente",   ui::kDisabled},
@@ -42,8 +42,9 @@ std::vector<ui::ControlDesign> MemberRevisionForm::searchRows(bool stationList) 
 
 std::vector<ui::ControlDesign> MemberRevisionForm::editRows() const {
     return {
-        {"",  "cmdAttiva",       120,  1050,  1900, kButton, "Attiva modifiche",    ui::kDisabled},
-        {"",  "cmdDisattiva",   2100,  1050,  1900, kButton, "Disattiva modifiche", ui::kDisabled},
+        // Wide enough for "Disattiva modifiche", which both can read.
+        {"",  "cmdAttiva",       120,  1050,  1980, kButton, "Attiva modifiche",    ui::kDisabled},
+        {"",  "cmdDisattiva",   2160,  1050,  1980, kButton, "Disattiva modifiche", ui::kDisabled},
     };
 }
 

@@ -29,6 +29,7 @@ struct ReportRunView {
     std::string title;
     int destination = 0;
     std::vector<ReportTableView> tables;
+    std::size_t reports = 1;   // a split run's reports, one per value of the field it is split by
 };
 
 struct DataHooks {

@@ -53,9 +53,10 @@ const ReportTableView* tableOf(const ReportRunView& run, const std::string& name
     return nullptr;
 }
 
-// expect report N "file.rpt" [title "..."] [dest 0|1]
+// expect report N "file.rpt" [title "..."] [dest 0|1] [reports M]
 void expectRunSettings(Step& step, const ReportRunView& run) {
-    if (step.args.size() % 2 != 0) return step.fail("usage: expect report N \"file.rpt\" [title \"...\"] [dest 0|1]");
+    constexpr const char* kUsage = "usage: expect report N \"file.rpt\" [title \"...\"] [dest 0|1] [reports M]";
+    if (step.args.size() % 2 != 0) return step.fail(kUsage);
     std::string wrong;
     if (!core::sameName(run.file, step.args[1].text)) wrong = "the report was " + quote(run.file);
     for (std::size_t i = 2; i + 1 < step.args.size(); i += 2) {
@@ -64,7 +65,8 @@ void expectRunSettings(Step& step, const ReportRunView& run) {
         std::string found;
         if (what == "title" && run.title != value) found = "the title was " + quote(run.title);
         else if (what == "dest" && std::to_string(run.destination) != value) found = "the destination was " + std::to_string(run.destination);
-        else if (what != "title" && what != "dest") return step.fail("usage: expect report N \"file.rpt\" [title \"...\"] [dest 0|1]");
+        else if (what == "reports" && std::to_string(run.reports) != value) found = "the run made " + std::to_string(run.reports) + " reports";
+        else if (what != "title" && what != "dest" && what != "reports") return step.fail(kUsage);
         if (!found.empty()) wrong += (wrong.empty() ? "" : ", ") + found;
     }
     if (wrong.empty()) step.pass();

@@ -83,6 +83,12 @@ void expectControl(Step& step) {
             return expectState(step, c->usableOnForm(), what == "enabled", "enabled", "disabled");
         if (what == "visible" || what == "hidden")
             return expectState(step, c->shownOnForm(), what == "visible", "visible", "hidden");
+        if (what == "readable") {
+            // Its text against its own background, as the person sees it while it can be used.
+            const double ratio = ui::contrastRatio(c->foreColor(), c->backColor());
+            if (ratio >= ui::kReadableContrast) return step.pass();
+            return step.fail("its text stands at a contrast of " + std::to_string(ratio) + " to its background");
+        }
         if (what == "focused") {
             if (c->hasFocus()) return step.pass();
             const ui::Control* holder = c->form().focusedControl();

@@ -18,7 +18,7 @@ std::string reportFileOf(const std::string& name) {
 }
 
 ReportRunView viewOf(const CapturedRun& run) {
-    ReportRunView view{reportFileOf(run.reportFileName), run.windowTitle, static_cast<int>(run.destination), {}};
+    ReportRunView view{reportFileOf(run.reportFileName), run.windowTitle, static_cast<int>(run.destination), {}, run.reports};
     for (const TableSnapshot& table : run.tables.tables) {
         ReportTableView rows{table.table, {}};
         for (std::size_t r = 0; r < table.rows.size(); ++r) {

@@ -1,0 +1,111 @@
+// The overtime printouts of an election of 20,000 employees from the clerk's click, with the
+// desktop's real windows (drawn offscreen): "IMPEGNO" (the spending commitment, the report
+// definition that comes with the program) from the click on its button to the preview's first page
+// drawn, and from the click on the preview's "Salva PDF..." to the file written, the file dialog
+// answered at once. The preview's memory is in each row's peak resident size.
+#include "bench/desktop_election.h"
+#include "bench/goals.h"
+#include "desktop/report_preview.h"
+#include "desktop/report_preview_pages.h"
+#include "printouts/forms/frm_tutte_stampe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using bench::DesktopElection;
+using printouts::frmTutteStampe;
+
+constexpr int kRounds = 5;
+
+// The printouts form with the election searched.
+void electionSearched(DesktopElection& e, frmTutteStampe& form) {
+    form.show();
+    e.pickItem(form.Combo1, bench::kElectionType);
+    e.pickItem(form.Combo4, bench::kElectionDate);
+    e.check(e.user().click(form.cmdAnteprima), "Ricerca");
+    if (!form.cmdImpegno.enabled()) e.fail("no overtime printouts for the election");
+}
+
+desktop::ReportPreview* latestPreview(DesktopElection& e) {
+    const auto previews = e.program().reportEngine().openPreviews();
+    if (previews.empty()) {
+        e.fail("no preview opened");
+        return nullptr;
+    }
+    return previews.back();
+}
+
+void closePreviews(DesktopElection& e) {
+    for (desktop::ReportPreview* preview : e.program().reportEngine().openPreviews()) preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DesktopCommitmentPreview(benchmark::State& state) {
+    DesktopElection election(state.range(0));
+    // A form closed is unloaded: each round has its own.
+    const auto form = [&]() -> frmTutteStampe& { return election.form<frmTutteStampe>(); };
+    bench::timeRounds(
+        state, election, kRounds, [&] { electionSearched(election, form()); },
+        [&] {
+            election.check(election.user().click(form().cmdImpegno), "Impegno");
+            DesktopElection::settle();
+            if (desktop::ReportPreview* preview = latestPreview(election))
+                if (preview->view().viewport()->grab().toImage().isNull()) election.fail("the first page was not drawn");
+        },
+        [&] {
+            closePreviews(election);
+            election.close(form());
+        });
+}
+
+void DesktopCommitmentPdf(benchmark::State& state) {
+    DesktopElection election(state.range(0));
+    const auto form = [&]() -> frmTutteStampe& { return election.form<frmTutteStampe>(); };
+    const std::filesystem::path pdf = election.root() / "impegno.pdf";
+    QPushButton* save = nullptr;
+    bench::timeRounds(
+        state, election, kRounds,
+        [&] {
+            electionSearched(election, form());
+            election.check(election.user().click(form().cmdImpegno), "Impegno");
+            DesktopElection::settle();
+            save = nullptr;
+            if (desktop::ReportPreview* preview = latestPreview(election))
+                for (QPushButton* button : preview->findChildren<QPushButton*>())
+                    if (button->text() == QStringLiteral("Salva PDF...")) save = button;
+            if (!save) election.fail("no \"Salva PDF...\" in the preview");
+        },
+        [&] {
+            if (!save) return;
+            election.expectFileDialog(pdf);
+            save->click();
+            if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0) election.fail("no PDF written");
+        },
+        [&] {
+            std::filesystem::remove(pdf);
+            closePreviews(election);
+            election.close(form());
+        });
+}
+
+const bool goals = [] {
+    bench::goal("Preview of a 20,000-row overtime printout, click to first page",
+                {bench::clickRowName("DesktopCommitmentPreview/20000"), {}}, 500);
+    bench::goal("\"IMPEGNO\" to PDF, 20,000 rows, click to file", {bench::clickRowName("DesktopCommitmentPdf/20000"), {}},
+                1000);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(DesktopCommitmentPreview)->Arg(20000)->Apply(bench::clickRow);
+BENCHMARK(DesktopCommitmentPdf)->Arg(20000)->Apply(bench::clickRow);

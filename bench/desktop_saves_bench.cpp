@@ -1,0 +1,172 @@
+// The saves of the overtime forms on an election of 20,000 employees, each from the clerk's click
+// through the desktop's real windows (drawn offscreen) to the windows redrawn, the message boxes
+// answered at once: deleting an employee (the first, whose deletion moves every later record, and
+// the last), "Attiva" with a changed number of employees, the save of changed period dates, and
+// the revision's "Salva " of employee 1 (every later counter moves) and of the last employee, with
+// an expense statement entered. Each save is judged against the least a safe save of the bytes it
+// changed can cost: those bytes written once, each file flushed once, plus the journal's flush,
+// timed in the same round as the restore that undoes the save (see file_changes.h).
+#include "bench/desktop_election.h"
+#include "bench/goals.h"
+#include "overtime/forms/frm_comp_straord.h"
+#include "overtime/forms/frm_elimina.h"
+#include "overtime/forms/frm_mod_date.h"
+#include "overtime/forms/frm_mod_straord.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using bench::DesktopElection;
+using bench::ElectionExtras;
+using overtime::frmCompStraord;
+using overtime::frmElimina;
+using overtime::frmModDate;
+using overtime::frmModStraord;
+
+constexpr int kRounds = 5;
+constexpr std::int64_t kEmployees = 20000;
+
+// Rounds of a save on the form F: `prepare` leads up to the click, `save` clicks; the form is
+// closed after each round and the files put back.
+template <class F>
+void timeSave(benchmark::State& state, const ElectionExtras& extras,
+              const std::function<void(DesktopElection&, F&)>& prepare,
+              const std::function<void(DesktopElection&, F&)>& save) {
+    DesktopElection election(state.range(0), extras);
+    const bench::FileSnapshot snapshot({election.folder(), election.root() / "Params"});
+    bench::timeRounds(
+        state, election, kRounds, [&] { prepare(election, election.form<F>()); },
+        [&] { save(election, election.form<F>()); }, [&] { election.close(election.form<F>()); }, &snapshot);
+}
+
+// --- frmElimina: "Ricerca", the employee picked, then "Elimina" answered Yes.
+
+void deleteEmployee(benchmark::State& state, bool last) {
+    ElectionExtras extras;
+    extras.roomyPools = true;
+    timeSave<frmElimina>(
+        state, extras,
+        [last](DesktopElection& e, frmElimina& form) {
+            form.show();
+            e.pickItem(form.Combo1, bench::kElectionType);
+            e.check(e.user().typeText(form.txtDataEle, bench::kElectionDate), "date");
+            e.check(e.user().click(form.cmdRicerca), "Ricerca");
+            e.check(e.user().pick(form.List1, last ? form.List1.listCount() - 1 : 0), "pick");
+            if (!form.cmdElimina.enabled()) e.fail("the deletion is refused: " + form.Label10.caption());
+        },
+        [](DesktopElection& e, frmElimina& form) {
+            e.expectBox("Siete sicuri di voler Cancellare il dipendente");
+            e.expectBox("Operazione terminata");
+            e.check(e.user().click(form.cmdElimina), "Elimina");
+        });
+}
+
+void DesktopDeletionFirstEmployee(benchmark::State& state) { deleteEmployee(state, false); }
+void DesktopDeletionLastEmployee(benchmark::State& state) { deleteEmployee(state, true); }
+
+// --- frmCompStraord: a resumed election given one employee more than it declares.
+
+void DesktopAttivaChangedCount(benchmark::State& state) {
+    timeSave<frmCompStraord>(
+        state, {},
+        [](DesktopElection& e, frmCompStraord& form) {
+            form.show();
+            e.pickItem(form.Combo1, bench::kElectionType);
+            e.check(e.user().typeText(form.txtDataEle, bench::kElectionDate), "date");
+            e.check(e.user().typeText(form.txtNumDip,
+                                      std::to_string(e.employees() + bench::kNamesNotInTheElection + 1)),
+                    "count");
+        },
+        [](DesktopElection& e, frmCompStraord& form) {
+            e.expectBox("Questo tipo di Elezione");
+            e.expectBox("Si desidera aggiungere altri dipendenti?");
+            e.check(e.user().click(form.cmdAttiva), "Attiva");
+        });
+}
+
+// --- frmModDate: the end of period 1 moved a day earlier, applied, then saved.
+
+void DesktopDateChangeSave(benchmark::State& state) {
+    ElectionExtras extras;
+    extras.roomyPools = true;
+    timeSave<frmModDate>(
+        state, extras,
+        [](DesktopElection& e, frmModDate& form) {
+            form.show();
+            e.pickItem(form.Combo1, bench::kElectionType);
+            e.check(e.user().typeText(form.txtDataEle, bench::kElectionDate), "date");
+            e.check(e.user().click(form.cmdRicerca), "Ricerca");
+            e.check(e.user().click(form.Check[0]), "period 1");
+            e.check(e.user().replaceText(form.txtAlM[0], "29-05-24"), "end of period 1");
+            e.check(e.user().click(form.cmdModifica), "Modifica");
+            if (!form.cmdSalva.enabled()) {
+                std::string why;
+                for (int i = 0; i < form.List2.listCount(); ++i) why += " " + form.List2.list(i);
+                for (std::size_t k = 0; k < 5; ++k)
+                    why += " | " + form.txtMensD[k].text() + "/" + form.txtUtiD[k].text() + "/" + form.txtResD[k].text();
+                why += " over:" + form.Label29.caption() + " " + form.txtDalM[0].text() + "-" + form.txtAlM[0].text();
+                e.fail("the new dates are refused:" + why);
+            }
+        },
+        [](DesktopElection& e, frmModDate& form) {
+            e.expectBox("MODIFICA EFFETTUATA");
+            e.check(e.user().click(form.cmdSalva), "Salva");
+        });
+}
+
+// --- frmModStraord: the authorised day hour of period 1 paid, recalculated, then "Salva ".
+
+void reviseEmployee(benchmark::State& state, bool last) {
+    ElectionExtras extras;
+    extras.roomyPools = true;
+    extras.phase = core::PhaseFlag::Liquidation;
+    extras.statement = true;
+    timeSave<frmModStraord>(
+        state, extras,
+        [last](DesktopElection& e, frmModStraord& form) {
+            form.show();
+            e.pickItem(form.Combo1, bench::kElectionType);
+            e.pickItem(form.cmbElezioni, bench::kElectionDate);
+            if (last) e.check(e.user().click(form.cmdUltimo), "Ultimo");
+            e.check(e.user().click(form.cmdInserimento), "Inserimento");
+            e.check(e.user().typeText(form.txtPag1Df, "1"), "paid hours");
+            e.check(e.user().click(form.txtTotale1), "total");
+            e.check(e.user().pressKey(form, ui::Key::forCode(ui::keys::Tab)), "Tab");
+            e.check(e.user().click(form.cmdRicalcola), "Ricalcola");
+            if (!form.cmdSalva.enabled()) e.fail("nothing to save");
+        },
+        [](DesktopElection& e, frmModStraord& form) { e.check(e.user().click(form.cmdSalva), "Salva"); });
+}
+
+void DesktopRevisionSalvaFirstEmployee(benchmark::State& state) { reviseEmployee(state, false); }
+void DesktopRevisionSalvaLastEmployee(benchmark::State& state) { reviseEmployee(state, true); }
+
+// Each save against the least its changes can cost.
+const bool goals = [] {
+    const auto name = [](const char* benchmark) { return bench::clickRowName(benchmark + std::string("/20000")); };
+    const auto againstChanges = [&](const char* row, const char* benchmark) {
+        bench::goal(row, {name(benchmark), {}}, {name(benchmark), "baseline_ms"}, 2.0);
+    };
+    againstChanges("Deleting the first of 20,000 employees (frmElimina)", "DesktopDeletionFirstEmployee");
+    againstChanges("Deleting the last of 20,000 employees (frmElimina)", "DesktopDeletionLastEmployee");
+    againstChanges("\"Attiva\" with a changed employee count", "DesktopAttivaChangedCount");
+    bench::goal("\"Attiva\" with a changed employee count, few bytes changed", {name("DesktopAttivaChangedCount"), {}},
+                50);
+    againstChanges("Date change save (frmModDate)", "DesktopDateChangeSave");
+    againstChanges("Revision \"Salva \" of employee 1, with a statement", "DesktopRevisionSalvaFirstEmployee");
+    bench::goal("Revision \"Salva \" of the last employee, with a statement",
+                {name("DesktopRevisionSalvaLastEmployee"), {}}, 50);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK(DesktopDeletionFirstEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
+BENCHMARK(DesktopDeletionLastEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
+BENCHMARK(DesktopAttivaChangedCount)->Arg(kEmployees)->Apply(bench::clickRow);
+BENCHMARK(DesktopDateChangeSave)->Arg(kEmployees)->Apply(bench::clickRow);
+BENCHMARK(DesktopRevisionSalvaFirstEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
+BENCHMARK(DesktopRevisionSalvaLastEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
