@@ -12,22 +12,9 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-// The whole content of `file` as the open save sees it; a missing file reads as empty, as opening
-// it would create it so.
-std::error_code readWhole(const fs::path& file, std::vector<std::uint8_t>& content) {
-    content.clear();
-    if (StagedSave* save = StagedSave::current(); save && save->touches(file)) {
-        content.resize(static_cast<std::size_t>(save->length(file)));
-        save->read(file, 0, content);
-        return save->error();
-    }
-    const std::error_code error = readWholeFile(file, content);
-    return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
-}
-
 }  // namespace
 
-RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) {
+RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::make_unique<SaveTransaction>()) {
     for (SwapTarget& target : targets) {
         Pending pending{std::move(target), {}, false, {}};
         const SwapTarget& t = pending.target;
@@ -38,13 +25,15 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) {
             const fs::path file = resolveName(t.folder, t.name);
             std::error_code ignored;
             pending.existed = fs::exists(fs::symlink_status(file, ignored));
-            if (std::error_code error = readWhole(file, pending.original)) fail(error, t.folder / t.name);
+            if (std::error_code error = StagedSave::current()->load(file, pending.original)) fail(error, t.folder / t.name);
             // The new content is about as long as the old: one buffer, sized once.
             pending.replacement.reserve(pending.original.size() + t.recordLength);
         }
         pending_.push_back(std::move(pending));
     }
 }
+
+RewriteAndSwap::~RewriteAndSwap() = default;
 
 std::error_code RewriteAndSwap::fail(std::error_code error, const fs::path& file) {
     if (!error_) {
@@ -82,12 +71,11 @@ std::error_code RewriteAndSwap::swap() {
     if (error_) return error_;
     if (swapped_) return fail(std::make_error_code(std::errc::operation_not_permitted), {});
     swapped_ = true;
-    SaveTransaction save;
     for (const Pending& p : pending_) {
         const fs::path target = resolveName(p.target.folder, p.target.name);
         if (std::error_code error = StagedSave::current()->replace(target, p.replacement)) return fail(error, target);
     }
-    if (std::error_code error = save.commit()) return fail(error, save.failedFile());
+    if (std::error_code error = save_->commit()) return fail(error, save_->failedFile());
     return {};
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Removing or inserting records of record files: the new content of each file is built whole and
 // stored by one save (save_journal.h), so the files rewritten together are all new or all as they
-// were, also under a kill or a power cut. Inside a save already open the rewrite joins it.
+// were, also under a kill or a power cut; only the bytes that differ are journalled and written.
+// The save opens with the rewrite, which reads each file once, and joins a save already open.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace core {
+
+class SaveTransaction;
 
 // A record file to rewrite and the fixed name of the temporary file that takes its place.
 struct SwapTarget {
@@ -28,6 +32,7 @@ using Record = std::vector<std::uint8_t>;
 class RewriteAndSwap {
 public:
     explicit RewriteAndSwap(std::vector<SwapTarget> targets);
+    ~RewriteAndSwap();
 
     // The first failure so far (a target that cannot be read, a record of the wrong length...).
     // Once there is one, swap() only returns it.
@@ -57,6 +62,9 @@ private:
 
     std::error_code fail(std::error_code error, const std::filesystem::path& file);
 
+    // Open from the first read to the swap: the files are read where the save keeps them. Without
+    // a swap nothing is stored (and a save this one joined fails).
+    std::unique_ptr<SaveTransaction> save_;
     std::vector<Pending> pending_;
     std::error_code error_;
     std::filesystem::path failedFile_;

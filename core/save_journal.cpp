@@ -65,6 +65,24 @@ std::optional<std::pair<std::size_t, std::size_t>> differingRange(const std::uin
     return std::pair{first, end};
 }
 
+// Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
+// than kMergeGap are one.
+template <typename Changed>
+void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed) {
+    std::size_t at = 0;
+    while (at < size) {
+        while (at + 8 <= size && std::memcmp(a + at, b + at, 8) == 0) at += 8;
+        while (at < size && a[at] == b[at]) ++at;
+        if (at == size) return;
+        const std::size_t from = at;
+        std::size_t end = ++at;
+        for (; at < size && at - end < kMergeGap; ++at)
+            if (a[at] != b[at]) end = at + 1;
+        changed(from, end);
+        at = end;
+    }
+}
+
 // Appends `size` old bytes and then as many new ones, mostly a field of a few, to a store that
 // grows by large steps.
 void appendChange(std::vector<std::uint8_t>& to, const std::uint8_t* before, const std::uint8_t* after, std::size_t size) {
@@ -257,9 +275,11 @@ struct StagedSave::File {
     // Stages `count` bytes at `within` of page `index`; only the bytes that differ mark it changed.
     // The old bytes the journal will need (those still on the disk) are kept as they change: a
     // few bytes a record while the changes lie apart, the whole page once they overlap.
-    void put(std::uint64_t index, Page& page, std::size_t within, const std::uint8_t* data, std::size_t count) {
-        const auto differ = differingRange(page.bytes + within, data, count);
+    void put(std::uint64_t index, Page& page, std::size_t within, const std::uint8_t* data, std::size_t count,
+             bool whole = false) {
+        auto differ = differingRange(page.bytes + within, data, count);
         if (!differ) return;
+        if (whole) differ = std::pair<std::size_t, std::size_t>{0, count};
         const std::size_t from = within + differ->first;
         const std::size_t to = within + differ->second;
         page.changed = true;
@@ -305,8 +325,9 @@ struct StagedSave::File {
         return span.old == kInBefore ? page.bytes + span.from : changes.data() + span.old + (span.to - span.from);
     }
 
-    // Stages `data` at `offset`, page by page; the file grows as needed.
-    std::error_code stage(std::uint64_t offset, ConstBytes data) {
+    // Stages `data` at `offset`, page by page; the file grows as needed. With `whole`, a part that
+    // differs at all is changed whole (a field of a record, not the one byte of it that differs).
+    std::error_code stage(std::uint64_t offset, ConstBytes data, bool whole = false) {
         std::size_t done = 0;
         while (done < data.size()) {
             const std::uint64_t at = offset + done;
@@ -315,7 +336,7 @@ struct StagedSave::File {
             if (!staged) return error;
             const std::size_t within = static_cast<std::size_t>(at % kPage);
             const std::size_t count = std::min<std::size_t>(data.size() - done, kPage - within);
-            put(at / kPage, *staged, within, data.data() + done, count);
+            put(at / kPage, *staged, within, data.data() + done, count, whole);
             done += count;
         }
         length = std::max(length, offset + data.size());
@@ -405,7 +426,9 @@ std::error_code StagedSave::write(const fs::path& file, std::uint64_t offset, Co
 void StagedSave::RecordEdit::put(std::size_t offset, ConstBytes value) {
     changed_ = true;
     if (copy_) std::memcpy(copy_ + offset, value.data(), value.size());
-    if (std::error_code error = file_.stage(start_ + offset, value)) save_.fail(error, file_.path);
+    // A value put is one field: kept whole, so that a counter changed in every record is
+    // journalled as one run of equal extents.
+    if (std::error_code error = file_.stage(start_ + offset, value, true)) save_.fail(error, file_.path);
 }
 
 std::error_code StagedSave::editRecords(const fs::path& file, std::uint64_t offset, std::size_t recordLength,
@@ -470,15 +493,41 @@ std::error_code StagedSave::replace(const fs::path& file, ConstBytes content) {
     if (error_) return error_;
     File* staged = fileFor(file);
     if (!staged) return error_;
-    // Only the pages that differ are staged, so rewriting a file whole journals what changed.
-    std::vector<std::uint8_t> now(kPage);
+    // Only the bytes that differ are staged, so rewriting a file whole journals and writes what
+    // changed; a page of the file is read once, however often the save reads or rewrites it.
     for (std::uint64_t start = 0; start < content.size(); start += kPage) {
         const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kPage, content.size() - start));
-        read(file, start, Bytes(now.data(), count));
-        if (std::memcmp(now.data(), content.data() + start, count) != 0)
-            if (std::error_code error = write(file, start, content.subspan(static_cast<std::size_t>(start), count))) return error;
+        std::error_code error;
+        File::Page* page = staged->page(start / kPage, error);
+        if (!page) {
+            fail(error, file);
+            return error_;
+        }
+        const std::uint8_t* now = content.data() + start;
+        if (std::memcmp(page->bytes, now, count) == 0) continue;
+        forEachDifference(page->bytes, now, count, [&](std::size_t from, std::size_t to) {
+            staged->put(start / kPage, *page, from, now + from, to - from);
+        });
     }
     return resize(file, content.size());
+}
+
+std::error_code StagedSave::load(const fs::path& file, std::vector<std::uint8_t>& content) {
+    content.clear();
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    content.resize(static_cast<std::size_t>(staged->length));
+    for (std::uint64_t start = 0; start < content.size(); start += kPage) {
+        std::error_code error;
+        const File::Page* page = staged->page(start / kPage, error);
+        if (!page) {
+            fail(error, file);
+            return error_;
+        }
+        std::memcpy(content.data() + start, page->bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, content.size() - start)));
+    }
+    return {};
 }
 
 bool StagedSave::touches(const fs::path& file) const { return find(file) != nullptr; }
@@ -607,6 +656,21 @@ std::error_code StagedSave::store() {
     }
     if (error_) return error_;
     if (changing.empty()) return {};
+    // A file read at the start of a long save may have been replaced or removed since: the save
+    // would write into what is no longer there.
+    for (const File* f : changing) {
+        struct stat open {}, now {};
+        if (f->fd < 0 || ::fstat(f->fd, &open) != 0) continue;
+        if (::stat(f->path.c_str(), &now) != 0) {
+            fail(lastSystemError(), f->path);
+            return error_;
+        }
+        if (now.st_dev != open.st_dev || now.st_ino != open.st_ino) {
+            fail(std::make_error_code(S_ISDIR(now.st_mode) ? std::errc::is_a_directory : std::errc::no_such_file_or_directory),
+                 f->path);
+            return error_;
+        }
+    }
     const std::vector<std::uint8_t>& journalBytes = journalWriter.finish();
 
     // 1. The journal, flushed before any file changes (with its folder when it is new): its head
@@ -658,7 +722,9 @@ std::error_code StagedSave::store() {
         return error_;
     };
 
-    // 2. The changes, each file flushed; runs of pages one after another written in one go.
+    // 2. The changes, each file flushed; runs of pages one after another written in one go (a write
+    // call costs far more than the bytes of a page: a field changed in every record is written with
+    // its pages, not one call a record).
     std::set<fs::path> newEntries;
     Gather run;
     for (File* f : changing) {

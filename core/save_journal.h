@@ -71,8 +71,12 @@ public:
     std::error_code write(const std::filesystem::path& file, std::uint64_t offset, ConstBytes bytes);
     // Stages a new length: shorter drops the bytes past it, longer adds zeros.
     std::error_code resize(const std::filesystem::path& file, std::uint64_t length);
-    // Stages the whole new content of a file (a missing file is created by the save).
+    // Stages the whole new content of a file (a missing file is created by the save); only the
+    // bytes that differ from what is staged now change.
     std::error_code replace(const std::filesystem::path& file, ConstBytes content);
+    // The whole content of `file` as staged (a missing file reads as empty), kept by the save so
+    // that a rewrite of it reads the disk no more.
+    std::error_code load(const std::filesystem::path& file, std::vector<std::uint8_t>& content);
 
     // True when the save has staged changes to `file`: its reads must come from here.
     bool touches(const std::filesystem::path& file) const;
@@ -96,8 +100,8 @@ public:
     public:
         // The record as staged now; a put() shows in it.
         ConstBytes bytes() const { return bytes_; }
-        // Changes `value.size()` bytes from `offset` of the record; only the bytes that differ
-        // count as changed.
+        // Changes `value.size()` bytes from `offset` of the record, one field: when any byte of it
+        // differs, the field counts as changed whole.
         void put(std::size_t offset, ConstBytes value);
 
     private:

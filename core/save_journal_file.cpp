@@ -119,6 +119,28 @@ std::vector<std::uint8_t> frame(const std::uint8_t (&mark)[8], std::uint64_t num
     return out;
 }
 
+// A run of extents of one size at one stride, from `offset` (see the layout); the offset of its
+// last extent. A run that could not lie in a file spoils the reading.
+std::uint64_t readRun(Cursor& in, std::uint64_t offset, std::vector<Extent>& extents) {
+    const std::uint64_t count = in.varint();
+    const std::uint64_t stride = in.varint();
+    const std::uint64_t size = in.varint();
+    if (!in.ok() || count == 0 || size == 0 || stride < size || (count - 1) > (UINT64_MAX - offset) / stride) {
+        in.bytes(UINT64_MAX);
+        return offset;
+    }
+    if (count > UINT64_MAX / size) {
+        in.bytes(UINT64_MAX);
+        return offset;
+    }
+    const std::uint8_t* old = in.bytes(count * size);
+    if (!old) return offset;
+    extents.reserve(extents.size() + static_cast<std::size_t>(count));
+    for (std::uint64_t k = 0; k < count; ++k, old += size)
+        extents.push_back({offset + k * stride, std::vector<std::uint8_t>(old, old + size)});
+    return offset + (count - 1) * stride;
+}
+
 // Reads the files of a body; `layout` is 1, 2 or 3. Nothing when a field runs past the end.
 std::optional<std::vector<Entry>> readBody(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t end, int layout) {
     Cursor in(bytes, at, end);
@@ -152,6 +174,10 @@ std::optional<std::vector<Entry>> readBody(const std::vector<std::uint8_t>& byte
                 extent.offset = offset;
             }
             const std::uint64_t size = layout == 1 ? in.u64() : in.varint();
+            if (size == 0 && layout != 1) {
+                offset = readRun(in, offset, entry.extents);
+                continue;
+            }
             if (const std::uint8_t* old = in.bytes(size)) extent.bytes.assign(old, old + size);
             entry.extents.push_back(std::move(extent));
         }
@@ -183,6 +209,7 @@ Inspection inspectEarlier(const std::vector<std::uint8_t>& journal, int layout) 
     }
     return result;
 }
+
 
 }  // namespace
 
@@ -256,11 +283,55 @@ void Writer::beginFile(const std::string& relativePath, bool existed, std::uint6
 }
 
 void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) {
+    if (oldBytes.empty()) return;
+    if (runCount_ > 0) {
+        const std::uint64_t last = runFirst_ + (runCount_ - 1) * runStride_;
+        if (oldBytes.size() == runSize_ && offset >= last + runSize_ && (runCount_ == 1 || offset - last == runStride_)) {
+            if (runCount_ == 1) runStride_ = offset - runFirst_;
+            runBytes_.insert(runBytes_.end(), oldBytes.begin(), oldBytes.end());
+            ++runCount_;
+            return;
+        }
+        flushRun();
+    }
+    runFirst_ = offset;
+    runStride_ = 0;
+    runSize_ = oldBytes.size();
+    runCount_ = 1;
+    runBytes_.assign(oldBytes.begin(), oldBytes.end());
+}
+
+void Writer::flushRun() {
+    // A run of two costs about what two extents cost.
+    constexpr std::uint64_t kShortestRun = 3;
+    if (runCount_ == 0) return;
+    if (runCount_ < kShortestRun) {
+        for (std::uint64_t k = 0; k < runCount_; ++k) {
+            const std::uint64_t offset = runFirst_ + k * runStride_;
+            putExtent(offset - (extents_ == 0 ? 0 : lastOffset_), ConstBytes(runBytes_).subspan(k * runSize_, runSize_));
+            lastOffset_ = offset;
+        }
+    } else {
+        std::uint8_t head[60];
+        std::size_t length = varint(head, runFirst_ - (extents_ == 0 ? 0 : lastOffset_));
+        head[length++] = 0;
+        length += varint(head + length, runCount_);
+        length += varint(head + length, runStride_);
+        length += varint(head + length, runSize_);
+        bytes_.insert(bytes_.end(), head, head + length);
+        bytes_.insert(bytes_.end(), runBytes_.begin(), runBytes_.end());
+        ++extents_;
+        lastOffset_ = runFirst_ + (runCount_ - 1) * runStride_;
+    }
+    runCount_ = 0;
+    runBytes_.clear();
+}
+
+void Writer::putExtent(std::uint64_t delta, ConstBytes oldBytes) {
     std::uint8_t head[20];
-    std::size_t length = varint(head, offset - (extents_ == 0 ? 0 : lastOffset_));
+    std::size_t length = varint(head, delta);
     length += varint(head + length, oldBytes.size());
     ++extents_;
-    lastOffset_ = offset;
     const std::size_t at = bytes_.size();
     if (bytes_.capacity() - at < length + oldBytes.size())
         bytes_.reserve(std::max(2 * bytes_.capacity(), at + length + oldBytes.size()));
@@ -274,6 +345,7 @@ void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) {
 }
 
 void Writer::endFile(std::uint64_t fingerprint) {
+    flushRun();
     patchU64(fileFingerprintAt_, fingerprint);
     patchU32(fileExtentsAt_, extents_);
 }
@@ -354,7 +426,13 @@ Inspection inspect(const std::vector<std::uint8_t>& journal) {
             const std::uint32_t extents = in.u32();
             for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
                 in.varint();
-                in.bytes(in.varint());
+                const std::uint64_t size = in.varint();
+                if (size != 0) {
+                    in.bytes(size);
+                    continue;
+                }
+                std::vector<Extent> run;
+                readRun(in, 0, run);
             }
         }
         return result;

@@ -11,7 +11,10 @@
 //     its new content is fingerprinted whole (u64), the fingerprint (u64), the count of extents
 //     (u32) and each extent, in the order of the file: how far it starts from the start of the one
 //     before it and its size (both in seven-bit groups, lowest first, the high bit set on all but
-//     the last), then its old bytes;
+//     the last), then its old bytes; a size of 0 stands for a run of extents of one size at one
+//     stride (a counter changed in every record): the count, the stride and the size follow
+//     (seven-bit groups), then the old bytes of each in turn, and the next extent counts from
+//     the run's last;
 //   completion mark (40 bytes), the last bytes of the journal file: "BORVDONE", the journal's
 //     number, where the body ends, the body's checksum, the checksum of these first 32 bytes.
 // Head, body and mark are written together and flushed once, before any file changes. The file
@@ -92,7 +95,16 @@ private:
     void patchU32(std::size_t at, std::uint32_t v);
     void patchU64(std::size_t at, std::uint64_t v);
 
+    // Extents of one size at one stride are gathered into a run before they are written.
+    void flushRun();
+    void putExtent(std::uint64_t delta, ConstBytes oldBytes);
+
     std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> runBytes_;  // the old bytes of the run being gathered
+    std::uint64_t runFirst_ = 0;          // where the run starts
+    std::uint64_t runStride_ = 0;
+    std::size_t runSize_ = 0;
+    std::uint64_t runCount_ = 0;
     std::uint64_t number_ = 0;
     std::uint32_t files_ = 0;
     std::uint32_t extents_ = 0;

@@ -297,6 +297,48 @@ TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAABBBBCCCC");
 }
 
+// A counter changed in every record is journalled as runs of extents at one stride, read back as
+// the extents they stand for.
+TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
+    core::journal::Writer writer;
+    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1, 2, 1 << 20, 1 << 20, 1 << 20);
+    std::vector<core::journal::Extent> written;
+    std::uint64_t oldBytes = 0;
+    const auto add = [&](std::uint64_t offset, std::size_t size) {
+        std::vector<std::uint8_t> old(size);
+        for (std::size_t i = 0; i < size; ++i) old[i] = static_cast<std::uint8_t>(offset * 7 + i);
+        writer.extent(offset, old);
+        written.push_back({offset, old});
+        oldBytes += size;
+    };
+    std::uint64_t at = 10;
+    for (int k = 0; k < 1000; ++k, at += 301) add(at, 2);  // a counter of every record
+    add(at, 3);                                             // the same stride, another size
+    add(at + 7, 1);                                         // runs too short to gather
+    add(at + 14, 1);
+    add(at + 100, 4);
+    add(at + 1000, 4);
+    for (int k = 0; k < 500; ++k) add(at + 2000 + 5 * k, 5);  // one after another
+    add(at + 5000, 2);
+    add(at + 5301, 2);
+    add(at + 5602, 2);
+    writer.endFile(42);
+    std::vector<std::uint8_t> journal = writer.finish();
+
+    std::vector<std::uint8_t> done = writer.completionMark();
+    journal.insert(journal.end(), done.begin(), done.end());
+    const core::journal::Inspection inspection = core::journal::inspect(journal);
+    ASSERT_EQ(inspection.state, core::journal::Inspection::State::Whole);
+    ASSERT_EQ(inspection.entries.size(), 1u);
+    const std::vector<core::journal::Extent>& read = inspection.entries.front().extents;
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].offset, written[i].offset) << i;
+        EXPECT_EQ(read[i].bytes, written[i].bytes) << i;
+    }
+    EXPECT_LT(journal.size(), oldBytes + 300);
+}
+
 // Reading nothing, from a file the save touches or not, reads nothing (and touches no memory).
 TEST_F(SaveJournalTest, AnEmptyReadOfAStagedFileReadsNothing) {
     core::SaveTransaction save;
