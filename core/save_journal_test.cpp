@@ -3,6 +3,7 @@
 #include "core/record_file.h"
 #include "core/rewrite_and_swap.h"
 #include "core/save_journal_file.h"
+#include "core/four_file_save_test.h"
 #include "core/test_root.h"
 
 #include <gtest/gtest.h>
@@ -30,42 +31,7 @@ std::error_code countingHook(core::SaveStep, const fs::path&) {
     return std::make_error_code(std::errc::no_space_on_device);
 }
 
-class SaveJournalTest : public core::testing::RootTest {
-protected:
-    void SetUp() override {
-        folder_ = root_ / "Elezioni" / "Politiche" / "01-01-24";
-        root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAABBBBCCCC");
-        root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111");
-        root_.put("Params/Conprev.dat", "rates");
-    }
-    void TearDown() override { core::setSaveFaultHook(nullptr); }
-
-    // One save over three files of two folders: a record patched in place, a record appended, a
-    // file shortened and a file created.
-    std::error_code saveEverything(fs::path* failed = nullptr) {
-        core::SaveTransaction save;
-        auto members = core::RecordFile::open(folder_, "Seggi.tvd", 4);
-        auto substitutes = core::RecordFile::open(folder_, "SosSeggi.tvd", 4);
-        members.write(2, bytes("bbbb"));
-        substitutes.append(bytes("2222"));
-        core::StagedSave::current()->replace(root_ / "Params" / "Conprev.dat", bytes("r"));
-        core::StagedSave::current()->replace(folder_ / "Quartum.tvd", bytes("QQQQ"));
-        const std::error_code error = save.commit();
-        if (failed) *failed = save.failedFile();
-        return error;
-    }
-
-    std::string state() const {
-        return contentOf(folder_ / "Seggi.tvd") + "|" + contentOf(folder_ / "SosSeggi.tvd") + "|" +
-               contentOf(root_ / "Params" / "Conprev.dat") + "|" +
-               (fs::exists(folder_ / "Quartum.tvd") ? contentOf(folder_ / "Quartum.tvd") : "none");
-    }
-
-    static constexpr std::string_view kBefore = "AAAABBBBCCCC|1111|rates|none";
-    static constexpr std::string_view kAfter = "AAAAbbbbCCCC|11112222|r|QQQQ";
-
-    fs::path folder_;
-};
+class SaveJournalTest : public core::testing::FourFileSaveTest {};
 
 TEST_F(SaveJournalTest, ASaveIsStagedUntilItsCommitAndReadsSeeWhatItStaged) {
     {

@@ -4,6 +4,7 @@
 #include "core/record_file.h"
 #include "core/save_journal.h"
 #include "core/save_journal_file.h"
+#include "core/four_file_save_test.h"
 #include "core/test_root.h"
 
 #include <gtest/gtest.h>
@@ -39,26 +40,8 @@ std::error_code recordStep(core::SaveStep step, const fs::path& file) {
     return {};
 }
 
-class SaveRecoveryTest : public core::testing::RootTest {
+class SaveRecoveryTest : public core::testing::FourFileSaveTest {
 protected:
-    void SetUp() override {
-        folder_ = root_ / "Elezioni" / "Politiche" / "01-01-24";
-        root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAABBBBCCCC");
-        root_.put("Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111");
-        root_.put("Params/Conprev.dat", "rates");
-    }
-    void TearDown() override { core::setSaveFaultHook(nullptr); }
-
-    // One save over four files: a record patched, a record appended, a file shortened, a file made.
-    std::error_code saveEverything() {
-        core::SaveTransaction save;
-        core::RecordFile::open(folder_, "Seggi.tvd", 4).write(2, bytes("bbbb"));
-        core::RecordFile::open(folder_, "SosSeggi.tvd", 4).append(bytes("2222"));
-        core::StagedSave::current()->replace(root_ / "Params" / "Conprev.dat", bytes("r"));
-        core::StagedSave::current()->replace(folder_ / "Quartum.tvd", bytes("QQQQ"));
-        return save.commit();
-    }
-
     // Runs saveEverything() in a child process that dies at the chosen step, leaving its journal.
     void killedAt(core::SaveStep kind, int nth) {
         const pid_t child = ::fork();
@@ -76,16 +59,6 @@ protected:
     }
     // Killed half-way: "Quartum.tvd" made and "Seggi.tvd" changed, the two others not yet.
     void killedHalfWay() { killedAt(core::SaveStep::FileWrite, 4); }
-
-    std::string state() const {
-        const auto of = [&](const fs::path& file) {
-            return fs::is_directory(fs::symlink_status(file)) ? std::string("<folder>")
-                   : fs::exists(fs::symlink_status(file))    ? contentOf(file)
-                                                              : std::string("none");
-        };
-        return of(folder_ / "Seggi.tvd") + "|" + of(folder_ / "SosSeggi.tvd") + "|" + of(root_ / "Params" / "Conprev.dat") +
-               "|" + of(folder_ / "Quartum.tvd");
-    }
 
     std::vector<fs::path> journalsSetAside() const {
         std::vector<fs::path> kept;
@@ -110,11 +83,7 @@ protected:
         EXPECT_EQ(contentOf(root_ / "Params" / "Ente.dat"), "ROMA");
     }
 
-    static constexpr std::string_view kBefore = "AAAABBBBCCCC|1111|rates|none";
-    static constexpr std::string_view kAfter = "AAAAbbbbCCCC|11112222|r|QQQQ";
     static constexpr std::string_view kHalfWay = "AAAAbbbbCCCC|1111|rates|QQQQ";
-
-    fs::path folder_;
 };
 
 TEST_F(SaveRecoveryTest, ASaveKilledHalfWayIsUndoneAndOneKilledBeforeItsWipeIsKept) {
