@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -43,10 +44,21 @@ void keepPageBuffersForReuse() {
 #endif
 }
 
-void giveBackFreeMemory() {
+void giveBackFreeMemorySoon() {
+    constexpr int kIdleMilliseconds = 10000;
+    // One timer for the process, started again by every call: the memory goes back once.
+    static QTimer* const timer = [] {
+        auto* t = new QTimer;
+        t->setSingleShot(true);
+        t->setInterval(kIdleMilliseconds);
+        QObject::connect(t, &QTimer::timeout, [] {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+            malloc_trim(0);
 #endif
+        });
+        return t;
+    }();
+    timer->start();
 }
 
 PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName) {

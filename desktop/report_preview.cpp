@@ -108,7 +108,7 @@ ReportPreview::~ReportPreview() {
     // The pages of a long report take much memory; once the window is gone, the system gets it back.
     delete view_;
     pages_.reset();
-    giveBackFreeMemory();
+    giveBackFreeMemorySoon();
 }
 
 int ReportPreview::pageCount() const { return pages_->pageCount(); }
