@@ -66,9 +66,9 @@ bool DesktopReportEngine::run() {
     std::shared_ptr<const ReportPagePainter> pages;
     QString title;
     try {
-        const report::ReportContent content = report::loadReportContent(root, reportFileName(), currentRunFields());
+        report::ReportContent content = report::loadReportContent(root, reportFileName(), currentRunFields());
         title = toQString(windowTitle().empty() ? content.title : windowTitle());
-        pages = std::make_shared<const ReportPagePainter>(content);
+        pages = std::make_shared<const ReportPagePainter>(std::move(content));
     } catch (const std::exception& e) {
         lastError_ = e.what();
         return false;
@@ -113,7 +113,7 @@ bool DesktopReportEngine::runSplit(const std::filesystem::path& root, const std:
     bool cancelled = false;
     splitting_ = true;
     for (std::size_t i = 0; i < contents.size() && printed; ++i) {
-        auto pages = std::make_shared<const ReportPagePainter>(contents[i]);
+        auto pages = std::make_shared<const ReportPagePainter>(std::move(contents[i]));
         if (destination() == report::Destination::Window) openPreview(std::move(pages), title, stampe);
         else printed = printGathered(*pages, stampe, title);
         if (printed && shown && !shown->advance(static_cast<int>(i + 1))) cancelled = true;

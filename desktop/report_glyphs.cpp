@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace desktop {
 
 ReportGlyphs::ReportGlyphs(const QFont& font)
@@ -27,11 +29,41 @@ const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
     return g;
 }
 
-double ReportGlyphs::advance(const QString& text) const {
+namespace {
+
+char16_t codeOf(QChar c) { return c.unicode(); }
+char16_t codeOf(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
+
+// UTF-8 that is all ASCII is its own UTF-16, one code to a byte.
+bool isAscii(std::string_view utf8) {
+    return std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+template <class Text>
+double ReportGlyphs::advanceOf(const Text& text) const {
     double width = 0;
-    for (const QChar c : text) width += glyph(c.unicode()).advance;
+    for (const auto c : text) width += glyph(codeOf(c)).advance;
     return width;
 }
+
+template <class Text>
+void ReportGlyphs::addText(Batch& batch, const Text& text, QPointF origin) const {
+    double x = origin.x();
+    for (const auto c : text) {
+        const Glyph& g = glyph(codeOf(c));
+        batch.indexes.push_back(g.index);
+        batch.positions.push_back(QPointF(x, origin.y()));
+        x += g.advance;
+    }
+}
+
+double ReportGlyphs::advance(const QString& text) const { return advanceOf(text); }
+
+double ReportGlyphs::advance(std::string_view utf8) const { return isAscii(utf8) ? advanceOf(utf8) : advanceOf(fromUtf8(utf8)); }
 
 QStringList ReportGlyphs::wrap(const QString& text, double width) const {
     QStringList lines;
@@ -66,14 +98,11 @@ QStringList ReportGlyphs::wrap(const QString& text, double width) const {
     return lines;
 }
 
-void ReportGlyphs::add(Batch& batch, const QString& text, QPointF origin) const {
-    double x = origin.x();
-    for (const QChar c : text) {
-        const Glyph& g = glyph(c.unicode());
-        batch.indexes.push_back(g.index);
-        batch.positions.push_back(QPointF(x, origin.y()));
-        x += g.advance;
-    }
+void ReportGlyphs::add(Batch& batch, const QString& text, QPointF origin) const { addText(batch, text, origin); }
+
+void ReportGlyphs::add(Batch& batch, std::string_view utf8, QPointF origin) const {
+    if (isAscii(utf8)) addText(batch, utf8, origin);
+    else addText(batch, fromUtf8(utf8), origin);
 }
 
 void ReportGlyphs::draw(QPainter& painter, Batch& batch) const {

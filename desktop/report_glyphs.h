@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -23,6 +24,9 @@ public:
     double ascent() const { return ascent_; }
     double lineSpacing() const { return lineSpacing_; }
     double advance(const QString& text) const;
+    // The same for UTF-8 text, without making a QString of it where it is ASCII: the tens of
+    // thousands of cells of a long report are measured and set straight from the report's texts.
+    double advance(std::string_view utf8) const;
     // The text broken into lines that fit `width`: at blanks where it can, inside a word that is
     // wider than the width; "\n" always breaks.
     QStringList wrap(const QString& text, double width) const;
@@ -34,6 +38,7 @@ public:
     };
     // Adds one line of text with its baseline's left end at `origin`.
     void add(Batch& batch, const QString& text, QPointF origin) const;
+    void add(Batch& batch, std::string_view utf8, QPointF origin) const;
     // Draws what the batch holds and empties it.
     void draw(QPainter& painter, Batch& batch) const;
 
@@ -43,6 +48,11 @@ private:
         double advance = 0;
     };
     const Glyph& glyph(char16_t c) const;
+    // Over the UTF-16 codes of a QString or the bytes of ASCII text.
+    template <class Text>
+    double advanceOf(const Text& text) const;
+    template <class Text>
+    void addText(Batch& batch, const Text& text, QPointF origin) const;
 
     QRawFont raw_;
     double ascent_ = 0;

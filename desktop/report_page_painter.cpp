@@ -60,13 +60,30 @@ const ReportGlyphs& keptGlyphs(double points, bool bold) {
     return bold ? *boldBody : *body;
 }
 
+// A cell as it prints: without the white space around it, as QString::trimmed() takes it off.
+void trimInPlace(std::string& cell) {
+    const auto isAsciiSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    std::size_t first = 0;
+    std::size_t end = cell.size();
+    while (first < end && isAsciiSpace(cell[first])) ++first;
+    while (end > first && isAsciiSpace(cell[end - 1])) --end;
+    // White space beyond ASCII is for Qt to tell.
+    if (first < end && (!isAscii(cell[first]) || !isAscii(cell[end - 1]))) {
+        cell = toUtf8(toQString(cell).trimmed());
+        return;
+    }
+    cell.erase(end);
+    cell.erase(0, first);
+}
+
 }  // namespace
 
 std::size_t ReportPagePainter::totalLabelSpan(const Section& section, std::size_t columns) {
     return std::clamp<std::size_t>(section.labelColumns, 1, std::max<std::size_t>(columns, 1));
 }
 
-ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
+ReportPagePainter::ReportPagePainter(report::ReportContent content)
     : orientation_(content.orientation),
       title_(toQString(content.title)),
       bodyFont_(pageFont(kBodyPoints, false)),
@@ -87,7 +104,7 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
     const double bodyHeight = height_ - bodyTop_ - kFooterGap - QFontMetricsF(footerFont_).lineSpacing();
 
     std::vector<report::MeasuredSection> measured;
-    for (const report::ReportSection& source : content.sections) {
+    for (report::ReportSection& source : content.sections) {
         Section section;
         section.labelColumns = source.labelColumns;
         const std::size_t columnCount = source.columns.size();
@@ -101,11 +118,10 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
             section.alignments.push_back(source.columns[c].alignment);
         }
         section.cells.reserve(source.lines.size());
-        for (const report::ReportLine& line : source.lines) {
-            QStringList cells;
-            cells.reserve(static_cast<qsizetype>(line.cells.size()));
-            for (const std::string& cell : line.cells) cells.push_back(toQString(cell).trimmed());
-            const std::size_t columns = std::min(columnCount, static_cast<std::size_t>(cells.size()));
+        for (report::ReportLine& line : source.lines) {
+            std::vector<std::string> cells = std::move(line.cells);
+            for (std::string& cell : cells) trimInPlace(cell);
+            const std::size_t columns = std::min(columnCount, cells.size());
             if (line.kind == report::LineKind::Row) {
                 for (std::size_t c = 0; c < columns; ++c) needs[c] = std::max(needs[c], body_.advance(cells[c]));
             } else if (line.kind != report::LineKind::GroupHeading) {
@@ -144,11 +160,12 @@ ReportPagePainter::ReportPagePainter(const report::ReportContent& content)
         if (anyTooNarrow)
             for (std::size_t line = 0; line < section.cells.size(); ++line) {
                 if (section.kinds[line] != report::LineKind::Row) continue;
-                const QStringList& cells = section.cells[line];
-                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnCount); ++c) {
+                const std::vector<std::string>& cells = section.cells[line];
+                for (std::size_t c = 0; c < cells.size() && c < columnCount; ++c) {
                     const double inner = section.widths[c] - 2 * kPadX;
                     if (!fitsIn(body_.advance(cells[c]), section.widths[c]))
-                        section.lineCounts[line] = std::max(section.lineCounts[line], static_cast<int>(body_.wrap(cells[c], inner).size()));
+                        section.lineCounts[line] =
+                            std::max(section.lineCounts[line], static_cast<int>(body_.wrap(toQString(cells[c]), inner).size()));
                 }
             }
 
@@ -175,14 +192,13 @@ QStringList ReportPagePainter::valuesThatDoNotFit() const {
     QStringList overflowing;
     for (const Section& section : sections_)
         for (std::size_t line = 0; line < section.cells.size(); ++line) {
-            const QStringList& cells = section.cells[line];
-            const std::size_t columns = std::min(section.widths.size(), static_cast<std::size_t>(cells.size()));
+            const std::vector<std::string>& cells = section.cells[line];
+            const std::size_t columns = std::min(section.widths.size(), cells.size());
             if (section.kinds[line] == report::LineKind::GroupHeading) continue;
             const bool row = section.kinds[line] == report::LineKind::Row;
             const std::size_t span = totalLabelSpan(section, columns);
             for (std::size_t c = row || span == 1 ? 0 : span; c < columns; ++c)
-                if (!fitsIn((row ? body_ : bold_).advance(cells[static_cast<qsizetype>(c)]), section.widths[c]))
-                    overflowing << cells[static_cast<qsizetype>(c)];
+                if (!fitsIn((row ? body_ : bold_).advance(cells[c]), section.widths[c])) overflowing << toQString(cells[c]);
         }
     return overflowing;
 }
@@ -309,14 +325,14 @@ double ReportPagePainter::addColumnHeadings(PageInk& ink, const Section& section
 
 void ReportPagePainter::addLine(PageInk& ink, const Section& section, std::size_t line, double y,
                                 const QString& suffix) const {
-    const QStringList& cells = section.cells[line];
-    const std::size_t columns = std::min(section.widths.size(), static_cast<std::size_t>(cells.size()));
+    const std::vector<std::string>& cells = section.cells[line];
+    const std::size_t columns = std::min(section.widths.size(), cells.size());
     const double height = lineHeight(section, line);
     const double tableRight = section.tableLeft + section.tableWidth;
     const QLineF above(section.tableLeft, y, tableRight, y);
     const QLineF below(section.tableLeft, y + height, tableRight, y + height);
     // Where a one-line text starts so that it sits in its column as the column wants it.
-    const auto textLeft = [&](const ReportGlyphs& glyphs, const QString& text, std::size_t c) {
+    const auto textLeft = [&](const ReportGlyphs& glyphs, const auto& text, std::size_t c) {
         switch (section.alignments[c]) {
         case report::Alignment::Right: return section.lefts[c] + section.widths[c] - kPadX - glyphs.advance(text);
         case report::Alignment::Centre: return section.lefts[c] + (section.widths[c] - glyphs.advance(text)) / 2;
@@ -326,7 +342,7 @@ void ReportPagePainter::addLine(PageInk& ink, const Section& section, std::size_
     };
     switch (section.kinds[line]) {
     case report::LineKind::GroupHeading: {
-        const QString text = (cells.isEmpty() ? QString() : cells.front()) + suffix;
+        const QString text = (cells.empty() ? QString() : toQString(cells.front())) + suffix;
         group_.add(ink.group, text, QPointF(section.tableLeft + kPadX, y + kGroupGap + kPadY + group_.ascent()));
         ink.groupRules.push_back(below);
         return;
@@ -351,7 +367,7 @@ void ReportPagePainter::addLine(PageInk& ink, const Section& section, std::size_
     } else {
         for (std::size_t c = 0; c < columns; ++c) {
             double baseline = y + kPadY + body_.ascent();
-            for (const QString& text : body_.wrap(cells[c], section.widths[c] - 2 * kPadX)) {
+            for (const QString& text : body_.wrap(toQString(cells[c]), section.widths[c] - 2 * kPadX)) {
                 body_.add(ink.body, text, QPointF(textLeft(body_, text, c), baseline));
                 baseline += body_.lineSpacing();
             }

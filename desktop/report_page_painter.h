@@ -22,7 +22,8 @@ namespace desktop {
 
 class ReportPagePainter {
 public:
-    explicit ReportPagePainter(const report::ReportContent& content);
+    // Takes the content's texts over rather than copying tens of thousands of them.
+    explicit ReportPagePainter(report::ReportContent content);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // Which lines went on which page.
@@ -55,7 +56,7 @@ private:
         double tableLeft = 0, tableWidth = 0;
         std::size_t labelColumns = 1;
         std::vector<report::LineKind> kinds;
-        std::vector<QStringList> cells;          // per line
+        std::vector<std::vector<std::string>> cells;   // per line, as UTF-8 without the blanks around
         std::vector<int> lineCounts;             // per line, the text lines of its tallest cell
         double headingRowHeight = 0;            // 0 for a table printed as labelled lines
     };
