@@ -2,6 +2,9 @@
 
 #include "core/number_readers.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace core {
 
 namespace {
@@ -34,22 +37,56 @@ std::string groupThousands(const std::string& digits) {
     return grouped;
 }
 
-std::string layOut(const DecimalDigits& value, Layout layout) {
-    const DecimalDigits rounded = value.roundedTo(layout.decimals, Rounding::HalfAwayFromZero);
-    std::string integer = rounded.integerDigits();
+// A number already rounded to the layout's decimals, from its sign and its digits before and after
+// the decimal comma (either may be short: none before for a zero, fewer after than the layout's).
+std::string assemble(bool negative, std::string integer, std::string fraction, Layout layout) {
     if (integer.size() < layout.minIntegerDigits) integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
     if (layout.grouping) integer = groupThousands(integer);
-    std::string text(rounded.negative() ? "-" : "");
+    std::string text(negative ? "-" : "");
     text.append(integer);
     if (layout.decimals > 0) {
-        std::string fraction = rounded.fractionDigits();
         fraction.resize(static_cast<std::size_t>(layout.decimals), '0');
         text.append(",").append(fraction);
     }
     return text;
 }
 
+std::string layOut(const DecimalDigits& value, Layout layout) {
+    const DecimalDigits rounded = value.roundedTo(layout.decimals, Rounding::HalfAwayFromZero);
+    return assemble(rounded.negative(), rounded.integerDigits(), rounded.fractionDigits(), layout);
+}
+
+// The same for `count` units of 10^-scale (scale and the layout's decimals at most 4), in whole
+// numbers rather than digits as text: a long report lays out its amounts by the hundred thousand.
+std::string layOutScaled(std::int64_t count, int scale, Layout layout) {
+    constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    const bool negative = count < 0;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    if (layout.decimals < scale) {
+        const std::uint64_t dropped = kPowers[scale - layout.decimals];
+        const std::uint64_t remainder = magnitude % dropped;
+        magnitude = magnitude / dropped + (remainder * 2 >= dropped ? 1 : 0);   // halves away from zero
+    } else {
+        magnitude *= kPowers[layout.decimals - scale];
+    }
+    const std::uint64_t unit = kPowers[layout.decimals];
+    const std::uint64_t whole = magnitude / unit;
+    std::string fraction;
+    if (layout.decimals > 0) {
+        fraction = std::to_string(magnitude % unit);
+        fraction.insert(0, static_cast<std::size_t>(layout.decimals) - fraction.size(), '0');
+    }
+    return assemble(negative && magnitude != 0, whole == 0 ? std::string() : std::to_string(whole), std::move(fraction),
+                    layout);
+}
+
+std::string layOut(Currency amount, Layout layout) { return layOutScaled(amount.raw(), Currency::kDecimals, layout); }
+
 std::string layOut(double value, Layout layout) {
+    // A whole number that its fifteen significant digits hold exactly, as the counts of a report are.
+    constexpr double kExactWholes = 1e14;
+    if (value == std::trunc(value) && std::fabs(value) < kExactWholes)
+        return layOutScaled(static_cast<std::int64_t>(value), 0, layout);
     const auto digits = DecimalDigits::fromDouble(value);
     return digits ? layOut(*digits, layout) : std::string();
 }
@@ -81,7 +118,7 @@ std::string plainScientific(const DecimalDigits& value, int power) {
 
 }  // namespace
 
-std::string AmountFormat::show(Currency amount) { return layOut(amount.toDecimal(), kAmountLayout); }
+std::string AmountFormat::show(Currency amount) { return layOut(amount, kAmountLayout); }
 std::string AmountFormat::show(double amount) { return layOut(amount, kAmountLayout); }
 std::string AmountFormat::showText(std::string_view text) {
     // A text that is not one amount stays as typed, for the check that refuses it.
@@ -99,7 +136,7 @@ Currency AmountFormat::round(Currency amount) { return amount.roundedTo(kAmountL
 Currency AmountFormat::round(double amount) { return Currency::fromDouble(amount, Rounding::HalfAwayFromZero, kAmountLayout.decimals); }
 
 std::string formatNumber(double value, NumberPattern pattern) { return layOut(value, layoutOf(pattern)); }
-std::string formatNumber(Currency value, NumberPattern pattern) { return layOut(value.toDecimal(), layoutOf(pattern)); }
+std::string formatNumber(Currency value, NumberPattern pattern) { return layOut(value, layoutOf(pattern)); }
 std::string formatNumberText(std::string_view text, NumberPattern pattern) { return layOutText(text, layoutOf(pattern)); }
 
 std::string formatPlainNumber(Currency value) { return plainFixed(value.toDecimal()); }

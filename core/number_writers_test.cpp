@@ -25,6 +25,7 @@ TEST(AmountFormatTest, ShowsTwoDecimalsWithItalianGroupingRoundingHalvesAwayFrom
         EXPECT_EQ(AmountFormat::show(*core::DecimalDigits::parse(c.amount)->toDouble()), c.shown) << c.amount;
     }
     EXPECT_EQ(AmountFormat::show(cy("922337203685477.5807")), "922.337.203.685.477,58");
+    EXPECT_EQ(AmountFormat::show(cy("-922337203685477.5808")), "-922.337.203.685.477,58");
     EXPECT_EQ(AmountFormat::show(2.675), "2,68");  // the digits the value shows, not its binary expansion
     EXPECT_EQ(AmountFormat::show(std::numeric_limits<double>::quiet_NaN()), "");
 }
@@ -74,6 +75,10 @@ TEST(NumberPatternTest, WritesEachPatternByItsRule) {
         {7 * (70.0 / 30), "16", "16", "16,33", "16,33"},
         {0.125, "", "0", ",13", "0,13"},
         {12345678, "12345678", "12345678", "12345678,00", "12345678,00"},
+        {-7, "-7", "-7", "-7,00", "-7,00"},
+        {99999999999999, "99999999999999", "99999999999999", "99999999999999,00", "99999999999999,00"},
+        // Beyond fifteen significant digits a number shows the fifteen it has.
+        {123456789012345678.0, "123456789012346000", "123456789012346000", "123456789012346000,00", "123456789012346000,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(core::formatNumber(c.value, NumberPattern::WholeOrBlank), c.wholeOrBlank) << c.value;
