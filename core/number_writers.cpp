@@ -2,6 +2,7 @@
 
 #include "core/number_readers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -28,25 +29,22 @@ Layout layoutOf(NumberPattern pattern) {
     return {false, 1, 0};
 }
 
-std::string groupThousands(const std::string& digits) {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += '.';
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 // A number already rounded to the layout's decimals, from its sign and its digits before and after
 // the decimal comma (either may be short: none before for a zero, fewer after than the layout's).
-std::string assemble(bool negative, std::string integer, std::string fraction, Layout layout) {
-    if (integer.size() < layout.minIntegerDigits) integer.insert(0, layout.minIntegerDigits - integer.size(), '0');
-    if (layout.grouping) integer = groupThousands(integer);
-    std::string text(negative ? "-" : "");
-    text.append(integer);
-    if (layout.decimals > 0) {
-        fraction.resize(static_cast<std::size_t>(layout.decimals), '0');
-        text.append(",").append(fraction);
+std::string assemble(bool negative, std::string_view integer, std::string_view fraction, Layout layout) {
+    const std::size_t zeros = integer.size() < layout.minIntegerDigits ? layout.minIntegerDigits - integer.size() : 0;
+    const std::size_t digits = zeros + integer.size();
+    const auto decimals = static_cast<std::size_t>(layout.decimals);
+    std::string text;
+    text.reserve(2 + digits + digits / 3 + decimals);
+    if (negative) text += '-';
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (layout.grouping && i > 0 && (digits - i) % 3 == 0) text += '.';
+        text += i < zeros ? '0' : integer[i - zeros];
+    }
+    if (decimals > 0) {
+        fraction = fraction.substr(0, decimals);
+        text.append(",").append(fraction).append(decimals - fraction.size(), '0');
     }
     return text;
 }
@@ -71,13 +69,14 @@ std::string layOutScaled(std::int64_t count, int scale, Layout layout) {
     }
     const std::uint64_t unit = kPowers[layout.decimals];
     const std::uint64_t whole = magnitude / unit;
-    std::string fraction;
-    if (layout.decimals > 0) {
-        fraction = std::to_string(magnitude % unit);
-        fraction.insert(0, static_cast<std::size_t>(layout.decimals) - fraction.size(), '0');
-    }
-    return assemble(negative && magnitude != 0, whole == 0 ? std::string() : std::to_string(whole), std::move(fraction),
-                    layout);
+    char integer[24];
+    const char* const integerEnd = whole == 0 ? integer : std::to_chars(integer, integer + sizeof integer, whole).ptr;
+    const std::size_t integerSize = static_cast<std::size_t>(integerEnd - integer);
+    char fraction[4];
+    std::uint64_t rest = magnitude % unit;
+    for (int at = layout.decimals; at > 0; rest /= 10) fraction[--at] = static_cast<char>('0' + rest % 10);
+    return assemble(negative && magnitude != 0, std::string_view(integer, integerSize),
+                    std::string_view(fraction, static_cast<std::size_t>(layout.decimals)), layout);
 }
 
 std::string layOut(Currency amount, Layout layout) { return layOutScaled(amount.raw(), Currency::kDecimals, layout); }

@@ -12,6 +12,8 @@ ReportGlyphs::ReportGlyphs(const QFont& font)
     const QFontMetricsF metrics(font);
     ascent_ = metrics.ascent();
     lineSpacing_ = metrics.lineSpacing();
+    // ASCII, which nearly every cell is, is looked up without asking whether it is known.
+    for (char16_t c = 0; c < 0x80; ++c) glyph(c);
 }
 
 const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
@@ -63,7 +65,15 @@ void ReportGlyphs::addText(Batch& batch, const Text& text, QPointF origin) const
 
 double ReportGlyphs::advance(const QString& text) const { return advanceOf(text); }
 
-double ReportGlyphs::advance(std::string_view utf8) const { return isAscii(utf8) ? advanceOf(utf8) : advanceOf(fromUtf8(utf8)); }
+double ReportGlyphs::advance(std::string_view utf8) const {
+    double width = 0;
+    for (const char c : utf8) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 0x80) return advanceOf(fromUtf8(utf8));
+        width += glyphs_[code].advance;
+    }
+    return width;
+}
 
 QStringList ReportGlyphs::wrap(const QString& text, double width) const {
     QStringList lines;
