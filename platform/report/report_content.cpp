@@ -209,7 +209,7 @@ ReportContent buildContent(const ReportDefinition& definition, const RowReader& 
         const std::optional<std::size_t> groupField = view.group ? std::optional(fieldIndex(view.group->field)) : std::nullopt;
 
         std::vector<std::vector<std::string>> rows;
-        std::vector<std::vector<core::Currency>> rowSums;
+        std::vector<core::Currency> rowSums;   // the summed columns' values, row after row
         std::vector<std::string> groupValues;
         std::vector<bool> columnSaysSomething(columnCount, false);
         readRows(view.table, fields, view.filter, [&](const std::vector<db::Value>& values) {
@@ -223,14 +223,12 @@ ReportContent buildContent(const ReportDefinition& definition, const RowReader& 
                     else columnSaysSomething[c] = true;
                 }
             }
-            std::vector<core::Currency> sums;
-            for (std::size_t c : summed) sums.push_back(summand(values[columnField[c]]));
+            for (std::size_t c : summed) rowSums.push_back(summand(values[columnField[c]]));
             if (groupField) {
                 groupValues.push_back(groupColumn ? trimmed(cells[*groupColumn])
                                                   : trimmed(formatCell(ColumnFormat::Text, values[*groupField])));
             }
             rows.push_back(std::move(cells));
-            rowSums.push_back(std::move(sums));
         });
 
         // The columns that print: an optional column with nothing to say is left out, and its
@@ -256,6 +254,7 @@ ReportContent buildContent(const ReportDefinition& definition, const RowReader& 
                 if (shown[s] == c) section.labelColumns = std::min(section.labelColumns, s);
 
         const auto shownCells = [&](std::vector<std::string>& cells) {
+            if (shown.size() == columnCount) return std::move(cells);
             std::vector<std::string> out;
             out.reserve(shown.size());
             for (std::size_t c : shown) out.push_back(std::move(cells[c]));
@@ -281,8 +280,8 @@ ReportContent buildContent(const ReportDefinition& definition, const RowReader& 
                 section.lines.push_back({LineKind::GroupHeading, {label}, view.group->breakKind == GroupBreak::Page});
             }
             for (std::size_t i = 0; i < summed.size(); ++i) {
-                groupSums[i] += rowSums[r][i];
-                grandSums[i] += rowSums[r][i];
+                groupSums[i] += rowSums[r * summed.size() + i];
+                grandSums[i] += rowSums[r * summed.size() + i];
             }
             section.lines.push_back({LineKind::Row, shownCells(rows[r]), false});
         }
