@@ -2,6 +2,7 @@
 
 #include "core/number_readers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,16 +36,18 @@ std::string assemble(bool negative, std::string_view integer, std::string_view f
     const std::size_t zeros = integer.size() < layout.minIntegerDigits ? layout.minIntegerDigits - integer.size() : 0;
     const std::size_t digits = zeros + integer.size();
     const auto decimals = static_cast<std::size_t>(layout.decimals);
-    std::string text;
-    text.reserve(2 + digits + digits / 3 + decimals);
-    if (negative) text += '-';
+    const std::size_t separators = layout.grouping && digits > 0 ? (digits - 1) / 3 : 0;
+    // Sized once and filled in place: amounts are laid out by the hundred thousand.
+    std::string text((negative ? 1 : 0) + digits + separators + (decimals > 0 ? 1 + decimals : 0), '0');
+    std::size_t at = 0;
+    if (negative) text[at++] = '-';
     for (std::size_t i = 0; i < digits; ++i) {
-        if (layout.grouping && i > 0 && (digits - i) % 3 == 0) text += '.';
-        text += i < zeros ? '0' : integer[i - zeros];
+        if (separators > 0 && i > 0 && (digits - i) % 3 == 0) text[at++] = '.';
+        text[at++] = i < zeros ? '0' : integer[i - zeros];
     }
     if (decimals > 0) {
-        fraction = fraction.substr(0, decimals);
-        text.append(",").append(fraction).append(decimals - fraction.size(), '0');
+        text[at++] = ',';
+        fraction.copy(&text[at], std::min(decimals, fraction.size()));
     }
     return text;
 }
