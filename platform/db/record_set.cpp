@@ -235,11 +235,11 @@ core::Currency RecordSet::currency(std::string_view name) {
 }
 
 void RecordSet::dropPending() {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (!pendingSet_[i]) continue;
-        pending_[i] = std::monostate{};
-        pendingSet_[i] = false;
+    for (std::size_t column : pendingColumns_) {
+        pending_[column] = std::monostate{};
+        pendingSet_[column] = false;
     }
+    pendingColumns_.clear();
 }
 
 void RecordSet::addNew() {
@@ -260,6 +260,7 @@ void RecordSet::setField(std::string_view name, Value&& value) {
     const std::size_t column = columnIndex(name);
     const Column& c = schema_.columns[column];
     pending_[column] = convertForColumn(c.type, std::move(value), c.name);
+    if (!pendingSet_[column]) pendingColumns_.push_back(column);
     pendingSet_[column] = true;
 }
 
@@ -294,8 +295,7 @@ Statement& RecordSet::writeStatement(std::vector<WriteStatement>& cache, bool ad
 void RecordSet::update() {
     if (editMode_ == EditMode::None) notEditing();
     const bool adding = editMode_ == EditMode::Adding;
-    bool anySet = false;
-    for (bool set : pendingSet_) anySet = anySet || set;
+    const bool anySet = !pendingColumns_.empty();
     if (!adding && !hasCurrentRow()) noCurrentRow();
     if (adding || anySet) {
         Statement& st = writeStatement(adding ? inserts_ : updates_, adding);

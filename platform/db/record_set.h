@@ -167,6 +167,7 @@ private:
     EditMode editMode_ = EditMode::None;
     std::vector<Value> pending_;        // by column
     std::vector<bool> pendingSet_;      // by column: set since addNew or edit
+    std::vector<std::size_t> pendingColumns_;  // the columns set, so that dropping them skips the rest
 };
 
 }  // namespace db
