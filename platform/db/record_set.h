@@ -113,7 +113,7 @@ private:
     struct RowShape {
         std::vector<std::string> names;
         std::vector<std::size_t> columns;
-        std::unique_ptr<Statement> insert;  // none when a field is named twice: such rows go field by field
+        std::unique_ptr<Statement> insert;  // none for rows naming a field twice, or none: they go field by field
         bool fits(const FieldValues& row) const;
     };
     struct NameHash {
