@@ -94,21 +94,33 @@ void OvertimeRowsFill(benchmark::State& state, Printout printout) {
     }
 }
 
+bool sameFields(const ReportRow& a, const ReportRow& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.first == y.first; });
+}
+
 // The same rows through SQLite's own interface, as the record set binds their values: one prepared
-// insert for each set of fields, bound and stepped per row, in one transaction.
+// insert for each set of fields (looked up again only where a row names other fields than the row
+// before), bound and stepped per row, in one transaction.
 void insertRaw(sqlite3* connection, const std::vector<ReportRow>& rows) {
     std::map<std::string, sqlite3_stmt*> inserts;
     sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr);
+    const ReportRow* previous = nullptr;
+    sqlite3_stmt* insert = nullptr;
     for (const ReportRow& row : rows) {
-        std::string fields, places;
-        for (const auto& [field, value] : row) {
-            fields += (fields.empty() ? "" : ", ") + field;
-            places += places.empty() ? "?" : ", ?";
+        if (!previous || !sameFields(*previous, row)) {
+            std::string fields, places;
+            for (const auto& [field, value] : row) {
+                fields += (fields.empty() ? "" : ", ") + field;
+                places += places.empty() ? "?" : ", ?";
+            }
+            sqlite3_stmt*& prepared = inserts[fields];
+            if (!prepared)
+                sqlite3_prepare_v2(connection, ("INSERT INTO Tabella3 (" + fields + ") VALUES (" + places + ")").c_str(),
+                                   -1, &prepared, nullptr);
+            insert = prepared;
         }
-        sqlite3_stmt*& insert = inserts[fields];
-        if (!insert)
-            sqlite3_prepare_v2(connection, ("INSERT INTO Tabella3 (" + fields + ") VALUES (" + places + ")").c_str(), -1,
-                               &insert, nullptr);
+        previous = &row;
         int index = 0;
         for (const auto& [field, value] : row) {
             ++index;

@@ -34,17 +34,7 @@ void PrintoutRun::remember(db::RecordSet& table, std::int64_t rowid) {
 
 void PrintoutRun::add(db::RecordSet& table, const std::vector<ReportRow>& rows) {
     db::WriteBatch batch(table.database());
-    try {
-        for (const ReportRow& row : rows) {
-            table.addNew();
-            for (const auto& [field, value] : row) table.setField(field, value);
-            table.update();
-            remember(table, table.lastAddedRow());
-        }
-    } catch (const db::DbError&) {
-        table.cancelUpdate();
-        throw;
-    }
+    table.addRows(rows, [&](std::int64_t rowid) { remember(table, rowid); });
     batch.commit();
 }
 

@@ -15,7 +15,7 @@
 namespace printout {
 
 // A row for a report table: field names with their values; fields not named stay null.
-using ReportRow = std::vector<std::pair<std::string, db::Value>>;
+using ReportRow = db::FieldValues;
 
 // What goes after the run. A printout normally takes out exactly the rows it added, because
 // another printout may have its own rows in the same table. A printout that alone fills its table

@@ -45,7 +45,9 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, Open
     auto& registry = openDatabases();
     if (auto existing = registry[key].lock()) return existing;
 
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // A connection is only ever used by the thread that runs the forms (the registry and the
+    // statement caches assume it already), so SQLite's own locking of every call is dropped.
+    int flags = SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::ReadOnly) flags |= SQLITE_OPEN_READONLY;
     else flags |= SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;

@@ -235,11 +235,11 @@ core::Currency RecordSet::currency(std::string_view name) {
 }
 
 void RecordSet::dropPending() {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (!pendingSet_[i]) continue;
-        pending_[i] = std::monostate{};
-        pendingSet_[i] = false;
+    for (std::size_t column : pendingColumns_) {
+        pending_[column] = std::monostate{};
+        pendingSet_[column] = false;
     }
+    pendingColumns_.clear();
 }
 
 void RecordSet::addNew() {
@@ -260,6 +260,7 @@ void RecordSet::setField(std::string_view name, Value&& value) {
     const std::size_t column = columnIndex(name);
     const Column& c = schema_.columns[column];
     pending_[column] = convertForColumn(c.type, std::move(value), c.name);
+    if (!pendingSet_[column]) pendingColumns_.push_back(column);
     pendingSet_[column] = true;
 }
 
@@ -294,8 +295,7 @@ Statement& RecordSet::writeStatement(std::vector<WriteStatement>& cache, bool ad
 void RecordSet::update() {
     if (editMode_ == EditMode::None) notEditing();
     const bool adding = editMode_ == EditMode::Adding;
-    bool anySet = false;
-    for (bool set : pendingSet_) anySet = anySet || set;
+    const bool anySet = !pendingColumns_.empty();
     if (!adding && !hasCurrentRow()) noCurrentRow();
     if (adding || anySet) {
         Statement& st = writeStatement(adding ? inserts_ : updates_, adding);
@@ -318,6 +318,83 @@ void RecordSet::update() {
 void RecordSet::cancelUpdate() {
     editMode_ = EditMode::None;
     dropPending();
+}
+
+bool RecordSet::RowShape::fits(const FieldValues& row) const {
+    if (row.size() != names.size()) return false;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i].first != names[i]) return false;
+    return true;
+}
+
+RecordSet::RowShape& RecordSet::shapeOf(const FieldValues& row) {
+    // Rows mostly come in long runs of one shape.
+    if (lastShape_ < rowShapes_.size() && rowShapes_[lastShape_].fits(row)) return rowShapes_[lastShape_];
+    for (std::size_t i = 0; i < rowShapes_.size(); ++i) {
+        if (!rowShapes_[i].fits(row)) continue;
+        lastShape_ = i;
+        return rowShapes_[i];
+    }
+    RowShape shape;
+    std::vector<bool> named(schema_.columns.size(), false);
+    bool repeated = row.empty();
+    std::string names;
+    std::string params;
+    for (const auto& [name, value] : row) {
+        const std::size_t column = columnIndex(name);
+        repeated = repeated || named[column];
+        named[column] = true;
+        shape.names.push_back(name);
+        shape.columns.push_back(column);
+        const char* separator = shape.columns.size() > 1 ? ", " : "";
+        names.append(separator).append(quotedName(schema_.columns[column].name));
+        params.append(separator).append("?").append(std::to_string(shape.columns.size()));
+    }
+    if (!repeated)
+        shape.insert = database_->prepareOwn("INSERT INTO " + quotedTable_ + " (" + names + ") VALUES (" + params + ")");
+    rowShapes_.push_back(std::move(shape));
+    lastShape_ = rowShapes_.size() - 1;
+    return rowShapes_.back();
+}
+
+void RecordSet::insertRow(RowShape& shape, const FieldValues& row) {
+    Statement& st = shape.insert->rewind();
+    if (converted_.size() < row.size()) converted_.resize(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Column& c = schema_.columns[shape.columns[i]];
+        st.bindInPlace(static_cast<int>(i) + 1, storedForm(c.type, row[i].second, c.name, converted_[i]));
+    }
+    st.run();
+    lastAdded_ = database_->lastInsertRowid();
+}
+
+void RecordSet::addRows(const std::vector<FieldValues>& rows, const std::function<void(std::int64_t)>& added) {
+    cancelUpdate();
+    // The inserts let go of the rows' values at the end, whatever happens: no statement keeps
+    // pointers into rows that are gone.
+    struct ReleaseValues {
+        std::vector<RowShape>& shapes;
+        ~ReleaseValues() {
+            for (RowShape& shape : shapes)
+                if (shape.insert) shape.insert->reset();
+        }
+    } release{rowShapes_};
+    try {
+        for (const FieldValues& row : rows) {
+            RowShape& shape = shapeOf(row);
+            if (shape.insert) {
+                insertRow(shape, row);
+            } else {
+                addNew();
+                for (const auto& [name, value] : row) setField(name, value);
+                update();
+            }
+            added(lastAdded_);
+        }
+    } catch (...) {
+        cancelUpdate();
+        throw;
+    }
 }
 
 void RecordSet::setIndex(std::string_view indexName) {

@@ -70,6 +70,12 @@ public:
     void update();
     void cancelUpdate();
 
+    // Adds each row as addNew, a setField for each of its fields and update would, binding the
+    // values where they stand instead of copying them; `added` hears the rowid of each row stored.
+    // Drops any pending changes first. Throws as those calls would, with nothing of the failing row
+    // stored or left pending; the rows stored before it stay.
+    void addRows(const std::vector<FieldValues>& rows, const std::function<void(std::int64_t)>& added);
+
     // The rowid of the row the last update after addNew stored, 0 before any. A printout keeps
     // the first and the last of its rows to remove exactly them afterwards.
     std::int64_t lastAddedRow() const { return lastAdded_; }
@@ -103,6 +109,13 @@ private:
         std::vector<bool> fields;
         std::unique_ptr<Statement> statement;
     };
+    // The insert of rows that name the same fields in the same order, prepared once for all of them.
+    struct RowShape {
+        std::vector<std::string> names;
+        std::vector<std::size_t> columns;
+        std::unique_ptr<Statement> insert;  // none for rows naming a field twice, or none: they go field by field
+        bool fits(const FieldValues& row) const;
+    };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -122,6 +135,8 @@ private:
     Statement& writeStatement(std::vector<WriteStatement>& cache, bool adding);
     Statement& ownStatement(std::unique_ptr<Statement>& slot, const std::string& sql);
     void dropPending();
+    RowShape& shapeOf(const FieldValues& row);
+    void insertRow(RowShape& shape, const FieldValues& row);
 
     std::shared_ptr<Database> database_;
     TableSchema schema_;
@@ -137,6 +152,9 @@ private:
     std::unique_ptr<Statement> deleteRow_;
     std::unique_ptr<Statement> deleteRange_;
     std::unique_ptr<Statement> count_;
+    std::vector<RowShape> rowShapes_;
+    std::size_t lastShape_ = 0;
+    std::vector<Value> converted_;  // by field of the row being added: values that needed converting
 
     Position position_;
     bool onRow_ = false;
@@ -149,6 +167,7 @@ private:
     EditMode editMode_ = EditMode::None;
     std::vector<Value> pending_;        // by column
     std::vector<bool> pendingSet_;      // by column: set since addNew or edit
+    std::vector<std::size_t> pendingColumns_;  // the columns set, so that dropping them skips the rest
 };
 
 }  // namespace db

@@ -379,5 +379,92 @@ TEST_F(ReportTablesTest, TheRowsAPrintoutAddedGoInOneDeletion) {
     EXPECT_TRUE(data->isNull("Qualifica"));
 }
 
+
+// Every column of every row, as SQLite quotes it (so a text "12" and a number 12 differ), in order.
+std::vector<std::vector<std::string>> storedRows(const std::filesystem::path& file, const std::string& table) {
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(other, ("SELECT * FROM " + table + " ORDER BY rowid").c_str(), -1, &st, nullptr);
+    std::string quoted = "SELECT ";
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        quoted += std::string(c ? ", " : "") + "quote(\"" + sqlite3_column_name(st, c) + "\")";
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(other, (quoted + " FROM " + table + " ORDER BY rowid").c_str(), -1, &st, nullptr);
+    std::vector<std::vector<std::string>> rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(other);
+    return rows;
+}
+
+// Rows added together are stored exactly as rows added field by field: the same conversions, the
+// same nulls, the later of a field named twice, whatever the mix of fields from row to row.
+TEST_F(ReportTablesTest, RowsAddedTogetherAreStoredAsRowsAddedFieldByField) {
+    const std::vector<FieldValues> rows = {
+        {{"NDip", std::int64_t{1}}, {"Nome", std::string("ROSSI MARIO")}, {"Dovuto", std::string("1.234,50")},
+         {"CpDip", 12.345}, {"CompDf", core::Currency::fromRaw(123456)}},
+        {{"NDip", std::int64_t{2}}, {"Nome", std::string("BIANCHI")}, {"Dovuto", std::string("0,00")},
+         {"CpDip", 0.5}, {"CompDf", core::Currency::fromRaw(-1)}},
+        {{"ndip", std::string("3")}, {"Nome", std::int64_t{-7}}, {"A1fer", core::Currency::fromRaw(25000)},
+         {"A1fes", 3.5}, {"Dovuto", std::int64_t{12}}, {"Livello", std::monostate{}}},
+        {{"Nome", std::string("first")}, {"NDip", std::int64_t{4}}, {"nome", std::string("second")}},
+        {},
+        {{"NDip", std::int64_t{5}}, {"Nome", std::string("D'ANGELO")}, {"Dovuto", std::string("1.234,50")},
+         {"CpDip", 1.0}, {"CompDf", core::Currency::fromRaw(7)}},
+    };
+    Binding oneByOne = bind("Tabella3");
+    for (const FieldValues& row : rows) {
+        oneByOne->addNew();
+        for (const auto& [name, value] : row) oneByOne->setField(name, value);
+        oneByOne->update();
+    }
+    const auto expected = storedRows(dbFile, "Tabella3");
+    oneByOne->deleteRows(1, oneByOne->lastAddedRow());
+
+    Binding together = bind("Tabella3");
+    std::vector<std::int64_t> heard;
+    together->addRows(rows, [&](std::int64_t rowid) { heard.push_back(rowid); });
+    EXPECT_EQ(storedRows(dbFile, "Tabella3"), expected);
+    ASSERT_EQ(heard.size(), rows.size());
+    EXPECT_EQ(heard.back(), together->lastAddedRow());
+    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_EQ(heard[i], heard[i - 1] + 1);
+}
+
+// A row that cannot be stored stops the rows at it: those before it stay and were told, nothing of it
+// is stored, and the record set goes on adding rows afterwards.
+TEST_F(ReportTablesTest, RowsAddedTogetherStopAtTheFirstThatCannotBeStored) {
+    const FieldValues good = {{"SonoSeggio", std::int64_t{1}}, {"Componente", std::string("X")}};
+    const struct {
+        const char* what;
+        FieldValues bad;
+        DbErrorCode code;
+    } cases[] = {
+        {"a number too large", {{"SonoSeggio", std::int64_t{70000}}, {"Componente", std::string("Y")}}, DbErrorCode::Overflow},
+        {"a text that is no number", {{"SonoSeggio", std::string("abc")}, {"Componente", std::string("Y")}}, DbErrorCode::TypeMismatch},
+        {"an unknown field", {{"SonoSeggio", std::int64_t{2}}, {"Nope", std::string("Y")}}, DbErrorCode::UnknownField},
+        {"a field named twice", {{"SonoSeggio", std::int64_t{2}}, {"sonoseggio", std::int64_t{70000}}}, DbErrorCode::Overflow},
+    };
+    for (const auto& c : cases) {
+        Binding data = bind("Tabella7");
+        std::vector<std::int64_t> heard;
+        try {
+            data->addRows({good, good, c.bad, good}, [&](std::int64_t rowid) { heard.push_back(rowid); });
+            ADD_FAILURE() << c.what;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.is(c.code)) << c.what;
+        }
+        EXPECT_EQ(heard.size(), 2u) << c.what;
+        EXPECT_EQ(stationsInOrder(), (std::vector<std::int64_t>{1, 1})) << c.what;
+        data->addRows({good}, [&](std::int64_t rowid) { heard.push_back(rowid); });
+        EXPECT_EQ(stationsInOrder(), (std::vector<std::int64_t>{1, 1, 1})) << c.what;
+        data->deleteRows(heard.front(), heard.back());
+    }
+}
+
 }  // namespace
 }  // namespace db

@@ -22,6 +22,11 @@ Statement& Statement::reset() {
     return *this;
 }
 
+Statement& Statement::rewind() {
+    sqlite3_reset(stmt_);
+    return *this;
+}
+
 Statement& Statement::bind(int index, const Value& value) { return bindValue(index, value, SQLITE_TRANSIENT); }
 
 Statement& Statement::bindInPlace(int index, const Value& value) { return bindValue(index, value, SQLITE_STATIC); }

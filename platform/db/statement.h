@@ -18,6 +18,9 @@ public:
 
     // Resets the statement and clears earlier bindings, ready for a new execution.
     Statement& reset();
+    // Resets it keeping the bindings, for a statement whose every parameter is bound again before
+    // its next step.
+    Statement& rewind();
     // Binds parameter `index` (from 1). Currency goes in as its count of ten-thousandths.
     Statement& bind(int index, const Value& value);
     // The same without copying a text: the value must stay as it is until the next reset.

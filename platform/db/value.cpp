@@ -47,19 +47,8 @@ core::Currency currencyFromText(std::string_view text, std::string_view field) {
     mismatch(field);
 }
 
-}  // namespace
-
-ColumnType columnTypeFromDeclared(std::string_view declaredType) {
-    const std::string t = core::upperCase(declaredType);
-    if (t.find("CURRENCY") != std::string::npos) return ColumnType::Currency;
-    if (t.find("SMALLINT") != std::string::npos) return ColumnType::Integer16;
-    if (t.find("INT") != std::string::npos) return ColumnType::Integer32;
-    if (t.find("REAL") != std::string::npos || t.find("DOUB") != std::string::npos) return ColumnType::Double;
-    return ColumnType::Text;
-}
-
-Value convertForColumn(ColumnType type, const Value& value, std::string_view field) {
-    if (isNull(value)) return value;
+// The conversion of a value that is not null into the kind a column of `type` stores.
+Value convertedForColumn(ColumnType type, const Value& value, std::string_view field) {
     switch (type) {
     case ColumnType::Text:
         if (auto* s = std::get_if<std::string>(&value)) return *s;
@@ -88,6 +77,47 @@ Value convertForColumn(ColumnType type, const Value& value, std::string_view fie
         return currencyFromText(std::get<std::string>(value), field).toDouble();
     }
     mismatch(field);
+}
+
+}  // namespace
+
+ColumnType columnTypeFromDeclared(std::string_view declaredType) {
+    const std::string t = core::upperCase(declaredType);
+    if (t.find("CURRENCY") != std::string::npos) return ColumnType::Currency;
+    if (t.find("SMALLINT") != std::string::npos) return ColumnType::Integer16;
+    if (t.find("INT") != std::string::npos) return ColumnType::Integer32;
+    if (t.find("REAL") != std::string::npos || t.find("DOUB") != std::string::npos) return ColumnType::Double;
+    return ColumnType::Text;
+}
+
+const Value& storedForm(ColumnType type, const Value& value, std::string_view field, Value& converted) {
+    switch (type) {
+    case ColumnType::Text:
+        if (std::holds_alternative<std::string>(value)) return value;
+        break;
+    case ColumnType::Integer16:
+    case ColumnType::Integer32:
+        if (auto* i = std::get_if<std::int64_t>(&value)) {
+            checkedWhole(*i, type, field);
+            return value;
+        }
+        break;
+    case ColumnType::Currency:
+        if (std::holds_alternative<core::Currency>(value)) return value;
+        break;
+    case ColumnType::Double:
+        if (std::holds_alternative<double>(value)) return value;
+        break;
+    }
+    if (isNull(value)) return value;
+    converted = convertedForColumn(type, value, field);
+    return converted;
+}
+
+Value convertForColumn(ColumnType type, const Value& value, std::string_view field) {
+    Value converted;
+    const Value& stored = storedForm(type, value, field, converted);
+    return &stored == &converted ? std::move(converted) : stored;
 }
 
 Value convertForColumn(ColumnType type, Value&& value, std::string_view field) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace db {
 
@@ -29,6 +31,12 @@ ColumnType columnTypeFromDeclared(std::string_view declaredType);
 Value convertForColumn(ColumnType type, const Value& value, std::string_view field);
 // The same, taking over a text that needs no conversion instead of copying it.
 Value convertForColumn(ColumnType type, Value&& value, std::string_view field);
+// The value to store, without a copy where none is needed: `value` itself when the column stores it
+// as it is, else its conversion, put into `converted`. Throws as convertForColumn.
+const Value& storedForm(ColumnType type, const Value& value, std::string_view field, Value& converted);
+
+// A row's fields by name with their values, in the order they are set.
+using FieldValues = std::vector<std::pair<std::string, Value>>;
 
 // The value as a plain text: whole numbers in decimal, amounts and doubles with a decimal comma
 // and no grouping ("1234,5"), null as an empty text.
