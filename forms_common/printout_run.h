@@ -7,7 +7,9 @@
 #include "platform/db/value.h"
 #include "platform/report/report_engine.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,9 @@ public:
     // the rows stored before it are removed with the others.
     void add(db::RecordSet& table, const std::vector<ReportRow>& rows);
     void add(db::RecordSet& table, const ReportRow& row) { add(table, std::vector<ReportRow>{row}); }
+    // Adds `count` rows, the i-th built by `rowAt(i)` only as its stretch goes into the table, all
+    // in one write batch: a printout of many rows never holds them all at once. Throws as `add`.
+    void addBuilt(db::RecordSet& table, std::size_t count, const std::function<ReportRow(std::size_t)>& rowAt);
 
     // Runs the report on the rows added, then removes them (or empties their tables, as the request
     // says), whatever the run returned. Returns an empty text when the report ran, else what went

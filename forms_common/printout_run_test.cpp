@@ -112,6 +112,42 @@ TEST_F(PrintoutRunTest, RowsOfSeveralTablesGoAlsoWhenThePrintoutStopsEarly) {
     EXPECT_TRUE(engine.runs().empty());
 }
 
+// Rows built as they go in: every one stored in its order across several stretches, built once
+// each and never all at once; a row that cannot be stored part-way takes the earlier ones with it.
+TEST_F(PrintoutRunTest, RowsBuiltAsTheyGoInAreStoredInOrderAndNeverAllHeldAtOnce) {
+    db::RecordSet tabella1(database, "Tabella1");
+    constexpr std::size_t kRows = 1000;
+    for (const std::size_t badRow : {kRows, std::size_t{700}}) {
+        SCOPED_TRACE(badRow == kRows ? "all stored" : "row 700 cannot be stored");
+        std::size_t built = 0;
+        std::int64_t storedBeforeTheLastBuilt = 0;
+        {
+            PrintoutRun printout(engine);
+            const auto build = [&](std::size_t i) {
+                ++built;
+                if (i == badRow) return ReportRow{{"NoSuchField", std::string("x")}};
+                return ReportRow{{"Categoria", "C" + std::to_string(i)}};
+            };
+            if (badRow < kRows) {
+                EXPECT_THROW(printout.addBuilt(tabella1, kRows, build), db::DbError);
+                continue;
+            }
+            printout.addBuilt(tabella1, kRows, [&](std::size_t i) {
+                if (i == kRows - 1) storedBeforeTheLastBuilt = printout.rowsAdded();
+                return build(i);
+            });
+            EXPECT_EQ(built, kRows);
+            EXPECT_GT(storedBeforeTheLastBuilt, 0);
+            EXPECT_EQ(printout.rowsAdded(), static_cast<std::int64_t>(kRows));
+            ASSERT_EQ(printout.run(tariffs), "");
+        }
+        const harness::TableSnapshot& shown = engine.lastRun().tables.table("Tabella1");
+        ASSERT_EQ(shown.rows.size(), kRows + 1);
+        for (std::size_t i = 0; i < kRows; ++i) EXPECT_EQ(shown.text(i + 1, "Categoria"), "C" + std::to_string(i));
+    }
+    EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
+}
+
 TEST_F(PrintoutRunTest, ARowThatCannotBeStoredNeverRunsTheReport) {
     db::RecordSet tabella1(database, "Tabella1");
     const std::string failure = printout::runPrintout(

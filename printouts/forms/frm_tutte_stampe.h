@@ -144,9 +144,12 @@ private:
     void cmdConguaglio_Click();
     void cmdCongA_Click();
     // The rows of an overtime printout: one per employee, the control totals, the period and the
-    // rates when there are any, the payment documents.
+    // rates when there are any, the payment documents. The employees' rows are either built
+    // beforehand or, for `people`, built by `rowOf` as they go into the table.
     struct OvertimeRows {
         std::vector<ReportRow> employees;
+        std::vector<EmployeeOvertime> people;
+        ReportRow (*rowOf)(const EmployeeOvertime&) = nullptr;
         ReportRow totals;
         std::optional<ReportRow> period = fixedPeriodRow();
         std::optional<ReportRow> rates;

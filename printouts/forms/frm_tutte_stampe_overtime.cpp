@@ -25,6 +25,9 @@ void frmTutteStampe::printOvertime(const OvertimeRows& rows, const std::string& 
     std::string failure;
     try {
         run.add(Data1.recordset(), rows.employees);
+        if (rows.rowOf)
+            run.addBuilt(Data1.recordset(), rows.people.size(),
+                         [&](std::size_t i) { return rows.rowOf(rows.people[i]); });
         run.add(Data2.recordset(), rows.totals);
         run.add(Data3.recordset(), ReportHeaderRow(header_));
         if (rows.period) run.add(Data4.recordset(), *rows.period);
@@ -56,8 +59,8 @@ void frmTutteStampe::cmdDetermina_Click() {
         }
     OvertimeRows rows;
     try {
-        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
-            rows.employees.push_back(employeeRow(employee));
+        rows.people = readEmployees(*election_, extraPeriods_);
+        rows.rowOf = employeeRow;
         rows.totals = controlTotalsRow(readControlTotals(*election_), ticked(Check6), ticked(Check7));
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
     } catch (const PrintoutFailure& failure) {
@@ -74,8 +77,8 @@ void frmTutteStampe::cmdImpegno_Click() {
     const std::string title = "IMPEGNO DI SPESA";
     OvertimeRows rows;
     try {
-        for (const EmployeeOvertime& employee : readEmployees(*election_, extraPeriods_))
-            rows.employees.push_back(commitmentRow(employee));
+        rows.people = readEmployees(*election_, extraPeriods_);
+        rows.rowOf = commitmentRow;
         rows.totals = controlTotalsRow(readControlTotals(*election_), false, false);
         // The commitment prints without rates when none were entered.
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
@@ -117,11 +120,12 @@ void frmTutteStampe::cmdContributi_Click() {
     if (!documents.isOpen() || !documents.holdsData()) return;
     OvertimeRows rows;
     try {
-        const std::vector<EmployeeOvertime> employees = readEmployees(*election_, {});
+        rows.people = readEmployees(*election_, {});
+        const std::vector<EmployeeOvertime>& employees = rows.people;
         const core::OvertimeControlRecord control = readControlTotals(*election_);
         // The documents hold what the election's totals are now, and print it.
         refreshDocumentAmounts(documents, currentTotals(employees, control));
-        for (const EmployeeOvertime& employee : employees) rows.employees.push_back(Database1(employee.employee));
+        rows.rowOf = [](const EmployeeOvertime& employee) { return Database1(employee.employee); };
         rows.totals = controlTotalsRow(control, false, false);
         const ReportRow header = ReportHeaderRow(header_);
         rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
