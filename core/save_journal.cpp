@@ -624,6 +624,20 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
         // Up to the next staged page the bytes are the disk's: read in one go.
         const std::uint64_t runEnd = page == staged->pages.end() ? offset + inside : page->first * kPage;
         const std::size_t run = static_cast<std::size_t>(std::min<std::uint64_t>(offset + inside, runEnd) - at);
+        if (run < kPage && at < staged->keptOnDisk) {
+            // A few bytes, mostly a record of a walk over the file: its pages are read ahead and
+            // kept, so that the walk reads the disk once in many records, not once a record.
+            std::error_code error;
+            const File::Page* ahead = const_cast<File*>(staged)->page(index, error);
+            if (!ahead) {
+                fail(error, file);
+                std::memset(out.data() + done, 0, inside - done);
+                return inside;
+            }
+            std::memcpy(out.data() + done, ahead->bytes + within, count);
+            done += count;
+            continue;
+        }
         const std::size_t fromDisk =
             at < staged->keptOnDisk ? static_cast<std::size_t>(std::min<std::uint64_t>(run, staged->keptOnDisk - at)) : 0;
         if (fromDisk > 0)
