@@ -201,7 +201,6 @@ struct StagedSave::File {
         std::unique_ptr<std::uint8_t[]> before;  // what the page held, once its changes overlap
         std::vector<Span> spans;                 // where writes changed it
         bool inOrder = true;                     // each span after the one before it
-        bool changed = false;                    // to be written: changed, or cut by a shorter length
 
         // Puts the spans in order; with a copy of the page, those that overlap or nearly touch are
         // merged.
@@ -268,14 +267,13 @@ struct StagedSave::File {
             if (keptOnDisk < start + kPage) {
                 const std::uint64_t from = keptOnDisk > start ? keptOnDisk - start : 0;
                 std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
-                fresh.changed = from < kPage;
             }
             pages.emplace(index + i, std::move(fresh));
         }
         return remember(index, &pages.find(index)->second);
     }
 
-    // Stages `count` bytes at `within` of page `index`; only the bytes that differ mark it changed.
+    // Stages `count` bytes at `within` of page `index`; only the bytes that differ count as a change.
     // The old bytes the journal will need (those still on the disk) are kept as they change: a
     // few bytes a record while the changes lie apart, the whole page once they overlap.
     void put(std::uint64_t index, Page& page, std::size_t within, const std::uint8_t* data, std::size_t count,
@@ -285,7 +283,6 @@ struct StagedSave::File {
         if (whole) differ = std::pair<std::size_t, std::size_t>{0, count};
         const std::size_t from = within + differ->first;
         const std::size_t to = within + differ->second;
-        page.changed = true;
         if (index * kPage < keptOnDisk) {
             // Changes made in the order of the page (a walk over records) cannot overlap the ones before.
             if (!page.before && !page.spans.empty() &&
@@ -519,7 +516,6 @@ std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
             if (start + kPage > length) {
                 // What is cut lies past the kept-on-disk mark, which the journal keeps whole.
                 std::memset(it->second.bytes + (length - start), 0, static_cast<std::size_t>(start + kPage - length));
-                it->second.changed = true;
             }
             ++it;
         }
@@ -660,9 +656,12 @@ std::error_code StagedSave::store() {
     for (auto& [key, staged] : files_) {
         File& f = *staged;
         f.forgetPages();
+        // Pages only read are dropped: a page is written for its changes among the bytes kept on
+        // disk, or for the bytes it holds past them.
         for (auto it = f.pages.begin(); it != f.pages.end();) {
-            const bool beyondOriginal = it->first * kPage >= f.originalLength;
-            if (!it->second.changed && !beyondOriginal && it->first * kPage + kPage <= f.keptOnDisk) {
+            const std::uint64_t start = it->first * kPage;
+            const bool holdsTail = start + kPage > f.keptOnDisk && f.keptOnDisk < f.length && start < f.length;
+            if (it->second.spans.empty() && !holdsTail) {
                 it = f.pages.erase(it);
                 continue;
             }

@@ -218,6 +218,35 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
     }
 }
 
+// A file a save only reads, however it reads it, is neither journalled nor flushed.
+std::vector<fs::path> flushedFiles;
+std::error_code noteFlushes(core::SaveStep step, const fs::path& file) {
+    if (step == core::SaveStep::FileFlush) flushedFiles.push_back(file);
+    return {};
+}
+
+TEST_F(SaveJournalTest, AFileOnlyReadByASaveIsNotFlushed) {
+    // Three records: the last page of the file is a partial one.
+    const std::size_t length = 301;
+    root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", std::string(3 * length, 'x'));
+    flushedFiles.clear();
+    core::setSaveFaultHook(noteFlushes);
+    {
+        core::SaveTransaction save;
+        auto employees = core::RecordFile::open(folder_, "Dipend.tvd", length);
+        auto members = core::RecordFile::open(folder_, "Seggi.tvd", 4);
+        employees.editRecords(1, 3, [](std::int64_t, core::StagedSave::RecordEdit&) { return true; });
+        std::vector<std::uint8_t> record(length);
+        EXPECT_EQ(employees.read(3, record), core::ReadResult::Complete);
+        employees.write(2, std::vector<std::uint8_t>(length, 'x'));
+        members.write(2, bytes("bbbb"));
+        ASSERT_FALSE(save.commit());
+    }
+    ASSERT_EQ(flushedFiles.size(), 1u);
+    EXPECT_EQ(flushedFiles.front().filename(), "Seggi.tvd");
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAAbbbbCCCC");
+}
+
 // A journal cut anywhere was not wholly written, so no file was touched yet: it is removed and the
 // files stay as they are.
 TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
