@@ -1,13 +1,15 @@
 // The saves of the overtime forms on an election of 20,000 employees, each from the clerk's click
 // through the desktop's real windows (drawn offscreen) to the windows redrawn, the message boxes
 // answered at once: deleting an employee (the first, whose deletion moves every later record, and
-// the last), "Attiva" with a changed number of employees, the save of changed period dates, and
+// the last), "Attiva" with a changed number of employees (every employee entered, and only the
+// first few of them, where few bytes change), the save of changed period dates, and
 // the revision's "Salva " of employee 1 (every later counter moves) and of the last employee, with
 // an expense statement entered. Each save is judged against the least a safe save of the bytes it
 // changed can cost: those bytes written once, each file flushed once, plus the journal's flush,
 // timed in the same round as the restore that undoes the save (see file_changes.h).
 #include "bench/desktop_election.h"
 #include "bench/goals.h"
+#include "core/records/employee_overtime_record.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/frm_elimina.h"
 #include "overtime/forms/frm_mod_date.h"
@@ -15,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -31,11 +35,15 @@ constexpr std::int64_t kEmployees = 20000;
 
 // Rounds of a save on the form F: `prepare` leads up to the click, `save` clicks; the form is
 // closed after each round and the files put back.
+// With `entered`, the election holds only its first `entered` employees of those it declares.
 template <class F>
 void timeSave(benchmark::State& state, const ElectionExtras& extras,
               const std::function<void(DesktopElection&, F&)>& prepare,
-              const std::function<void(DesktopElection&, F&)>& save) {
+              const std::function<void(DesktopElection&, F&)>& save, std::int64_t entered = -1) {
     DesktopElection election(state.range(0), extras);
+    if (entered >= 0)
+        std::filesystem::resize_file(election.files().employees,
+                                     static_cast<std::uintmax_t>(entered) * core::EmployeeOvertimeRecord::kSize);
     const bench::FileSnapshot snapshot({election.folder(), election.root() / "Params"});
     bench::timeRounds(
         state, election, kRounds, [&] { prepare(election, election.form<F>()); },
@@ -67,9 +75,11 @@ void deleteEmployee(benchmark::State& state, bool last) {
 void DesktopDeletionFirstEmployee(benchmark::State& state) { deleteEmployee(state, false); }
 void DesktopDeletionLastEmployee(benchmark::State& state) { deleteEmployee(state, true); }
 
-// --- frmCompStraord: a resumed election given one employee more than it declares.
+// --- frmCompStraord: a resumed election given one employee more than it declares; every employee
+// entered takes the new count. With `entered`, only the first few are entered yet, so that few
+// bytes change.
 
-void DesktopAttivaChangedCount(benchmark::State& state) {
+void attivaWithOneMore(benchmark::State& state, std::int64_t entered) {
     timeSave<frmCompStraord>(
         state, {},
         [](DesktopElection& e, frmCompStraord& form) {
@@ -84,8 +94,12 @@ void DesktopAttivaChangedCount(benchmark::State& state) {
             e.expectBox("Questo tipo di Elezione");
             e.expectBox("Si desidera aggiungere altri dipendenti?");
             e.check(e.user().click(form.cmdAttiva), "Attiva");
-        });
+        },
+        entered);
 }
+
+void DesktopAttivaChangedCount(benchmark::State& state) { attivaWithOneMore(state, -1); }
+void DesktopAttivaChangedCountFewEntered(benchmark::State& state) { attivaWithOneMore(state, 20); }
 
 // --- frmModDate: the end of period 1 moved a day earlier, applied, then saved.
 
@@ -153,8 +167,8 @@ const bool goals = [] {
     againstChanges("Deleting the first of 20,000 employees (frmElimina)", "DesktopDeletionFirstEmployee");
     againstChanges("Deleting the last of 20,000 employees (frmElimina)", "DesktopDeletionLastEmployee");
     againstChanges("\"Attiva\" with a changed employee count", "DesktopAttivaChangedCount");
-    bench::goal("\"Attiva\" with a changed employee count, few bytes changed", {name("DesktopAttivaChangedCount"), {}},
-                50);
+    bench::goal("\"Attiva\" with a changed employee count, few bytes changed",
+                {name("DesktopAttivaChangedCountFewEntered"), {}}, 50);
     againstChanges("Date change save (frmModDate)", "DesktopDateChangeSave");
     againstChanges("Revision \"Salva \" of employee 1, with a statement", "DesktopRevisionSalvaFirstEmployee");
     bench::goal("Revision \"Salva \" of the last employee, with a statement",
@@ -167,6 +181,7 @@ const bool goals = [] {
 BENCHMARK(DesktopDeletionFirstEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
 BENCHMARK(DesktopDeletionLastEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
 BENCHMARK(DesktopAttivaChangedCount)->Arg(kEmployees)->Apply(bench::clickRow);
+BENCHMARK(DesktopAttivaChangedCountFewEntered)->Arg(kEmployees)->Apply(bench::clickRow);
 BENCHMARK(DesktopDateChangeSave)->Arg(kEmployees)->Apply(bench::clickRow);
 BENCHMARK(DesktopRevisionSalvaFirstEmployee)->Arg(kEmployees)->Apply(bench::clickRow);
 BENCHMARK(DesktopRevisionSalvaLastEmployee)->Arg(kEmployees)->Apply(bench::clickRow);

@@ -88,12 +88,12 @@ void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, co
         for (int round = 0; round < rounds && session.problem().empty(); ++round) {
             prepare();
             DesktopSession::settle();
-            const std::uint64_t writtenBefore = bytesWrittenByProcess();
+            const std::uint64_t writtenBefore = bytesWrittenToFiles();
             const auto start = std::chrono::steady_clock::now();
             action();
             DesktopSession::settle();
             const auto stop = std::chrono::steady_clock::now();
-            written.push_back(static_cast<double>(bytesWrittenByProcess() - writtenBefore) / 1024);
+            written.push_back(static_cast<double>(bytesWrittenToFiles() - writtenBefore) / 1024);
             times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
             after();
             if (snapshot) {

@@ -100,7 +100,7 @@ void timeAction(benchmark::State& state, DesktopSession& session,
 // snapshot, each round's changes to its files are put back after `after`, and that restore, timed,
 // is the round's baseline ("baseline_ms", the median): the changed bytes written once, each file
 // flushed once, plus one flush. "changed_kB" are the bytes the action changed, "written_kB" the
-// bytes it handed to write calls (medians).
+// bytes it handed to write calls on files (medians).
 void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, const std::function<void()>& prepare,
                 const std::function<void()>& action, const std::function<void()>& after,
                 const FileSnapshot* snapshot = nullptr);

@@ -113,13 +113,4 @@ double FileSnapshot::restore(const FileChanges& changes) const {
     return seconds;
 }
 
-std::uint64_t bytesWrittenByProcess() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "wchar:") return value;
-    return 0;
-}
-
 }  // namespace bench

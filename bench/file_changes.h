@@ -40,7 +40,8 @@ private:
     std::filesystem::path extraFlush_;
 };
 
-// The bytes this process has handed to write calls since it started (/proc/self/io "wchar").
-std::uint64_t bytesWrittenByProcess();
+// The bytes this process has handed to write calls on regular files since it started, the bench's
+// own output left out (file_writes.cpp).
+std::uint64_t bytesWrittenToFiles();
 
 }  // namespace bench

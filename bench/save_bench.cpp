@@ -1,9 +1,10 @@
 // "Salva " of the revision form on an election of 20,000 employees, as one save through the
 // journal: for employee 1 the change of the paid hours moves the hours-used counter of every later
-// record, so the save writes the whole file; for the last employee it writes one record. Beside
-// them, the same bytes written once with one flush, the least any safe save can cost. The saves and
-// those writes take turns in every benchmark here, each timed apart, so that both find the disk
-// in the same state.
+// record; for the last employee it changes one record. Each is judged against the least a safe save
+// of what it changed can cost: the bytes that differ written once, each file flushed once, plus one
+// flush (see file_changes.h), timed in the same round as the restore that undoes the save, so that
+// both find the disk in the same state.
+#include "bench/file_changes.h"
 #include "bench/goals.h"
 #include "core/file_numbers.h"
 #include "core/record_file.h"
@@ -14,11 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -43,37 +42,18 @@ public:
             file.write(n, record);
         }
         setUp.commit();
-        // The baseline writes the same bytes over a copy of the file.
-        const std::filesystem::path stored = folder_ / (std::string(kDate) + ".tvd");
-        std::filesystem::copy_file(stored, folder_ / "copy.tvd");
-        copy_ = ::open((folder_ / "copy.tvd").c_str(), O_WRONLY | O_CLOEXEC);
-        bytes_.resize(static_cast<std::size_t>(employees) * Record::kSize);
-        const int fd = ::open(stored.c_str(), O_RDONLY | O_CLOEXEC);
-        if (copy_ < 0 || fd < 0 || ::pread(fd, bytes_.data(), bytes_.size(), 0) != static_cast<ssize_t>(bytes_.size()))
-            std::abort();
-        ::close(fd);
     }
-    ~LargeRevisedElection() { ::close(copy_); }
-    LargeRevisedElection(const LargeRevisedElection&) = delete;
-    LargeRevisedElection& operator=(const LargeRevisedElection&) = delete;
 
     std::int64_t employees() const { return employees_; }
+    const std::filesystem::path& folder() const { return folder_; }
 
-    // The revision of `employee` with its paid hours moved between 10 and 20, so that every save
-    // changes the counters after it.
+    // The revision of `employee` with its paid hours moved from 10 to 20, so that the save changes
+    // the counters after it.
     void revise(std::int16_t employee) {
-        paid_ = paid_ == 10 ? 20 : 10;
         overtime::RevisedEmployee revised;
         revised.name = "DIPENDENTE " + std::to_string(employee);
-        revised.totEseg = std::to_string(paid_);
+        revised.totEseg = "20";
         if (overtime::saveRevisedEmployee(numbers_, kType, kDate, employee, revised)) std::abort();
-    }
-
-    // The bytes of the first `records` records written once over a copy of the employee file, then
-    // one flush.
-    void writeRecordsOnce(std::int64_t records) {
-        const std::size_t size = static_cast<std::size_t>(records) * Record::kSize;
-        if (::pwrite(copy_, bytes_.data(), size, 0) != static_cast<ssize_t>(size) || ::fdatasync(copy_) != 0) std::abort();
     }
 
 private:
@@ -81,9 +61,6 @@ private:
     std::int64_t employees_;
     std::filesystem::path folder_;
     core::FileNumbers numbers_;
-    int paid_ = 10;
-    int copy_ = -1;
-    std::vector<std::uint8_t> bytes_;
 };
 
 // A flush's time varies with whatever else the disk is doing: each goal is judged on the median of
@@ -92,46 +69,40 @@ void repeated(benchmark::internal::Benchmark* b) {
     b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
 
-// The employee whose save writes `records` records: the first writes them all, the last one.
-std::int16_t savedWriting(const LargeRevisedElection& election, std::int64_t records) {
-    return records == 1 ? static_cast<std::int16_t>(election.employees()) : 1;
-}
-
-void RevisionSalva(benchmark::State& state, std::int64_t records) {
+// Rounds of the save of `employee`, each followed by the restore that undoes it: the benchmark's
+// time is the saves', "baseline_ms" the restores' (means of the rounds).
+void RevisionSalva(benchmark::State& state, bool first) {
     LargeRevisedElection election(state.range(0));
-    const std::int16_t employee = savedWriting(election, records);
+    const std::int16_t employee = first ? 1 : static_cast<std::int16_t>(election.employees());
+    const bench::FileSnapshot snapshot({election.folder()});
+    double restores = 0;
     for (auto _ : state) {
         election.revise(employee);
         state.PauseTiming();
-        election.writeRecordsOnce(records);
+        const bench::FileChanges changes = snapshot.changes();
+        if (changes.bytes == 0) {
+            state.SkipWithError("the save changed nothing");
+            break;
+        }
+        restores += snapshot.restore(changes);
         state.ResumeTiming();
     }
+    state.counters["baseline_ms"] = restores * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
-void RevisionSalvaFirstEmployee(benchmark::State& state) { RevisionSalva(state, state.range(0)); }
+void RevisionSalvaFirstEmployee(benchmark::State& state) { RevisionSalva(state, true); }
 BENCHMARK(RevisionSalvaFirstEmployee)->Arg(20000)->Apply(repeated);
 
-void RevisionSalvaLastEmployee(benchmark::State& state) { RevisionSalva(state, 1); }
+void RevisionSalvaLastEmployee(benchmark::State& state) { RevisionSalva(state, false); }
 BENCHMARK(RevisionSalvaLastEmployee)->Arg(20000)->Apply(repeated);
 
-// The bytes of `records` employee records written once with one flush, the save that writes them
-// taking turns with it.
-void WriteRecordsOnceWithOneFlush(benchmark::State& state) {
-    LargeRevisedElection election(20000);
-    const std::int16_t employee = savedWriting(election, state.range(0));
-    for (auto _ : state) {
-        election.writeRecordsOnce(state.range(0));
-        state.PauseTiming();
-        election.revise(employee);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(WriteRecordsOnceWithOneFlush)->Arg(20000)->Arg(1)->Apply(repeated);
-
-const bool goals =
-    bench::goal("Revision save of employee 1 (library call, no form)", {"RevisionSalvaFirstEmployee/20000/repeats:5", {}},
-                {"WriteRecordsOnceWithOneFlush/20000/repeats:5", {}}, 2.0) &&
-    bench::goal("Revision save of the last employee (library call, no form)",
-                {"RevisionSalvaLastEmployee/20000/repeats:5", {}}, {"WriteRecordsOnceWithOneFlush/1/repeats:5", {}}, 4.0);
+const bool goals = [] {
+    const auto againstChanges = [](const char* row, const std::string& benchmark) {
+        bench::goal(row, {benchmark, {}}, {benchmark, "baseline_ms"}, 2.0);
+    };
+    againstChanges("Revision save of employee 1 (library call, no form)", "RevisionSalvaFirstEmployee/20000/repeats:5");
+    againstChanges("Revision save of the last employee (library call, no form)", "RevisionSalvaLastEmployee/20000/repeats:5");
+    return true;
+}();
 
 }  // namespace

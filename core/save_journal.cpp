@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-// Staged changes are kept by pages of the file: a page is written whole.
+// Staged changes are kept by pages of the file; the commit writes only the ranges that change.
 constexpr std::uint64_t kPage = 4096;
 constexpr std::uint64_t kPagesReadAhead = 64;
 constexpr std::size_t kRunBytes = 1 << 20;
+// Changed ranges closer than this are written in one call with the few bytes between them: a call
+// costs far more than those bytes.
+constexpr std::uint64_t kJoinGap = 16;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
 // overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
 // journalled as one (more than kMostSpans of those: from its first change to its last).
@@ -94,8 +97,8 @@ void appendChange(std::vector<std::uint8_t>& to, const std::uint8_t* before, con
     for (std::size_t i = 0; i < size; ++i) out[size + i] = after[i];
 }
 
-// Bytes written from many places at once, in order (runs of pages); parts that follow one another
-// in memory are written as one.
+// Bytes that follow one another in the file, written in one call from wherever they lie in memory;
+// parts that follow one another in memory too are one.
 class Gather {
 public:
     void add(const std::uint8_t* data, std::size_t size) {
@@ -198,7 +201,6 @@ struct StagedSave::File {
         std::unique_ptr<std::uint8_t[]> before;  // what the page held, once its changes overlap
         std::vector<Span> spans;                 // where writes changed it
         bool inOrder = true;                     // each span after the one before it
-        bool changed = false;                    // to be written: changed, or cut by a shorter length
 
         // Puts the spans in order; with a copy of the page, those that overlap or nearly touch are
         // merged.
@@ -265,14 +267,13 @@ struct StagedSave::File {
             if (keptOnDisk < start + kPage) {
                 const std::uint64_t from = keptOnDisk > start ? keptOnDisk - start : 0;
                 std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
-                fresh.changed = from < kPage;
             }
             pages.emplace(index + i, std::move(fresh));
         }
         return remember(index, &pages.find(index)->second);
     }
 
-    // Stages `count` bytes at `within` of page `index`; only the bytes that differ mark it changed.
+    // Stages `count` bytes at `within` of page `index`; only the bytes that differ count as a change.
     // The old bytes the journal will need (those still on the disk) are kept as they change: a
     // few bytes a record while the changes lie apart, the whole page once they overlap.
     void put(std::uint64_t index, Page& page, std::size_t within, const std::uint8_t* data, std::size_t count,
@@ -282,7 +283,6 @@ struct StagedSave::File {
         if (whole) differ = std::pair<std::size_t, std::size_t>{0, count};
         const std::size_t from = within + differ->first;
         const std::size_t to = within + differ->second;
-        page.changed = true;
         if (index * kPage < keptOnDisk) {
             // Changes made in the order of the page (a walk over records) cannot overlap the ones before.
             if (!page.before && !page.spans.empty() &&
@@ -341,6 +341,43 @@ struct StagedSave::File {
         }
         length = std::max(length, offset + data.size());
         return {};
+    }
+
+    // Hands `write(offset, data, size)` what the commit writes, in the order of the file: the
+    // ranges that changed among the bytes kept on disk, and every byte past them. Ranges closer than
+    // kJoinGap are handed with the bytes between them.
+    template <typename Write>
+    void forEachWrite(Write&& write) {
+        std::uint64_t end = 0;  // where the last range handed ends
+        bool handed = false;
+        const Page* previous = nullptr;
+        std::uint64_t previousStart = 0;
+        for (auto& [index, page] : pages) {
+            const std::uint64_t start = index * kPage;
+            if (start >= length) break;
+            const std::size_t size = static_cast<std::size_t>(std::min(kPage, length - start));
+            const std::size_t kept = keptOnDisk > start ? static_cast<std::size_t>(std::min<std::uint64_t>(keptOnDisk - start, size)) : 0;
+            const auto hand = [&](std::size_t from, std::size_t to) {
+                const std::uint64_t at = start + from;
+                if (handed && at > end && at - end < kJoinGap) {
+                    // The bytes between lie at the end of the page handed before and at the start of this one.
+                    if (end < start) write(end, previous->bytes + (end - previousStart), static_cast<std::size_t>(start - end));
+                    const std::uint64_t between = std::max(end, start);
+                    write(between, page.bytes + (between - start), static_cast<std::size_t>(at - between));
+                }
+                write(at, page.bytes + from, to - from);
+                end = start + to;
+                handed = true;
+            };
+            if (kept > 0 && !page.spans.empty())
+                for (const Span& span : page.orderSpans()) {
+                    if (span.from >= kept) break;
+                    hand(span.from, std::min<std::size_t>(span.to, kept));
+                }
+            if (kept < size) hand(kept, size);
+            previous = &page;
+            previousStart = start;
+        }
     }
 
     Page* remember(std::uint64_t index, Page* page) {
@@ -479,7 +516,6 @@ std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
             if (start + kPage > length) {
                 // What is cut lies past the kept-on-disk mark, which the journal keeps whole.
                 std::memset(it->second.bytes + (length - start), 0, static_cast<std::size_t>(start + kPage - length));
-                it->second.changed = true;
             }
             ++it;
         }
@@ -584,6 +620,20 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
         // Up to the next staged page the bytes are the disk's: read in one go.
         const std::uint64_t runEnd = page == staged->pages.end() ? offset + inside : page->first * kPage;
         const std::size_t run = static_cast<std::size_t>(std::min<std::uint64_t>(offset + inside, runEnd) - at);
+        if (run < kPage && at < staged->keptOnDisk) {
+            // A few bytes, mostly a record of a walk over the file: its pages are read ahead and
+            // kept, so that the walk reads the disk once in many records, not once a record.
+            std::error_code error;
+            const File::Page* ahead = const_cast<File*>(staged)->page(index, error);
+            if (!ahead) {
+                fail(error, file);
+                std::memset(out.data() + done, 0, inside - done);
+                return inside;
+            }
+            std::memcpy(out.data() + done, ahead->bytes + within, count);
+            done += count;
+            continue;
+        }
         const std::size_t fromDisk =
             at < staged->keptOnDisk ? static_cast<std::size_t>(std::min<std::uint64_t>(run, staged->keptOnDisk - at)) : 0;
         if (fromDisk > 0)
@@ -606,9 +656,12 @@ std::error_code StagedSave::store() {
     for (auto& [key, staged] : files_) {
         File& f = *staged;
         f.forgetPages();
+        // Pages only read are dropped: a page is written for its changes among the bytes kept on
+        // disk, or for the bytes it holds past them.
         for (auto it = f.pages.begin(); it != f.pages.end();) {
-            const bool beyondOriginal = it->first * kPage >= f.originalLength;
-            if (!it->second.changed && !beyondOriginal && it->first * kPage + kPage <= f.keptOnDisk) {
+            const std::uint64_t start = it->first * kPage;
+            const bool holdsTail = start + kPage > f.keptOnDisk && f.keptOnDisk < f.length && start < f.length;
+            if (it->second.spans.empty() && !holdsTail) {
                 it = f.pages.erase(it);
                 continue;
             }
@@ -722,9 +775,8 @@ std::error_code StagedSave::store() {
         return error_;
     };
 
-    // 2. The changes, each file flushed; runs of pages one after another written in one go (a write
-    // call costs far more than the bytes of a page: a field changed in every record is written with
-    // its pages, not one call a record).
+    // 2. The changes, each file flushed: only the ranges that change, each written once; ranges that
+    // follow one another in the file go in one call.
     std::set<fs::path> newEntries;
     Gather run;
     for (File* f : changing) {
@@ -741,19 +793,26 @@ std::error_code StagedSave::store() {
             if (!error && ::ftruncate(f->fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastSystemError();
             onDisk = f->keptOnDisk;
         }
-        for (auto it = f->pages.begin(); !error && it != f->pages.end() && it->first * kPage < f->length;) {
-            const std::uint64_t start = it->first * kPage;
-            run.clear();
-            for (std::uint64_t next = it->first;
-                 it != f->pages.end() && it->first == next && next * kPage < f->length && run.size() < kRunBytes; ++it, ++next)
-                run.add(it->second.bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, f->length - next * kPage)));
+        std::uint64_t runStart = 0;
+        const auto writeRun = [&] {
+            if (error || run.size() == 0) return;
             error = step(SaveStep::FileWrite, f->path);
-            if (!error) error = run.writeAt(f->fd, start);
-            // The disk starts on this run while the next is copied; the flush below waits for all.
+            if (!error) error = run.writeAt(f->fd, runStart);
+            // The disk starts on a long run while the next is copied; the flush below waits for all.
             if (!error && run.size() >= kRunBytes)
-                ::sync_file_range(f->fd, static_cast<off_t>(start), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
-            onDisk = std::max(onDisk, start + run.size());
-        }
+                ::sync_file_range(f->fd, static_cast<off_t>(runStart), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
+            onDisk = std::max(onDisk, runStart + run.size());
+            run.clear();
+        };
+        run.clear();
+        if (!error)
+            f->forEachWrite([&](std::uint64_t offset, const std::uint8_t* data, std::size_t size) {
+                if (error) return;
+                if (run.size() > 0 && (offset != runStart + run.size() || run.size() >= kRunBytes)) writeRun();
+                if (run.size() == 0) runStart = offset;
+                run.add(data, size);
+            });
+        writeRun();
         if (!error && onDisk != f->length) {
             error = step(SaveStep::FileResize, f->path);
             if (!error && ::ftruncate(f->fd, static_cast<off_t>(f->length)) != 0) error = lastSystemError();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,91 @@ TEST_F(SaveJournalTest, AKillAtAnyStepOfAnEditOfEveryRecordLeavesItWhollyThereOr
     ASSERT_NE(after, original);
     killAtEveryStep([&] { root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original); }, edit,
                     [&] { return contentOf(folder_ / "Dipend.tvd"); }, original, after);
+}
+
+// A commit writes the old bytes of what changes into the journal and the new ones into the file,
+// never the rest of the pages they lie in: about twice the bytes that change, whatever their number.
+TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
+    // The journal's head, completion mark, entry for one file and wipe.
+    constexpr std::uint64_t kJournalOwnBytes = 512;
+    const std::size_t length = 301;
+    const std::int64_t records = 40;  // three pages and a bit
+    const std::string original(records * length, 'x');
+    struct Case {
+        const char* what;
+        std::function<void(core::RecordFile&, std::string&)> change;  // on the file and on its expected content
+        std::uint64_t changed;
+    };
+    const Case cases[] = {
+        {"a record appended",
+         [&](core::RecordFile& file, std::string& expected) {
+             file.append(std::vector<std::uint8_t>(length, 'n'));
+             expected.append(length, 'n');
+         },
+         length},
+        {"a counter in every record, records crossing pages",
+         [&](core::RecordFile& file, std::string& expected) {
+             file.editRecords(1, records, [&](std::int64_t n, core::StagedSave::RecordEdit& record) {
+                 const std::uint8_t counter[2] = {static_cast<std::uint8_t>('A' + n % 26), static_cast<std::uint8_t>('0' + n % 10)};
+                 record.put(7, counter);
+                 expected[(n - 1) * length + 7] = static_cast<char>(counter[0]);
+                 expected[(n - 1) * length + 8] = static_cast<char>(counter[1]);
+                 return true;
+             });
+         },
+         2 * records},
+        {"two bytes a few apart on either side of a page's edge",
+         [&](core::RecordFile&, std::string& expected) {
+             core::StagedSave::current()->write(folder_ / "Dipend.tvd", 4094, bytes("a"));
+             core::StagedSave::current()->write(folder_ / "Dipend.tvd", 4098, bytes("b"));
+             expected[4094] = 'a';
+             expected[4098] = 'b';
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original);
+        std::string expected = original;
+        const core::testing::ProcessIo start = core::testing::processIo();
+        {
+            core::SaveTransaction save;
+            auto file = core::RecordFile::open(folder_, "Dipend.tvd", length);
+            c.change(file, expected);
+            ASSERT_FALSE(save.commit()) << c.what;
+        }
+        const std::uint64_t written = core::testing::processIo().written - start.written;
+        EXPECT_EQ(contentOf(folder_ / "Dipend.tvd"), expected) << c.what;
+        EXPECT_LE(written, 2 * c.changed + kJournalOwnBytes) << c.what;
+    }
+}
+
+// A file a save only reads, however it reads it, is neither journalled nor flushed.
+std::vector<fs::path> flushedFiles;
+std::error_code noteFlushes(core::SaveStep step, const fs::path& file) {
+    if (step == core::SaveStep::FileFlush) flushedFiles.push_back(file);
+    return {};
+}
+
+TEST_F(SaveJournalTest, AFileOnlyReadByASaveIsNotFlushed) {
+    // Three records: the last page of the file is a partial one.
+    const std::size_t length = 301;
+    root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", std::string(3 * length, 'x'));
+    flushedFiles.clear();
+    core::setSaveFaultHook(noteFlushes);
+    {
+        core::SaveTransaction save;
+        auto employees = core::RecordFile::open(folder_, "Dipend.tvd", length);
+        auto members = core::RecordFile::open(folder_, "Seggi.tvd", 4);
+        employees.editRecords(1, 3, [](std::int64_t, core::StagedSave::RecordEdit&) { return true; });
+        std::vector<std::uint8_t> record(length);
+        EXPECT_EQ(employees.read(3, record), core::ReadResult::Complete);
+        employees.write(2, std::vector<std::uint8_t>(length, 'x'));
+        members.write(2, bytes("bbbb"));
+        ASSERT_FALSE(save.commit());
+    }
+    ASSERT_EQ(flushedFiles.size(), 1u);
+    EXPECT_EQ(flushedFiles.front().filename(), "Seggi.tvd");
+    EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAAbbbbCCCC");
 }
 
 // A journal cut anywhere was not wholly written, so no file was touched yet: it is removed and the

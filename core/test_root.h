@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -80,6 +81,23 @@ inline void blockSaves() {
 inline void unblockSaves() { std::filesystem::remove_all(core::saveJournalPath()); }
 
 // Base of the fixtures of tests that work in a data root of their own.
+// The bytes this process has handed to write calls and taken from read calls so far.
+struct ProcessIo {
+    std::uint64_t written = 0;
+    std::uint64_t read = 0;
+};
+inline ProcessIo processIo() {
+    std::ifstream in("/proc/self/io");
+    ProcessIo io;
+    for (std::string key; in >> key;) {
+        std::uint64_t value = 0;
+        in >> value;
+        if (key == "wchar:") io.written = value;
+        if (key == "rchar:") io.read = value;
+    }
+    return io;
+}
+
 class RootTest : public ::testing::Test {
 protected:
     TestRoot root_;

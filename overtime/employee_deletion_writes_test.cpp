@@ -1,6 +1,6 @@
 // What deleting an employee of a large election costs the disk: the journal keeps about what
-// changes, not the whole file; the files are written by the pages that change (a write call costs
-// far more than a page, so a field of every record goes with its pages); each file is read once.
+// changes, not the whole file, and the files are written only where they change, so that journal
+// and files together write at most twice the bytes that change; each file is read once.
 #include "core/records/employee_overtime_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/test_root.h"
@@ -25,23 +25,6 @@ constexpr std::int16_t kEmployees = 20000;
 constexpr const char* kType = "Comunali";
 constexpr const char* kDate = "05-06-24";
 
-// The bytes this process has handed to write calls and taken from read calls so far.
-struct IoCounts {
-    std::uint64_t written = 0;
-    std::uint64_t read = 0;
-};
-IoCounts ioCounts() {
-    std::ifstream in("/proc/self/io");
-    IoCounts counts;
-    for (std::string key; in >> key;) {
-        std::uint64_t value = 0;
-        in >> value;
-        if (key == "wchar:") counts.written = value;
-        if (key == "rchar:") counts.read = value;
-    }
-    return counts;
-}
-
 // The bytes that change from `before` to `after`: the 16-bit words of each record (the program's
 // counters and text are stored in them) that differ, and the bytes cut off or added.
 std::uint64_t changedBytes(const std::string& before, const std::string& after, std::size_t recordLength) {
@@ -51,17 +34,6 @@ std::uint64_t changedBytes(const std::string& before, const std::string& after, 
         for (std::size_t at = record; at < std::min(record + recordLength, common); at += 2)
             if (before.compare(at, 2, after, at, 2) != 0) changed += std::min<std::size_t>(2, common - at);
     return changed;
-}
-
-// The bytes of the file system's pages of `after` that hold a change.
-std::uint64_t changedPageBytes(const std::string& before, const std::string& after) {
-    constexpr std::size_t kPage = 4096;
-    std::uint64_t bytes = 0;
-    for (std::size_t page = 0; page < after.size(); page += kPage) {
-        const std::size_t size = std::min(kPage, after.size() - page);
-        if (page >= before.size() || before.compare(page, size, after, page, size) != 0) bytes += size;
-    }
-    return bytes;
 }
 
 class EmployeeDeletionWritesTest : public core::testing::RootTest {
@@ -94,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandJournalsAboutWhatChangesAndReadsEachFileOnce) {
+TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandWritesAtMostTwiceWhatChangesAndReadsEachFileOnce) {
     const core::ElectionFolder election = *core::ElectionFolder::from(kType, kDate);
     // The request as the form builds it: one employee fewer, the limits of the first period.
     DeletionRequest request;
@@ -106,9 +78,9 @@ TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandJournalsAboutW
 
     const std::string employeesBefore = contentOf(employeeFileName(kDate));
     const std::string controlBefore = contentOf(kControlFile);
-    const IoCounts start = ioCounts();
+    const core::testing::ProcessIo start = core::testing::processIo();
     ASSERT_FALSE(deleteEmployee(election, request));
-    const IoCounts end = ioCounts();
+    const core::testing::ProcessIo end = core::testing::processIo();
     const std::string employeesAfter = contentOf(employeeFileName(kDate));
     const std::string controlAfter = contentOf(kControlFile);
 
@@ -120,9 +92,8 @@ TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandJournalsAboutW
     const std::uint64_t changed = changedBytes(employeesBefore, employeesAfter, EmployeeOvertimeRecord::kSize) +
                                   changedBytes(controlBefore, controlAfter, OvertimeControlRecord::kSize);
     ASSERT_GT(changed, 0u);
-    const std::uint64_t pages = changedPageBytes(employeesBefore, employeesAfter) + changedPageBytes(controlBefore, controlAfter);
     const std::uint64_t written = end.written - start.written;
-    EXPECT_LE(written, pages + 2 * changed) << "changed " << changed << " in pages of " << pages << ", written " << written;
+    EXPECT_LE(written, 2 * changed) << "changed " << changed << ", written " << written;
     // The employee file is read once, with room for the small control file and the journal's mark.
     EXPECT_LE(end.read - start.read, employeesBefore.size() + 64 * 1024);
 }
