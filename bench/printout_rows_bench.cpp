@@ -1,5 +1,6 @@
 // The rows of the overtime printouts for a large election: building them from the employees'
-// records (IMPEGNO, DETERMINAZIONE, CONTRIBUTI, LIQUIDAZIONE PER RENDICONTO) beside the fill of the
+// records as the printouts do, a stretch at a time on their way into the table (IMPEGNO,
+// DETERMINAZIONE, CONTRIBUTI, LIQUIDAZIONE PER RENDICONTO), beside the fill of the
 // same rows into the report database, which they should take no longer than, and in time linear
 // in the rows; the fill itself beside raw SQLite inserting the same rows in one transaction. Each
 // time is the median of five repetitions.
@@ -35,24 +36,40 @@ constexpr int kRepetitions = 5;
 
 enum class Printout { Impegno, Determinazione, Contributi, Liquidazione };
 
-std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOvertime>& all) {
-    std::vector<ReportRow> rows;
+// How the printout builds one employee's row.
+std::function<ReportRow(const EmployeeOvertime&)> rowOf(Printout printout) {
     switch (printout) {
-    case Printout::Liquidazione: return printouts::statementLiquidation(all, {}, false).employees;
-    case Printout::Impegno:
-        rows.reserve(all.size());
-        for (const EmployeeOvertime& e : all) rows.push_back(printouts::commitmentRow(e));
-        break;
-    case Printout::Determinazione:
-        rows.reserve(all.size());
-        for (const EmployeeOvertime& e : all) rows.push_back(printouts::employeeRow(e));
-        break;
-    case Printout::Contributi:
-        rows.reserve(all.size());
-        for (const EmployeeOvertime& e : all) rows.push_back(printouts::Database1(e.employee));
-        break;
+    case Printout::Impegno: return printouts::commitmentRow;
+    case Printout::Determinazione: return printouts::employeeRow;
+    case Printout::Contributi: return [](const EmployeeOvertime& e) { return printouts::Database1(e.employee); };
+    case Printout::Liquidazione: break;
     }
+    return [](const EmployeeOvertime& e) { return printouts::liquidationRow(e, false); };
+}
+
+// Every row at once, for the fill.
+std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOvertime>& all) {
+    const auto row = rowOf(printout);
+    std::vector<ReportRow> rows;
+    rows.reserve(all.size());
+    for (const EmployeeOvertime& e : all) rows.push_back(row(e));
     return rows;
+}
+
+// The rows as the printout builds them on its way into the table: a stretch at a time, each stretch
+// let go before the next is built. Returns how many were built.
+std::size_t buildRowsInStretches(Printout printout, const std::vector<EmployeeOvertime>& all) {
+    const auto row = rowOf(printout);
+    std::vector<ReportRow> stretch;
+    stretch.reserve(printout::kRowsPerStretch);
+    std::size_t built = 0;
+    for (const EmployeeOvertime& e : all) {
+        if (stretch.size() == printout::kRowsPerStretch) stretch.clear();
+        stretch.push_back(row(e));
+        ++built;
+    }
+    benchmark::DoNotOptimize(stretch.data());
+    return built;
 }
 
 // Times `action` kRepetitions times, `prepare` and `after` left out, and reports the median.
@@ -74,9 +91,9 @@ void timeMedian(benchmark::State& state, const std::function<void()>& prepare, c
 
 void OvertimeRowsBuild(benchmark::State& state, Printout printout) {
     const std::vector<EmployeeOvertime> all = paidEmployees(state.range(0));
-    std::vector<ReportRow> rows;
+    std::size_t built = 0;
     timeMedian(
-        state, [] {}, [&] { rows = buildRows(printout, all); }, [&] { rows = {}; });
+        state, [] {}, [&] { built = buildRowsInStretches(printout, all); }, [&] { benchmark::DoNotOptimize(built); });
 }
 
 // The rows into Tabella3 as the printout adds them, then removed again (not timed).

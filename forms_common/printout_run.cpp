@@ -40,14 +40,12 @@ void PrintoutRun::add(db::RecordSet& table, const std::vector<ReportRow>& rows) 
 
 void PrintoutRun::addBuilt(db::RecordSet& table, std::size_t count,
                            const std::function<ReportRow(std::size_t)>& rowAt) {
-    // Small enough that a stretch's rows are built in memory the last stretch gave back.
-    constexpr std::size_t kStretch = 256;
     db::WriteBatch batch(table.database());
     std::vector<ReportRow> stretch;
-    stretch.reserve(std::min(count, kStretch));
+    stretch.reserve(std::min(count, kRowsPerStretch));
     for (std::size_t next = 0; next < count;) {
         stretch.clear();
-        for (; next < count && stretch.size() < kStretch; ++next) stretch.push_back(rowAt(next));
+        for (; next < count && stretch.size() < kRowsPerStretch; ++next) stretch.push_back(rowAt(next));
         table.addRows(stretch, [&](std::int64_t rowid) { remember(table, rowid); });
     }
     batch.commit();

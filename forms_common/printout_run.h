@@ -19,6 +19,10 @@ namespace printout {
 // A row for a report table: field names with their values; fields not named stay null.
 using ReportRow = db::FieldValues;
 
+// How many rows `PrintoutRun::addBuilt` builds before it stores them: small enough that a stretch is
+// built in memory the stretch before gave back.
+inline constexpr std::size_t kRowsPerStretch = 256;
+
 // What goes after the run. A printout normally takes out exactly the rows it added, because
 // another printout may have its own rows in the same table. A printout that alone fills its table
 // (nothing else can be filling it while one click runs) empties the table whole, so that rows an

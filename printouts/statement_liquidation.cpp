@@ -36,43 +36,51 @@ bool sharedInSixths(std::string_view type, std::string_view date) {
     return type == "Referendum_Comunali" && date == "12-06-22";
 }
 
-StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& employees,
-                                          const core::OvertimeControlRecord& control, bool sixths) {
-    StatementLiquidation result;
-    result.employees.reserve(employees.size());
+ReportRow liquidationRow(const EmployeeOvertime& employee, bool sixths) {
+    const Employee& r = employee.employee;
+    const PeriodCharges first = chargesOn(r, Employee::periods[0]);
+    const PeriodCharges second = chargesOn(r, Employee::periods[1]);
+    const Currency gross = r.get(Employee::Dovuto);
+    const Currency metaC = part(gross, sixths ? 6 : 2);
+    ReportRow row = employeeRow(employee);
+    row.emplace_back("MetaC", AmountFormat::show(metaC));
+    row.emplace_back("MetaP", AmountFormat::show(AmountFormat::round(gross - metaC)));
+    row.emplace_back("CpStatoPrimo", first.employer);
+    row.emplace_back("CpIrapPrimo", first.irap);
+    row.emplace_back("CpStatoSecondo", second.employer);
+    row.emplace_back("CpIrapSecondo", second.irap);
+    return row;
+}
+
+ReportRow liquidationTotals(const std::vector<EmployeeOvertime>& employees, const core::OvertimeControlRecord& control,
+                            bool sixths) {
     Currency employerSum, irapSum;
     for (const EmployeeOvertime& e : employees) {
-        const Employee& r = e.employee;
-        const PeriodCharges first = chargesOn(r, Employee::periods[0]);
-        const PeriodCharges second = chargesOn(r, Employee::periods[1]);
-        const Currency gross = r.get(Employee::Dovuto);
-        const Currency metaC = part(gross, sixths ? 6 : 2);
-        employerSum += r.get(Employee::CpStato);
-        irapSum += r.get(Employee::Irap);
-
-        ReportRow row = employeeRow(e);
-        row.emplace_back("MetaC", AmountFormat::show(metaC));
-        row.emplace_back("MetaP", AmountFormat::show(AmountFormat::round(gross - metaC)));
-        row.emplace_back("CpStatoPrimo", first.employer);
-        row.emplace_back("CpIrapPrimo", first.irap);
-        row.emplace_back("CpStatoSecondo", second.employer);
-        row.emplace_back("CpIrapSecondo", second.irap);
-        result.employees.push_back(std::move(row));
+        employerSum += e.employee.get(Employee::CpStato);
+        irapSum += e.employee.get(Employee::Irap);
     }
-
     // The Comune's share: half, or five sixths of the charges where it bore one sixth of the pay.
     const Currency com = sixths ? part(employerSum, 6, 5) : part(employerSum, 2);
     const Currency mCom = sixths ? part(irapSum, 6, 5) : part(irapSum, 2);
     using C = core::OvertimeControlRecord;
     const Currency inail = control.get(C::inail);
     const Currency inailC = part(inail, sixths ? 6 : 2);
-    result.totals = controlTotalsRow(control, true, true);
-    result.totals.push_back({"InailC", AmountFormat::show(inailC)});
-    result.totals.push_back({"InailP", AmountFormat::round(inail - inailC)});
-    result.totals.push_back({"Com", AmountFormat::show(com)});
-    result.totals.push_back({"Prov", AmountFormat::show(AmountFormat::round(employerSum - com))});
-    result.totals.push_back({"MCom", AmountFormat::show(mCom)});
-    result.totals.push_back({"MProv", AmountFormat::round(irapSum - mCom)});
+    ReportRow totals = controlTotalsRow(control, true, true);
+    totals.push_back({"InailC", AmountFormat::show(inailC)});
+    totals.push_back({"InailP", AmountFormat::round(inail - inailC)});
+    totals.push_back({"Com", AmountFormat::show(com)});
+    totals.push_back({"Prov", AmountFormat::show(AmountFormat::round(employerSum - com))});
+    totals.push_back({"MCom", AmountFormat::show(mCom)});
+    totals.push_back({"MProv", AmountFormat::round(irapSum - mCom)});
+    return totals;
+}
+
+StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& employees,
+                                          const core::OvertimeControlRecord& control, bool sixths) {
+    StatementLiquidation result;
+    result.employees.reserve(employees.size());
+    for (const EmployeeOvertime& e : employees) result.employees.push_back(liquidationRow(e, sixths));
+    result.totals = liquidationTotals(employees, control, sixths);
     return result;
 }
 

@@ -12,6 +12,14 @@ namespace printouts {
 // The one election whose charges were shared one sixth to five sixths instead of halves.
 bool sharedInSixths(std::string_view type, std::string_view date);
 
+// One employee's row (Tabella3): the employee's own row with the gross split between the bodies and
+// the employer charges on the pay of periods 1 and 2.
+ReportRow liquidationRow(const EmployeeOvertime& employee, bool sixths);
+// The election's totals (Tabella4), the charges summed over `employees` and split the same way.
+ReportRow liquidationTotals(const std::vector<EmployeeOvertime>& employees, const core::OvertimeControlRecord& control,
+                            bool sixths);
+
+// Both at once.
 struct StatementLiquidation {
     std::vector<ReportRow> employees;   // Tabella3
     ReportRow totals;                   // Tabella4

@@ -14,6 +14,7 @@
 #include "printouts/station_lists.h"
 #include "printouts/statement_rows.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -149,7 +150,7 @@ private:
     struct OvertimeRows {
         std::vector<ReportRow> employees;
         std::vector<EmployeeOvertime> people;
-        ReportRow (*rowOf)(const EmployeeOvertime&) = nullptr;
+        std::function<ReportRow(const EmployeeOvertime&)> rowOf;
         ReportRow totals;
         std::optional<ReportRow> period = fixedPeriodRow();
         std::optional<ReportRow> rates;

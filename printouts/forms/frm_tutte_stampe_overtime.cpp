@@ -94,11 +94,10 @@ void frmTutteStampe::cmdLRendiconto_Click() {
     const std::string title = "LIQUIDAZIONE PER RENDICONTO";
     OvertimeRows rows;
     try {
-        const StatementLiquidation liquidation =
-            statementLiquidation(readEmployees(*election_, extraPeriods_), readControlTotals(*election_),
-                                 sharedInSixths(election_->type(), election_->date()));
-        rows.employees = liquidation.employees;
-        rows.totals = liquidation.totals;
+        rows.people = readEmployees(*election_, extraPeriods_);
+        const bool sixths = sharedInSixths(election_->type(), election_->date());
+        rows.totals = liquidationTotals(rows.people, readControlTotals(*election_), sixths);
+        rows.rowOf = [sixths](const EmployeeOvertime& employee) { return liquidationRow(employee, sixths); };
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
