@@ -156,6 +156,16 @@ bool goal(const std::string& row, const Measure& measured, const Measure& baseli
     return true;
 }
 
+bool clickGoal(const std::string& row, const std::string& benchmark, double limit) {
+    goal(row, {benchmark, {}}, limit);
+    return goal(row + ", first round", {benchmark, kFirstRoundCounter}, limit);
+}
+
+bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor) {
+    goal(row, {benchmark, {}}, baseline, factor);
+    return goal(row + ", first round", {benchmark, kFirstRoundCounter}, baseline, factor);
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {

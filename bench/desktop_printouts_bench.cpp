@@ -98,10 +98,10 @@ void DesktopCommitmentPdf(benchmark::State& state) {
 }
 
 const bool goals = [] {
-    bench::goal("Preview of a 20,000-row overtime printout, click to first page",
-                {bench::clickRowName("DesktopCommitmentPreview/20000"), {}}, 500);
-    bench::goal("\"IMPEGNO\" to PDF, 20,000 rows, click to file", {bench::clickRowName("DesktopCommitmentPdf/20000"), {}},
-                1000);
+    bench::clickGoal("Preview of a 20,000-row overtime printout, click to first page",
+                     bench::clickRowName("DesktopCommitmentPreview/20000"), 500);
+    bench::clickGoal("\"IMPEGNO\" to PDF, 20,000 rows, click to file", bench::clickRowName("DesktopCommitmentPdf/20000"),
+                     1000);
     return true;
 }();
 

@@ -162,17 +162,17 @@ void DesktopRevisionSalvaLastEmployee(benchmark::State& state) { reviseEmployee(
 const bool goals = [] {
     const auto name = [](const char* benchmark) { return bench::clickRowName(benchmark + std::string("/20000")); };
     const auto againstChanges = [&](const char* row, const char* benchmark) {
-        bench::goal(row, {name(benchmark), {}}, {name(benchmark), "baseline_ms"}, 2.0);
+        bench::clickGoal(row, name(benchmark), {name(benchmark), "baseline_ms"}, 2.0);
     };
     againstChanges("Deleting the first of 20,000 employees (frmElimina)", "DesktopDeletionFirstEmployee");
     againstChanges("Deleting the last of 20,000 employees (frmElimina)", "DesktopDeletionLastEmployee");
     againstChanges("\"Attiva\" with a changed employee count", "DesktopAttivaChangedCount");
-    bench::goal("\"Attiva\" with a changed employee count, few bytes changed",
-                {name("DesktopAttivaChangedCountFewEntered"), {}}, 50);
+    bench::clickGoal("\"Attiva\" with a changed employee count, few bytes changed",
+                     name("DesktopAttivaChangedCountFewEntered"), 50);
     againstChanges("Date change save (frmModDate)", "DesktopDateChangeSave");
     againstChanges("Revision \"Salva \" of employee 1, with a statement", "DesktopRevisionSalvaFirstEmployee");
-    bench::goal("Revision \"Salva \" of the last employee, with a statement",
-                {name("DesktopRevisionSalvaLastEmployee"), {}}, 50);
+    bench::clickGoal("Revision \"Salva \" of the last employee, with a statement",
+                     name("DesktopRevisionSalvaLastEmployee"), 50);
     return true;
 }();
 

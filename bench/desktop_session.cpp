@@ -107,7 +107,7 @@ void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, co
             return;
         }
         state.SetIterationTime(medianOf(times) / 1000);
-        state.counters["first_ms"] = times.front();
+        state.counters[kFirstRoundCounter] = times.front();
         state.counters[kPeakResidentCounter] = peakResidentMegabytes();
         if (snapshot) {
             state.counters["baseline_ms"] = medianOf(baselines);

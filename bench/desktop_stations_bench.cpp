@@ -168,8 +168,8 @@ const bool goals = [] {
     const std::string addition = bench::clickRowName("DesktopStationMemberAddition/2000");
     bench::goal("Station member addition, 2,000 members: bytes written against changed", {addition, "written_kB"},
                 {addition, "changed_kB"}, 2.0, bench::GoalUnit::Kilobytes);
-    bench::goal("All-stations member list, 1,000 stations", {bench::clickRowName("DesktopAllStationsList/1000"), {}},
-                2000);
+    bench::clickGoal("All-stations member list, 1,000 stations", bench::clickRowName("DesktopAllStationsList/1000"),
+                     2000);
     bench::goalMilliseconds("DesktopStationSearch/100/iterations:3/repeats:5/manual_time", 10);
     bench::goalMilliseconds("DesktopStationSearch/1000/iterations:3/repeats:5/manual_time", 50);
     return true;

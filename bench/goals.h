@@ -30,6 +30,13 @@ bool goal(const std::string& row, const Measure& measured, double limit, GoalUni
 bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor,
           GoalUnit unit = GoalUnit::Milliseconds);
 
+// A clerk's action timed in rounds also reports its first round, as this counter; `clickGoal`
+// judges that round as a row of its own ("..., first round"), so that a slow first time is never
+// hidden in the median.
+inline constexpr const char* kFirstRoundCounter = "first_ms";
+bool clickGoal(const std::string& row, const std::string& benchmark, double limit);
+bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor);
+
 // The older forms, for a time: the row is named after the benchmark.
 inline bool goalMilliseconds(const std::string& benchmark, double milliseconds) {
     return goal(benchmark, {benchmark, {}}, milliseconds);
