@@ -76,14 +76,26 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
     if (periods.fifth) fifth = openOrFail(election.path(), "Pentium.tvd", Extra::kSize);
 
     const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
-    const std::int64_t stored = employees.recordCount();
-    std::vector<EmployeeOvertime> found;
-    found.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(declared, stored))));
-    for (std::int64_t i = 1; i <= declared && i <= stored; ++i) {
-        EmployeeOvertime& e = found.emplace_back(EmployeeOvertime{readOrFail<Employee>(employees, i), std::nullopt, std::nullopt});
-        if (fourth) e.fourth = readOrFail<Extra>(*fourth, i);
-        if (fifth) e.fifth = readOrFail<Extra>(*fifth, i);
-    }
+    const std::int64_t count = std::max<std::int64_t>(0, std::min<std::int64_t>(declared, employees.recordCount()));
+    std::vector<EmployeeOvertime> found(static_cast<std::size_t>(count));
+    // Each file walked in large reads, every record as a read of its own would give it.
+    const auto walk = [&](core::RecordFile& file, auto place) {
+        bool failed = false;
+        file.forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult result) {
+            failed = result == core::ReadResult::Failed;
+            if (!failed) place(found[static_cast<std::size_t>(n - 1)], bytes);
+            return !failed;
+        });
+        if (failed) throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(file), "").text);
+    };
+    walk(employees, [](EmployeeOvertime& e, core::ConstBytes bytes) {
+        std::copy(bytes.begin(), bytes.end(), e.employee.bytes.begin());
+    });
+    for (auto [file, extra] : {std::pair{&fourth, &EmployeeOvertime::fourth}, std::pair{&fifth, &EmployeeOvertime::fifth}})
+        if (*file)
+            walk(**file, [extra](EmployeeOvertime& e, core::ConstBytes bytes) {
+                std::copy(bytes.begin(), bytes.end(), (e.*extra).emplace().bytes.begin());
+            });
     return found;
 }
 
