@@ -185,6 +185,36 @@ TEST(RevisionLists, NamesAndThePeriodGrid) {
     EXPECT_EQ(employeeList(numbers, election.type(), "16-03-09", 1).rows.size(), 0u);
 }
 
+// A list row shows the name trimmed whatever letters it holds: accented ones (stored in the
+// Windows code page) at its start, inside or at its end, or a name filling the whole field.
+TEST(RevisionLists, NameCellsShowTheTrimmedNameWhateverItsLetters) {
+    const std::string full = std::string(58, 'A') + "\u00c8\u00e0";   // 60 characters
+    const struct {
+        const char* stored;
+        std::string shown;
+    } cases[] = {
+        {"Rossi Mario", "Rossi Mario"},
+        {"   Verdi Anna", "Verdi Anna"},
+        {"\u00c8rcole Bianchi", "\u00c8rcole Bianchi"},
+        {"Perr\u00f2 Nicol\u00f2", "Perr\u00f2 Nicol\u00f2"},
+        {"D'Amico \u20ac", "D'Amico \u20ac"},
+        {full.c_str(), full},
+        {"", ""},
+    };
+    core::testing::TestRoot root;
+    const Election election(root, "Referendum", "15-03-09");
+    int number = 0;
+    for (const auto& c : cases) election.employee(++number, c.stored, {1, 2, 3});
+    core::FileNumbers numbers;
+    const EmployeeList list = employeeList(numbers, election.type(), election.date(), 1);
+    ASSERT_EQ(list.rows.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].stored);
+        EXPECT_EQ(list.rows[k].nameCell, " " + cases[k].shown + std::string(80, ' ') + std::to_string(k + 1));
+        EXPECT_EQ(numberOfListCell(list.rows[k].nameCell), std::to_string(k + 1));
+    }
+}
+
 // A pick names the whole employee number, however many digits it has, whatever the name ends with.
 TEST(RevisionLists, PicksReadEveryDigitOfTheNumber) {
     for (const int number : {1, 12, 500, 999, 1000, 5000, 20000, 32767}) {
