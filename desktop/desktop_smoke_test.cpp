@@ -456,6 +456,35 @@ TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
     EXPECT_EQ(cells.textMatrix(4, 1), "VIA ROMA 1          ");
 }
 
+// A long list whose rows have no height of their own shows each at the usual height; a row's own
+// height lost with its row (rows taken away and given back before the view is redrawn) is drawn
+// at the usual height again, not at the one it had.
+TEST_F(DesktopSmoke, GridRowsWithoutAHeightOfTheirOwnAreDrawnAtTheUsualOne) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    registry_.add<frmElenchi>("frmElenchi");
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = shownElenchi(program);
+    auto* grid = widgetOf<GridView>(program, form.grdElenco);
+    ASSERT_NE(grid, nullptr);
+    ui::Grid& cells = form.grdElenco;
+    const int usual = pixels(cells.rowHeight(0));
+
+    cells.setRows(3000);
+    cells.setTextMatrices(1, 2999, 1, 1, [](int row, int) { return std::to_string(row); });
+    QCoreApplication::processEvents();
+    for (const int row : {0, 1, 1500, 2999}) EXPECT_EQ(grid->rowHeight(row), usual) << row;
+
+    cells.setRowHeight(1500, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->rowHeight(1500), pixels(600));
+    cells.setRows(1000);
+    cells.setRows(3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 3000);
+    for (const int row : {1, 1500, 2999}) EXPECT_EQ(grid->rowHeight(row), usual) << row;
+}
+
 TEST_F(DesktopSmoke, AMessageBoxIsWideEnoughForItsWholeTitle) {
     MessageBoxDialogs dialogs;
     ui::MessageBoxRequest request;

@@ -149,6 +149,10 @@ void Grid::setRowHeight(int row, int twips) {
     notify(Property::Cells);
 }
 
+bool Grid::hasOwnRowHeights() const {
+    return std::any_of(rowHeights_.begin(), rowHeights_.end(), [](int h) { return h >= 0; });
+}
+
 int Grid::colAlignment(int col) const {
     return col >= 0 && col < cols_ ? colAligns_[static_cast<std::size_t>(col)] : General;
 }

@@ -62,6 +62,8 @@ public:
     void setColWidth(int col, int twips);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
+    // Whether any row was given a height of its own; if none was, every row has the default one.
+    bool hasOwnRowHeights() const;
     int colAlignment(int col) const;
     void setColAlignment(int col, int align);
 
