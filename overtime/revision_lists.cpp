@@ -32,6 +32,16 @@ std::string characters(std::string_view text, std::size_t first, std::size_t cou
     return core::utf8::encode(std::u32string_view(chars).substr(first, count));
 }
 
+// Records 1 to `count` handed to `visit` as forEachRecord hands them, read in runs of about 64 KB:
+// a walk reads each run into a block of its own, and a block of a megabyte is memory new to the
+// process at every showing, whose pages cost more to fault in than the reading itself.
+template <class Visit>
+void forEachRecordInRuns(core::RecordFile& file, std::int64_t count, Visit&& visit) {
+    const std::int64_t perRun = std::max<std::int64_t>(1, static_cast<std::int64_t>((64 << 10) / file.recordLength()));
+    for (std::int64_t first = 1; first <= count; first += perRun)
+        file.forEachRecord(first, std::min(count, first + perRun - 1), visit);
+}
+
 // The list's first cell of an employee: a blank, the name trimmed, 80 blanks and the number, built
 // in one piece (a list of thousands of employees builds thousands of them at each showing).
 std::string listNameCell(core::ConstBytes record) {
@@ -107,13 +117,13 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
     std::vector<std::optional<std::array<long, 3>>> extraHours;
     if (period >= 4 && extra && count > 0) {
         extraHours.resize(static_cast<std::size_t>(count));
-        extra->forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult read) {
+        forEachRecordInRuns(*extra, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult read) {
             if (read != core::ReadResult::Failed) extraHours[static_cast<std::size_t>(n - 1)] = hoursOf(bytes);
             return true;
         });
     }
     list.rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
-    employees->forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes record, core::ReadResult) {
+    forEachRecordInRuns(*employees, count, [&](std::int64_t n, core::ConstBytes record, core::ReadResult) {
         // A record that could not be read is all zeros, as one past the end.
         EmployeeListRow row;
         row.nameCell = listNameCell(record);
