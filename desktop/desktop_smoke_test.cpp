@@ -337,11 +337,24 @@ public:
     ui::Grid grdElenco{*this, "grdElenco"};
 };
 
-frmElenchi& shownElenchi(DesktopProgram& program) {
-    auto& form = *static_cast<frmElenchi*>(program.app().form("frmElenchi"));
-    form.show();
-    return form;
-}
+// The program started on the fixture's data root with frmElenchi on show.
+class DesktopLists : public DesktopSmoke {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+        registry_.add<frmElenchi>("frmElenchi");
+        program_ = std::make_unique<DesktopProgram>(registry_);
+        ASSERT_TRUE(program_->start());
+        form_ = static_cast<frmElenchi*>(program_->app().form("frmElenchi"));
+        form_->show();
+        grid_ = widgetOf<GridView>(*program_, form_->grdElenco);
+        ASSERT_NE(grid_, nullptr);
+    }
+
+    std::unique_ptr<DesktopProgram> program_;
+    frmElenchi* form_ = nullptr;
+    GridView* grid_ = nullptr;
+};
 
 QStringList shownItems(const QComboBox& combo) {
     QStringList items;
@@ -361,12 +374,9 @@ QStringList runtimeItems(const ui::ListControl& items) {
     return texts;
 }
 
-TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
-    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-    registry_.add<frmElenchi>("frmElenchi");
-    DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
-    auto& form = shownElenchi(program);
+TEST_F(DesktopLists, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
+    DesktopProgram& program = *program_;
+    frmElenchi& form = *form_;
     auto* comuni = widgetOf<QComboBox>(program, form.cboComune);
     auto* nomi = widgetOf<QListView>(program, form.lstNomi);
     ASSERT_TRUE(comuni && nomi);
@@ -404,16 +414,9 @@ TEST_F(DesktopSmoke, ListsFilledFromCodeShowEveryItemAtOnceEvenWhenLong) {
 // A grid filled cell by cell, as the forms list their employees: once the form is done the view
 // shows every cell, each row at the height the grid holds (the form's own, or the usual one), the
 // view of the fixed rows holds the heading alone, and each cell is aligned as the grid says.
-TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
-    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
-    registry_.add<frmElenchi>("frmElenchi");
-    DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
-    auto& form = shownElenchi(program);
-    auto* grid = widgetOf<GridView>(program, form.grdElenco);
-    ASSERT_NE(grid, nullptr);
-
-    ui::Grid& cells = form.grdElenco;
+TEST_F(DesktopLists, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
+    GridView* grid = grid_;
+    ui::Grid& cells = form_->grdElenco;
     cells.setCols(3);
     cells.setRows(3001);
     for (int r = 0; r < cells.rows(); ++r)
@@ -454,6 +457,29 @@ TEST_F(DesktopSmoke, AGridFilledCellByCellShowsEveryCellAtItsRowHeight) {
     }
     EXPECT_EQ(grid->model()->index(4, 1).data().toString(), QStringLiteral("VIA ROMA 1"));
     EXPECT_EQ(cells.textMatrix(4, 1), "VIA ROMA 1          ");
+}
+
+// A long list whose rows have no height of their own shows each at the usual height; a row's own
+// height lost with its row (rows taken away and given back before the view is redrawn) is drawn
+// at the usual height again, not at the one it had.
+TEST_F(DesktopLists, GridRowsWithoutAHeightOfTheirOwnAreDrawnAtTheUsualOne) {
+    GridView* grid = grid_;
+    ui::Grid& cells = form_->grdElenco;
+    const int usual = pixels(cells.rowHeight(0));
+
+    cells.setRows(3000);
+    cells.setTextMatrices(1, 2999, 1, 1, [](int row, int) { return std::to_string(row); });
+    QCoreApplication::processEvents();
+    for (const int row : {0, 1, 1500, 2999}) EXPECT_EQ(grid->rowHeight(row), usual) << row;
+
+    cells.setRowHeight(1500, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->rowHeight(1500), pixels(600));
+    cells.setRows(1000);
+    cells.setRows(3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 3000);
+    for (const int row : {1, 1500, 2999}) EXPECT_EQ(grid->rowHeight(row), usual) << row;
 }
 
 TEST_F(DesktopSmoke, AMessageBoxIsWideEnoughForItsWholeTitle) {

@@ -42,13 +42,15 @@ void showCellsOnly(QTableView& view) {
 }
 
 // Sizes are set only where they really changed. Rows take the height of the grid's last row unless
-// they have one of their own, so a long list is laid out without resizing it row by row.
-void applySizes(QTableView& view, const ui::Grid& grid) {
+// they have one of their own, so a long list is laid out without resizing it row by row; with
+// `eachRow` false (no row has a height of its own, nor had one when last shown) no row is visited.
+void applySizes(QTableView& view, const ui::Grid& grid, bool eachRow) {
     for (int c = 0; c < grid.cols(); ++c)
         if (const int w = pixels(grid.colWidth(c)); view.columnWidth(c) != w) view.setColumnWidth(c, w);
     QHeaderView& rows = *view.verticalHeader();
     if (const int usual = pixels(grid.rowHeight(grid.rows() - 1)); rows.defaultSectionSize() != usual)
         rows.setDefaultSectionSize(usual);
+    if (!eachRow) return;
     for (int r = 0; r < view.model()->rowCount(); ++r)
         if (const int h = pixels(grid.rowHeight(r)); view.rowHeight(r) != h) view.setRowHeight(r, h);
 }
@@ -83,8 +85,10 @@ GridView::GridView(const ui::Grid& grid, QWidget* parent)
 void GridView::refreshCells() {
     model_->cellsChanged();
     headings_->cellsChanged();
-    applySizes(*this, grid_);
-    applySizes(*fixedRows_, grid_);
+    const bool ownRowHeights = grid_.hasOwnRowHeights();
+    applySizes(*this, grid_, ownRowHeights || ownRowHeightsShown_);
+    ownRowHeightsShown_ = ownRowHeights;
+    applySizes(*fixedRows_, grid_, true);
     placeFixedRows();
     refreshCurrentCell();
 }

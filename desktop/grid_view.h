@@ -37,6 +37,7 @@ private:
     GridModel* model_;
     GridModel* headings_;   // the fixed rows alone
     QTableView* fixedRows_;
+    bool ownRowHeightsShown_ = false;   // some row is drawn at a height of its own
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "overtime/revision_lists.h"
 
 #include "core/blanks.h"
+#include "core/cp1252.h"
 #include "core/hour_pool_rules.h"
 #include "core/numbered_file.h"
 #include "core/records/employee_overtime_record.h"
@@ -10,6 +11,7 @@
 #include "overtime/revision_search.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,36 @@ std::string characters(std::string_view text, std::size_t first, std::size_t cou
     const std::u32string chars = core::utf8::decode(text);
     if (first >= chars.size()) return {};
     return core::utf8::encode(std::u32string_view(chars).substr(first, count));
+}
+
+// Records 1 to `count` handed to `visit` as forEachRecord hands them, read in runs of about 64 KB:
+// a walk reads each run into a block of its own, and a block of a megabyte is memory new to the
+// process at every showing, whose pages cost more to fault in than the reading itself.
+template <class Visit>
+void forEachRecordInRuns(core::RecordFile& file, std::int64_t count, Visit&& visit) {
+    const std::int64_t perRun = std::max<std::int64_t>(1, static_cast<std::int64_t>((64 << 10) / file.recordLength()));
+    for (std::int64_t first = 1; first <= count; first += perRun)
+        file.forEachRecord(first, std::min(count, first + perRun - 1), visit);
+}
+
+// The list's first cell of an employee: a blank, the name trimmed, 80 blanks and the number, built
+// in one piece (a list of thousands of employees builds thousands of them at each showing).
+std::string listNameCell(core::ConstBytes record) {
+    using Record = core::EmployeeOvertimeRecord;
+    // A blank is a blank in both code pages: the stored name is trimmed before it is decoded.
+    const std::string_view name = core::trimBlanks(
+        std::string_view(reinterpret_cast<const char*>(record.data() + Record::Nome.offset), Record::Nome.width));
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    char number[8];
+    const auto digits = std::to_chars(number, number + sizeof number, core::getInt16(record, Record::NDip.offset));
+    std::string cell;
+    cell.reserve(1 + name.size() * (plain ? 1 : 3) + 80 + static_cast<std::size_t>(digits.ptr - number));
+    cell += ' ';
+    if (plain) cell += name;
+    else cell += core::fromCp1252(name);
+    cell.append(80, ' ');
+    cell.append(number, digits.ptr);
+    return cell;
 }
 
 }  // namespace
@@ -76,30 +108,28 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
                                       failure);
     }
     const core::AuthorisedHoursLayout layout = core::HourPoolRules::authorisedHoursLayout(period);
+    const auto hoursOf = [&layout](core::ConstBytes bytes) {
+        return std::array<long, 3>{core::getInt16(bytes, layout.day.offset), core::getInt16(bytes, layout.fn.offset),
+                                   core::getInt16(bytes, layout.nf.offset)};
+    };
     const std::int64_t count = employees->recordCount();
     // The hours of periods 4 and 5 lie in their own file, record for record.
-    std::vector<std::optional<std::vector<std::uint8_t>>> extraHours(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    std::vector<std::optional<std::array<long, 3>>> extraHours;
     if (period >= 4 && extra && count > 0) {
-        extra->forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult read) {
-            if (read != core::ReadResult::Failed)
-                extraHours[static_cast<std::size_t>(n - 1)].emplace(bytes.begin(), bytes.end());
+        extraHours.resize(static_cast<std::size_t>(count));
+        forEachRecordInRuns(*extra, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult read) {
+            if (read != core::ReadResult::Failed) extraHours[static_cast<std::size_t>(n - 1)] = hoursOf(bytes);
             return true;
         });
     }
-    using Record = core::EmployeeOvertimeRecord;
-    list.rows.reserve(extraHours.size());
-    employees->forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes record, core::ReadResult) {
+    list.rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    forEachRecordInRuns(*employees, count, [&](std::int64_t n, core::ConstBytes record, core::ReadResult) {
         // A record that could not be read is all zeros, as one past the end.
         EmployeeListRow row;
-        row.nameCell = " " + std::string(core::trimBlanks(core::getText(record, Record::Nome.offset, Record::Nome.width))) +
-                       std::string(80, ' ') + std::to_string(core::getInt16(record, Record::NDip.offset));
-        const std::vector<std::uint8_t>* extraRecord =
-            period >= 4 && extraHours[static_cast<std::size_t>(n - 1)] ? &*extraHours[static_cast<std::size_t>(n - 1)] : nullptr;
-        if (period < 4 || extraRecord) {
-            const core::ConstBytes hours = extraRecord ? core::ConstBytes(*extraRecord) : record;
-            row.hours = {core::getInt16(hours, layout.day.offset), core::getInt16(hours, layout.fn.offset),
-                         core::getInt16(hours, layout.nf.offset)};
-        }
+        row.nameCell = listNameCell(record);
+        if (period < 4) row.hours = hoursOf(record);
+        else if (static_cast<std::size_t>(n - 1) < extraHours.size() && extraHours[static_cast<std::size_t>(n - 1)])
+            row.hours = *extraHours[static_cast<std::size_t>(n - 1)];
         row.total = row.hours[0] + row.hours[1] + row.hours[2];
         for (std::size_t k = 0; k < 3; ++k) list.totals.hours[k] += row.hours[k];
         list.totals.total += row.total;

@@ -185,6 +185,68 @@ TEST(RevisionLists, NamesAndThePeriodGrid) {
     EXPECT_EQ(employeeList(numbers, election.type(), "16-03-09", 1).rows.size(), 0u);
 }
 
+// A list of hundreds of employees holds every one in record order with its own hours, and the
+// period-4 hours of the same record numbers; records past the end of "Quartum.tvd" show none.
+TEST(RevisionLists, ALongListHoldsEveryEmployeeInOrder) {
+    constexpr int kEmployees = 700, kInQuartum = 450;
+    core::testing::TestRoot root;
+    const Election election(root, "Referendum", "15-03-09");
+    const auto hours = [](int n) {
+        return std::array<std::int16_t, 3>{static_cast<std::int16_t>(n % 97), static_cast<std::int16_t>(n % 13), 1};
+    };
+    for (int n = 1; n <= kEmployees; ++n) election.employee(n, ("Dipendente " + std::to_string(n)).c_str(), hours(n));
+    for (int n = 1; n <= kInQuartum; ++n) election.extra("Quartum.tvd", n, "01-03-09", "31-03-09", hours(n + 1));
+    core::FileNumbers numbers;
+
+    const EmployeeList period1 = employeeList(numbers, election.type(), election.date(), 1);
+    const EmployeeList period4 = employeeList(numbers, election.type(), election.date(), 4);
+    ASSERT_EQ(period1.rows.size(), static_cast<std::size_t>(kEmployees));
+    ASSERT_EQ(period4.rows.size(), static_cast<std::size_t>(kEmployees));
+    long total1 = 0;
+    for (int n = 1; n <= kEmployees; ++n) {
+        SCOPED_TRACE(n);
+        const EmployeeListRow& row = period1.rows[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(row.nameCell, " Dipendente " + std::to_string(n) + std::string(80, ' ') + std::to_string(n));
+        const auto own = hours(n);
+        EXPECT_EQ(row.hours, (std::array<long, 3>{own[0], own[1], own[2]}));
+        total1 += row.total;
+        const auto extra = n <= kInQuartum ? hours(n + 1) : std::array<std::int16_t, 3>{};
+        EXPECT_EQ(period4.rows[static_cast<std::size_t>(n - 1)].hours,
+                  (std::array<long, 3>{extra[0], extra[1], extra[2]}));
+    }
+    EXPECT_EQ(period1.totals.total, total1);
+}
+
+// A list row shows the name trimmed whatever letters it holds: accented ones (stored in the
+// Windows code page) at its start, inside or at its end, or a name filling the whole field.
+TEST(RevisionLists, NameCellsShowTheTrimmedNameWhateverItsLetters) {
+    const std::string full = std::string(58, 'A') + "\u00c8\u00e0";   // 60 characters
+    const struct {
+        const char* stored;
+        std::string shown;
+    } cases[] = {
+        {"Rossi Mario", "Rossi Mario"},
+        {"   Verdi Anna", "Verdi Anna"},
+        {"\u00c8rcole Bianchi", "\u00c8rcole Bianchi"},
+        {"Perr\u00f2 Nicol\u00f2", "Perr\u00f2 Nicol\u00f2"},
+        {"D'Amico \u20ac", "D'Amico \u20ac"},
+        {full.c_str(), full},
+        {"", ""},
+    };
+    core::testing::TestRoot root;
+    const Election election(root, "Referendum", "15-03-09");
+    int number = 0;
+    for (const auto& c : cases) election.employee(++number, c.stored, {1, 2, 3});
+    core::FileNumbers numbers;
+    const EmployeeList list = employeeList(numbers, election.type(), election.date(), 1);
+    ASSERT_EQ(list.rows.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].stored);
+        EXPECT_EQ(list.rows[k].nameCell, " " + cases[k].shown + std::string(80, ' ') + std::to_string(k + 1));
+        EXPECT_EQ(numberOfListCell(list.rows[k].nameCell), std::to_string(k + 1));
+    }
+}
+
 // A pick names the whole employee number, however many digits it has, whatever the name ends with.
 TEST(RevisionLists, PicksReadEveryDigitOfTheNumber) {
     for (const int number : {1, 12, 500, 999, 1000, 5000, 20000, 32767}) {

@@ -297,6 +297,7 @@ private:
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;
     bool rereadAfterSave_ = false;  // the search shows again the employee a save has just stored
+    bool listOpening_ = false;      // the list's opening passes period 2 on its way to period 1
 };
 
 }  // namespace overtime

@@ -13,6 +13,7 @@
 #include "overtime/revision_writes.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace overtime {
 namespace {
@@ -160,12 +161,12 @@ void frmModStraord::Option_Click(int period) {
     ui::OptionButton* options[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
     if (!options[period - 1]->value()) return;
     for (int k = 0; k < 5; ++k) options[k]->setForeColor(k == period - 1 ? kOptionChosen : kOptionOther);
-    elencami(period);
+    if (!listOpening_) elencami(period);
 }
 
 void frmModStraord::elencami(int period) {
     enable({&cmdRicerca, &cmdRicerca2, &cmdPrimo, &cmdUltimo, &cmdPrecedente, &cmdSuccessivo}, false);
-    const EmployeeList list = employeeList(app().files(), type(), txtDataEle.text(), period);
+    EmployeeList list = employeeList(app().files(), type(), txtDataEle.text(), period);
     const char* headers[6] = {"", "Cognome e Nome", "Feriali", "Festive", "Fe/No", "Totale"};
     for (int col = 1; col <= 5; ++col) {
         MSFlexGrid1.setTextMatrix(0, col, headers[col]);
@@ -175,13 +176,11 @@ void frmModStraord::elencami(int period) {
     const int employees = static_cast<int>(list.rows.size());
     MSFlexGrid1.setRows(employees + 2);
     Label90.setCaption(std::to_string(employees));
-    const auto fill = [&](int row, const EmployeeListRow& entry) {
-        MSFlexGrid1.setTextMatrix(row, 1, entry.nameCell);
-        for (int k = 0; k < 3; ++k) MSFlexGrid1.setTextMatrix(row, 2 + k, std::to_string(entry.hours[k]));
-        MSFlexGrid1.setTextMatrix(row, 5, std::to_string(entry.total));
-    };
-    for (int r = 0; r < employees; ++r) fill(r + 1, list.rows[r]);
-    fill(employees + 1, list.totals);
+    MSFlexGrid1.setTextMatrices(1, employees + 1, 1, 5, [&list, employees](int row, int col) {
+        EmployeeListRow& entry = row <= employees ? list.rows[static_cast<std::size_t>(row - 1)] : list.totals;
+        if (col == 1) return std::move(entry.nameCell);
+        return std::to_string(col == 5 ? entry.total : entry.hours[static_cast<std::size_t>(col - 2)]);
+    });
 }
 
 void frmModStraord::cmdPrimo_Click() {

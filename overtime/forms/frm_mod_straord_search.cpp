@@ -216,7 +216,11 @@ void frmModStraord::cmdRicerca2_Click() {
     Frame25.setVisible(true);
     Option4.setVisible(Frame28.visible());
     Option5.setVisible(Frame10.visible());
+    // Period 2 is chosen only so that choosing period 1 runs its Click even when it was chosen
+    // already: its list would be replaced at once, unseen, and is not built.
+    listOpening_ = true;
     Option2.setValue(true);
+    listOpening_ = false;
     Option1.setValue(true);
     Option1.setFocus();
 }

@@ -18,12 +18,20 @@ Grid::Grid(Form& form, std::string name) : Control(form, std::move(name), Contro
 }
 
 void Grid::resize(int rows, int cols) {
-    std::vector<Cell> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
-    for (int r = 0; r < std::min(rows, rows_); ++r)
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            if (static_cast<std::size_t>(r * cols_ + c) < cells_.size())
-                cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
-    cells_ = std::move(cells);
+    const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    const bool whole = cells_.size() == static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
+    if (rows == rows_ && cols == cols_ && whole) return;
+    if (cols == cols_ && whole) {
+        // Cells lie row by row: rows come and go at the end, the others stay where they are.
+        cells_.resize(count);
+    } else {
+        std::vector<Cell> cells(count);
+        for (int r = 0; r < std::min(rows, rows_); ++r)
+            for (int c = 0; c < std::min(cols, cols_); ++c)
+                if (static_cast<std::size_t>(r * cols_ + c) < cells_.size())
+                    cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+        cells_ = std::move(cells);
+    }
     rows_ = rows;
     cols_ = cols;
     colWidths_.resize(static_cast<std::size_t>(cols), -1);
@@ -139,6 +147,10 @@ void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rows_ || twips < 0) return;
     rowHeights_[static_cast<std::size_t>(row)] = twips;
     notify(Property::Cells);
+}
+
+bool Grid::hasOwnRowHeights() const {
+    return std::any_of(rowHeights_.begin(), rowHeights_.end(), [](int h) { return h >= 0; });
 }
 
 int Grid::colAlignment(int col) const {

@@ -9,7 +9,9 @@
 // fixed, without a Click. Out-of-range indexes are ignored; reads give "".
 #include "platform/ui/control.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -34,6 +36,11 @@ public:
 
     std::string textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, std::string text);
+    // Each cell of rows firstRow to lastRow and columns firstCol to lastCol (those in the grid)
+    // takes the text textOf(row, col), as setTextMatrix would give it; the change is told once,
+    // however many cells it sets (a list of thousands of rows is one repaint, not thousands).
+    template <class TextOf>
+    void setTextMatrices(int firstRow, int lastRow, int firstCol, int lastCol, TextOf&& textOf);
     // The current cell's text.
     std::string text() const { return textMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
@@ -55,6 +62,8 @@ public:
     void setColWidth(int col, int twips);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
+    // Whether any row was given a height of its own; if none was, every row has the default one.
+    bool hasOwnRowHeights() const;
     int colAlignment(int col) const;
     void setColAlignment(int col, int align);
 
@@ -93,5 +102,24 @@ private:
     std::vector<int> rowHeights_;
     std::vector<int> colAligns_;
 };
+
+template <class TextOf>
+void Grid::setTextMatrices(int firstRow, int lastRow, int firstCol, int lastCol, TextOf&& textOf) {
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rows_ - 1);
+    firstCol = std::max(firstCol, 0);
+    lastCol = std::min(lastCol, cols_ - 1);
+    bool changed = false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = firstCol; col <= lastCol; ++col) {
+            std::string text = textOf(row, col);
+            Cell& c = *cell(row, col);
+            if (c.text == text) continue;
+            c.text = std::move(text);
+            changed = true;
+        }
+    }
+    if (changed) notify(Property::Cells);
+}
 
 }  // namespace ui

@@ -229,5 +229,62 @@ TEST(Grids, CellColoursAndRowsAddedByText) {
     EXPECT_EQ(g.textMatrix(1, 2), "c");
 }
 
+// A fill of many cells sets each as setTextMatrix would, leaves the cells outside its range or
+// the grid alone, and is told to the view once.
+TEST(Grids, AFillOfManyCellsSetsThemAllAndIsToldOnce) {
+    Application app;
+    auto& g = app.form<Holder>().grid;
+    g.setRows(4);
+    g.setCols(3);
+    g.setTextMatrix(0, 1, "heading");
+    g.setTextMatrix(2, 0, "fixed");
+    int notices = 0;
+    const Subscription watch = g.subscribe([&](const Change& c) { notices += c.property == Property::Cells; });
+    const auto name = [](int row, int col) { return std::to_string(row) + "," + std::to_string(col); };
+
+    g.setTextMatrices(1, 9, 1, 5, name);   // past the last row and column: those are left out
+    EXPECT_EQ(notices, 1);
+    for (int row = 1; row < 4; ++row)
+        for (int col = 1; col < 3; ++col) EXPECT_EQ(g.textMatrix(row, col), name(row, col));
+    EXPECT_EQ(g.textMatrix(0, 1), "heading");
+    EXPECT_EQ(g.textMatrix(2, 0), "fixed");
+
+    g.setTextMatrices(1, 3, 1, 2, name);   // nothing changes: nothing to repaint
+    EXPECT_EQ(notices, 1);
+    g.setTextMatrices(-5, 0, -1, 0, [](int, int) { return std::string("corner"); });
+    EXPECT_EQ(g.textMatrix(0, 0), "corner");
+    EXPECT_EQ(g.textMatrix(0, 1), "heading");
+    EXPECT_EQ(notices, 2);
+}
+
+// Rows taken away and given back come back empty, whatever they held; the rows that stayed keep
+// their texts, colours and heights.
+TEST(Grids, RowsTakenAwayComeBackEmpty) {
+    for (const int fewer : {1, 2, 4}) {
+        SCOPED_TRACE(fewer);
+        Application app;
+        auto& g = app.form<Holder>().grid;
+        g.setRows(5);
+        g.setCols(3);
+        for (int row = 0; row < 5; ++row) {
+            g.setTextMatrix(row, 2, "row " + std::to_string(row));
+            g.setRowHeight(row, 300 + row);
+        }
+        g.setRow(0);
+        g.setCol(2);
+        g.setCellBackColor(colors::yellow);
+        g.setRow(4);
+        g.setCellBackColor(colors::red);
+        g.setRows(fewer);
+        g.setRows(5);
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(g.textMatrix(row, 2), row < fewer ? "row " + std::to_string(row) : "");
+            EXPECT_EQ(g.rowHeight(row), row < fewer ? 300 + row : 240);
+        }
+        EXPECT_EQ(g.cellBackColorAt(0, 2), colors::yellow);
+        EXPECT_EQ(g.cellBackColorAt(4, 2), g.backColor());
+    }
+}
+
 }  // namespace
 }  // namespace ui
