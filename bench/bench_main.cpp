@@ -49,6 +49,11 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const std::string name = median ? run.run_name.str() : run.benchmark_name();
             if (run.run_type == Run::RT_Iteration && medians_.count(name)) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kSlowestAggregate) {
+                results_[run.run_name.str() + "_" + kSlowestAggregate].milliseconds =
+                    run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+                continue;
+            }
             if (run.run_type == Run::RT_Aggregate && !median) continue;
             Result& result = results_[name];
             result.milliseconds = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);

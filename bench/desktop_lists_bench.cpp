@@ -133,8 +133,12 @@ void electionSizes(benchmark::internal::Benchmark* b) {
 const bool goals = [] {
     bench::goal("The revision form's employee list, 20,000 employees",
                 {"DesktopRevisionList/20000/iterations:3/repeats:5/manual_time", {}}, 50);
+    // Every repetition is a first open: the slowest of them is the one judged.
     bench::goal("The revision form's employee list, its first open in a program",
-                {"DesktopRevisionListFirstOpen/20000/iterations:1/repeats:5/manual_time", {}}, 50);
+                {std::string("DesktopRevisionListFirstOpen/20000/iterations:1/repeats:5/manual_time_") +
+                     bench::kSlowestAggregate,
+                 {}},
+                50);
     bench::goalMilliseconds("DesktopRevisionList/2000/iterations:3/repeats:5/manual_time", 10);
     for (const char* name : {"DesktopRevisionNameSearch", "DesktopAuthorisationEmployees",
                              "DesktopDeletionSearch", "DesktopDeletionPick"}) {
@@ -152,6 +156,7 @@ BENCHMARK(DesktopRevisionListFirstOpen)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)
+    ->ComputeStatistics(bench::kSlowestAggregate, bench::slowestOf)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(DesktopRevisionNameSearch)->Apply(electionSizes);

@@ -37,6 +37,11 @@ inline constexpr const char* kFirstRoundCounter = "first_ms";
 bool clickGoal(const std::string& row, const std::string& benchmark, double limit);
 bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor);
 
+// A benchmark repeated that also computes this statistic (its slowest repetition) can be judged on
+// it: its name followed by "_" and this.
+inline constexpr const char* kSlowestAggregate = "slowest";
+inline double slowestOf(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
+
 // The older forms, for a time: the row is named after the benchmark.
 inline bool goalMilliseconds(const std::string& benchmark, double milliseconds) {
     return goal(benchmark, {benchmark, {}}, milliseconds);
