@@ -24,9 +24,9 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 // keep it for reuse (up to 64 MB). Called before a document is drawn; harmless to call again.
 void keepPageBuffersForReuse();
 
-// Hands the memory the process no longer uses back to the system once the program has been left
-// alone for a few seconds: after a long report's pages are gone, so that they do not stay on the
-// process's account, yet the printout opened right after finds it still there. Memory handed
+// Hands the memory the process no longer uses back to the system ten seconds after the last call,
+// between two of the person's actions: after a long report's pages are gone, so that they do not
+// stay on the process's account, yet the printout opened right after finds it still there. Memory handed
 // back costs a fault for each of its pages when it is used again, which for the rows of a long
 // printout takes longer than building them.
 void giveBackFreeMemorySoon();

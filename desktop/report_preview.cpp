@@ -105,8 +105,8 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
 }
 
 ReportPreview::~ReportPreview() {
-    // The pages of a long report take much memory; once the window is gone and the program left
-    // alone, the system gets it back.
+    // The pages of a long report take much memory; a little while after the window is gone, the
+    // system gets it back.
     delete view_;
     pages_.reset();
     giveBackFreeMemorySoon();

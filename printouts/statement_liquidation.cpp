@@ -75,15 +75,6 @@ ReportRow liquidationTotals(const std::vector<EmployeeOvertime>& employees, cons
     return totals;
 }
 
-StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& employees,
-                                          const core::OvertimeControlRecord& control, bool sixths) {
-    StatementLiquidation result;
-    result.employees.reserve(employees.size());
-    for (const EmployeeOvertime& e : employees) result.employees.push_back(liquidationRow(e, sixths));
-    result.totals = liquidationTotals(employees, control, sixths);
-    return result;
-}
-
 std::string_view statementLiquidationReport(std::string_view type, ExtraPeriods periods) {
     const auto contains = [&](std::string_view text) { return type.find(text) != std::string_view::npos; };
     if (periods.fourth && contains("Provinciali_")) return "liqstrq_p.rpt";

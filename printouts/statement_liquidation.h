@@ -19,14 +19,6 @@ ReportRow liquidationRow(const EmployeeOvertime& employee, bool sixths);
 ReportRow liquidationTotals(const std::vector<EmployeeOvertime>& employees, const core::OvertimeControlRecord& control,
                             bool sixths);
 
-// Both at once.
-struct StatementLiquidation {
-    std::vector<ReportRow> employees;   // Tabella3
-    ReportRow totals;                   // Tabella4
-};
-StatementLiquidation statementLiquidation(const std::vector<EmployeeOvertime>& employees,
-                                          const core::OvertimeControlRecord& control, bool sixths);
-
 // The report of the liquidation by statement, by the election's type and its periods 4 and 5.
 std::string_view statementLiquidationReport(std::string_view type, ExtraPeriods periods);
 

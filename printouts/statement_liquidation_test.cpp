@@ -49,29 +49,28 @@ TEST(StatementLiquidation, ChargesOnThePayOfPeriodsOneAndTwoAndTheGrossInHalvesO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sixths);
-        const StatementLiquidation result = statementLiquidation(employees, control, c.sixths);
-        ASSERT_EQ(result.employees.size(), 2u);
-        const ReportRow& first = result.employees[0];
+        const ReportRow first = liquidationRow(employees[0], c.sixths);
+        const ReportRow totals = liquidationTotals(employees, control, c.sixths);
         EXPECT_EQ(first.size(), 79u);
         EXPECT_EQ(text(first, "CpStatoPrimo"), "16,66");
         EXPECT_EQ(text(first, "CpIrapPrimo"), "5,95");
         EXPECT_EQ(text(first, "CpStatoSecondo"), "0");
         EXPECT_EQ(text(first, "MetaC"), c.metaC);
         EXPECT_EQ(text(first, "MetaP"), c.metaP);
-        EXPECT_EQ(text(result.totals, "Com"), c.com);
-        EXPECT_EQ(text(result.totals, "Prov"), c.prov);
-        EXPECT_EQ(text(result.totals, "MCom"), c.mCom);
-        EXPECT_EQ(text(result.totals, "MProv"), c.mProv);
-        EXPECT_EQ(text(result.totals, "InailC"), c.inailC);
-        EXPECT_EQ(text(result.totals, "InailP"), c.inailP);
-        EXPECT_EQ(text(result.totals, "InailPrimo"), "4") << "both periods' INAIL, whatever is ticked";
-        EXPECT_EQ(text(result.totals, "InailSecondo"), "0");
+        EXPECT_EQ(text(totals, "Com"), c.com);
+        EXPECT_EQ(text(totals, "Prov"), c.prov);
+        EXPECT_EQ(text(totals, "MCom"), c.mCom);
+        EXPECT_EQ(text(totals, "MProv"), c.mProv);
+        EXPECT_EQ(text(totals, "InailC"), c.inailC);
+        EXPECT_EQ(text(totals, "InailP"), c.inailP);
+        EXPECT_EQ(text(totals, "InailPrimo"), "4") << "both periods' INAIL, whatever is ticked";
+        EXPECT_EQ(text(totals, "InailSecondo"), "0");
     }
     // An odd cent: the second part is the rest, so the two add up to the gross.
-    const StatementLiquidation halves = statementLiquidation(employees, control, false);
-    EXPECT_EQ(text(halves.employees[1], "MetaC"), "0,03");
-    EXPECT_EQ(text(halves.employees[1], "MetaP"), "0,02");
-    EXPECT_EQ(text(statementLiquidation({}, C{}, false).totals, "Com"), "0,00");
+    const ReportRow halves = liquidationRow(employees[1], false);
+    EXPECT_EQ(text(halves, "MetaC"), "0,03");
+    EXPECT_EQ(text(halves, "MetaP"), "0,02");
+    EXPECT_EQ(text(liquidationTotals({}, C{}, false), "Com"), "0,00");
 
     EXPECT_TRUE(sharedInSixths("Referendum_Comunali", "12-06-22"));
     EXPECT_FALSE(sharedInSixths("Referendum_Comunali", "12-06-23"));
