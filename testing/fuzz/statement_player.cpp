@@ -27,7 +27,8 @@ std::string StatementPlayer::play(const std::string& statements) {
     std::string failures;
     std::istringstream lines(report.str());
     for (std::string line; std::getline(lines, line);)
-        if (line.find("the program failed") != std::string::npos) failures += line + "\n";
+        if (line.find("the program failed") != std::string::npos || line.find(harness::kSetUpFailed) != std::string::npos)
+            failures += line + "\n";
     return failures;
 }
 

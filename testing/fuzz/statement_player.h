@@ -17,8 +17,8 @@ public:
 
     harness::Session& session() { return *session_; }
 
-    // Plays the lines of `statements`; returns the failure lines of the program itself, "" when
-    // there were none.
+    // Plays the lines of `statements`; returns the failure lines of the program itself and of a
+    // set-up that could not be written, "" when there were none.
     std::string play(const std::string& statements);
 
 private:

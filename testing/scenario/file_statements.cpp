@@ -5,6 +5,8 @@
 #include "testing/scenario/field_type.h"
 #include "testing/scenario/statement_support.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -26,12 +28,17 @@ void makeFolders(const fs::path& path) {
     fs::create_directories(path.parent_path(), ec);
 }
 
+// A set-up that could not be written fails its scenario: a full disk must not pass for a
+// program that lost the file. The bytes reach the file only at close, so close is checked too.
 bool writeWhole(const fs::path& path, const std::vector<char>& bytes, std::string& error) {
     makeFolders(path);
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) error = "cannot write " + path.string();
-    return static_cast<bool>(out);
+    out.close();
+    if (out) return true;
+    error = std::string(kSetUpFailed) + ": cannot write " + path.string() + (errno ? " (" + std::string(std::strerror(errno)) + ")" : "");
+    return false;
 }
 
 std::optional<std::vector<char>> readWhole(const fs::path& path) {

@@ -19,6 +19,10 @@ struct Step;
 
 using StatementHandler = std::function<void(Step&)>;
 
+// Begins the failure of a set-up statement whose own write failed: never the program's doing, and
+// a failure wherever statements are played.
+inline constexpr const char* kSetUpFailed = "the set-up failed";
+
 // One statement being played.
 struct Step {
     ScenarioRunner& runner;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace harness {
@@ -105,6 +106,27 @@ TEST(ScenarioRunner, PokedFieldsReadBackAsWritten) {
               "t.scn:13: expect Elezioni/X/a.tvd 6 cur 1234.4: found \"1234.5\"\n"
               "t.scn:14: poke Elezioni/X/a.tvd 0 i16 40000: not a value for this field: 40000\n");
     EXPECT_EQ(p.totals.passed, 9);
+}
+
+// A set-up whose bytes never reach the disk (here a full one) fails loudly, with the reason: the
+// write is only known to fail when the file is closed.
+TEST(ScenarioRunner, ASetUpTheDiskRefusesFailsItsScenario) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    ui::FormRegistry forms;
+    demo::registerDemoForms(forms);
+    Session session(&forms);
+    std::filesystem::create_directories(session.dataRoot() / "Params");
+    std::filesystem::create_symlink("/dev/full", session.dataRoot() / "Params" / "Full.dat");
+    ScenarioRunner runner(session, {});
+    addBuiltInStatements(runner);
+    std::istringstream in("file Params/Full.dat size 10\nfile Params/Full.dat text \"Comune\"\n");
+    std::ostringstream out;
+    const ScenarioTotals totals = runner.run(in, "t.scn", out);
+    EXPECT_EQ(totals.failed, 2);
+    const std::string expected = std::string(kSetUpFailed) + ": cannot write " +
+                                 (session.dataRoot() / "Params" / "Full.dat").string() + " (No space left on device)";
+    EXPECT_EQ(out.str(), "t.scn:1: file Params/Full.dat size 10: " + expected + "\nt.scn:2: file Params/Full.dat text \"Comune\": " +
+                             expected + "\n");
 }
 
 TEST(ScenarioRunner, MissingMeansNothingStandsThereFileOrFolder) {
