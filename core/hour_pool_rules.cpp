@@ -113,10 +113,11 @@ std::optional<long> HourPoolRules::hoursUsed(RecordFile& file, const AuthorisedH
     std::optional<long> sum;
     if (file.recordLength() != layout.recordLength) return sum;
     file.forEachRecord(1, file.recordCount(), [&](std::int64_t n, ConstBytes record, ReadResult read) {
+        if (read == ReadResult::PastEnd) return false;  // a record held only in part adds nothing
         if (leaveOut == n || read == ReadResult::Failed) return true;
         sum = sum.value_or(0) + getInt16(record, layout.day.offset) + getInt16(record, layout.fn.offset) +
               getInt16(record, layout.nf.offset);
-        return read != ReadResult::PastEnd;
+        return true;
     });
     return sum;
 }

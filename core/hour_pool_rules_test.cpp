@@ -240,17 +240,17 @@ TEST_F(HoursUsedTest, NoValueWhenNoRecordIsAdded) {
     EXPECT_FALSE(HourPoolRules::hoursUsed(notOpen, layout_).has_value());
 }
 
-// A torn last record of half a record or more is a record, its missing bytes zeros; a shorter
-// tail is none.
-TEST_F(HoursUsedTest, ATornLastRecordOfHalfOrMoreCountsWithZerosPastTheEnd) {
+// A torn last record adds nothing, whether it counts as a record (half a record or more) or not:
+// none of its hours is summed.
+TEST_F(HoursUsedTest, ATornLastRecordAddsNothing) {
     periodFile(3, {{3, 4, 5}, {1, 258, 1}});
-    cutTo(301 + 151);  // the second record reaches A3fer whole and the low byte of A3fes
-    auto torn = open();
-    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12 + 1 + 2);
-    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), 1 + 2);
-    cutTo(301 + 150);  // under half a record: no record
-    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12);
-    EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), std::nullopt);
+    for (const std::uint64_t length : {301 + 151, 301 + 150}) {
+        SCOPED_TRACE(length);
+        cutTo(length);  // 151 bytes reach A3fer whole and the low byte of A3fes
+        auto torn = open();
+        EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_), 12);
+        EXPECT_EQ(HourPoolRules::hoursUsed(torn, layout_, 1), std::nullopt);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "core/paths.h"
 
+#include <algorithm>
+
 namespace core {
 
 std::string describeFailure(const std::filesystem::path& path, const std::error_code& error) {
@@ -37,8 +39,13 @@ Message cannotSaveMessage(std::string_view failure, std::string_view title) {
 }
 
 FirstRecord readFirstRecord(RecordFile& file, Bytes record, std::string& failure) {
-    if (file.recordCount() == 0) return FirstRecord::Empty;
-    if (file.read(1, record) != ReadResult::Failed) return FirstRecord::Read;
+    std::fill(record.begin(), record.end(), std::uint8_t{0});
+    if (!file.holdsData()) return FirstRecord::Empty;
+    switch (file.read(1, record)) {
+        case ReadResult::Complete: return FirstRecord::Read;
+        case ReadResult::PastEnd: return FirstRecord::Empty;
+        case ReadResult::Failed: break;
+    }
     failure = describeFailure(file);
     return FirstRecord::Failed;
 }

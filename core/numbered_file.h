@@ -29,8 +29,9 @@ Message cannotReadMessage(std::string_view failure, std::string_view title);
 Message cannotSaveMessage(std::string_view failure, std::string_view title);
 
 enum class FirstRecord {
-    Read,   // record 1 is in `record` (a torn record with its missing bytes as zeros)
-    Empty,  // the file holds no record yet
+    Read,   // record 1 is in `record`
+    Empty,  // the file holds no whole record 1 (`record` is zeros); one held only in part is noted
+            // as incomplete by the read
     Failed  // the file could not be read; `failure` says why
 };
 

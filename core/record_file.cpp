@@ -2,6 +2,7 @@
 
 #include "core/file_create_fault.h"
 #include "core/file_io.h"
+#include "core/incomplete_files.h"
 #include "core/paths.h"
 #include "core/save_journal.h"
 
@@ -23,18 +24,18 @@ std::error_code createFault(const std::filesystem::path& file) { return createFa
 
 bool partCounts(std::uint64_t part, std::size_t recordLength) { return 2 * part >= recordLength; }
 
+// True when `file` lies below the data root: only there may an open create it.
+bool belowDataRoot(const std::filesystem::path& file) {
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(dataRoot().lexically_normal());
+    return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
+}
+
 }  // namespace
 
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
     if (recordLength == 0) return 0;
     const std::uint64_t rest = length % recordLength;
     return static_cast<std::int64_t>(length / recordLength + (partCounts(rest, recordLength) ? 1 : 0));
-}
-
-std::size_t countedBytes(std::size_t present, std::size_t recordLength) {
-    if (recordLength == 0) return 0;
-    const std::size_t rest = present % recordLength;
-    return partCounts(rest, recordLength) ? present : present - rest;
 }
 
 RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesystem::path& relative,
@@ -46,8 +47,11 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
-    if ((file.error_ = createFault(file.path_))) return file;
-    int fd = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A path leaving the data root opens only a file that is there: no save may store it, so none
+    // is made.
+    const int create = belowDataRoot(file.path_) ? O_CREAT : 0;
+    if (create && (file.error_ = createFault(file.path_))) return file;
+    int fd = ::open(file.path_.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -117,14 +121,26 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
         return ReadResult::Failed;
     }
     if (got == record.size()) return ReadResult::Complete;
-    keepCounted(record, got);
+    keepWhole(record, got);
     return ReadResult::PastEnd;
 }
 
-std::size_t RecordFile::keepCounted(Bytes block, std::size_t got) const {
-    const std::size_t counted = countedBytes(got, recordLength_);
-    std::memset(block.data() + counted, 0, block.size() - counted);
-    return counted;
+std::size_t RecordFile::keepWhole(Bytes block, std::size_t got) const {
+    const std::size_t whole = got - got % recordLength_;
+    if (whole != got) noteIncompleteFile(path_);
+    std::memset(block.data() + whole, 0, block.size() - whole);
+    return whole;
+}
+
+bool RecordFile::refusePartRecord(std::uint64_t start, std::uint64_t size) {
+    const std::uint64_t length = this->length();
+    const std::uint64_t part = length % recordLength_;
+    if (part == 0 || start + size <= length - part) return false;
+    error_ = incompleteRecordError();
+    noteIncompleteFile(path_);
+    // A save that goes on without this record would store the rest of it half done.
+    if (StagedSave* save = StagedSave::current()) save->fail(error_, path_);
+    return true;
 }
 
 bool RecordFile::stagedInSave() const {
@@ -148,14 +164,14 @@ std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block
     }
     const auto start = static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
     if (StagedSave* save = StagedSave::current(); save && save->touches(path_))
-        return keepCounted(block, save->read(path_, static_cast<std::uint64_t>(start), block));
+        return keepWhole(block, save->read(path_, static_cast<std::uint64_t>(start), block));
     std::size_t got = 0;
     if (std::error_code error = readAt(fd_, block.data(), block.size(), static_cast<std::uint64_t>(start), got)) {
         error_ = error;
         std::memset(block.data(), 0, block.size());
         return std::nullopt;
     }
-    return keepCounted(block, got);
+    return keepWhole(block, got);
 }
 
 bool RecordFile::write(std::int64_t n, ConstBytes record) {
@@ -165,6 +181,7 @@ bool RecordFile::write(std::int64_t n, ConstBytes record) {
         return false;
     }
     const auto start = static_cast<std::uint64_t>(n - 1) * recordLength_;
+    if (refusePartRecord(start, record.size())) return false;
     // Inside a save the record is staged with the rest of it; alone it is a save of its own.
     if (StagedSave* save = StagedSave::current()) {
         error_ = save->write(path_, start, record);

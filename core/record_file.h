@@ -18,20 +18,17 @@ namespace core {
 
 // The one way the program turns a file length into a number of records: the length divided by
 // the record length, rounded to the nearest whole number. A trailing part of half a record or more
-// is a record (read with zeros past the end, completed when written); a shorter one is not: a read
-// finds nothing there, an append writes over it, a rewrite of the whole file drops it, a write in
-// place leaves it alone.
+// counts as a record, a shorter one does not; either way a record the file holds only in part is
+// no value: it reads as zeros (and the file is noted as incomplete, incomplete_files.h), and no
+// write reaches it: a save that would write over it or past it is refused, so that nothing is
+// stored over bytes that were never read.
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
-// Of `present` bytes read from the start of a record onwards, those that belong to records the
-// count holds: a trailing part shorter than half a record is no record and reads as nothing.
-std::size_t countedBytes(std::size_t present, std::size_t recordLength);
 // "length / record length is 0" only for an empty file: a torn record still counts as data.
 constexpr bool holdsData(std::uint64_t length) { return length > 0; }
 
 enum class ReadResult {
     Complete,  // the whole record was in the file
-    PastEnd,   // the record lies wholly or partly past the end: the missing bytes read as zeros, and
-               // a record past the count (a trailing part shorter than half a record) reads as zeros
+    PastEnd,   // the record lies wholly or partly past the end: it reads as zeros
     Failed,    // the file is not open, the record number or size is wrong, or the read failed
 };
 
@@ -63,14 +60,15 @@ public:
     std::int64_t recordCount() const { return core::recordCount(length(), recordLength_); }
     bool holdsData() const { return core::holdsData(length()); }
 
-    // Record n into `record`, whose size must be the record length. On PastEnd the bytes
-    // beyond the end are zeros; on Failed the whole record is zeros.
+    // Record n into `record`, whose size must be the record length. On PastEnd and on Failed the
+    // whole record is zeros.
     ReadResult read(std::int64_t n, Bytes record);
     // Writes record n whole; a record beyond the end lengthens the file, records in between
-    // reading as zeros. Returns false, with error() set, when the record was not written.
+    // reading as zeros. Returns false, with error() set, when the record was not written; a write
+    // over or past a record the file holds only in part is refused (incompleteRecordError()), and
+    // fails the save it joins.
     bool write(std::int64_t n, ConstBytes record);
-    // Writes after the last record: a torn last record that counts is completed with zeros, never
-    // written over; a shorter tail is written over.
+    // Writes after the last record (refused after a record the file holds only in part).
     bool append(ConstBytes record) { return write(recordCount() + 1, record); }
 
     // The walk of a whole file or a run of records: records `first` to `last` read in large blocks
@@ -85,7 +83,7 @@ public:
     // Changes records `first` to `last` where they are staged, as one save (joining the open one):
     // each is handed to `edit(n, record)`, which reads record.bytes() and changes what it must with
     // record.put(), and returns false to end the walk. Only the bytes put that differ are written;
-    // a torn last record that is changed is completed with zeros, as write() would.
+    // a run reaching a record the file holds only in part is refused whole, as write() would.
     // Returns false, with error() set, when the records could not be read or the save failed.
     template <typename Edit>
         requires std::invocable<Edit&, std::int64_t, StagedSave::RecordEdit&>
@@ -108,9 +106,12 @@ private:
     // Records from `first` into `block` (a whole number of records, zeros past what was read); the bytes read,
     // or no value, with error() set, when the read failed.
     std::optional<std::size_t> readBlock(std::int64_t first, Bytes block);
-    // Zeros in `block` (read from the start of a record) past the `got` bytes that belong to
-    // counted records; returns how many do.
-    std::size_t keepCounted(Bytes block, std::size_t got) const;
+    // Zeros in `block` (read from the start of a record) past the whole records of the `got` bytes
+    // read, noting the file when a record was there only in part; returns the bytes kept.
+    std::size_t keepWhole(Bytes block, std::size_t got) const;
+    // True, with error() set, when bytes [start, start + size) would reach a record the file holds
+    // only in part.
+    bool refusePartRecord(std::uint64_t start, std::uint64_t size);
 
     int fd_ = -1;
     std::filesystem::path path_;
@@ -164,6 +165,9 @@ bool RecordFile::editRecords(std::int64_t first, std::int64_t last, Edit&& edit)
         error_ = std::make_error_code(std::errc::permission_denied);
         return false;
     }
+    if (refusePartRecord(static_cast<std::uint64_t>(first - 1) * recordLength_,
+                         static_cast<std::uint64_t>(last - first + 1) * recordLength_))
+        return false;
     SaveTransaction save;
     error_ = StagedSave::current()->editRecords(
         path_, static_cast<std::uint64_t>(first - 1) * recordLength_, recordLength_, static_cast<std::uint64_t>(last - first + 1),
@@ -178,7 +182,8 @@ concept RecordLayout = std::derived_from<R, FixedRecord<R::kSize>>;
 
 // Read-modify-write of record n: the record as stored (zeros where it lies past the end) is
 // handed to `patch`, which sets the fields its writer owns; every other byte goes back as it
-// was. Returns false when the record could not be read or written back.
+// was. Returns false when the record could not be read or written back (a record the file holds
+// only in part is never written).
 template <RecordLayout R, typename Patch>
     requires std::invocable<Patch&, R&>
 bool patchRecord(RecordFile& file, std::int64_t n, Patch&& patch) {

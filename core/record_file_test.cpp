@@ -1,4 +1,6 @@
 #include "core/record_file.h"
+#include "core/incomplete_files.h"
+#include "core/numbered_file.h"
 #include "core/save_journal.h"
 
 #include "core/records/overtime_control_record.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -100,8 +103,8 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndSaysSo) {
     EXPECT_EQ(p.get(Pair::second), 0x0403);
 
     p.bytes.fill(0xEE);
-    EXPECT_EQ(file.read(2, p), core::ReadResult::PastEnd);
-    EXPECT_EQ(p.bytes, (std::array<std::uint8_t, 4>{5, 6, 0, 0}));
+    EXPECT_EQ(file.read(2, p), core::ReadResult::PastEnd);  // held only in part: no value
+    EXPECT_EQ(p.bytes, (std::array<std::uint8_t, 4>{}));
 
     p.bytes.fill(0xEE);
     EXPECT_EQ(file.read(7, p), core::ReadResult::PastEnd);
@@ -113,9 +116,10 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndSaysSo) {
     EXPECT_EQ(readRaw("x.dat").size(), 6u);  // reading never lengthens the file
 }
 
-// A trailing part shorter than half a record is no record: every read of it finds nothing, on
-// disk and inside a save that staged the file, one record at a time and in a walk.
-TEST_F(RecordFileTest, APartShorterThanHalfARecordReadsAsNothing) {
+// A record the file holds only in part, counted or not, is no value: every read of it finds
+// zeros, on disk and inside a save that staged the file, one record at a time and in a walk, and
+// the file is noted as incomplete for the action that read it.
+TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
     const struct {
         const char* what;
         std::string bytes;
@@ -125,17 +129,20 @@ TEST_F(RecordFileTest, APartShorterThanHalfARecordReadsAsNothing) {
         {"a stray byte after a record", "\x01\x02\x03\x04\x05"s, 4, 2},
         {"a file of one short part", "\x09"s, 4, 1},
         {"37 bytes of a file of 86-byte records", std::string(37, '\xA7'), 86, 1},
-        {"12 bytes of a file of 60-byte names", "Verdi Lucia "s, 60, 1},
+        {"40 bytes of a file of 86-byte records", std::string(40, '\xA7'), 86, 1},
+        {"59 bytes of a file of 60-byte names", "TORN NAME" + std::string(50, ' '), 60, 1},
+        {"a record and 200 bytes of a 301-byte one", std::string(501, '\x11'), 301, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeRaw("x.dat", c.bytes);
         auto file = core::RecordFile::open(dir_, "x.dat", c.recordLength);
-        ASSERT_EQ(file.recordCount(), c.record - 1);
         const std::vector<std::uint8_t> zeros(c.recordLength);
         std::vector<std::uint8_t> record(c.recordLength, 0xEE);
+        core::forgetIncompleteFiles();
         EXPECT_EQ(file.read(c.record, record), core::ReadResult::PastEnd);
         EXPECT_EQ(record, zeros);
+        EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
         std::int64_t walked = 0;
         file.forEachRecord(c.record, c.record + 1, [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
             ++walked;
@@ -144,6 +151,8 @@ TEST_F(RecordFileTest, APartShorterThanHalfARecordReadsAsNothing) {
             return true;
         });
         EXPECT_EQ(walked, 2);
+        std::string failure;
+        if (c.record == 1) EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Empty);
         {
             // A save that staged the file, left unstored, reads it alike.
             core::SaveTransaction save;
@@ -155,6 +164,66 @@ TEST_F(RecordFileTest, APartShorterThanHalfARecordReadsAsNothing) {
         }
         EXPECT_EQ(readRaw("x.dat"), c.bytes);  // nothing was stored
     }
+    core::forgetIncompleteFiles();
+}
+
+// No save writes over bytes it did not read: a write, an append, an edit or a patch reaching a
+// record the file holds only in part (or past it) is refused, fails the save it joins and
+// stores nothing; the whole records before it are written as ever.
+TEST_F(RecordFileTest, NoWriteReachesARecordHeldOnlyInPart) {
+    const std::string stored = "\x01\x00\x02\x00\x09\x08"s;  // one record and half of one
+    writeRaw("x.dat", stored);
+    auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    Pair p;
+    p.set(Pair::first, 7);
+    const auto editAll = [&](std::int64_t last) {
+        return file.editRecords(1, last, [](std::int64_t, core::StagedSave::RecordEdit& r) {
+            r.put(0, std::array<std::uint8_t, 1>{7});
+            return true;
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> save;
+    } refused[] = {
+        {"append", [&] { return file.append(p); }},
+        {"write over it", [&] { return file.write(2, p); }},
+        {"write past it", [&] { return file.write(5, p); }},
+        {"edit reaching it", [&] { return editAll(2); }},
+        {"patch of it", [&] { return core::patchRecord<Pair>(file, 2, [](Pair& r) { r.set(Pair::second, 1); }); }},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        core::forgetIncompleteFiles();
+        EXPECT_FALSE(c.save());
+        EXPECT_EQ(file.error(), core::incompleteRecordError());
+        EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
+        EXPECT_EQ(readRaw("x.dat"), stored);
+    }
+    {
+        // Joined to a save, the refusal fails it whole: the record written before is not stored.
+        core::SaveTransaction save;
+        EXPECT_TRUE(file.write(1, p));
+        EXPECT_FALSE(file.write(2, p));
+        EXPECT_EQ(save.commit(), core::incompleteRecordError());
+    }
+    EXPECT_EQ(readRaw("x.dat"), stored);
+    // A change of the whole record before it is no write over it.
+    ASSERT_TRUE(file.write(1, p));
+    ASSERT_TRUE(editAll(1));
+    EXPECT_EQ(readRaw("x.dat"), "\x07\x00\x00\x00\x09\x08"s);
+    core::forgetIncompleteFiles();
+}
+
+// A path leaving the data root is never created by an open, even though no save would store it.
+TEST_F(RecordFileTest, AnOpenLeavingTheDataRootCreatesNothing) {
+    const fs::path outside = root_.path().parent_path() / (root_.path().filename().string() + "-outside.tvd");
+    fs::remove(outside);
+    auto file = core::RecordFile::open(root_.path(), fs::path("..") / outside.filename(), 16);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(file.write(1, core::FixedRecord<16>{}));
+    EXPECT_FALSE(fs::exists(outside));
 }
 
 TEST_F(RecordFileTest, WritesRejectBadRecordNumbersAndSizes) {
@@ -191,26 +260,8 @@ TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {
     EXPECT_EQ(p.get(Pair::first), 0);
 }
 
-// An append goes after every record: a torn last record of half a record or more is completed
-// with zeros, never written over; a shorter tail is no record and is written over.
-TEST_F(RecordFileTest, AppendGoesAfterEveryRecordATornOneCompletedWithZeros) {
-    writeRaw("x.dat", "\x01\x00\x02\x00\x09\x08"s);  // one record and half of one
-    auto file = core::RecordFile::open(dir_, "x.dat", 4);
-    EXPECT_EQ(file.recordCount(), 2);
-    Pair p;
-    p.set(Pair::first, 7);
-    ASSERT_TRUE(file.append(p));
-    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x09\x08\x00\x00\x07\x00\x00\x00"s);
-    EXPECT_EQ(file.recordCount(), 3);
-
-    writeRaw("x.dat", "\x01\x00\x02\x00\x09"s);  // one record and a stray byte
-    EXPECT_EQ(file.recordCount(), 1);
-    ASSERT_TRUE(file.append(p));
-    EXPECT_EQ(readRaw("x.dat"), "\x01\x00\x02\x00\x07\x00\x00\x00"s);
-}
-
 // The walk in large blocks gives each record as read(n) does: across block boundaries, a torn
-// last record with zeros past the end, records wholly past the end as zeros, an early stop.
+// last record as zeros, records wholly past the end as zeros, an early stop.
 TEST_F(RecordFileTest, AWalkGivesEveryRecordAsItsOwnReadWould) {
     const std::size_t length = 301;
     const std::int64_t records = 4000;  // more than one block
@@ -251,7 +302,7 @@ TEST_F(RecordFileTest, AWalkGivesEveryRecordAsItsOwnReadWould) {
 TEST_F(RecordFileTest, AnEditInPlaceWritesOnlyTheBytesPut) {
     const std::size_t length = 301;
     const std::int64_t records = 60;
-    std::string bytes(static_cast<std::size_t>(records) * length - 100, '\0');
+    std::string bytes(static_cast<std::size_t>(records) * length, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 % 241);
     // The counter is a record's last two bytes: for some records it crosses a page boundary.
     const std::size_t counter = length - 2;
@@ -342,19 +393,15 @@ TEST_F(RecordFileTest, PatchKeepsEveryByteItDoesNotOwn) {
     EXPECT_EQ(readRaw("Meirin.tvd"), expected);
 }
 
-// A record the file does not hold, missing or no more than stray bytes, is patched from zeros:
-// nothing of the stray bytes is carried over.
+// A record the file does not hold at all is patched from zeros.
 TEST_F(RecordFileTest, PatchOfAMissingRecordStartsFromZeros) {
     using core::OvertimeControlRecord;
-    for (const std::string& before : {""s, std::string(37, '\xA7')}) {
-        writeRaw("Meirin.tvd", before);
-        auto file = core::RecordFile::open(dir_, "Meirin.tvd", OvertimeControlRecord::kSize);
-        ASSERT_TRUE(core::patchRecord<OvertimeControlRecord>(
-            file, 1, [](OvertimeControlRecord& r) { r.set(r.Mensile2, 240); }));
-        std::string expected(86, '\0');
-        expected.replace(32, 2, "\xF0\x00"s);
-        EXPECT_EQ(readRaw("Meirin.tvd"), expected) << before.size();
-    }
+    writeRaw("Meirin.tvd", "");
+    auto file = core::RecordFile::open(dir_, "Meirin.tvd", OvertimeControlRecord::kSize);
+    ASSERT_TRUE(core::patchRecord<OvertimeControlRecord>(file, 1, [](OvertimeControlRecord& r) { r.set(r.Mensile2, 240); }));
+    std::string expected(86, '\0');
+    expected.replace(32, 2, "\xF0\x00"s);
+    EXPECT_EQ(readRaw("Meirin.tvd"), expected);
 
     auto closed = core::RecordFile::open(dir_, "Nope/Meirin.tvd", OvertimeControlRecord::kSize);
     bool patched = false;

@@ -1,6 +1,7 @@
 #include "core/rewrite_and_swap.h"
 
 #include "core/file_io.h"
+#include "core/incomplete_files.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/save_journal.h"
@@ -25,7 +26,14 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
             const fs::path file = resolveName(t.folder, t.name);
             std::error_code ignored;
             pending.existed = fs::exists(fs::symlink_status(file, ignored));
-            if (std::error_code error = StagedSave::current()->load(file, pending.original)) fail(error, t.folder / t.name);
+            if (std::error_code error = StagedSave::current()->load(file, pending.original)) {
+                fail(error, t.folder / t.name);
+            } else if (pending.original.size() % t.recordLength != 0) {
+                // Rewritten whole, a record held only in part would be dropped or completed with
+                // zeros: the rewrite is refused and the file told.
+                noteIncompleteFile(file);
+                fail(incompleteRecordError(), t.folder / t.name);
+            }
             // The new content is about as long as the old: one buffer, sized once.
             pending.replacement.reserve(pending.original.size() + t.recordLength);
         }

@@ -1,4 +1,5 @@
 #include "core/rewrite_and_swap.h"
+#include "core/incomplete_files.h"
 
 #include "core/test_root.h"
 
@@ -49,7 +50,6 @@ TEST_F(RewriteAndSwapTest, RemovesOneRecord) {
     const struct { std::string before; std::size_t number; std::string after; } cases[] = {
         {"AAAABBBBCCCC", 1, "BBBBCCCC"}, {"AAAABBBBCCCC", 2, "AAAACCCC"}, {"AAAABBBBCCCC", 3, "AAAABBBB"},
         {"AAAA", 1, ""},                    // the file stays, empty
-        {"AAAABBBBCC", 2, "AAAACC\0\0"s},    // a part-record at the end is kept, filled with zeros
     };
     for (const auto& c : cases) {
         root_.put(folder_ / "Seggi.tvd", c.before);
@@ -167,27 +167,31 @@ TEST_F(RewriteAndSwapTest, ARenameFailingPartWayPutsBackTheFilesAlreadyReplaced)
     EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd ");
 }
 
-// A rewrite of the whole file counts records by the one rule: a part-record of half a record or
-// more is a record, completed with zeros; a shorter one is dropped, and read it is nothing.
-TEST_F(RewriteAndSwapTest, ARewriteCountsAPartRecordOfHalfOrMoreAndDropsAShorterOne) {
-    const struct { std::string before; std::size_t count; std::string after; } cases[] = {
-        {"1aaa2bbb3", 2, "1AAA2BBB"},
-        {"1aaa2bbb3c", 3, std::string("1AAA2BBB3C\0\0", 12)},
-        {"1aaa2bbb", 2, "1AAA2BBB"},
+// A rewrite of the whole file would drop a record held only in part, or complete it with zeros:
+// it is refused, with the file named and every file of the operation as it was; a file of whole
+// records is rewritten.
+TEST_F(RewriteAndSwapTest, ARewriteOfAFileHoldingARecordOnlyInPartIsRefused) {
+    const struct { std::string before; std::string after; } cases[] = {
+        {"1aaa2bbb3", "1aaa2bbb3"},
+        {"1aaa2bbb3c", "1aaa2bbb3c"},
+        {"1aaa2bbb", "1AAA2BBB"},
     };
     for (const auto& c : cases) {
         root_.put(folder_ / "Seggi.tvd", c.before);
-        core::RewriteAndSwap rewrite({target()});
-        ASSERT_FALSE(rewrite.error());
-        ASSERT_EQ(rewrite.recordCount(0), c.count) << c.before;
-        EXPECT_EQ(rewrite.record(0, c.count + 1), core::Record(4, 0)) << c.before;
-        for (std::size_t r = 1; r <= c.count; ++r) {
+        root_.put(folder_ / "Meirin.tvd", "MMMM");
+        const bool whole = c.before.size() % 4 == 0;
+        core::RewriteAndSwap rewrite({target(), {folder_, "Meirin.tvd", "RevMeirin.tvd", 4}});
+        EXPECT_EQ(rewrite.error(), whole ? std::error_code() : core::incompleteRecordError()) << c.before;
+        for (std::size_t r = 1; r <= c.before.size() / 4; ++r) {
             core::Record record = rewrite.record(0, r);
             for (std::uint8_t& b : record) b = static_cast<std::uint8_t>(std::toupper(b));
             rewrite.write(0, record);
         }
-        EXPECT_FALSE(rewrite.swap()) << c.before;
+        rewrite.write(1, bytes("NNNN"));
+        EXPECT_EQ(rewrite.swap(), whole ? std::error_code() : core::incompleteRecordError()) << c.before;
+        if (!whole) EXPECT_EQ(rewrite.failedFile(), folder_ / "Seggi.tvd");
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), c.after) << c.before;
+        EXPECT_EQ(contentOf(folder_ / "Meirin.tvd"), whole ? "NNNN" : "MMMM") << c.before;
     }
 }
 

@@ -1,9 +1,6 @@
 #include "forms_common/incomplete_record.h"
 
-#include "core/paths.h"
-
-#include <filesystem>
-#include <string>
+#include "core/incomplete_files.h"
 
 namespace forms_common {
 
@@ -13,11 +10,7 @@ bool recordCutShort(const core::RecordFile& file, std::int64_t n) {
 }
 
 core::Message incompleteFileMessage(const core::RecordFile& file, std::string_view title) {
-    std::error_code ignored;
-    const std::filesystem::path shown = std::filesystem::relative(file.path(), core::dataRoot(), ignored);
-    const bool below = !shown.empty() && *shown.begin() != "..";
-    return {"Il file " + (below ? shown : file.path()).generic_string() + " è incompleto", std::string(title),
-            core::Message::Buttons::Ok, core::Message::Icon::Exclamation};
+    return core::incompleteFileMessage(file.path(), title);
 }
 
 }  // namespace forms_common

@@ -57,8 +57,7 @@ NameStored storeEmployeeName(core::RecordFile& names, std::string_view name,
     });
     if (!read) return NameStored::Failed;
     if (known) return NameStored::AlreadyKnown;
-    // A last name cut short keeps its place: its padding is written before anything else.
-    if (!core::completeLastName(names)) return NameStored::Failed;
+    // After a last name cut short nothing is appended: the record layer refuses to write over it.
     const std::int64_t count = names.recordCount();
     core::NameRecord stored;
     stored.set(core::NameRecord::name, name);

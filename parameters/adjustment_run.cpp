@@ -19,7 +19,8 @@ constexpr const char* kTitle = "Conguaglio";
 using Employee = core::EmployeeOvertimeRecord;
 
 // The employee file is named after the election date. A missing one means no employee yet: it
-// is not made here, where nothing is entered.
+// is not made here, where nothing is entered. Only whole records are employees: the walk ends at
+// one held only in part (the read notes the file as incomplete).
 std::optional<core::Message> readEmployees(const core::ElectionFolder& election, std::vector<Employee>& employees) {
     const std::filesystem::path path = election.file(election.date() + ".tvd");
     std::error_code error;
@@ -29,6 +30,7 @@ std::optional<core::Message> readEmployees(const core::ElectionFolder& election,
     bool failed = false;
     file.forEachRecord(1, file.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
         if (result == core::ReadResult::Failed) return !(failed = true);
+        if (result != core::ReadResult::Complete) return false;
         Employee& employee = employees.emplace_back();
         std::copy(bytes.begin(), bytes.end(), employee.bytes.begin());
         return true;

@@ -13,8 +13,12 @@ void frmCompStraord::cmdTariffe_Click() {
     core::RecordFile* tariffs = files_.On1();
     if (tariffs && tariffs->holdsData()) {
         core::EmployeeTariffTable table;
-        tariffs->read(1, table);
-        if (forms_common::recordCutShort(*tariffs)) tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+        // A table held only in part offers no tariff to pick.
+        if (tariffs->read(1, table) != core::ReadResult::Complete) {
+            tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+            cmdSalva.setEnabled(false);
+            return;
+        }
         fillTariffGrid(MSFlexGrid1, table);
         MSFlexGrid1.setVisible(true);
         Frame3.setVisible(true);
@@ -28,7 +32,7 @@ void frmCompStraord::MSFlexGrid1_Click() {
     core::RecordFile* tariffs = files_.On1();
     if (!tariffs || !tariffs->holdsData()) return;
     core::EmployeeTariffTable table;
-    tariffs->read(1, table);
+    if (tariffs->read(1, table) != core::ReadResult::Complete) return;
     // A pick that no longer matches the table leaves nothing to save.
     if (takeTariffPick(table, Text1.text(), {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid1, Frame3))
         cmdSalva.setEnabled(true);

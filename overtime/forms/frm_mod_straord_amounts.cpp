@@ -66,9 +66,12 @@ void frmModStraord::cmdTariffe_Click() {
     Frame26.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
-    if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) == core::ReadResult::Failed) return;
-    if (forms_common::recordCutShort(*tariffs))
-        forms_common::showMessage(*this, forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+    if (!tariffs || !tariffs->holdsData()) return;
+    const core::ReadResult read = tariffs->read(1, table);
+    if (read == core::ReadResult::Failed) return;
+    // A table held only in part offers no tariff to pick.
+    if (read != core::ReadResult::Complete)
+        return void(forms_common::showMessage(*this, forms_common::incompleteFileMessage(*tariffs, "Tariffe")));
     fillTariffGrid(MSFlexGrid2, table);
     MSFlexGrid2.setVisible(true);
     Frame26.setVisible(true);
@@ -79,7 +82,7 @@ void frmModStraord::MSFlexGrid2_Click() {
     Text2.setText(MSFlexGrid2.text());
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
-    if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) == core::ReadResult::Failed) return;
+    if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) != core::ReadResult::Complete) return;
     // A caption no longer in the table takes nothing, and leaves nothing to price.
     if (takeTariffPick(table, Text2.text(), {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26))
         cmdRicalcola.setEnabled(true);

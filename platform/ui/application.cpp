@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "core/incomplete_files.h"
 #include "core/paths.h"
 
 #include "platform/print/printer.h"
@@ -221,7 +222,16 @@ void Application::activateTopmost() {
     }
 }
 
+void Application::enterHandler() {
+    if (depth_++ == 0) core::forgetIncompleteFiles();
+}
+
 void Application::leaveHandler() {
+    if (depth_ == 1 && !ended_)
+        for (const auto& file : core::takeUntoldIncompleteFiles()) {
+            const core::Message told = core::incompleteFileMessage(file, "Attenzione!");
+            msgBox({told.text, told.title, MsgButtons::Ok, MsgIcon::Exclamation});
+        }
     if (depth_ == 1 && active_ && !ended_) {
         // What the person did is over: an active form whose focused control went with nothing to
         // take its place gives the focus to the first control that can have it now.

@@ -105,8 +105,10 @@ public:
     int focusSerial() const { return focusSerial_; }
     int bumpFocusSerial() { return ++focusSerial_; }
     void notify(const AppEvent& event) { observers_.notify(event); }
-    // Unloaded forms live on until no handler runs any more; then they are destroyed.
-    void enterHandler() { ++depth_; }
+    // Unloaded forms live on until no handler runs any more; then they are destroyed. What the
+    // person did ends with the outermost handler: each file found incomplete on the way and not
+    // told by the form is told then, once.
+    void enterHandler();
     void leaveHandler();
 
 private:

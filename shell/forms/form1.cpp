@@ -289,7 +289,8 @@ void Form1::cmdSalva_Click() {
     }
     core::RecordFile& file = institutionFile();
     if (!file.isOpen() || !writeInstitutionName(file, txtEnte.text())) {
-        msgBox("Impossibile salvare la denominazione dell'Ente in\r" + file.path().string(), ui::MsgButtons::Ok,
+        // The file and the reason, below the data root as every form names a file it cannot save.
+        msgBox(core::cannotSaveMessage(core::describeFailure(file), kFrameTitle).text, ui::MsgButtons::Ok,
                ui::MsgIcon::Critical, kFrameTitle);
         return;
     }

@@ -1,0 +1,71 @@
+#include "core/incomplete_files.h"
+
+#include "core/paths.h"
+
+#include <algorithm>
+#include <string>
+
+namespace core {
+namespace {
+
+struct Noted {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> told;
+};
+
+// The forms run on one thread; a test thread of its own keeps its own notes.
+Noted& noted() {
+    thread_local Noted notes;
+    return notes;
+}
+
+bool contains(const std::vector<std::filesystem::path>& list, const std::filesystem::path& file) {
+    return std::find(list.begin(), list.end(), file) != list.end();
+}
+
+class IncompleteRecordCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "record"; }
+    std::string message(int) const override { return "file incompleto"; }
+};
+
+}  // namespace
+
+void noteIncompleteFile(const std::filesystem::path& file) {
+    const std::filesystem::path key = file.lexically_normal();
+    if (!contains(noted().files, key)) noted().files.push_back(key);
+}
+
+std::vector<std::filesystem::path> takeUntoldIncompleteFiles() {
+    std::vector<std::filesystem::path> untold;
+    for (const auto& file : noted().files)
+        if (!contains(noted().told, file)) {
+            untold.push_back(file);
+            noted().told.push_back(file);
+        }
+    return untold;
+}
+
+void forgetIncompleteFiles() {
+    // What was noted outside any action (a read while a form loads) is told at the end of the next.
+    std::erase_if(noted().files, [](const std::filesystem::path& file) { return contains(noted().told, file); });
+    noted().told.clear();
+}
+
+Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title) {
+    const std::filesystem::path key = file.lexically_normal();
+    if (!contains(noted().files, key)) noted().files.push_back(key);
+    if (!contains(noted().told, key)) noted().told.push_back(key);
+    std::error_code ignored;
+    const std::filesystem::path shown = std::filesystem::relative(file, dataRoot(), ignored);
+    const bool below = !shown.empty() && *shown.begin() != "..";
+    return {"Il file " + (below ? shown : file).generic_string() + " è incompleto", std::string(title), Message::Buttons::Ok,
+            Message::Icon::Exclamation};
+}
+
+std::error_code incompleteRecordError() {
+    static const IncompleteRecordCategory category;
+    return {1, category};
+}
+
+}  // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+// Files found holding a record only in part (a copy cut short, a disk that filled) while the
+// person's current action reads or saves them. The record layer notes each one as it meets it;
+// the forms runtime tells the person once per action, naming the file, unless the form already
+// told it with its own title.
+#include "core/message.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace core {
+
+// A read met a record the file holds only in part, a save was refused over one, or a reader found
+// fewer records than the file's control record declares.
+void noteIncompleteFile(const std::filesystem::path& file);
+// The files noted since the action began and not yet told; each is told from now on.
+std::vector<std::filesystem::path> takeUntoldIncompleteFiles();
+// A new action begins: the files told so far may be told again; those never told are told at its
+// end.
+void forgetIncompleteFiles();
+
+// "Il file Params/PmDip.dat è incompleto" (the path below the data root); the file counts as told
+// for the current action.
+Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title);
+
+// The failure of a save refused because it would write over a record the file holds only in part.
+std::error_code incompleteRecordError();
+
+}  // namespace core
