@@ -95,6 +95,7 @@ protected:
 // keys the person types, wherever the focus stands, change none of them.
 TEST_F(LockedControls, TheStatementItemsTakeNoTypingAfterTheSearchBeforeModifica) {
     const fs::path folder = root_ / "Elezioni" / "Politiche_Regionali" / "04-03-18";
+    smoke::poke(folder / "Rendi.tvd", 144, smoke::currency(0));  // the whole 152-byte record
     smoke::poke(folder / "Rendi.tvd", 48, smoke::currency(90));
     smoke::poke(folder / "Rendi.tvd", 96, smoke::currency(0));
     DesktopProgram program(registry_);

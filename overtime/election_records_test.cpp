@@ -1,4 +1,6 @@
 #include "overtime/election_records.h"
+
+#include "core/incomplete_files.h"
 #include "core/save_journal.h"
 #include "overtime/employee_names.h"
 
@@ -72,7 +74,7 @@ TEST_F(ElectionRecordsTest, NewPeriodDatesReachEveryRecord) {
 }
 
 // The rewrite of every record is one save: when it cannot be stored, every record stays as it was
-// (no record new, none torn); a torn last record counts and is completed.
+// (no record new, none torn); a file whose last record is torn is not rewritten at all.
 TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
     const std::filesystem::path file = root_ / "Elezioni/Comunali/05-06-24/05-06-24.tvd";
     const std::uintmax_t before = std::filesystem::file_size(file);
@@ -88,12 +90,9 @@ TEST_F(ElectionRecordsTest, EveryRecordIsRewrittenOrNone) {
     core::testing::unblockSaves();
 
     std::filesystem::resize_file(file, before - 1);
-    ASSERT_FALSE(adding(employees_, {"8", "40", "12", "320", "400"}, last));
-    EXPECT_EQ(std::filesystem::file_size(file), before);
-    EXPECT_EQ(last.get(Record::NDip), 3);
-    EXPECT_EQ(stored(3).get(Record::Dipendenti), 8);
-    EXPECT_EQ(stored(3).bytes.back(), 0);
-    EXPECT_EQ(core::trimBlanks(stored(3).get(Record::Nome)), "Employee 3");
+    EXPECT_EQ(adding(employees_, {"8", "40", "12", "320", "400"}, last), core::incompleteRecordError());
+    EXPECT_EQ(std::filesystem::file_size(file), before - 1);
+    EXPECT_EQ(stored(2).get(Record::Dipendenti), 5);
     EXPECT_FALSE(core::saveJournalPending());
 }
 
@@ -149,44 +148,21 @@ TEST_F(EmployeeNamesTest, TheSaveAddsCorrectsOrLeavesTheNames) {
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCIA", "Rossi Mario"}));
 }
 
-// A last name missing part of its padding (half of it or less) is a name: listed, found, and
-// never written over.
-TEST_F(EmployeeNamesTest, ALastNameCutShortIsCompletedNotOverwritten) {
+// A last name the file holds only in part, half a name or more or less, is no name: it is not
+// listed, no name is added over it or after it (the file stays as it was), and a name before it
+// is renamed in its place all the same.
+TEST_F(EmployeeNamesTest, ANameHeldOnlyInPartIsNoNameAndNothingIsAddedOverIt) {
     const std::filesystem::path file = root_ / "Params/Dipend.dat";
-    std::filesystem::resize_file(file, 60 + 30);
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA"}));
-    EXPECT_EQ(nameItems(names_)[1].text, "VERDI LUCA" + std::string(50 + 25, ' ') + "2");
-    EXPECT_EQ(storeEmployeeName(names_, "VERDI LUCA", std::nullopt), NameStored::AlreadyKnown);
-    EXPECT_EQ(std::filesystem::file_size(file), 90u);
-
-    EXPECT_EQ(storeEmployeeName(names_, "BIANCHI ANNA", std::nullopt), NameStored::Appended);
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "BIANCHI ANNA"}));
-    EXPECT_EQ(std::filesystem::file_size(file), 180u);
-    std::string bytes(180, '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), 180);
-    EXPECT_EQ(bytes.substr(60, 60), "VERDI LUCA" + std::string(50, ' ')) << "the padding is written";
-
-    std::filesystem::resize_file(file, 120 + 30);
-    EXPECT_EQ(renameEmployee(names_, "BIANCHI ANNA", "GIALLI EVA"), Renamed::Done);
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO", "VERDI LUCA", "GIALLI EVA"}));
-}
-
-// A tail shorter than half a name (a name torn before its padding) is no name: the next name is
-// stored over it, in its place, whether other names come before it or none.
-TEST_F(EmployeeNamesTest, ANameStoredAfterATailTooShortToBeANameTakesItsPlace) {
-    const std::filesystem::path file = root_ / "Params/Dipend.dat";
-    const std::vector<std::vector<std::string>> cases = {{}, {"ROSSI MARIO"}, {"ROSSI MARIO", "VERDI LUCA"}};
-    for (const auto& before : cases) {
-        SCOPED_TRACE(before.size());
-        std::string bytes;
-        for (const std::string& name : before) bytes += name + std::string(60 - name.size(), ' ');
-        root_.put("Params/Dipend.dat", bytes + "VERDI LUCIA ");  // the last name torn: 12 bytes
-        EXPECT_EQ(storedNames(), before);
-        EXPECT_EQ(storeEmployeeName(names_, "NERI PINA", std::nullopt), NameStored::Appended);
-        std::vector<std::string> after = before;
-        after.emplace_back("NERI PINA");
-        EXPECT_EQ(storedNames(), after);
-        EXPECT_EQ(std::filesystem::file_size(file), bytes.size() + 60);
+    for (const std::uintmax_t length : {60 + 30, 60 + 12}) {
+        SCOPED_TRACE(length);
+        root_.put("Params/Dipend.dat", ("ROSSI MARIO" + std::string(49, ' ') + "VERDI LUCA" + std::string(50, ' ')).substr(0, length));
+        EXPECT_EQ(storedNames(), (std::vector<std::string>{"ROSSI MARIO"}));
+        EXPECT_EQ(storeEmployeeName(names_, "BIANCHI ANNA", std::nullopt), NameStored::Failed);
+        EXPECT_EQ(std::filesystem::file_size(file), length);
+        EXPECT_EQ(renameEmployee(names_, "ROSSI MARIO", "GIALLI EVA"), Renamed::Done);
+        EXPECT_EQ(storedNames(), (std::vector<std::string>{"GIALLI EVA"}));
+        EXPECT_EQ(renameEmployee(names_, "GIALLI EVA", "ROSSI MARIO"), Renamed::Done);
+        EXPECT_EQ(std::filesystem::file_size(file), length);
     }
 }
 

@@ -162,32 +162,27 @@ TEST_F(EmployeeSaveTest, SecondEmployeeKeepsTheElectionsAmountsAndDates) {
     EXPECT_EQ(fileBytes("Params/Dipend.dat"), padded("Rossi Mario", 60) + padded("Bianchi Anna", 60));
 }
 
-// The resume and the save count a file alike: a last record cut short is an employee the resume
-// names, completed with zeros by the next save, never written over by it. Likewise a name cut
-// short in "Dipend.dat".
-TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedAsTheResumeShowsItAndNeverOverwritten) {
+// The resume and the save count a file alike: a last record cut short counts, but it is no value
+// (the resume names nobody from it), and the next save, which would complete it with zeros, is
+// refused and stores nothing, in the employee file as in "Dipend.dat".
+TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedButNeverNamedNorWrittenOver) {
     ASSERT_TRUE(saveEmployee(files_, firstEmployee()).stored);
     std::filesystem::resize_file(root_ / kEmployees, 300);
-    std::filesystem::resize_file(root_ / "Params/Dipend.dat", 30);  // "Rossi Mario" without half its padding
+    const std::string employeesBefore = fileBytes(kEmployees);
+    const std::string namesBefore = fileBytes("Params/Dipend.dat");
 
     auto employees = core::RecordFile::open(root_.path(), kEmployees, Record::kSize);
     const StoredElection resumed = readStoredElection(&employees, true, "");
     EXPECT_EQ(resumed.count, 1);
-    EXPECT_NE(resumeQuestion(resumed.count, resumed.last)
-                  .text.find("inseriti  n. 1 Dipendenti. L'ultimo nominativo inserito è Rossi Mario"),
-              std::string::npos);
+    EXPECT_EQ(resumeQuestion(resumed.count, resumed.last).text.find("Rossi Mario"), std::string::npos);
 
     SaveRequest second = firstEmployee();
     second.entry.employeeNumber = "2";
     second.entry.name = "Bianchi Anna";
     const SaveOutcome outcome = saveEmployee(files_, second);
-    ASSERT_TRUE(outcome.stored);
-    EXPECT_EQ(outcome.recordNumber, 2);
-    ASSERT_EQ(fileBytes(kEmployees).size(), 602u);
-    EXPECT_EQ(readRecord<Record>(kEmployees, 1).get(Record::Nome), padded("Rossi Mario", 60));
-    EXPECT_EQ(fileBytes(kEmployees)[300], '\0') << "the missing byte is completed with zero";
-    EXPECT_EQ(readRecord<Record>(kEmployees, 2).get(Record::Nome), padded("Bianchi Anna", 60));
-    EXPECT_EQ(fileBytes("Params/Dipend.dat"), padded("Rossi Mario", 60) + padded("Bianchi Anna", 60));
+    EXPECT_FALSE(outcome.stored);
+    EXPECT_EQ(fileBytes(kEmployees), employeesBefore);
+    EXPECT_EQ(fileBytes("Params/Dipend.dat"), namesBefore);
 }
 
 TEST_F(EmployeeSaveTest, RefusesBeforeWritingAnything) {

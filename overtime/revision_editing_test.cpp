@@ -291,8 +291,8 @@ TEST(RevisionSave, ElectionAmountsAndPeriodRecordsOnlyWhereTheFormHasThem) {
 }
 
 // A file that ends in a part-record: one shorter than half a record is no employee and stays byte
-// for byte; a longer one is the last employee, whose counter moves inside it and which grows whole
-// only when it is the one saved. The period files keep their part-records the same way.
+// for byte; a longer one counts, but no save writes over it: a save that would move its counter or
+// complete it is refused and stores nothing. The period files keep their part-records the same way.
 TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
     const struct {
         std::size_t tail;
@@ -301,8 +301,8 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
         std::int16_t tailCounter;  // MoUtil read from the tail after the save
     } cases[] = {
         {100, 3, 3 * 301 + 100, 40}, {100, 2, 3 * 301 + 100, 40},  // not an employee: untouched
-        {200, 2, 4 * 301, 43},  // employee 4: its counter follows, and the record written is whole
-        {200, 4, 4 * 301, 43},  // employee 4 saved
+        {200, 2, 3 * 301 + 200, 40},  // employee 4 held only in part: the save is refused
+        {200, 4, 3 * 301 + 200, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tail) + " bytes, employee " + std::to_string(c.saved));
@@ -318,20 +318,18 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
 
         RevisedEmployee revised = pricedSecondEmployee();
         revised.period4 = true;
-        ASSERT_FALSE(saveRevisedEmployee(numbers, election.type(), election.date(), c.saved, revised));
+        const bool refused = c.tail * 2 >= 301;
+        EXPECT_EQ(saveRevisedEmployee(numbers, election.type(), election.date(), c.saved, revised).has_value(), refused);
         const std::string after = election.bytes("15-03-09.tvd");
         ASSERT_EQ(after.size(), c.sizeAfter);
         const std::string tail = after.substr(3 * 301);
         const std::int16_t counter = static_cast<std::int16_t>(
             static_cast<std::uint8_t>(tail[2]) | static_cast<std::uint8_t>(tail[3]) << 8);
         EXPECT_EQ(counter, c.tailCounter);
-        if (c.saved < 4) {
-            EXPECT_EQ(tail.substr(4, c.tail - 4), employees.substr(3 * 301 + 4));
-            EXPECT_EQ(tail.substr(c.tail), std::string(after.size() - 3 * 301 - c.tail, '\0'));
-        }
+        EXPECT_EQ(tail, employees.substr(3 * 301));
+        if (refused) EXPECT_EQ(after, employees);
         const std::string period4 = election.bytes("Quartum.tvd");
-        if (c.saved < 4) EXPECT_EQ(period4.substr(3 * 241), quartum.substr(3 * 241));
-        else EXPECT_EQ(period4.size(), 4 * 241u);
+        EXPECT_EQ(period4.substr(3 * 241), quartum.substr(3 * 241));
     }
 }
 

@@ -108,13 +108,14 @@ TEST_F(AdjustmentRunTest, AmountBeyondTheCurrencyRangeWritesNothing) {
     storeEmployee(1, "ROSSI MARIO", "C1", 2);
     storeEmployee(2, "BIANCHI ANNA", "C1", 30000);
     grid.set(core::EmployeeTariffTable::rows[9].day, core::Currency::fromRaw(std::int64_t{1} << 52));
-    std::ofstream(election.path() / "Congs.tvd", std::ios::binary) << "old";
+    const std::string old(core::AdjustmentRecord::kSize, 'o');
+    std::ofstream(election.path() / "Congs.tvd", std::ios::binary) << old;
     AdjustmentRun run(election, grid);
     run.add(AdjustmentFile::AllPeriods);
     const auto failure = run.write();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->text, "Gli importi del dipendente n. 2 sono fuori misura: il conguaglio non \u00e8 stato salvato.");
-    EXPECT_EQ(bytesOf("Congs.tvd"), "old");
+    EXPECT_EQ(bytesOf("Congs.tvd"), old);
 }
 
 // With no employee yet the files hold no record, and no employee file is made.

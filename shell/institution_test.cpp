@@ -31,16 +31,17 @@ TEST_F(InstitutionTest, AnEmptyFileHoldsNoNameUntilOneIsWritten) {
     EXPECT_EQ(shell::institutionLine(name), "Comune di FORL\u00cc" + std::string(55, ' '));
 }
 
-// A name torn short of half its record is no name: the file holds none, as an empty one; a name
-// torn past half of it is the name, its missing padding as zeros.
-TEST_F(InstitutionTest, ANameTornShortOfHalfItsRecordIsNoName) {
+// A name torn short of its record is no name, short of half of it or past: the file holds none,
+// as an empty one.
+TEST_F(InstitutionTest, ANameTornShortOfItsRecordIsNoName) {
     const struct {
         std::string bytes;
         core::FirstRecord read;
         std::string name;
     } cases[] = {
         {"Rossi Mario ", core::FirstRecord::Empty, "unchanged"},
-        {"COMUNE DI FORLI" + std::string(15, ' '), core::FirstRecord::Read, "COMUNE DI FORLI" + std::string(15, ' ') + std::string(30, '\0')},
+        {"COMUNE DI FORLI" + std::string(15, ' '), core::FirstRecord::Empty, "unchanged"},
+        {"TORN NAME" + std::string(50, ' '), core::FirstRecord::Empty, "unchanged"},
     };
     for (const auto& c : cases) {
         root_.put("Params/Ente.dat", c.bytes);

@@ -75,15 +75,16 @@ TEST_F(StationFeeSumsTest, MissingFilesAreMadeEmptyAndAddNothing) {
         EXPECT_TRUE(std::filesystem::exists(root_ / "Elezioni/Comunali/12-06-22" / name)) << name;
 }
 
-TEST_F(StationFeeSumsTest, ATrailingPieceCountsAsARecordFromHalfARecordOn) {
-    // Less than half a record: not read. Half a record or more: read, its missing bytes as zeros.
+// A trailing piece of a record is never summed, shorter than half a record or not: not even the
+// part of a fee it still holds.
+TEST_F(StationFeeSumsTest, ATrailingPieceIsNeverSummed) {
     put("Seggi.tvd", 216, 208, {cy(100)}, 107);
     EXPECT_EQ(sum(StationKind::Normal).amount, cy(100));
-    // A substitute record cut 4 bytes short: the low half of its fee is there, the rest reads 0.
+    // A substitute record cut 4 bytes short: the low half of its fee is there.
     std::string cut(218 - 4, '\0');
     core::putInt32(core::Bytes(reinterpret_cast<std::uint8_t*>(cut.data()), cut.size()), 210, 400000);
     root_.put("Elezioni/Comunali/12-06-22/SosSeggi.tvd", cut);
-    EXPECT_EQ(sum(StationKind::Normal).amount, cy(140));
+    EXPECT_EQ(sum(StationKind::Normal).amount, cy(100));
 }
 
 TEST_F(StationFeeSumsTest, AFolderThatIsMissingGivesNoSumAndMakesNothing) {

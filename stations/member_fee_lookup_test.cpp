@@ -1,5 +1,6 @@
 #include "stations/member_fee_lookup.h"
 
+#include "core/incomplete_files.h"
 #include "core/paths.h"
 #include "core/records/station_fee_tariff.h"
 #include "core/test_root.h"
@@ -68,17 +69,19 @@ TEST_F(MemberFeeLookupTest, AnUnreadableTariffFileIsAFailureNamingIt) {
     EXPECT_NE(tariffFailureMessage(found).text.find("TarSpec.dat"), std::string::npos);
 }
 
-TEST_F(MemberFeeLookupTest, ARecordCutShortIsToldWithTheFeeItStillHolds) {
+// A record cut short is no tariff, even where it still holds the fee asked for: no fee is taken
+// from it, and the file is noted for the action to tell.
+TEST_F(MemberFeeLookupTest, ARecordCutShortGivesNoFeeAndIsNoted) {
     const std::filesystem::path file = core::paramsDir() / std::string(Normal::kFileName);
     // The Regionali record keeps its Presidente amount and loses the rest.
     std::filesystem::resize_file(file, Normal::kSize + Normal::presidente.offset + 8);
+    core::forgetIncompleteFiles();
     const MemberFee cut = MemberFeeLookup(StationKind::Normal, "Regionali", "Presidente");
-    EXPECT_EQ(cut.outcome, MemberFee::Outcome::Fee);
-    EXPECT_EQ(cut.fee, Currency::fromWhole(200));
-    ASSERT_TRUE(cut.incomplete);
-    EXPECT_EQ(cut.incomplete->text, "Il file Params/Tarseg.dat \u00e8 incompleto");
-    // The whole record before it tells nothing.
-    EXPECT_FALSE(MemberFeeLookup(StationKind::Normal, "Europee", "Presidente").incomplete);
+    EXPECT_NE(cut.outcome, MemberFee::Outcome::Fee);
+    EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<std::filesystem::path>{file});
+    // The whole record before it is a tariff.
+    EXPECT_EQ(MemberFeeLookup(StationKind::Normal, "Europee", "Presidente").outcome, MemberFee::Outcome::Fee);
+    core::forgetIncompleteFiles();
 }
 
 }  // namespace
