@@ -151,6 +151,8 @@ private:
     void txtImporto_LostFocus();
     void txtImporto2_LostFocus();
     void txtPercent_LostFocus();
+    // An amount box read back as the amount shown; nothing when it shows none.
+    static std::optional<core::Currency> amountIn(const ui::TextBox& box);
     std::optional<core::Currency> substituteOnScreen() const;
     core::Currency base() const;
     bool showSplit(const std::optional<FeeSplit>& split);
