@@ -155,7 +155,7 @@ private:
     static std::optional<core::Currency> amountIn(const ui::TextBox& box);
     std::optional<core::Currency> substituteOnScreen() const;
     core::Currency base() const;
-    bool showSplit(const std::optional<FeeSplit>& split);
+    bool showSplit(const std::optional<FeeSplit>& split, bool negative);
     // The substitute's removal or store and the member's record: one save.
     bool storeRevision(const core::ElectionFolder& election, bool removing, bool substituting);
     bool EliminaSos(const core::ElectionFolder& election);

@@ -54,9 +54,9 @@ core::Currency MemberRevisionForm::base() const {
     return base_ ? *base_ : amountIn(txtImporto).value_or(core::Currency{});
 }
 
-bool MemberRevisionForm::showSplit(const std::optional<FeeSplit>& split) {
+bool MemberRevisionForm::showSplit(const std::optional<FeeSplit>& split, bool negative) {
     if (!split) {
-        forms_common::showMessage(*this, substituteAboveBaseMessage());
+        forms_common::showMessage(*this, negative ? negativeSubstituteMessage() : substituteAboveBaseMessage());
         return false;
     }
     txtImporto2.setText(core::AmountFormat::show(split->substitute));
@@ -69,20 +69,21 @@ void MemberRevisionForm::txtImporto2_LostFocus() {
         txtPercent.setFocus();
         return;
     }
-    if (txtPercent.text().empty()) {
-        txtImporto2.setText(core::AmountFormat::showText(txtImporto2.text()));
-        const auto substitute = amountIn(txtImporto2);
-        if (substitute && !showSplit(splitByAmount(base(), *substitute))) {
-            txtImporto2.setFocus();
-            return;
-        }
+    // Whether the fee was typed or came from the percentage, the member keeps the base less it: the
+    // two fees always add up to what the station pays for the member.
+    txtImporto2.setText(core::AmountFormat::showText(txtImporto2.text()));
+    const auto substitute = amountIn(txtImporto2);
+    if (substitute && !showSplit(splitByAmount(base(), *substitute), *substitute < core::Currency{})) {
+        txtImporto2.setFocus();
+        return;
     }
     cmdSalva.setFocus();
 }
 
 void MemberRevisionForm::txtPercent_LostFocus() {
     if (txtPercent.text().empty()) return;
-    showSplit(splitByPercent(base(), core::leadingNumber(txtPercent.text())));
+    const double percent = core::leadingNumber(txtPercent.text());
+    showSplit(splitByPercent(base(), percent), percent < 0);
 }
 
 }  // namespace stations

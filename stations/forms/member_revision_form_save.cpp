@@ -8,10 +8,12 @@
 #include "core/records/substitute_record.h"
 #include "core/save_journal.h"
 #include "forms_common/amount_box_check.h"
+#include "forms_common/show_message.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_file.h"
 #include "stations/member_screen.h"
 #include "stations/station_search.h"
+#include "stations/substitute_fee_split.h"
 #include "stations/substitute_file.h"
 
 namespace stations {
@@ -57,11 +59,7 @@ void MemberRevisionForm::cmdSalva_Click() {
     const bool substituting = Check2.value() != 1 && Check1.value() == 1;
     if (substituting && !checkSubstituteSave()) return;
     // A member's amount that is not one amount is never saved as the one stored before.
-    if (!removing && forms_common::holdsMalformedAmount(txtImporto)) {
-        msgBox("Inserire l'importo del componente", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
-        txtImporto.setFocus();
-        return;
-    }
+    if (!removing && forms_common::refuseMalformedAmount(*this, txtImporto, "compenso del componente")) return;
     if (!storeRevision(*folder, removing, substituting)) return;
     msgBox("Modifica effetuata", ui::MsgButtons::Ok, ui::MsgIcon::None, "Componenti seggi");
     cmdAnnulla1_Click();
@@ -107,7 +105,14 @@ bool MemberRevisionForm::checkSubstituteSave() {
         box.setFocus();
         return false;
     };
-    if (!amountIn(txtImporto2)) return refuse(txtImporto2, "Inserire l'importo del sostituto", "Sostituto");
+    if (forms_common::refuseMalformedAmount(*this, txtImporto2, "compenso del sostituto")) return false;
+    const auto substitute = amountIn(txtImporto2);
+    if (!substitute) return refuse(txtImporto2, "Inserire l'importo del sostituto", "Sostituto");
+    if (*substitute < core::Currency{}) {
+        forms_common::showMessage(*this, negativeSubstituteMessage());
+        txtImporto2.setFocus();
+        return false;
+    }
     if (!amountIn(txtImporto)) return refuse(txtImporto, "Inserire l'importo del componente", "Componenti seggi");
     if (!readCount(txtSeggiSu.text()))
         return refuse(txtSeggiSu, "Il numero dei seggi costituiti deve essere un numero intero da 1 a 32767",
