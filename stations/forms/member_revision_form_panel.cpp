@@ -7,6 +7,7 @@
 #include "core/numbered_file.h"
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
+#include "forms_common/stored_text_box.h"
 #include "stations/member_file.h"
 #include "stations/member_screen.h"
 #include "stations/substitute_fee_split.h"
@@ -88,22 +89,22 @@ void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
 }
 
 void MemberRevisionForm::showMember(const StationMemberRecord& member) {
-    txtComponente.setText(member.get(StationMemberRecord::Cognome));
-    txtNome.setText(member.get(StationMemberRecord::Nome));
+    forms_common::showStoredText(txtComponente, member, StationMemberRecord::Cognome);
+    forms_common::showStoredText(txtNome, member, StationMemberRecord::Nome);
     txtSeggiSu.setText(std::to_string(member.get(StationMemberRecord::Seggio)));
-    txtIndirizzo.setText(member.get(StationMemberRecord::Indirizzo));
-    txtCompo.setText(member.get(StationMemberRecord::Qualifica));
-    txtSiNo.setText(member.get(StationMemberRecord::Partecipazione));
-    txtFisc.setText(member.get(StationMemberRecord::CodiceFiscale));
+    forms_common::showStoredText(txtIndirizzo, member, StationMemberRecord::Indirizzo);
+    forms_common::showStoredText(txtCompo, member, StationMemberRecord::Qualifica);
+    forms_common::showStoredText(txtSiNo, member, StationMemberRecord::Partecipazione);
+    forms_common::showStoredText(txtFisc, member, StationMemberRecord::CodiceFiscale);
     txtImporto.setText(core::AmountFormat::show(member.get(StationMemberRecord::onorario)));
     Text1.setText(std::to_string(member.get(StationMemberRecord::CompoNum)));
 }
 
 void MemberRevisionForm::showSubstitute(const SubstituteRecord& substitute) {
-    txtSostituto.setText(substitute.get(SubstituteRecord::Cognome));
-    txtNomeS.setText(substitute.get(SubstituteRecord::Nome));
-    txtIndirizzo2.setText(substitute.get(SubstituteRecord::Indirizzo));
-    txtFisc2.setText(substitute.get(SubstituteRecord::CodiceFiscale));
+    forms_common::showStoredText(txtSostituto, substitute, SubstituteRecord::Cognome);
+    forms_common::showStoredText(txtNomeS, substitute, SubstituteRecord::Nome);
+    forms_common::showStoredText(txtIndirizzo2, substitute, SubstituteRecord::Indirizzo);
+    forms_common::showStoredText(txtFisc2, substitute, SubstituteRecord::CodiceFiscale);
     txtImporto2.setText(core::AmountFormat::show(substitute.get(SubstituteRecord::onorario)));
     label16_ = substitute.get(SubstituteRecord::RecCompo);
 }
