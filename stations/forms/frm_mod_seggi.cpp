@@ -6,7 +6,6 @@
 #include "core/numbered_file.h"
 #include "core/text_case.h"
 #include "forms_common/show_message.h"
-#include "forms_common/stored_text_box.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_fee_lookup.h"
 #include "stations/member_file.h"
@@ -112,15 +111,7 @@ bool frmModSeggi::gridClickAllowed(bool substituteRow) {
 }
 
 void frmModSeggi::fillDeletePanel(const StationMemberRecord& member) {
-    forms_common::showStoredText(Text15, member, StationMemberRecord::Cognome);
-    forms_common::showStoredText(Text10, member, StationMemberRecord::Nome);
-    txtSeggiSu.setText(std::to_string(member.get(StationMemberRecord::Seggio)));
-    forms_common::showStoredText(Text14, member, StationMemberRecord::Indirizzo);
-    forms_common::showStoredText(Text13, member, StationMemberRecord::Qualifica);
-    forms_common::showStoredText(Text12, member, StationMemberRecord::Partecipazione);
-    forms_common::showStoredText(Text17, member, StationMemberRecord::CodiceFiscale);
-    Text16.setText(core::AmountFormat::show(member.get(StationMemberRecord::onorario)));
-    Text11.setText(std::to_string(member.get(StationMemberRecord::CompoNum)));
+    showMemberIn({Text15, Text10, Text14, Text13, Text12, Text17, Text16, Text11}, member);
 }
 
 void frmModSeggi::memberPicked() {

@@ -123,6 +123,19 @@ protected:
     std::optional<core::ElectionFolder> chosenElection();
     void notInArchive();
     void showFailure(const std::string& text);
+    // The boxes a member record is shown in: the member panel's, or the deletion panel's.
+    struct MemberBoxes {
+        ui::TextBox& surname;
+        ui::TextBox& name;
+        ui::TextBox& address;
+        ui::TextBox& role;
+        ui::TextBox& participation;
+        ui::TextBox& fiscalCode;
+        ui::TextBox& fee;
+        ui::TextBox& number;
+    };
+    // Shows the member in the boxes, and his station count in the stations box.
+    void showMemberIn(const MemberBoxes& boxes, const core::StationMemberRecord& member);
     // The tariff of the member's role; a missing tariff or an unreadable file is told.
     std::optional<core::Currency> tariffFee();
     // The record at `record` of the member file; nothing when the file holds none there (`failed`

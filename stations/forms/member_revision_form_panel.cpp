@@ -88,16 +88,20 @@ void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
     if (fee) base_ = baseOf(*fee, substituteFee);
 }
 
-void MemberRevisionForm::showMember(const StationMemberRecord& member) {
-    forms_common::showStoredText(txtComponente, member, StationMemberRecord::Cognome);
-    forms_common::showStoredText(txtNome, member, StationMemberRecord::Nome);
+void MemberRevisionForm::showMemberIn(const MemberBoxes& boxes, const StationMemberRecord& member) {
+    forms_common::showStoredText(boxes.surname, member, StationMemberRecord::Cognome);
+    forms_common::showStoredText(boxes.name, member, StationMemberRecord::Nome);
     txtSeggiSu.setText(std::to_string(member.get(StationMemberRecord::Seggio)));
-    forms_common::showStoredText(txtIndirizzo, member, StationMemberRecord::Indirizzo);
-    forms_common::showStoredText(txtCompo, member, StationMemberRecord::Qualifica);
-    forms_common::showStoredText(txtSiNo, member, StationMemberRecord::Partecipazione);
-    forms_common::showStoredText(txtFisc, member, StationMemberRecord::CodiceFiscale);
-    txtImporto.setText(core::AmountFormat::show(member.get(StationMemberRecord::onorario)));
-    Text1.setText(std::to_string(member.get(StationMemberRecord::CompoNum)));
+    forms_common::showStoredText(boxes.address, member, StationMemberRecord::Indirizzo);
+    forms_common::showStoredText(boxes.role, member, StationMemberRecord::Qualifica);
+    forms_common::showStoredText(boxes.participation, member, StationMemberRecord::Partecipazione);
+    forms_common::showStoredText(boxes.fiscalCode, member, StationMemberRecord::CodiceFiscale);
+    boxes.fee.setText(core::AmountFormat::show(member.get(StationMemberRecord::onorario)));
+    boxes.number.setText(std::to_string(member.get(StationMemberRecord::CompoNum)));
+}
+
+void MemberRevisionForm::showMember(const StationMemberRecord& member) {
+    showMemberIn({txtComponente, txtNome, txtIndirizzo, txtCompo, txtSiNo, txtFisc, txtImporto, Text1}, member);
 }
 
 void MemberRevisionForm::showSubstitute(const SubstituteRecord& substitute) {
