@@ -254,7 +254,11 @@ TEST_F(SaveRecoveryTest, AFileIsKnownByItsInodeAndBirthNotByTheDeviceNumber) {
 // not taken for wiped: it is kept aside and told, nothing touched. Eight zero bytes over the head
 // are the wipe.
 TEST_F(SaveRecoveryTest, AJournalWhoseBodyChecksOutIsUndoneWhateverHappenedToItsHeadOrMark) {
-    // A journal file longer than a disk's sectors, left so by an earlier save.
+    // A journal in a file of its own, its completion mark right after its body; then one in a
+    // journal file longer than a disk's sectors, left so by earlier saves.
+    killedHalfWay();
+    const std::string fresh = contentOf(core::saveJournalPath());
+    ASSERT_FALSE(core::recoverInterruptedSave());
     for (const char fill : {'L', 'M'}) {
         core::SaveTransaction save;
         core::StagedSave::current()->replace(root_ / "Params" / "Long.dat", bytes(std::string(6000, fill)));
@@ -282,8 +286,11 @@ TEST_F(SaveRecoveryTest, AJournalWhoseBodyChecksOutIsUndoneWhateverHappenedToIts
         cases.push_back({std::string("layout byte ") + layout, damaged, core::RecoveryReport::Outcome::Undone});
     }
     cases.push_back({"the head zeroed", zeroed(40), core::RecoveryReport::Outcome::Undone});
+    for (const std::size_t into : {0, 1, 8, 31, 39})
+        cases.push_back({"cut " + std::to_string(into) + " bytes into the mark", fresh.substr(0, fresh.size() - 40 + into),
+                         core::RecoveryReport::Outcome::Undone});
     const std::size_t mark = journal.size() - 40;
-    for (const std::size_t cut : {bodyEnd, (bodyEnd + mark) / 2, mark, mark + 1, mark + 8, mark + 31, mark + 39})
+    for (const std::size_t cut : {bodyEnd, (bodyEnd + mark) / 2, mark + 20})
         cases.push_back({"cut at " + std::to_string(cut), journal.substr(0, cut), core::RecoveryReport::Outcome::Undone});
     cases.push_back({"the first 512 bytes zeroed", zeroed(512), core::RecoveryReport::Outcome::SetAside});
     cases.push_back({"the first 4096 bytes zeroed", zeroed(4096), core::RecoveryReport::Outcome::SetAside});
@@ -389,7 +396,9 @@ TEST_F(SaveRecoveryTest, SomethingElseInTheJournalsPlaceIsSetAsideAndTold) {
         expectSetAsideAndSavesGoOn(report);
         EXPECT_EQ(contentOf(outside / "precious"), "BORVJRN3 precious bytes");
     }
-    EXPECT_EQ(contentOf(journalsSetAside().front() / "notes.txt"), "kept");
+    const std::vector<fs::path> kept = journalsSetAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(contentOf(kept.front() / "notes.txt"), "kept");
     fs::remove_all(outside);
 }
 
