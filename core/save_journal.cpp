@@ -669,14 +669,14 @@ std::error_code StagedSave::store() {
         }
         if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
         // What identifies the file, so that a later start changes only this very file.
-        struct stat identity {};
-        if (f.existed && ::fstat(f.fd, &identity) != 0) {
-            fail(lastSystemError(), f.path);
-            return error_;
-        }
-        journalWriter.beginFile(fs::path(key).lexically_relative(root).string(), f.existed,
-                                static_cast<std::uint64_t>(identity.st_dev), static_cast<std::uint64_t>(identity.st_ino),
-                                f.originalLength, f.length, f.keptOnDisk);
+        FileIdentity identity;
+        if (f.existed)
+            if (std::error_code error = identifyFile(f.fd, identity)) {
+                fail(error, f.path);
+                return error_;
+            }
+        journalWriter.beginFile(fs::path(key).lexically_relative(root).string(), f.existed, identity, f.originalLength,
+                                f.length, f.keptOnDisk);
         journal::Fingerprint fingerprint;
         for (auto& [index, page] : f.pages) {
             const std::uint64_t start = index * kPage;

@@ -247,8 +247,8 @@ TEST_F(SaveJournalTest, AFileOnlyReadByASaveIsNotFlushed) {
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAAbbbbCCCC");
 }
 
-// A journal cut anywhere was not wholly written, so no file was touched yet: it is removed and the
-// files stay as they are.
+// A journal cut anywhere before the end of its body was not wholly written, so no file was touched
+// yet: it is removed and the files stay as they are.
 TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     // A real journal, taken from a save killed just before its first change.
     const pid_t child = ::fork();
@@ -267,7 +267,8 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     ASSERT_FALSE(journal.empty());
 
     root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "changed later");
-    for (std::size_t cut = 0; cut < journal.size(); cut += 7) {
+    // The journal file was new: its completion mark follows the body.
+    for (std::size_t cut = 0; cut < journal.size() - core::journal::kCompletionMarkSize; cut += 7) {
         root_.put(".journal", journal.substr(0, cut));
         EXPECT_FALSE(core::recoverInterruptedSave());
         EXPECT_FALSE(core::saveJournalPending());
@@ -353,8 +354,8 @@ TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
 // the extents they stand for.
 TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     core::journal::Writer writer;
-    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1, 2, 1 << 20, 1 << 20, 1 << 20);
-    std::vector<core::journal::Extent> written;
+    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, {1, 2, 3, 4}, 1 << 20, 1 << 20, 1 << 20);
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> written;
     std::uint64_t oldBytes = 0;
     const auto add = [&](std::uint64_t offset, std::size_t size) {
         std::vector<std::uint8_t> old(size);
@@ -382,12 +383,11 @@ TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     const core::journal::Inspection inspection = core::journal::inspect(journal);
     ASSERT_EQ(inspection.state, core::journal::Inspection::State::Whole);
     ASSERT_EQ(inspection.entries.size(), 1u);
-    const std::vector<core::journal::Extent>& read = inspection.entries.front().extents;
-    ASSERT_EQ(read.size(), written.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i].offset, written[i].offset) << i;
-        EXPECT_EQ(read[i].bytes, written[i].bytes) << i;
-    }
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> read;
+    core::journal::forEachExtent(inspection.entries.front(), [&](std::uint64_t offset, core::ConstBytes old) {
+        read.emplace_back(offset, std::vector<std::uint8_t>(old.begin(), old.end()));
+    });
+    EXPECT_EQ(read, written);
     EXPECT_LT(journal.size(), oldBytes + 300);
 }
 
