@@ -104,8 +104,17 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
         target->focusArrived(reason);
         return true;
     }
-    const int serial = app_.bumpFocusSerial();
     Control* old = focusLive_ ? focus_ : nullptr;
+    if (old) {
+        // A choice typed or arrowed to in the list being left acts before the focus goes: a
+        // Click that sends the focus elsewhere itself has the last word.
+        const int before = app_.focusSerial();
+        if (old->commitChoice() && (app_.focusSerial() != before || !isActive() || !old->hasFocus()))
+            return target->hasFocus();
+        if (!target->canTakeFocus()) return false;
+    }
+    const int serial = app_.bumpFocusSerial();
+    target->focusComing();
     focus_ = target;
     focusLive_ = false;
     if (old) {
