@@ -61,7 +61,10 @@ public:
     void paste(const std::string& text);
     bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
-    void focusLeft() override { setDroppedDown(false); }
+    void focusLeft() override {
+        ListControl::focusLeft();
+        setDroppedDown(false);
+    }
     void focusArrived(FocusReason reason) override;
     void focusSettled(FocusReason reason) override;
 

@@ -52,6 +52,8 @@ public:
     bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
     bool commitChoice() override;
+    // A new visit to the list starts a new beginning.
+    void focusLeft() override { typed_.clear(); }
     // A click on the list itself selects nothing: items are picked.
     void clickDefault() override {}
 
