@@ -181,6 +181,18 @@ std::string itemText(const ui::ListControl& list, int i) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+// Counts in `clicks` the Clicks of `list` that the person's keys run; a Click's own nested ones (a
+// refusal that clears the choice) are its business. For the probe's child process only.
+void countClicks(ui::ListControl& list, int& clicks) {
+    auto depth = std::make_shared<int>(0);
+    auto acts = list.onClick;
+    list.onClick = [&clicks, depth, acts] {
+        if ((*depth)++ == 0) ++clicks;
+        if (acts) acts();
+        --*depth;
+    };
+}
+
 // Keys typed into a list that a pick acts on: the beginning of an item other than the chosen one.
 std::string probeList(ui::Application& app, ui::UserActions& user, ui::Form& form, ui::ListControl& list) {
     int target = -1;
@@ -188,15 +200,8 @@ std::string probeList(ui::Application& app, ui::UserActions& user, ui::Form& for
         if (i != list.listIndex() && length(itemText(list, i)) >= 2 && std::iswalpha(core::utf8::decode(itemText(list, i))[0]))
             target = i;
     if (target < 0 || !leave(form, list) || !list.setFocus() || !list.hasFocus()) return "skip";
-    // The Clicks the person's keys run; a Click's own nested ones (a refusal that clears the
-    // choice) are its business.
-    int clicks = 0, depth = 0;
-    auto acts = list.onClick;
-    list.onClick = [&clicks, &depth, acts] {
-        if (depth++ == 0) ++clicks;
-        if (acts) acts();
-        --depth;
-    };
+    int clicks = 0;
+    countClicks(list, clicks);
     const std::u32string beginning = core::utf8::decode(itemText(list, target)).substr(0, 2);
     for (char32_t c : beginning) {
         if (app.activeForm() != &form || !list.hasFocus()) break;
@@ -221,13 +226,8 @@ std::string probeTypedItem(ui::Application& app, ui::UserActions& user, ui::Form
     for (int i = 0; i < combo.listCount() && target < 0; ++i)
         if (i != combo.listIndex() && !itemText(combo, i).empty() && itemText(combo, i) == combo.list(i)) target = i;
     if (target < 0 || !leave(form, combo) || !combo.setFocus() || !combo.hasFocus()) return "skip";
-    int clicks = 0, depth = 0;
-    auto acts = combo.onClick;
-    combo.onClick = [&clicks, &depth, acts] {
-        if (depth++ == 0) ++clicks;
-        if (acts) acts();
-        --depth;
-    };
+    int clicks = 0;
+    countClicks(combo, clicks);
     user.pressKey(form, ui::Key::forCode('A', ui::shift::Ctrl));
     for (char32_t c : core::utf8::decode(combo.list(target))) {
         if (app.activeForm() != &form || !combo.hasFocus()) break;
