@@ -1,5 +1,7 @@
 #include "desktop/qt_values.h"
 
+#include "platform/ui/captioned_control.h"
+
 namespace desktop {
 
 QString withLineBreaks(std::string_view utf8) {
@@ -56,16 +58,8 @@ QString withoutAccessMarks(std::string_view caption) {
 }
 
 QChar accessKey(std::string_view caption) {
-    const QString text = toQString(caption);
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toUpper();
-    }
-    return QChar();
+    const char32_t letter = ui::accessLetter(caption);
+    return letter == 0 || letter > 0xFFFF ? QChar() : QChar(static_cast<char16_t>(letter));
 }
 
 }  // namespace desktop
