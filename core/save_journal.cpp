@@ -23,10 +23,9 @@ namespace {
 // Staged changes are kept by pages of the file; the commit writes only the ranges that change.
 constexpr std::uint64_t kPage = 4096;
 constexpr std::uint64_t kPagesReadAhead = 64;
+// The most one write call of the commit hands the disk, about: the changes of a save that moves a
+// counter in every record go in a few calls a file, each no larger than this.
 constexpr std::size_t kRunBytes = 1 << 20;
-// Changed ranges closer than this are written in one call with the few bytes between them: a call
-// costs far more than those bytes.
-constexpr std::uint64_t kJoinGap = 16;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
 // overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
 // journalled as one (more than kMostSpans of those: from its first change to its last).
@@ -293,30 +292,33 @@ struct StagedSave::File {
     }
 
     // Hands `write(offset, data, size)` what the commit writes, in the order of the file: the
-    // ranges that changed among the bytes kept on disk, and every byte past them. Ranges closer than
-    // kJoinGap are handed with the bytes between them.
+    // ranges that changed among the bytes kept on disk, and every byte past them. A range in the same
+    // page as the one handed before it, or in the page right after that one, is handed with the
+    // bytes between: they lie in pages the save writes anyway, which the disk receives whole, and a
+    // call costs far more than those bytes. A change alone in its pages is handed alone.
     template <typename Write>
     void forEachWrite(Write&& write) {
         std::uint64_t end = 0;  // where the last range handed ends
-        bool handed = false;
-        const Page* previous = nullptr;
-        std::uint64_t previousStart = 0;
+        const Page* previous = nullptr;  // the last page that handed anything
+        std::uint64_t previousIndex = 0;
         for (auto& [index, page] : pages) {
             const std::uint64_t start = index * kPage;
             if (start >= length) break;
             const std::size_t size = static_cast<std::size_t>(std::min(kPage, length - start));
             const std::size_t kept = keptOnDisk > start ? static_cast<std::size_t>(std::min<std::uint64_t>(keptOnDisk - start, size)) : 0;
+            bool joins = previous && previousIndex + 1 == index;
             const auto hand = [&](std::size_t from, std::size_t to) {
                 const std::uint64_t at = start + from;
-                if (handed && at > end && at - end < kJoinGap) {
-                    // The bytes between lie at the end of the page handed before and at the start of this one.
-                    if (end < start) write(end, previous->bytes + (end - previousStart), static_cast<std::size_t>(start - end));
+                if (joins && at > end) {
+                    if (end < start) write(end, previous->bytes + (end - previousIndex * kPage), static_cast<std::size_t>(start - end));
                     const std::uint64_t between = std::max(end, start);
                     write(between, page.bytes + (between - start), static_cast<std::size_t>(at - between));
                 }
                 write(at, page.bytes + from, to - from);
                 end = start + to;
-                handed = true;
+                joins = true;
+                previous = &page;
+                previousIndex = index;
             };
             if (kept > 0 && !page.spans.empty())
                 for (const Span& span : page.orderSpans()) {
@@ -324,8 +326,6 @@ struct StagedSave::File {
                     hand(span.from, std::min<std::size_t>(span.to, kept));
                 }
             if (kept < size) hand(kept, size);
-            previous = &page;
-            previousStart = start;
         }
     }
 
