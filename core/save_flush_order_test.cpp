@@ -165,13 +165,16 @@ TEST_F(SaveFlushOrderTest, TheStartFlushesWhatItPutsBackOrConfirmsBeforeItsWipeA
         const char* what;
         core::SaveStep killedAt;
         int nth;
-        bool replaceOne;  // a file replaced after the crash: the journal is set aside
+        bool replaceOne;  // a file replaced after the crash
+        core::RecoveryReport::Outcome outcome;
         std::string_view left;
     };
     const Case cases[] = {
-        {"killed half-way: undone", core::SaveStep::FileWrite, 4, false, kBefore},
-        {"killed before the wipe: already stored", core::SaveStep::JournalRemove, 0, false, kAfter},
-        {"killed half-way, a file replaced since: set aside", core::SaveStep::FileWrite, 4, true, {}},
+        {"killed half-way: undone", core::SaveStep::FileWrite, 4, false, core::RecoveryReport::Outcome::Undone, kBefore},
+        {"killed before the wipe: already stored", core::SaveStep::JournalRemove, 0, false,
+         core::RecoveryReport::Outcome::AlreadyStored, kAfter},
+        {"killed half-way, a file replaced since: set aside", core::SaveStep::FileWrite, 4, true,
+         core::RecoveryReport::Outcome::SetAside, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,13 +182,14 @@ TEST_F(SaveFlushOrderTest, TheStartFlushesWhatItPutsBackOrConfirmsBeforeItsWipeA
         fs::remove(folder_ / "Quartum.tvd");
         killedAt(c.killedAt, c.nth);
         if (c.replaceOne) {
-            const std::string content = core::testing::contentOf(root_ / "Params" / "Conprev.dat");
-            fs::remove(root_ / "Params" / "Conprev.dat");
-            root_.put("Params/Conprev.dat", content);
+            // Another file put in its place, with the same content.
+            root_.put("Params/Conprev.new", core::testing::contentOf(root_ / "Params" / "Conprev.dat"));
+            fs::rename(root_ / "Params" / "Conprev.new", root_ / "Params" / "Conprev.dat");
         }
         core::testing::DiskCallLog log(root_.path());
         core::RecoveryReport report;
         ASSERT_FALSE(core::recoverInterruptedSave(&report));
+        ASSERT_EQ(report.outcome, c.outcome);
         if (!c.left.empty()) {
             EXPECT_EQ(state(), c.left);
         }
@@ -197,7 +201,7 @@ TEST_F(SaveFlushOrderTest, TheStartFlushesWhatItPutsBackOrConfirmsBeforeItsWipeA
         if (!c.replaceOne) own.insert("Params/Conprev.dat");
         std::set<std::string> folders = kAllFolders;
         if (c.replaceOne) folders.erase("Params");
-        if (report.outcome == core::RecoveryReport::Outcome::SetAside) {
+        if (c.outcome == core::RecoveryReport::Outcome::SetAside) {
             // Set aside by a rename in the data root, whose flush comes last.
             rules.require(folderFlushOf(calls.back(), "."), "the root is flushed last, after the journal is set aside");
             rules.filesFlushedBefore(calls.size() - 1, own, "the journal is set aside");
