@@ -1,5 +1,6 @@
 #include "core/save_journal.h"
 
+#include "core/disk_call_log_test.h"
 #include "core/record_file.h"
 #include "core/rewrite_and_swap.h"
 #include "core/save_journal_file.h"
@@ -162,9 +163,11 @@ TEST_F(SaveJournalTest, AKillAtAnyStepOfAnEditOfEveryRecordLeavesItWhollyThereOr
                     [&] { return contentOf(folder_ / "Dipend.tvd"); }, original, after);
 }
 
-// A commit writes the old bytes of what changes into the journal and the new ones into the file,
-// never the rest of the pages they lie in: about twice the bytes that change, whatever their number.
-TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
+// A commit journals only the old bytes of what changes, and writes the new ones into the file in as
+// few calls as the pages they dirty allow: changes in one page, or in pages next to each other, go
+// in one call with the bytes between them (the disk receives those pages whole anyway); a change
+// alone in its pages is written alone. One flush for the file, one for the journal.
+TEST_F(SaveJournalTest, ACommitJournalsWhatChangesAndWritesItInFewCallsWithinThePagesItDirties) {
     // The journal's head, completion mark, entry for one file and wipe.
     constexpr std::uint64_t kJournalOwnBytes = 512;
     const std::size_t length = 301;
@@ -174,6 +177,7 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
         const char* what;
         std::function<void(core::RecordFile&, std::string&)> change;  // on the file and on its expected content
         std::uint64_t changed;
+        std::size_t calls;
     };
     const Case cases[] = {
         {"a record appended",
@@ -181,7 +185,7 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
              file.append(std::vector<std::uint8_t>(length, 'n'));
              expected.append(length, 'n');
          },
-         length},
+         length, 1},
         {"a counter in every record, records crossing pages",
          [&](core::RecordFile& file, std::string& expected) {
              file.editRecords(1, records, [&](std::int64_t n, core::StagedSave::RecordEdit& record) {
@@ -192,7 +196,7 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
                  return true;
              });
          },
-         2 * records},
+         2 * records, 1},
         {"two bytes a few apart on either side of a page's edge",
          [&](core::RecordFile&, std::string& expected) {
              core::StagedSave::current()->write(folder_ / "Dipend.tvd", 4094, bytes("a"));
@@ -200,21 +204,40 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
              expected[4094] = 'a';
              expected[4098] = 'b';
          },
-         2},
+         2, 1},
+        {"two bytes with an untouched page between them",
+         [&](core::RecordFile&, std::string& expected) {
+             core::StagedSave::current()->write(folder_ / "Dipend.tvd", 10, bytes("a"));
+             core::StagedSave::current()->write(folder_ / "Dipend.tvd", 2 * 4096 + 10, bytes("b"));
+             expected[10] = 'a';
+             expected[2 * 4096 + 10] = 'b';
+         },
+         2, 2},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original);
         std::string expected = original;
-        const core::testing::ProcessIo start = core::testing::processIo();
+        core::testing::DiskCallLog log(root_.path());
         {
             core::SaveTransaction save;
             auto file = core::RecordFile::open(folder_, "Dipend.tvd", length);
             c.change(file, expected);
-            ASSERT_FALSE(save.commit()) << c.what;
+            ASSERT_FALSE(save.commit());
         }
-        const std::uint64_t written = core::testing::processIo().written - start.written;
-        EXPECT_EQ(contentOf(folder_ / "Dipend.tvd"), expected) << c.what;
-        EXPECT_LE(written, 2 * c.changed + kJournalOwnBytes) << c.what;
+        EXPECT_EQ(contentOf(folder_ / "Dipend.tvd"), expected);
+        auto files = log.byFile();
+        const core::testing::FileCalls file = files["Elezioni/Politiche/01-01-24/Dipend.tvd"];
+        const core::testing::FileCalls journal = files[".journal"];
+        EXPECT_EQ(file.writes, c.calls);
+        EXPECT_LE(file.bytes, core::testing::pagesDirtied(original, expected));
+        EXPECT_LE(journal.bytes, c.changed + kJournalOwnBytes);
+        // Changes alone in their pages are written alone, not with the pages around them.
+        if (c.calls > 1) {
+            EXPECT_EQ(file.bytes, c.changed);
+        }
+        EXPECT_EQ(file.flushes, 1u);
+        EXPECT_EQ(journal.flushes, 1u);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/file_io.h"
 #include "core/paths.h"
-#include "core/save_journal.h"
 #include "core/save_journal_file.h"
+#include "core/save_steps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -187,8 +187,7 @@ std::error_code putBack(const fs::path& path, Journalled& file) {
     if (std::error_code error = saveFaultAt(SaveStep::FileWrite, path)) return error;
     for (const journal::Extent& extent : entry.extents)
         if (std::error_code error = writeAt(fd, extent.bytes.data(), extent.bytes.size(), extent.offset)) return error;
-    if (::ftruncate(fd, static_cast<off_t>(entry.originalLength)) != 0) return lastSystemError();
-    return {};
+    return resizeFile(fd, entry.originalLength);
 }
 
 // Flushes a file put back or confirmed, and every folder from its own up to the data root.
@@ -196,7 +195,7 @@ std::error_code flushUpToRoot(const fs::path& root, Journalled& file, std::set<f
     const fs::path path = root / file.entry->relativePath;
     if (file.found.kind == Found::Kind::File && file.entry->existed) {
         if (std::error_code error = saveFaultAt(SaveStep::FileFlush, path)) return error;
-        if (::fdatasync(file.found.file.get()) != 0) return lastSystemError();
+        if (std::error_code error = flushFile(file.found.file.get())) return error;
     }
     for (fs::path folder = path.parent_path();; folder = folder.parent_path()) {
         if (foldersFlushed.insert(folder).second && fs::is_directory(fs::symlink_status(folder))) {
@@ -242,8 +241,7 @@ std::error_code wipeFlushed(const fs::path& journal, int fd) {
     if (static_cast<std::size_t>(st.st_size) > 2 * sizeof zeros)
         if (std::error_code error = writeAt(fd, zeros, sizeof zeros, static_cast<std::uint64_t>(st.st_size) - sizeof zeros))
             return error;
-    if (::fdatasync(fd) != 0) return lastSystemError();
-    return {};
+    return flushFile(fd);
 }
 
 // Keeps the journal under a name of its own (".journal.<date and time>"), so that the next save
@@ -338,7 +336,7 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
 void settleSaveJournal() {
     const fs::path journalPath = dataRoot() / kJournalName;
     const Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (journalFile.isOpen() && !saveFaultAt(SaveStep::JournalFlush, journalPath)) ::fdatasync(journalFile.get());
+    if (journalFile.isOpen() && !saveFaultAt(SaveStep::JournalFlush, journalPath)) flushFile(journalFile.get());
 }
 
 }  // namespace core
