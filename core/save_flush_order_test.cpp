@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -89,32 +87,7 @@ std::string listed(const std::vector<std::string>& lines) {
 const std::set<std::string> kAllFolders = {"Elezioni/Politiche/01-01-24", "Elezioni/Politiche", "Elezioni", "Params", "."};
 const std::set<std::string> kNewFileFolders = {"Elezioni/Politiche/01-01-24", "Elezioni/Politiche", "Elezioni", "."};
 
-// Ends the process at the `nth` step of kind `stopKind` (counted from 0).
-core::SaveStep stopKind = core::SaveStep::FileWrite;
-int stopNth = 0;
-std::error_code killAtChosenStep(core::SaveStep step, const fs::path&) {
-    if (step == stopKind && stopNth-- == 0) ::_exit(9);
-    return {};
-}
-
-class SaveFlushOrderTest : public core::testing::FourFileSaveTest {
-protected:
-    // Runs saveEverything() in a child process that dies at the chosen step, leaving its journal.
-    void killedAt(core::SaveStep kind, int nth) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            stopKind = kind;
-            stopNth = nth;
-            core::setSaveFaultHook(killAtChosenStep);
-            ::_exit(saveEverything() ? 1 : 0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_EQ(WEXITSTATUS(status), 9);
-        ASSERT_TRUE(core::saveJournalPending());
-    }
-};
+using SaveFlushOrderTest = core::testing::FourFileSaveTest;
 
 TEST_F(SaveFlushOrderTest, ASaveFlushesTheJournalFirstThenEachFileThenTheFoldersThenWipes) {
     for (const bool journalNew : {true, false}) {

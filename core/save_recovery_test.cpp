@@ -25,14 +25,6 @@ using core::testing::contentOf;
 
 constexpr auto bytes = core::testing::bytesOf;
 
-// Ends the process at the `nth` step of kind `stopKind` (counted from 0).
-core::SaveStep stopKind = core::SaveStep::FileWrite;
-int stopNth = 0;
-std::error_code killAtChosenStep(core::SaveStep step, const fs::path&) {
-    if (step == stopKind && stopNth-- == 0) ::_exit(9);
-    return {};
-}
-
 // The steps the disk saw, in order, with their files.
 std::vector<std::pair<core::SaveStep, fs::path>> stepsSeen;
 std::error_code recordStep(core::SaveStep step, const fs::path& file) {
@@ -42,21 +34,6 @@ std::error_code recordStep(core::SaveStep step, const fs::path& file) {
 
 class SaveRecoveryTest : public core::testing::FourFileSaveTest {
 protected:
-    // Runs saveEverything() in a child process that dies at the chosen step, leaving its journal.
-    void killedAt(core::SaveStep kind, int nth) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            stopKind = kind;
-            stopNth = nth;
-            core::setSaveFaultHook(killAtChosenStep);
-            ::_exit(saveEverything() ? 1 : 0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_EQ(WEXITSTATUS(status), 9);
-        ASSERT_TRUE(core::saveJournalPending());
-    }
     // Killed half-way: "Quartum.tvd" made and "Seggi.tvd" changed, the two others not yet.
     void killedHalfWay() { killedAt(core::SaveStep::FileWrite, 4); }
 
