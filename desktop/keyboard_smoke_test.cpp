@@ -325,9 +325,10 @@ TEST_F(DesktopKeys, ADisabledControlLooksDisabledAndASelectionShowsOnlyWithTheFo
     const QColor dimmed = faceOf(*giallo);
     EXPECT_TRUE(dimmed.red() > 230 && dimmed.green() > 230 && dimmed.blue() > 90 && dimmed.blue() < 150) << dimmed.name().toStdString();
     EXPECT_EQ(faceOf(*ore->viewport(), cell), toQColor(ui::colors::face));
-    EXPECT_EQ(salva->palette().color(QPalette::Disabled, QPalette::ButtonText), disabledText());
-    EXPECT_NE(salva->palette().color(QPalette::Active, QPalette::ButtonText), disabledText());
-    EXPECT_EQ(bianco->palette().color(QPalette::Disabled, QPalette::Text), disabledText());
+    const QColor greyedText = drawnColours(ui::colors::black, ui::colors::face, false).text;
+    EXPECT_EQ(salva->palette().color(QPalette::Disabled, QPalette::ButtonText), greyedText);
+    EXPECT_NE(salva->palette().color(QPalette::Active, QPalette::ButtonText), greyedText);
+    EXPECT_EQ(bianco->palette().color(QPalette::Disabled, QPalette::Text), greyedText);
 
     auto* primo = widgetOf<QLineEdit>(program, form.txtPrimo);
     auto* secondo = widgetOf<QLineEdit>(program, form.txtSecondo);
