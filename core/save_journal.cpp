@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "core/save_journal_file.h"
 #include "core/save_recovery.h"
 
@@ -646,6 +647,11 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
 
 std::error_code StagedSave::store() {
     if (error_) return error_;
+    // Data opened read-only is never written: the save fails naming the first file it holds.
+    if (dataReadOnly() && !files_.empty()) {
+        fail(readOnlyRefusal(), files_.begin()->second->path);
+        return error_;
+    }
     fs::path root = dataRoot().lexically_normal();
     if (!root.has_filename()) root = root.parent_path();
 
