@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -43,6 +44,11 @@ void tellAtStart(QMessageBox::Icon icon, const std::string& text, bool quitAfter
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started from a terminal but not in its foreground (from a script, under timeout), the program
+    // would be stopped by the terminal the first time anything writes a warning to it, and wait
+    // for ever: a window program is never stopped for its terminal.
+    std::signal(SIGTTOU, SIG_IGN);
+    std::signal(SIGTTIN, SIG_IGN);
     QApplication qt(argc, argv);
     desktop::applyProgramLook(qt);
 
