@@ -30,7 +30,7 @@ std::error_code readOnlyRefusal() {
 bool journalWritable(const std::filesystem::path& journal) {
     // Asked of the system rather than read from the modes: it knows the read-only mounts, the
     // groups and the privileges of this process.
-    if (::faccessat(AT_FDCWD, journal.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (::faccessat(AT_FDCWD, journal.c_str(), W_OK, AT_EACCESS) == 0) return true;
     if (errno != ENOENT) return false;
     return ::faccessat(AT_FDCWD, journal.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
