@@ -3,6 +3,7 @@
 #include "core/file_create_fault.h"
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "core/save_journal.h"
 
 #include <cerrno>
@@ -47,7 +48,9 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         return file;
     }
     if ((file.error_ = createFault(file.path_))) return file;
-    int fd = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // No file is made in data opened read-only (its saves are refused).
+    const int create = dataReadOnly() ? 0 : O_CREAT;
+    int fd = ::open(file.path_.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

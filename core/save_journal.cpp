@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "core/save_journal_file.h"
 #include "core/save_recovery.h"
 
@@ -822,6 +823,11 @@ private:
 
 std::error_code StagedSave::store() {
     if (error_) return error_;
+    // Data opened read-only is never written: the save fails naming the first file it holds.
+    if (dataReadOnly() && !files_.empty()) {
+        fail(readOnlyRefusal(), files_.begin()->second->path);
+        return error_;
+    }
     return SaveCommit(*this).run();
 }
 
