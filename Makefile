@@ -23,8 +23,9 @@ test: build-debug
 	cd build/debug && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Fails when a goal of the table is over or missing.
 bench: build-release
-	./build/release/bench/borv_bench
+	@./build/release/bench/borv_bench || { echo "make bench: goals over or missing (the table above says which)" >&2; exit 1; }
 
 # Random user actions on the whole program under the sanitizers: N seeds of 5,000 actions each,
 # from SEED on. A failing seed leaves its scenario in build/debug/fuzz-failures.

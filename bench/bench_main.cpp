@@ -21,6 +21,7 @@ struct Goal {
     Measure baseline;   // a multiple of this measure
     double factor = 0;
     GoalUnit unit = GoalUnit::Milliseconds;
+    Measure floor;      // shown beside, when named
 };
 
 std::vector<Goal>& goals() {
@@ -114,6 +115,7 @@ const char* unitName(GoalUnit unit) {
     case GoalUnit::Milliseconds: return "ms";
     case GoalUnit::Kilobytes: return "kB";
     case GoalUnit::Megabytes: return "MB";
+    case GoalUnit::Calls: return "";
     }
     return "";
 }
@@ -141,8 +143,16 @@ int printGoals(const GoalReporter& reporter) {
             continue;
         }
         const double ratio = *measured / *limit;
-        std::printf("%-72s %9.2f %-2s %26s %7.2f %s\n", goal.row.c_str(), *measured, unitName(goal.unit), stated,
-                    ratio, ratio <= 1.0 ? "ok" : "OVER");
+        std::string floor;
+        if (!goal.floor.benchmark.empty()) {
+            std::string none;
+            const auto value = reporter.value(goal.floor, none);
+            char shown[40];
+            std::snprintf(shown, sizeof shown, value ? "  (floor %.2f ms)" : "  (floor -)", value ? *value : 0.0);
+            floor = shown;
+        }
+        std::printf("%-72s %9.2f %-2s %26s %7.2f %s%s\n", goal.row.c_str(), *measured, unitName(goal.unit), stated,
+                    ratio, ratio <= 1.0 ? "ok" : "OVER", floor.c_str());
         ++(ratio <= 1.0 ? met : over);
     }
     std::printf("\n%d goals: %d met, %d over, %d missing\n", met + over + missing, met, over, missing);
@@ -151,19 +161,19 @@ int printGoals(const GoalReporter& reporter) {
 
 }  // namespace
 
-bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit) {
-    goals().push_back({row, measured, limit, {}, 0, unit});
+bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit, const Measure& floor) {
+    goals().push_back({row, measured, limit, {}, 0, unit, floor});
     return true;
 }
 
 bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor, GoalUnit unit) {
-    goals().push_back({row, measured, 0, baseline, factor, unit});
+    goals().push_back({row, measured, 0, baseline, factor, unit, {}});
     return true;
 }
 
-bool clickGoal(const std::string& row, const std::string& benchmark, double limit) {
-    goal(row, {benchmark, {}}, limit);
-    return goal(row + ", first round", {benchmark, kFirstRoundCounter}, limit);
+bool clickGoal(const std::string& row, const std::string& benchmark, double limit, const Measure& floor) {
+    goal(row, {benchmark, {}}, limit, GoalUnit::Milliseconds, floor);
+    return goal(row + ", first round", {benchmark, kFirstRoundCounter}, limit, GoalUnit::Milliseconds, floor);
 }
 
 bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor) {
@@ -181,8 +191,8 @@ int main(int argc, char** argv) {
                 300, bench::GoalUnit::Megabytes);
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench::printGoals(reporter);
+    const int missed = bench::printGoals(reporter);
     std::printf("Peak resident memory of the whole run: %.1f MB\n", bench::processPeakResidentMegabytes());
     benchmark::Shutdown();
-    return 0;
+    return missed == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -11,8 +12,13 @@ DataRoot::DataRoot() {
     setenv("TOLVARINE_ROOT", path_.c_str(), 1);
 }
 
+DataRoot::DataRoot(std::filesystem::path existing) : path_(std::move(existing)), owned_(false) {
+    setenv("TOLVARINE_ROOT", path_.c_str(), 1);
+}
+
 DataRoot::~DataRoot() {
     unsetenv("TOLVARINE_ROOT");
+    if (!owned_) return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh data root in the temporary folder for one benchmark: the program's data root while it
-// lives, removed with everything in it afterwards.
+// lives, removed with everything in it afterwards. Or a data root another process made, used and
+// left as it is.
 #include <filesystem>
 
 namespace bench {
@@ -8,6 +9,7 @@ namespace bench {
 class DataRoot {
 public:
     DataRoot();
+    explicit DataRoot(std::filesystem::path existing);
     ~DataRoot();
     DataRoot(const DataRoot&) = delete;
     DataRoot& operator=(const DataRoot&) = delete;
@@ -16,6 +18,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    bool owned_ = true;
 };
 
 }  // namespace bench

@@ -1,13 +1,16 @@
 #pragma once
 // The program on the desktop's real windows over a large election of the overtime forms (see
 // large_election.h): its control record in "Meirin.tvd" and, when asked, an expense statement
-// already entered ("Rendi.tvd"), as the saves that carry their figures into it find it.
-#include "bench/desktop_session.h"
+// already entered ("Rendi.tvd"), as the saves that carry their figures into it find it, and when
+// asked the employees' periods 4 and 5 ("Quartum.tvd", "Pentium.tvd"), as an election of all five
+// periods holds them.
+#include "bench/desktop_rounds.h"
 #include "bench/large_election.h"
 #include "core/records/overtime_control_record.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace bench {
 
@@ -16,6 +19,9 @@ struct ElectionExtras {
     bool roomyPools = false;
     core::PhaseFlag phase = core::PhaseFlag::Authorisation;
     bool statement = false;
+    bool allPeriods = false;
+    // Every employee of the election entered (otherwise a few names are still to enter).
+    bool allEntered = false;
 };
 
 class DesktopElection : public DesktopSession {
@@ -30,5 +36,23 @@ private:
     std::int64_t employees_;
     LargeElectionFiles files_;
 };
+
+// Rounds of a save on the form F, at 20,000 employees and more: `prepare` leads up to the click,
+// `save` clicks; the form is closed after each round and the files put back with the floor's calls.
+// With `entered`, the election holds only its first `entered` employees of those it declares.
+template <class F>
+void timeSave(benchmark::State& state, const ElectionExtras& extras,
+              const std::function<void(DesktopElection&, F&)>& prepare,
+              const std::function<void(DesktopElection&, F&)>& save, std::int64_t entered = -1) {
+    constexpr int kRounds = 5;
+    DesktopElection election(state.range(0), extras);
+    if (entered >= 0)
+        std::filesystem::resize_file(election.files().employees,
+                                     static_cast<std::uintmax_t>(entered) * core::EmployeeOvertimeRecord::kSize);
+    timeRounds(
+        state, election, kRounds, [&] { prepare(election, election.form<F>()); },
+        [&] { save(election, election.form<F>()); }, [&] { election.close(election.form<F>()); },
+        {election.folder(), election.root() / "Params"});
+}
 
 }  // namespace bench

@@ -6,12 +6,16 @@
 #include "bench/desktop_election.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
+#include "core/record_file.h"
+#include "core/records/overtime_control_record.h"
+#include "core/save_journal.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/frm_elimina.h"
 #include "overtime/forms/frm_mod_straord.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -59,18 +63,30 @@ void DesktopRevisionList(benchmark::State& state) {
     });
 }
 
-// The list's first showing in a fresh program, the one a clerk meets first: each repetition
-// starts the program again on the election.
+// The list's first showing in a program started for it, the one a clerk meets first: each
+// repetition starts borv_bench_first_open, which opens the list once on the election and prints
+// its time; nothing else is built in that process.
 void DesktopRevisionListFirstOpen(benchmark::State& state) {
-    DesktopElection election(state.range(0));
-    frmModStraord& form = election.form<frmModStraord>();
-    bench::timeRounds(
-        state, election, 1, [&] { revisionElectionPicked(election, form); },
-        [&] {
-            election.check(election.user().click(form.cmdRicerca2), "Ricerca per elenco");
-            if (form.MSFlexGrid1.rows() != election.employees() + 2) election.fail("list incomplete");
-        },
-        [&] { election.close(form); });
+    const bench::DataRoot root;
+    {
+        core::SaveTransaction save;
+        const bench::LargeElectionFiles files = bench::writeLargeElection(root.path(), state.range(0));
+        core::RecordFile::open(files.employees.parent_path(), "Meirin.tvd", core::OvertimeControlRecord::kSize)
+            .write(1, core::OvertimeControlRecord{});
+        if (save.commit()) return state.SkipWithError("the election's files could not be written");
+    }
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "borv_bench_first_open";
+    const std::string command =
+        "'" + program.string() + "' '" + root.path().string() + "' " + std::to_string(state.range(0));
+    for (auto _ : state) {
+        std::FILE* output = ::popen(command.c_str(), "r");
+        double milliseconds = 0;
+        const bool read = output && std::fscanf(output, "%lf", &milliseconds) == 1;
+        const int status = output ? ::pclose(output) : -1;
+        if (!read || status != 0) return state.SkipWithError(("no time from " + program.string()).c_str());
+        state.SetIterationTime(milliseconds / 1000);
+    }
 }
 
 void DesktopRevisionNameSearch(benchmark::State& state) {
@@ -134,7 +150,7 @@ const bool goals = [] {
     bench::goal("The revision form's employee list, 20,000 employees",
                 {"DesktopRevisionList/20000/iterations:3/repeats:5/manual_time", {}}, 50);
     // Every repetition is a first open: the slowest of them is the one judged.
-    bench::goal("The revision form's employee list, its first open in a program",
+    bench::goal("The revision form's employee list, its first open in a program started for it",
                 {std::string("DesktopRevisionListFirstOpen/20000/iterations:1/repeats:5/manual_time_") +
                      bench::kSlowestAggregate,
                  {}},

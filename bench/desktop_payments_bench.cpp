@@ -3,7 +3,7 @@
 // the employees' contributions and brings the documents' amounts up to the totals, and the list of
 // the documents ("Visualizza "). Each action is timed up to the moment the windows have redrawn
 // what it changed; what leads up to it is done before the clock starts, and the form is closed after.
-#include "bench/desktop_session.h"
+#include "bench/desktop_rounds.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
 #include "core/record_file.h"

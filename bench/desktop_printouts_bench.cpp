@@ -100,8 +100,8 @@ void DesktopCommitmentPdf(benchmark::State& state) {
 const bool goals = [] {
     bench::clickGoal("Preview of a 20,000-row overtime printout, click to first page",
                      bench::clickRowName("DesktopCommitmentPreview/20000"), 500);
-    bench::clickGoal("\"IMPEGNO\" to PDF, 20,000 rows, click to file", bench::clickRowName("DesktopCommitmentPdf/20000"),
-                     1000);
+    bench::clickGoal("\"IMPEGNO\" to PDF, 20,000 rows, from the preview's \"Salva PDF...\" to the file",
+                     bench::clickRowName("DesktopCommitmentPdf/20000"), 1000);
     return true;
 }();
 

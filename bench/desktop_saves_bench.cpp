@@ -1,12 +1,11 @@
-// The saves of the overtime forms on an election of 20,000 employees, each from the clerk's click
-// through the desktop's real windows (drawn offscreen) to the windows redrawn, the message boxes
-// answered at once: deleting an employee (the first, whose deletion moves every later record, and
-// the last), "Attiva" with a changed number of employees (every employee entered, and only the
-// first few of them, where few bytes change), the save of changed period dates, and
-// the revision's "Salva " of employee 1 (every later counter moves) and of the last employee, with
-// an expense statement entered. Each save is judged against the least a safe save of the bytes it
-// changed can cost: those bytes written once, each file flushed once, plus the journal's flush,
-// timed in the same round as the restore that undoes the save (see file_changes.h).
+// The saves of the overtime forms on an election of 20,000 employees in all five periods, each from
+// the clerk's click through the desktop's real windows (drawn offscreen) to the windows redrawn,
+// the message boxes answered at once: deleting an employee (the first, whose deletion moves every
+// later record of the employee file and of the files of periods 4 and 5, and the last), "Attiva"
+// with a changed number of employees (every employee entered, and only the first few of them, where
+// few bytes change), the save of changed period dates, and the revision's "Salva " of employee 1
+// (every later counter moves) and of the last employee, with an expense statement entered. Each
+// save has its goals of time and of system calls (desktop_rounds.h), its floor shown beside it.
 #include "bench/desktop_election.h"
 #include "bench/goals.h"
 #include "core/records/employee_overtime_record.h"
@@ -25,38 +24,27 @@ namespace {
 
 using bench::DesktopElection;
 using bench::ElectionExtras;
+using bench::timeSave;
 using overtime::frmCompStraord;
 using overtime::frmElimina;
 using overtime::frmModDate;
 using overtime::frmModStraord;
 
-constexpr int kRounds = 5;
 constexpr std::int64_t kEmployees = 20000;
 
-// Rounds of a save on the form F: `prepare` leads up to the click, `save` clicks; the form is
-// closed after each round and the files put back.
-// With `entered`, the election holds only its first `entered` employees of those it declares.
-template <class F>
-void timeSave(benchmark::State& state, const ElectionExtras& extras,
-              const std::function<void(DesktopElection&, F&)>& prepare,
-              const std::function<void(DesktopElection&, F&)>& save, std::int64_t entered = -1) {
-    DesktopElection election(state.range(0), extras);
-    if (entered >= 0)
-        std::filesystem::resize_file(election.files().employees,
-                                     static_cast<std::uintmax_t>(entered) * core::EmployeeOvertimeRecord::kSize);
-    const bench::FileSnapshot snapshot({election.folder(), election.root() / "Params"});
-    bench::timeRounds(
-        state, election, kRounds, [&] { prepare(election, election.form<F>()); },
-        [&] { save(election, election.form<F>()); }, [&] { election.close(election.form<F>()); }, &snapshot);
+// An election of all five periods, its pools wide enough that no form finds a period over them.
+ElectionExtras fivePeriods() {
+    ElectionExtras extras;
+    extras.roomyPools = true;
+    extras.allPeriods = true;
+    return extras;
 }
 
 // --- frmElimina: "Ricerca", the employee picked, then "Elimina" answered Yes.
 
 void deleteEmployee(benchmark::State& state, bool last) {
-    ElectionExtras extras;
-    extras.roomyPools = true;
     timeSave<frmElimina>(
-        state, extras,
+        state, fivePeriods(),
         [last](DesktopElection& e, frmElimina& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -80,8 +68,10 @@ void DesktopDeletionLastEmployee(benchmark::State& state) { deleteEmployee(state
 // bytes change.
 
 void attivaWithOneMore(benchmark::State& state, std::int64_t entered) {
+    ElectionExtras extras;
+    extras.allPeriods = true;
     timeSave<frmCompStraord>(
-        state, {},
+        state, extras,
         [](DesktopElection& e, frmCompStraord& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -104,10 +94,8 @@ void DesktopAttivaChangedCountFewEntered(benchmark::State& state) { attivaWithOn
 // --- frmModDate: the end of period 1 moved a day earlier, applied, then saved.
 
 void DesktopDateChangeSave(benchmark::State& state) {
-    ElectionExtras extras;
-    extras.roomyPools = true;
     timeSave<frmModDate>(
-        state, extras,
+        state, fivePeriods(),
         [](DesktopElection& e, frmModDate& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -134,8 +122,7 @@ void DesktopDateChangeSave(benchmark::State& state) {
 // --- frmModStraord: the authorised day hour of period 1 paid, recalculated, then "Salva ".
 
 void reviseEmployee(benchmark::State& state, bool last) {
-    ElectionExtras extras;
-    extras.roomyPools = true;
+    ElectionExtras extras = fivePeriods();
     extras.phase = core::PhaseFlag::Liquidation;
     extras.statement = true;
     timeSave<frmModStraord>(
@@ -158,21 +145,18 @@ void reviseEmployee(benchmark::State& state, bool last) {
 void DesktopRevisionSalvaFirstEmployee(benchmark::State& state) { reviseEmployee(state, false); }
 void DesktopRevisionSalvaLastEmployee(benchmark::State& state) { reviseEmployee(state, true); }
 
-// Each save against the least its changes can cost.
 const bool goals = [] {
     const auto name = [](const char* benchmark) { return bench::clickRowName(benchmark + std::string("/20000")); };
-    const auto againstChanges = [&](const char* row, const char* benchmark) {
-        bench::clickGoal(row, name(benchmark), {name(benchmark), "baseline_ms"}, 2.0);
-    };
-    againstChanges("Deleting the first of 20,000 employees (frmElimina)", "DesktopDeletionFirstEmployee");
-    againstChanges("Deleting the last of 20,000 employees (frmElimina)", "DesktopDeletionLastEmployee");
-    againstChanges("\"Attiva\" with a changed employee count", "DesktopAttivaChangedCount");
-    bench::clickGoal("\"Attiva\" with a changed employee count, few bytes changed",
+    bench::saveGoals("Deleting the first of 20,000 employees (frmElimina)", name("DesktopDeletionFirstEmployee"), 150);
+    bench::saveGoals("Deleting the last of 20,000 employees (frmElimina)", name("DesktopDeletionLastEmployee"), 150);
+    bench::saveGoals("\"Attiva\" with a changed employee count", name("DesktopAttivaChangedCount"), 100);
+    bench::saveGoals("\"Attiva\" with a changed employee count, few bytes changed",
                      name("DesktopAttivaChangedCountFewEntered"), 50);
-    againstChanges("Date change save (frmModDate)", "DesktopDateChangeSave");
-    againstChanges("Revision \"Salva \" of employee 1, with a statement", "DesktopRevisionSalvaFirstEmployee");
-    bench::clickGoal("Revision \"Salva \" of the last employee, with a statement",
-                     name("DesktopRevisionSalvaLastEmployee"), 50);
+    bench::saveGoals("Date change save (frmModDate)", name("DesktopDateChangeSave"), 100);
+    bench::saveGoals("Revision \"Salva \" of employee 1, with a statement", name("DesktopRevisionSalvaFirstEmployee"),
+                     100);
+    bench::saveGoals("Revision \"Salva \" of the last employee, with a statement",
+                     name("DesktopRevisionSalvaLastEmployee"), 100);
     return true;
 }();
 

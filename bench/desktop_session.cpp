@@ -1,8 +1,6 @@
 #include "bench/desktop_session.h"
 
-#include "bench/goals.h"
 #include "bench/qt_application.h"
-#include "bench/resident_memory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,7 +11,11 @@
 
 namespace bench {
 
-DesktopSession::DesktopSession() {
+DesktopSession::DesktopSession() { prepare(); }
+
+DesktopSession::DesktopSession(const std::filesystem::path& existingRoot) : root_(existingRoot) { prepare(); }
+
+void DesktopSession::prepare() {
     ensureQtApplication();
     if (const QString problem = desktop::prepareDataRoot(root()); !problem.isEmpty()) problem_ = problem.toStdString();
     std::ofstream(root() / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');   // the main window asks for none
@@ -78,49 +80,5 @@ void DesktopSession::answerBox() {
     if (answer) answer->click();
     else box->close();
 }
-
-void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, const std::function<void()>& prepare,
-                const std::function<void()>& action, const std::function<void()>& after,
-                const FileSnapshot* snapshot) {
-    for (auto _ : state) {
-        std::vector<double> times, baselines, changed, written;
-        resetPeakResident();
-        for (int round = 0; round < rounds && session.problem().empty(); ++round) {
-            prepare();
-            DesktopSession::settle();
-            const std::uint64_t writtenBefore = bytesWrittenToFiles();
-            const auto start = std::chrono::steady_clock::now();
-            action();
-            DesktopSession::settle();
-            const auto stop = std::chrono::steady_clock::now();
-            written.push_back(static_cast<double>(bytesWrittenToFiles() - writtenBefore) / 1024);
-            times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-            after();
-            if (snapshot) {
-                const FileChanges changes = snapshot->changes();
-                changed.push_back(static_cast<double>(changes.bytes) / 1024);
-                baselines.push_back(snapshot->restore(changes) * 1000);
-            }
-        }
-        if (!session.problem().empty()) {
-            state.SkipWithError(session.problem().c_str());
-            return;
-        }
-        state.SetIterationTime(medianOf(times) / 1000);
-        state.counters[kFirstRoundCounter] = times.front();
-        state.counters[kPeakResidentCounter] = peakResidentMegabytes();
-        if (snapshot) {
-            state.counters["baseline_ms"] = medianOf(baselines);
-            state.counters["changed_kB"] = medianOf(changed);
-            state.counters["written_kB"] = medianOf(written);
-        }
-    }
-}
-
-void clickRow(benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-}
-
-std::string clickRowName(const std::string& nameAndArgs) { return nameAndArgs + "/iterations:1/manual_time"; }
 
 }  // namespace bench

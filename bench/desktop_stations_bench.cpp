@@ -1,10 +1,11 @@
 // The polling stations with the desktop's real windows (drawn offscreen), on an election of many
 // stations: the search of a normal station in the station revision form (its members and
 // substitutes shown in the grid after "Ricerca"), timed up to the moment the windows have redrawn
-// the grid, the election and the station chosen before the clock starts; and the member list of
+// the grid, the election and the station chosen before the clock starts; a member added to a
+// station in that form, a save with its goals of time and of system calls; and the member list of
 // all the stations from the printouts form, from the click, through the confirmation answered at
 // once, to the document written and the person told where.
-#include "bench/desktop_session.h"
+#include "bench/desktop_rounds.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
 #include "core/record_file.h"
@@ -14,7 +15,6 @@
 #include "core/save_journal.h"
 #include "printouts/forms/frm_tutte_stampe.h"
 #include "stations/forms/frm_mod_seggi.h"
-#include "stations/forms/frm_seggi.h"
 #include "stations/member_file.h"
 #include "stations/member_roles.h"
 #include "stations/substitute_file.h"
@@ -49,11 +49,10 @@ void setPerson(Record& record, int station, int number, const std::string& surna
 }
 
 // `count` normal stations of five members, each with a substitute of its last Scrutatore, in
-// one save; the last station's last member left out when `lastMemberMissing`, its entry to resume.
-// The station tariffs of the election's type come with it.
+// one save. The station tariffs of the election's type come with it.
 class StationsElection : public DesktopSession {
 public:
-    explicit StationsElection(int count, bool lastMemberMissing = false) : stations_(count) {
+    explicit StationsElection(int count) : stations_(count) {
         const core::StationKind kind = core::StationKind::Normal;
         const std::filesystem::path folder = root() / "Elezioni" / bench::kElectionType / bench::kElectionDate;
         std::filesystem::create_directories(folder);
@@ -65,7 +64,6 @@ public:
         std::int64_t record = 0;
         for (int station = 1; station <= count; ++station) {
             for (int number = 1; number <= kMembers; ++number) {
-                if (lastMemberMissing && station == count && number == kMembers) break;
                 StationMemberRecord member;
                 setPerson(member, station, number, "MEMBRO " + std::to_string(station) + "-" + std::to_string(number));
                 member.set(StationMemberRecord::Seggio, static_cast<std::int16_t>(count));
@@ -115,34 +113,36 @@ void DesktopStationSearch(benchmark::State& state) {
         });
 }
 
-// The entry of the last station resumed, its last member typed with the fee from the tariff; then
-// "Salva" appends the member.
-void DesktopStationMemberAddition(benchmark::State& state) {
-    StationsElection election(static_cast<int>(state.range(0) / kMembers), true);
+// The revision of the middle station: "Attiva modifiche", "aggiungi componente", the new
+// Scrutatore typed with the fee from the tariff; then "Salva" inserts him after the station's last
+// member, every later record moving one place and the substitutes renumbered.
+void DesktopStationMemberInsertion(benchmark::State& state) {
+    StationsElection election(static_cast<int>(state.range(0)));
     // A form closed is unloaded: each round has its own.
-    const auto form = [&]() -> stations::frmSeggi& { return election.form<stations::frmSeggi>(); };
-    const bench::FileSnapshot snapshot({election.folder(), election.root() / "Params"});
+    const auto form = [&]() -> frmModSeggi& { return election.form<frmModSeggi>(); };
     bench::timeRounds(
         state, election, 5,
         [&] {
             form().show();
             election.pickItem(form().Combo1, bench::kElectionType);
-            election.check(election.user().typeText(form().txtDataEle, bench::kElectionDate), "date");
-            election.check(election.user().typeText(form().txtSeggio, std::to_string(election.stations())), "stations");
-            election.expectBox();   // the entry is resumed
-            election.check(election.user().click(form().cmdAttiva), "Attiva");
-            election.check(election.user().typeText(form().txtCompo1, "NUOVO"), "surname");
-            election.check(election.user().typeText(form().txtNome1, "MEMBRO"), "name");
-            election.check(election.user().typeText(form().txtIndi1, "VIA ROMA 5"), "address");
-            election.check(election.user().typeText(form().txtCodFisc1, "NVOMMB70A01H501X"), "fiscal code");
-            election.check(election.user().click(form().txtOnor1), "fee");
+            election.pickItem(form().Combo3, bench::kElectionDate);
+            election.check(election.user().typeText(form().txtSeggio, std::to_string(election.stations() / 2)),
+                           "station");
+            election.check(election.user().click(form().cmdRicerca), "Ricerca");
+            election.check(election.user().click(form().cmdAttiva), "Attiva modifiche");
+            election.check(election.user().click(form().Check4), "aggiungi componente");
+            election.check(election.user().typeText(form().Text7, "NUOVO"), "surname");
+            election.check(election.user().typeText(form().Text2, "MEMBRO"), "name");
+            election.check(election.user().typeText(form().Text6, "VIA ROMA 5"), "address");
+            election.check(election.user().typeText(form().Text9, "NVOMMB70A01H501X"), "fiscal code");
+            election.check(election.user().click(form().Text8), "fee");
             if (!form().cmdSalva.enabled()) election.fail("the member cannot be saved");
         },
         [&] {
-            election.expectBox();   // the station is complete
+            election.expectBox("FATTO!");
             election.check(election.user().click(form().cmdSalva), "Salva");
         },
-        [&] { election.close(form()); }, &snapshot);
+        [&] { election.close(form()); }, {election.folder(), election.root() / "Params"});
 }
 
 void DesktopAllStationsList(benchmark::State& state) {
@@ -165,9 +165,8 @@ void DesktopAllStationsList(benchmark::State& state) {
 }
 
 const bool goals = [] {
-    const std::string addition = bench::clickRowName("DesktopStationMemberAddition/2000");
-    bench::goal("Station member addition, 2,000 members: bytes written against changed", {addition, "written_kB"},
-                {addition, "changed_kB"}, 2.0, bench::GoalUnit::Kilobytes);
+    bench::saveGoals("Station member added in frmModSeggi, 1,000 stations",
+                     bench::clickRowName("DesktopStationMemberInsertion/1000"), 100);
     bench::clickGoal("All-stations member list, 1,000 stations", bench::clickRowName("DesktopAllStationsList/1000"),
                      2000);
     bench::goalMilliseconds("DesktopStationSearch/100/iterations:3/repeats:5/manual_time", 10);
@@ -185,5 +184,5 @@ BENCHMARK(DesktopStationSearch)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(DesktopStationMemberAddition)->Arg(2000)->Apply(bench::clickRow);
+BENCHMARK(DesktopStationMemberInsertion)->Arg(1000)->Apply(bench::clickRow);
 BENCHMARK(DesktopAllStationsList)->Arg(1000)->Apply(bench::clickRow);

@@ -108,8 +108,6 @@ void timeAction(benchmark::State& state, const std::function<frmCompStraord*(Lar
     }
 }
 
-frmCompStraord* nothingBefore(LargeElection&) { return nullptr; }
-
 void ElectionOpenAndAttiva(benchmark::State& state) {
     LargeElection election(state.range(0));
     for (auto _ : state) {

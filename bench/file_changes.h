@@ -1,9 +1,10 @@
 #pragma once
-// What a save changed on disk, and the least a safe save of it can cost. A snapshot holds the
-// files under some folders; afterwards it tells the bytes that differ, file by file, and puts them
-// back as they were: each changed run written once, each file flushed once, and one more flush,
-// the one a save's journal needs. That restore, timed, is the baseline a save is judged against,
-// and it makes the next round start from the same files.
+// What a save changed on disk, and the floor a safe save of it cannot go below. A snapshot holds
+// the files under some folders; afterwards it tells the bytes that differ, file by file, and puts
+// them back as they were with that floor's own calls: one write of each file's changed stretch
+// (from its first changed byte to its last, the whole of a file it made), one flush a file, and one
+// write and flush of a journal of the old bytes that differ. That restore, timed, is the floor a
+// save is compared with, and it makes the next round start from the same files.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,31 +18,39 @@ struct ChangedRun {
 };
 
 struct FileChanges {
-    std::map<std::filesystem::path, std::vector<ChangedRun>> runs;   // files whose bytes or length changed
-    std::vector<std::filesystem::path> added;                         // files that were not there
+    // Files whose bytes or length changed: the runs that differ, a length's change included.
+    std::map<std::filesystem::path, std::vector<ChangedRun>> runs;
+    std::map<std::filesystem::path, std::uint64_t> lengthAfter;   // of those files
+    std::vector<std::filesystem::path> added;                     // files that were not there
+    std::vector<std::filesystem::path> removed;                   // files that are gone
     std::uint64_t bytes = 0;   // every byte that differs, a length's change and added files included
+
+    // Files changed, added or removed.
+    std::size_t files() const { return runs.size() + added.size() + removed.size(); }
+    // The bytes of the pages of `pageSize` that hold a changed byte of the files as they are now:
+    // what the kernel writes back of them, however they were written.
+    std::uint64_t dirtiedPageBytes(std::uint64_t pageSize) const;
 };
 
 class FileSnapshot {
 public:
     // Reads every file under `folders` now.
     explicit FileSnapshot(std::vector<std::filesystem::path> folders);
+    ~FileSnapshot();
+    FileSnapshot(const FileSnapshot&) = delete;
+    FileSnapshot& operator=(const FileSnapshot&) = delete;
 
     // The files as they stand now against the snapshot.
     FileChanges changes() const;
 
-    // Puts `changes` back as the snapshot holds them; returns the seconds it took, the runs written
-    // once and every file written flushed once, plus one flush more.
+    // Puts `changes` back as the snapshot holds them, with the floor's calls; returns the seconds
+    // it took.
     double restore(const FileChanges& changes) const;
 
 private:
     std::vector<std::filesystem::path> folders_;
     std::map<std::filesystem::path, std::string> contents_;
-    std::filesystem::path extraFlush_;
+    std::filesystem::path journal_;
 };
-
-// The bytes this process has handed to write calls on regular files since it started, the bench's
-// own output left out (file_writes.cpp).
-std::uint64_t bytesWrittenToFiles();
 
 }  // namespace bench

@@ -1,24 +1,39 @@
-// The bytes the process hands to write calls on regular files, counted by taking the place of the C
-// library's write calls for the whole program: a desktop action's event loop also writes to
-// wake-up descriptors and may print warnings, which are no part of what a save stores.
-#include "bench/file_changes.h"
+// The write calls and flushes on regular files, counted by taking the place of the C library's
+// calls for the whole program: a desktop action's event loop also writes to wake-up descriptors
+// and may print warnings, which are no part of what a save stores.
+#include "bench/file_writes.h"
 
-#include <atomic>
 #include <dlfcn.h>
 #include <sys/stat.h>
-#include <sys/types.h>
+
+#include <mutex>
 
 struct iovec;
 
 namespace {
 
-std::atomic<std::uint64_t> writtenToFiles{0};
+std::mutex countsMutex;
+bench::WriteCounts counts;
 
-// Counts `result` bytes written to `fd` when it is a regular file other than the bench's own output.
+// Counts a write of `result` bytes on `fd` when it is a regular file.
 ssize_t counted(int fd, ssize_t result) {
     struct stat st {};
-    if (result > 0 && fd > 2 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        writtenToFiles += static_cast<std::uint64_t>(result);
+    if (result > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const std::lock_guard lock(countsMutex);
+        bench::WritesToFile& file = counts.files[{st.st_dev, st.st_ino}];
+        ++file.calls;
+        file.bytes += static_cast<std::uint64_t>(result);
+    }
+    return result;
+}
+
+int countedFlush(int fd, int result) {
+    struct stat st {};
+    if (result == 0 && ::fstat(fd, &st) == 0) {
+        const std::lock_guard lock(countsMutex);
+        if (S_ISREG(st.st_mode)) ++counts.files[{st.st_dev, st.st_ino}].flushes;
+        else if (S_ISDIR(st.st_mode)) ++counts.folderFlushes;
+    }
     return result;
 }
 
@@ -61,10 +76,29 @@ ssize_t pwritev64(int fd, const struct iovec* parts, int count, off_t offset) {
     return counted(fd, real(fd, parts, count, offset));
 }
 
+int fsync(int fd) {
+    static const auto real = next<int (*)(int)>("fsync");
+    return countedFlush(fd, real(fd));
+}
+
+int fdatasync(int fd) {
+    static const auto real = next<int (*)(int)>("fdatasync");
+    return countedFlush(fd, real(fd));
+}
+
 }  // extern "C"
 
 namespace bench {
 
-std::uint64_t bytesWrittenToFiles() { return writtenToFiles.load(); }
+WriteCounts takeWriteCounts() {
+    const std::lock_guard lock(countsMutex);
+    return std::exchange(counts, {});
+}
+
+std::optional<FileId> fileIdOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
 
 }  // namespace bench

@@ -3,7 +3,8 @@
 // measure beside its limit and their ratio (at most 1 meets the goal). A measure is a benchmark's
 // time, or one of its counters; a limit is a fixed figure, or a multiple of another measure taken
 // in the same run (a baseline that shares the machine's mood). A row whose benchmark did not run,
-// failed, or lost its baseline is printed MISSING and counted as a miss.
+// failed, or lost its baseline is printed MISSING and counted as a miss; the run exits non-zero
+// when any row is over or missing. A save's row shows the floor it is compared with beside it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -21,11 +22,12 @@ struct Measure {
 inline constexpr const char* kLargestOfAll = "*";
 
 // What the goal of a row is judged in.
-enum class GoalUnit { Milliseconds, Kilobytes, Megabytes };
+enum class GoalUnit { Milliseconds, Kilobytes, Megabytes, Calls };
 
 // Registers one row of the goal table: `row` (what the person does, as the table shows it)
-// should measure at most `limit`.
-bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit = GoalUnit::Milliseconds);
+// should measure at most `limit`; `floor`, when given, is shown beside it (in milliseconds).
+bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit = GoalUnit::Milliseconds,
+          const Measure& floor = {});
 // ... at most `factor` times `baseline`.
 bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor,
           GoalUnit unit = GoalUnit::Milliseconds);
@@ -34,7 +36,7 @@ bool goal(const std::string& row, const Measure& measured, const Measure& baseli
 // judges that round as a row of its own ("..., first round"), so that a slow first time is never
 // hidden in the median.
 inline constexpr const char* kFirstRoundCounter = "first_ms";
-bool clickGoal(const std::string& row, const std::string& benchmark, double limit);
+bool clickGoal(const std::string& row, const std::string& benchmark, double limit, const Measure& floor = {});
 bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor);
 
 // A benchmark repeated that also computes this statistic (its slowest repetition) can be judged on

@@ -38,7 +38,8 @@ core::EmployeeOvertimeRecord enteredEmployee(std::int64_t n, std::int64_t declar
     return record;
 }
 
-LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees) {
+LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees,
+                                      std::int64_t namesToEnter) {
     const std::filesystem::path election = std::filesystem::path("Elezioni") / kElectionType / kElectionDate;
     std::filesystem::create_directories(root / "Params");
     std::filesystem::create_directories(root / election);
@@ -63,13 +64,13 @@ LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::in
     core::RecordFile::open(root, "Params/PmDip.dat", tariffs.kSize).write(1, tariffs);
 
     core::RecordFile names = core::RecordFile::open(root, "Params/Dipend.dat", core::NameRecord::kSize);
-    for (std::int64_t n = 1; n <= employees + kNamesNotInTheElection; ++n) {
+    for (std::int64_t n = 1; n <= employees + namesToEnter; ++n) {
         core::NameRecord name;
         name.set(core::NameRecord::name, employeeName(n));
         names.write(n, name);
     }
 
-    const std::int64_t declared = employees + kNamesNotInTheElection;
+    const std::int64_t declared = employees + namesToEnter;
     const std::filesystem::path employeeFile = election / (std::string(kElectionDate) + ".tvd");
     core::RecordFile file = core::RecordFile::open(root, employeeFile, core::EmployeeOvertimeRecord::kSize);
     for (std::int64_t n = 1; n <= employees; ++n) file.write(n, enteredEmployee(n, declared));

@@ -29,8 +29,10 @@ struct LargeElectionFiles {
     std::filesystem::path names;       // "Dipend.dat"
 };
 
-// In one save (or in the one open around it).
-LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees);
+// In one save (or in the one open around it). The election declares `namesToEnter` employees more
+// than it holds, whose names "Dipend.dat" holds after the others'.
+LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees,
+                                      std::int64_t namesToEnter = kNamesNotInTheElection);
 
 // `count` employees with every period authorised, paid and priced.
 std::vector<printouts::EmployeeOvertime> paidEmployees(std::int64_t count);

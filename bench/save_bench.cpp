@@ -1,9 +1,9 @@
 // "Salva " of the revision form on an election of 20,000 employees, as one save through the
 // journal: for employee 1 the change of the paid hours moves the hours-used counter of every later
-// record; for the last employee it changes one record. Each is judged against the least a safe save
-// of what it changed can cost: the bytes that differ written once, each file flushed once, plus one
-// flush (see file_changes.h), timed in the same round as the restore that undoes the save, so that
-// both find the disk in the same state.
+// record; for the last employee it changes one record. Each is judged against the floor of what it
+// changed: one write of the file's changed stretch, one flush, and a journal of the bytes that
+// differ written once and flushed (see file_changes.h), timed in the same round as the restore that
+// undoes the save, so that both find the disk in the same state.
 #include "bench/file_changes.h"
 #include "bench/goals.h"
 #include "core/file_numbers.h"
@@ -70,7 +70,7 @@ void repeated(benchmark::internal::Benchmark* b) {
 }
 
 // Rounds of the save of `employee`, each followed by the restore that undoes it: the benchmark's
-// time is the saves', "baseline_ms" the restores' (means of the rounds).
+// time is the saves', "floor_ms" the restores' (means of the rounds).
 void RevisionSalva(benchmark::State& state, bool first) {
     LargeRevisedElection election(state.range(0));
     const std::int16_t employee = first ? 1 : static_cast<std::int16_t>(election.employees());
@@ -87,7 +87,7 @@ void RevisionSalva(benchmark::State& state, bool first) {
         restores += snapshot.restore(changes);
         state.ResumeTiming();
     }
-    state.counters["baseline_ms"] = restores * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["floor_ms"] = restores * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void RevisionSalvaFirstEmployee(benchmark::State& state) { RevisionSalva(state, true); }
@@ -98,7 +98,7 @@ BENCHMARK(RevisionSalvaLastEmployee)->Arg(20000)->Apply(repeated);
 
 const bool goals = [] {
     const auto againstChanges = [](const char* row, const std::string& benchmark) {
-        bench::goal(row, {benchmark, {}}, {benchmark, "baseline_ms"}, 2.0);
+        bench::goal(row, {benchmark, {}}, {benchmark, "floor_ms"}, 2.0);
     };
     againstChanges("Revision save of employee 1 (library call, no form)", "RevisionSalvaFirstEmployee/20000/repeats:5");
     againstChanges("Revision save of the last employee (library call, no form)", "RevisionSalvaLastEmployee/20000/repeats:5");

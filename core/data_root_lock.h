@@ -1,6 +1,8 @@
 #pragma once
-// One program per data root: the program holds a lock on a file of its data root for as long as it
-// runs; the system lets it go when the process ends, however it ends.
+// One program per data root: the program holds a lock on the data root folder itself for as long
+// as it runs; the system lets it go when the process ends, however it ends. The folder is locked,
+// not a file in it, so that nothing deleted, replaced or made inside the root can undo the lock,
+// and every person who may read the root takes the same lock.
 #include <filesystem>
 #include <string>
 
@@ -8,15 +10,21 @@ namespace core {
 
 class DataRootLock {
 public:
-    // Takes the lock of `root` (made if missing). held() is false when another program holds it
-    // (alreadyHeld()), or when no lock can be made there at all (a read-only root).
+    enum class State {
+        Held,         // this program alone works on the root
+        HeldElsewhere,  // another program holds it
+        Unavailable,  // no lock can be had on it at all (a root that cannot be opened or locked)
+    };
+
+    // Takes the lock of `root` (made if missing).
     explicit DataRootLock(const std::filesystem::path& root);
     ~DataRootLock();
     DataRootLock(const DataRootLock&) = delete;
     DataRootLock& operator=(const DataRootLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
-    bool alreadyHeld() const { return alreadyHeld_; }
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+    bool alreadyHeld() const { return state_ == State::HeldElsewhere; }
 
     // What the person is told when another program holds the root, in Italian, naming the root.
     std::string refusal() const;
@@ -24,7 +32,7 @@ public:
 private:
     std::filesystem::path root_;
     int fd_ = -1;
-    bool alreadyHeld_ = false;
+    State state_ = State::Unavailable;
 };
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
@@ -33,6 +34,32 @@ TEST_F(DataRootLockTest, ASecondHolderOfTheSameRootIsRefusedUntilTheFirstGoes) {
     EXPECT_TRUE(elsewhere.held());
     first.reset();
     EXPECT_TRUE(core::DataRootLock(root_.path()).held());
+}
+
+// The lock is the root folder's own: nothing done to the files inside the root lets a second
+// holder in, and a root that cannot be opened at all gives no lock rather than a lock taken.
+TEST_F(DataRootLockTest, NothingDoneInsideTheRootLetsASecondHolderIn) {
+    const core::DataRootLock first(root_.path());
+    ASSERT_TRUE(first.held());
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+    } ways[] = {
+        {"a .lock file deleted", [&] { root_.put(".lock"); fs::remove(root_ / ".lock"); }},
+        {"a .lock folder", [&] { fs::create_directory(root_ / ".lock"); }},
+        {"a .lock link", [&] { fs::create_directory_symlink("/", root_ / ".lock"); }},
+        {"a root folder that may not be written", [&] { fs::permissions(root_.path(), fs::perms(0555)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.apply();
+        const core::DataRootLock second(root_.path());
+        EXPECT_EQ(second.state(), core::DataRootLock::State::HeldElsewhere);
+        fs::permissions(root_.path(), fs::perms(0700));
+        fs::remove_all(root_ / ".lock");
+    }
+    root_.put("file");
+    EXPECT_EQ(core::DataRootLock(root_ / "file").state(), core::DataRootLock::State::Unavailable);
 }
 
 // A copy killed while it holds the root leaves it free: the system drops the lock.

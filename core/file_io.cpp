@@ -1,11 +1,23 @@
 #include "core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace core {
+namespace {
+
+DiskCallObserver observer = nullptr;
+
+void seen(DiskCall call, int fd, std::uint64_t offset, std::uint64_t size) {
+    if (observer) observer(call, fd, offset, size);
+}
+
+}  // namespace
 
 std::error_code lastSystemError() { return {errno, std::generic_category()}; }
 
@@ -28,8 +40,21 @@ std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std:
         if (w < 0 && errno == EINTR) continue;
         if (w < 0) return lastSystemError();
         if (w == 0) return std::make_error_code(std::errc::io_error);
+        seen(DiskCall::Write, fd, offset + put, static_cast<std::uint64_t>(w));
         put += static_cast<std::size_t>(w);
     }
+    return {};
+}
+
+std::error_code resizeFile(int fd, std::uint64_t length) {
+    if (::ftruncate(fd, static_cast<off_t>(length)) != 0) return lastSystemError();
+    seen(DiskCall::Resize, fd, 0, length);
+    return {};
+}
+
+std::error_code flushFile(int fd) {
+    if (::fdatasync(fd) != 0) return lastSystemError();
+    seen(DiskCall::FileFlush, fd, 0, 0);
     return {};
 }
 
@@ -56,8 +81,49 @@ std::error_code flushFolder(const std::filesystem::path& folder) {
     if (fd < 0) return lastSystemError();
     std::error_code error;
     if (::fsync(fd) != 0 && errno != EINVAL) error = lastSystemError();
+    if (!error) seen(DiskCall::FolderFlush, fd, 0, 0);
     ::close(fd);
     return error;
 }
+
+void GatheredWrite::add(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return;
+    bytes_ += size;
+    if (!parts_.empty() && static_cast<std::uint8_t*>(parts_.back().iov_base) + parts_.back().iov_len == data) {
+        parts_.back().iov_len += size;
+        return;
+    }
+    parts_.push_back({const_cast<std::uint8_t*>(data), size});
+}
+
+void GatheredWrite::clear() {
+    parts_.clear();
+    bytes_ = 0;
+}
+
+std::error_code GatheredWrite::writeAt(int fd, std::uint64_t offset) {
+    std::size_t first = 0;
+    while (first < parts_.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(parts_.size() - first, IOV_MAX));
+        const ssize_t w = ::pwritev(fd, &parts_[first], count, static_cast<off_t>(offset));
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return lastSystemError();
+        if (w == 0) return std::make_error_code(std::errc::io_error);
+        seen(DiskCall::Write, fd, offset, static_cast<std::uint64_t>(w));
+        offset += static_cast<std::uint64_t>(w);
+        for (std::size_t done = static_cast<std::size_t>(w); done > 0;) {
+            iovec& part = parts_[first];
+            const std::size_t taken = std::min(done, part.iov_len);
+            part.iov_base = static_cast<std::uint8_t*>(part.iov_base) + taken;
+            part.iov_len -= taken;
+            done -= taken;
+            if (part.iov_len == 0) ++first;
+        }
+        while (first < parts_.size() && parts_[first].iov_len == 0) ++first;
+    }
+    return {};
+}
+
+void observeDiskCalls(DiskCallObserver disk) { observer = disk; }
 
 }  // namespace core

@@ -1,8 +1,11 @@
 #pragma once
-// Reading and writing at an offset of an open file, whole, through interrupted and short calls.
+// Reading and writing at an offset of an open file, whole, through interrupted and short calls, and
+// flushing files and folders. Every call that changes or flushes a file goes through here, so that
+// a test can see them all, in order.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <sys/uio.h>
 #include <system_error>
 #include <vector>
 
@@ -15,9 +18,34 @@ std::error_code lastSystemError();
 std::error_code readAt(int fd, std::uint8_t* data, std::size_t size, std::uint64_t offset, std::size_t& got);
 // Writes all `size` bytes at `offset`.
 std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset);
+// Sets the length of a file.
+std::error_code resizeFile(int fd, std::uint64_t length);
+// Flushes a file's bytes and length to the disk (fdatasync).
+std::error_code flushFile(int fd);
 // The whole content of `file`; a folder is refused.
 std::error_code readWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& content);
 // Flushes a folder's entries (the files made or removed in it).
 std::error_code flushFolder(const std::filesystem::path& folder);
+
+// Bytes that follow one another in the file, written with as few calls as they take from wherever
+// they lie in memory; parts that follow one another in memory too are one.
+class GatheredWrite {
+public:
+    void add(const std::uint8_t* data, std::size_t size);
+    std::uint64_t size() const { return bytes_; }
+    void clear();
+    std::error_code writeAt(int fd, std::uint64_t offset);
+
+private:
+    std::vector<iovec> parts_;
+    std::uint64_t bytes_ = 0;
+};
+
+// For tests: each call above that changes or flushes a file, once it has succeeded. `fd` is the
+// file's (the folder's for a folder flush, still open); offset and size are a write's, or a new
+// length in `size`.
+enum class DiskCall { Write, Resize, FileFlush, FolderFlush };
+using DiskCallObserver = void (*)(DiskCall call, int fd, std::uint64_t offset, std::uint64_t size);
+void observeDiskCalls(DiskCallObserver observer);
 
 }  // namespace core

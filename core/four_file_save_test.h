@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace core::testing {
 
@@ -35,6 +37,23 @@ protected:
         return error;
     }
 
+    // Runs saveEverything() in a child process that ends at the `nth` step of kind `kind` (counted
+    // from 0), leaving its journal.
+    void killedAt(core::SaveStep kind, int nth) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            stopKind_ = kind;
+            stopNth_ = nth;
+            core::setSaveFaultHook(killAtChosenStep);
+            ::_exit(saveEverything() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        ASSERT_TRUE(core::saveJournalPending());
+    }
+
     // The four files side by side: "none" for a missing one, "<folder>" for a folder in its place.
     std::string state() const {
         namespace fs = std::filesystem;
@@ -51,6 +70,14 @@ protected:
     static constexpr std::string_view kAfter = "AAAAbbbbCCCC|11112222|r|QQQQ";
 
     std::filesystem::path folder_;
+
+private:
+    static std::error_code killAtChosenStep(core::SaveStep step, const std::filesystem::path&) {
+        if (step == stopKind_ && stopNth_-- == 0) ::_exit(9);
+        return {};
+    }
+    static inline core::SaveStep stopKind_ = core::SaveStep::FileWrite;
+    static inline int stopNth_ = 0;
 };
 
 }  // namespace core::testing

@@ -107,12 +107,32 @@ std::optional<DecimalDigits> readLocaleDecimal(std::string_view text) {
 }
 
 std::optional<DecimalDigits> readAmountDecimal(std::string_view text) {
-    // A point groups thousands only between two digits before the comma: "12..5", "1.,5" or
-    // "5." are a slip of the keys, not an amount.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '.') continue;
-        const bool between = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
-        if (!between || text.substr(0, i).find(',') != std::string_view::npos) return std::nullopt;
+    // A point groups thousands only where it stands before exactly three digits of the whole part,
+    // after a first group of one to three: "1.234,50", "12.345.678". "7.5", "1.2345", "12..5" or
+    // "1,5.0" are a slip of the keys or a decimal point by habit, not an amount.
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    std::string_view whole = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (whole.front() == '+' || whole.front() == '-') whole.remove_prefix(1);
+    const std::size_t comma = whole.find(',');
+    if (whole.find('.', comma == std::string_view::npos ? whole.size() : comma) != std::string_view::npos)
+        return std::nullopt;
+    whole = whole.substr(0, comma);
+    if (whole.find('.') != std::string_view::npos) {
+        std::size_t group = 0;
+        bool firstGroup = true;
+        for (const char c : whole) {
+            if (c == '.') {
+                if (group == 0 || group > 3 || (!firstGroup && group != 3)) return std::nullopt;
+                group = 0;
+                firstGroup = false;
+            } else if (isDigit(c)) {
+                ++group;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (group != 3) return std::nullopt;
     }
     return readLocaleDecimal(text);
 }

@@ -88,11 +88,13 @@ TEST(CurrencyReaderTest, KeepsUpToFourDecimalsAndNeverInventsZero) {
         EXPECT_FALSE(core::readCurrency(text)) << '"' << text << '"';
 }
 
-// What a slip of the keys leaves in an amount box (typing in front of "0,00", a doubled key) is no
-// amount: both amount readers refuse it, and the display leaves it as typed for the check to see.
+// What a slip of the keys leaves in an amount box (typing in front of "0,00", a doubled key, a point
+// typed for the decimal comma where it groups no three digits) is no amount: both amount readers
+// refuse it, and the display leaves it as typed for the check to see.
 TEST(AmountReaderTest, ATextThatIsNotExactlyOneAmountIsRefusedNotTakenForAnother) {
     for (const char* text : {"250,750,00", "40,50,00", "154154,00,", "12..5", "1.,5", "1,5.0", ".5", "5.", "1.234.",
-                             "12 5", "12,5a", "1.2,3,4"}) {
+                             "12 5", "12,5a", "1.2,3,4", "7.5", "7.5.0", "1.2345", "1.5", "12.34", "1234.567",
+                             "1.234.5678", "1.23.456", "-7.5", "1.234e2", "0.50"}) {
         EXPECT_FALSE(core::readAmountDecimal(text)) << '"' << text << '"';
         EXPECT_FALSE(core::readCurrency(text)) << '"' << text << '"';
         EXPECT_FALSE(core::AmountFormat::readBack(text)) << '"' << text << '"';
@@ -102,7 +104,8 @@ TEST(AmountReaderTest, ATextThatIsNotExactlyOneAmountIsRefusedNotTakenForAnother
     // The amounts the boxes show and the person types still read as before.
     const struct { const char* text; std::int64_t raw; } amounts[] = {
         {"250,75", 2507500}, {"1.234,50", 12345000}, {"154154,00", 1541540000}, {"2.500.000", 25000000000},
-        {"1.5", 150000}, {",5", 5000}, {"-3,20", -32000}, {" 40,5 ", 405000},
+        {"12.345.678", 123456780000}, {"-1.234,5", -12345000}, {" 999.000 ", 9990000000}, {",5", 5000},
+        {"-3,20", -32000}, {" 40,5 ", 405000},
     };
     for (const auto& c : amounts) EXPECT_EQ(core::readCurrency(c.text), Currency::fromRaw(c.raw)) << c.text;
 }

@@ -2,8 +2,9 @@
 // start that follows. At each step of a save, a state keeps, for every file, what its last flush
 // made safe plus any part of what was written since (each run of bytes old or new, the length
 // old or new), and loses any entry of a folder made since that folder's last flush (with all
-// below it). Every such state must come back, after the start, wholly as before the save or wholly
-// as after it.
+// below it), the flushes being those the disk really got. Every such state must come back, after
+// the start, wholly as before the save or wholly as after it.
+#include "core/file_io.h"
 #include "core/folders.h"
 #include "core/record_file.h"
 #include "core/save_journal.h"
@@ -65,59 +66,62 @@ struct Point {
     std::set<std::string> lastingEntries;
 };
 
-// Follows the steps of saves through the fault hook, learning what each flush made safe.
+// Takes a point before every step of a save (through the fault hook), and learns what is safe from
+// the flushes the disk really got (through the calls core/file_io makes), not from the steps the
+// save announces: a flush gone missing leaves what it should have made safe unsafe.
 class Recorder {
 public:
-    explicit Recorder(fs::path root) : root_(std::move(root)) {
+    explicit Recorder(const fs::path& root) : root_(fs::weakly_canonical(root)) {
         const Disk disk = diskOf(root_);
         flushed_ = disk.files;
         for (const auto& [path, content] : disk.files) lastingEntries_.insert(path);
         lastingEntries_.insert(disk.folders.begin(), disk.folders.end());
         active = this;
         core::setSaveFaultHook(hook);
+        core::observeDiskCalls(diskCall);
     }
     ~Recorder() {
         core::setSaveFaultHook(nullptr);
+        core::observeDiskCalls(nullptr);
         active = nullptr;
     }
     void record(bool on) { recording_ = on; }
     // After a save returns: its last step has happened.
-    void saveEnded() {
-        settle();
-        if (recording_) points_.push_back({diskOf(root_), flushed_, lastingEntries_});
-    }
+    void saveEnded() { point(); }
     const std::vector<Point>& points() const { return points_; }
 
 private:
-    static std::error_code hook(core::SaveStep step, const fs::path& file) {
-        active->settle();
-        if (active->recording_) active->points_.push_back({diskOf(active->root_), active->flushed_, active->lastingEntries_});
-        active->pending_ = {step, file};
+    void point() {
+        if (recording_) points_.push_back({diskOf(root_), flushed_, lastingEntries_});
+    }
+    static std::error_code hook(core::SaveStep, const fs::path&) {
+        active->point();
         return {};
     }
-    // The step announced last has been taken: what it flushed is safe.
-    void settle() {
-        if (!pending_) return;
-        const auto [step, file] = *pending_;
-        pending_.reset();
-        const std::string relative = file.lexically_normal().lexically_relative(root_).generic_string();
+    static void diskCall(core::DiskCall call, int fd, std::uint64_t, std::uint64_t) {
+        if (call != core::DiskCall::FileFlush && call != core::DiskCall::FolderFlush) return;
+        std::error_code error;
+        const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+        active->flushed(call, file.lexically_relative(active->root_).generic_string());
+    }
+    // What a flush of `relative` made safe.
+    void flushed(core::DiskCall call, const std::string& relative) {
         const Disk now = diskOf(root_);
-        if (step == core::SaveStep::FileFlush || step == core::SaveStep::JournalFlush) {
+        if (call == core::DiskCall::FileFlush) {
             if (const auto found = now.files.find(relative); found != now.files.end()) flushed_[relative] = found->second;
-        } else if (step == core::SaveStep::FolderFlush) {
-            const std::string folder = relative == "." ? "" : relative;
-            for (const auto& [path, content] : now.files)
-                if (parentOf(path) == folder) lastingEntries_.insert(path);
-            for (const std::string& path : now.folders)
-                if (parentOf(path) == folder) lastingEntries_.insert(path);
+            return;
         }
+        const std::string folder = relative == "." ? "" : relative;
+        for (const auto& [path, content] : now.files)
+            if (parentOf(path) == folder) lastingEntries_.insert(path);
+        for (const std::string& path : now.folders)
+            if (parentOf(path) == folder) lastingEntries_.insert(path);
     }
 
     static inline Recorder* active = nullptr;
     fs::path root_;
     std::map<std::string, std::string> flushed_;
     std::set<std::string> lastingEntries_;
-    std::optional<std::pair<core::SaveStep, fs::path>> pending_;
     bool recording_ = false;
     std::vector<Point> points_;
 };

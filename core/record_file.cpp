@@ -4,6 +4,7 @@
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "core/save_journal.h"
 
 #include <cerrno>
@@ -47,9 +48,9 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
-    // A path leaving the data root opens only a file that is there: no save may store it, so none
-    // is made.
-    const int create = belowDataRoot(file.path_) ? O_CREAT : 0;
+    // A path leaving the data root opens only a file that is there (no save may store it), and
+    // data opened read-only makes no file (its saves are refused): in neither is a file made.
+    const int create = belowDataRoot(file.path_) && !dataReadOnly() ? O_CREAT : 0;
     if (create && (file.error_ = createFault(file.path_))) return file;
     int fd = ::open(file.path_.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;

@@ -2,19 +2,18 @@
 
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "core/save_journal_file.h"
 #include "core/save_recovery.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -25,10 +24,9 @@ namespace {
 // Staged changes are kept by pages of the file; the commit writes only the ranges that change.
 constexpr std::uint64_t kPage = 4096;
 constexpr std::uint64_t kPagesReadAhead = 64;
+// The most one write call of the commit hands the disk, about: the changes of a save that moves a
+// counter in every record go in a few calls a file, each no larger than this.
 constexpr std::size_t kRunBytes = 1 << 20;
-// Changed ranges closer than this are written in one call with the few bytes between them: a call
-// costs far more than those bytes.
-constexpr std::uint64_t kJoinGap = 16;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
 // overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
 // journalled as one (more than kMostSpans of those: from its first change to its last).
@@ -39,11 +37,8 @@ constexpr std::uint64_t kJournalSlack = 1 << 20;
 constexpr char kJournalName[] = ".journal";
 
 SaveTransaction* currentSave = nullptr;
-SaveFaultHook faultHook = nullptr;
 
-std::error_code step(SaveStep what, const fs::path& file) {
-    return faultHook ? faultHook(what, file) : std::error_code();
-}
+std::error_code step(SaveStep what, const fs::path& file) { return saveFaultAt(what, file); }
 
 std::string keyOf(const fs::path& file) { return file.lexically_normal().string(); }
 
@@ -96,52 +91,6 @@ void appendChange(std::vector<std::uint8_t>& to, const std::uint8_t* before, con
     for (std::size_t i = 0; i < size; ++i) out[i] = before[i];
     for (std::size_t i = 0; i < size; ++i) out[size + i] = after[i];
 }
-
-// Bytes that follow one another in the file, written in one call from wherever they lie in memory;
-// parts that follow one another in memory too are one.
-class Gather {
-public:
-    void add(const std::uint8_t* data, std::size_t size) {
-        if (size == 0) return;
-        bytes_ += size;
-        if (!parts_.empty() && static_cast<std::uint8_t*>(parts_.back().iov_base) + parts_.back().iov_len == data) {
-            parts_.back().iov_len += size;
-            return;
-        }
-        parts_.push_back({const_cast<std::uint8_t*>(data), size});
-    }
-    std::uint64_t size() const { return bytes_; }
-    void clear() {
-        parts_.clear();
-        bytes_ = 0;
-    }
-
-    std::error_code writeAt(int fd, std::uint64_t offset) {
-        std::size_t first = 0;
-        while (first < parts_.size()) {
-            const int count = static_cast<int>(std::min<std::size_t>(parts_.size() - first, IOV_MAX));
-            const ssize_t w = ::pwritev(fd, &parts_[first], count, static_cast<off_t>(offset));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) return lastSystemError();
-            if (w == 0) return std::make_error_code(std::errc::io_error);
-            offset += static_cast<std::uint64_t>(w);
-            for (std::size_t done = static_cast<std::size_t>(w); done > 0;) {
-                iovec& part = parts_[first];
-                const std::size_t taken = std::min(done, part.iov_len);
-                part.iov_base = static_cast<std::uint8_t*>(part.iov_base) + taken;
-                part.iov_len -= taken;
-                done -= taken;
-                if (part.iov_len == 0) ++first;
-            }
-            while (first < parts_.size() && parts_[first].iov_len == 0) ++first;
-        }
-        return {};
-    }
-
-private:
-    std::vector<iovec> parts_;
-    std::uint64_t bytes_ = 0;
-};
 
 // A journal is emptied by wiping its mark in place: the file keeps its length, so the next save
 // writing its journal over it changes no size the file system would have to flush.
@@ -344,30 +293,33 @@ struct StagedSave::File {
     }
 
     // Hands `write(offset, data, size)` what the commit writes, in the order of the file: the
-    // ranges that changed among the bytes kept on disk, and every byte past them. Ranges closer than
-    // kJoinGap are handed with the bytes between them.
+    // ranges that changed among the bytes kept on disk, and every byte past them. A range in the same
+    // page as the one handed before it, or in the page right after that one, is handed with the
+    // bytes between: they lie in pages the save writes anyway, which the disk receives whole, and a
+    // call costs far more than those bytes. A change alone in its pages is handed alone.
     template <typename Write>
     void forEachWrite(Write&& write) {
         std::uint64_t end = 0;  // where the last range handed ends
-        bool handed = false;
-        const Page* previous = nullptr;
-        std::uint64_t previousStart = 0;
+        const Page* previous = nullptr;  // the last page that handed anything
+        std::uint64_t previousIndex = 0;
         for (auto& [index, page] : pages) {
             const std::uint64_t start = index * kPage;
             if (start >= length) break;
             const std::size_t size = static_cast<std::size_t>(std::min(kPage, length - start));
             const std::size_t kept = keptOnDisk > start ? static_cast<std::size_t>(std::min<std::uint64_t>(keptOnDisk - start, size)) : 0;
+            bool joins = previous && previousIndex + 1 == index;
             const auto hand = [&](std::size_t from, std::size_t to) {
                 const std::uint64_t at = start + from;
-                if (handed && at > end && at - end < kJoinGap) {
-                    // The bytes between lie at the end of the page handed before and at the start of this one.
-                    if (end < start) write(end, previous->bytes + (end - previousStart), static_cast<std::size_t>(start - end));
+                if (joins && at > end) {
+                    if (end < start) write(end, previous->bytes + (end - previousIndex * kPage), static_cast<std::size_t>(start - end));
                     const std::uint64_t between = std::max(end, start);
                     write(between, page.bytes + (between - start), static_cast<std::size_t>(at - between));
                 }
                 write(at, page.bytes + from, to - from);
                 end = start + to;
-                handed = true;
+                joins = true;
+                previous = &page;
+                previousIndex = index;
             };
             if (kept > 0 && !page.spans.empty())
                 for (const Span& span : page.orderSpans()) {
@@ -375,8 +327,6 @@ struct StagedSave::File {
                     hand(span.from, std::min<std::size_t>(span.to, kept));
                 }
             if (kept < size) hand(kept, size);
-            previous = &page;
-            previousStart = start;
         }
     }
 
@@ -644,198 +594,241 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
     return inside;
 }
 
-std::error_code StagedSave::store() {
-    if (error_) return error_;
-    fs::path root = dataRoot().lexically_normal();
-    if (!root.has_filename()) root = root.parent_path();
+// ---- the commit ----
+
+// One store of a save's staged changes, in the steps docs/saving.md describes: the journal built,
+// then written and flushed; the files written and flushed, and the folders of new files; the
+// journal wiped. A failure once the journal is flushed puts every file back from it.
+class SaveCommit {
+public:
+    explicit SaveCommit(StagedSave& save) : save_(save) {
+        root_ = dataRoot().lexically_normal();
+        if (!root_.has_filename()) root_ = root_.parent_path();
+        journal_ = root_ / kJournalName;
+    }
+
+    std::error_code run() {
+        if (buildJournal() || changing_.empty()) return save_.error_;
+        if (changedUnderneath() || writeJournal()) return save_.error_;
+        if (std::error_code error = writeFiles(); error) return undo(error);
+        return wipeJournal();
+    }
+
+private:
+    using File = StagedSave::File;
+
+    std::error_code failed(std::error_code error, const fs::path& file) {
+        save_.fail(error, file);
+        return save_.error_;
+    }
 
     // The journal: for each file that changes, the old bytes of the ranges that change and
     // whatever lay past the bytes kept on disk, with the fingerprint of its new content.
-    journal::Writer journalWriter;
-    std::vector<File*> changing;
-    for (auto& [key, staged] : files_) {
-        File& f = *staged;
-        f.forgetPages();
-        // Pages only read are dropped: a page is written for its changes among the bytes kept on
-        // disk, or for the bytes it holds past them.
-        for (auto it = f.pages.begin(); it != f.pages.end();) {
-            const std::uint64_t start = it->first * kPage;
-            const bool holdsTail = start + kPage > f.keptOnDisk && f.keptOnDisk < f.length && start < f.length;
-            if (it->second.spans.empty() && !holdsTail) {
-                it = f.pages.erase(it);
-                continue;
+    std::error_code buildJournal() {
+        for (auto& [key, staged] : save_.files_) {
+            File& f = *staged;
+            f.forgetPages();
+            // Pages only read are dropped: a page is written for its changes among the bytes kept on
+            // disk, or for the bytes it holds past them.
+            for (auto it = f.pages.begin(); it != f.pages.end();) {
+                const std::uint64_t start = it->first * kPage;
+                const bool holdsTail = start + kPage > f.keptOnDisk && f.keptOnDisk < f.length && start < f.length;
+                if (it->second.spans.empty() && !holdsTail) {
+                    it = f.pages.erase(it);
+                    continue;
+                }
+                ++it;
             }
-            ++it;
-        }
-        if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
-        // What identifies the file, so that a later start changes only this very file.
-        struct stat identity {};
-        if (f.existed && ::fstat(f.fd, &identity) != 0) {
-            fail(lastSystemError(), f.path);
-            return error_;
-        }
-        journalWriter.beginFile(fs::path(key).lexically_relative(root).string(), f.existed,
-                                static_cast<std::uint64_t>(identity.st_dev), static_cast<std::uint64_t>(identity.st_ino),
-                                f.originalLength, f.length, f.keptOnDisk);
-        journal::Fingerprint fingerprint;
-        for (auto& [index, page] : f.pages) {
-            const std::uint64_t start = index * kPage;
-            if (start >= f.keptOnDisk || page.spans.empty()) continue;
-            // Only the bytes that change are journalled: a counter moved in every record costs its
-            // two bytes a record, not the whole file.
-            const std::size_t kept = static_cast<std::size_t>(std::min(start + kPage, f.keptOnDisk) - start);
-            for (const File::Span& span : page.orderSpans()) {
-                if (span.from >= kept) break;
-                const std::size_t size = std::min<std::size_t>(span.to, kept) - span.from;
-                journalWriter.extent(start + span.from, ConstBytes(f.oldOf(page, span), size));
-                fingerprint.add(ConstBytes(f.newOf(page, span), size));
+            if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
+            // What identifies the file, so that a later start changes only this very file.
+            FileIdentity identity;
+            if (f.existed)
+                if (std::error_code error = identifyFile(f.fd, identity)) return failed(error, f.path);
+            journalWriter_.beginFile(fs::path(key).lexically_relative(root_).string(), f.existed, identity,
+                                     f.originalLength, f.length, f.keptOnDisk);
+            journal::Fingerprint fingerprint;
+            for (auto& [index, page] : f.pages) {
+                const std::uint64_t start = index * kPage;
+                if (start >= f.keptOnDisk || page.spans.empty()) continue;
+                // Only the bytes that change are journalled: a counter moved in every record costs its
+                // two bytes a record, not the whole file.
+                const std::size_t kept = static_cast<std::size_t>(std::min(start + kPage, f.keptOnDisk) - start);
+                for (const File::Span& span : page.orderSpans()) {
+                    if (span.from >= kept) break;
+                    const std::size_t size = std::min<std::size_t>(span.to, kept) - span.from;
+                    journalWriter_.extent(start + span.from, ConstBytes(f.oldOf(page, span), size));
+                    fingerprint.add(ConstBytes(f.newOf(page, span), size));
+                }
             }
-        }
-        if (f.keptOnDisk < f.originalLength) {
-            std::vector<std::uint8_t> lostTail(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));
-            if (std::error_code error = f.readDisk(lostTail.data(), lostTail.size(), f.keptOnDisk)) {
-                fail(error, f.path);
-                return error_;
+            if (f.keptOnDisk < f.originalLength) {
+                std::vector<std::uint8_t> lostTail(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));
+                if (std::error_code error = f.readDisk(lostTail.data(), lostTail.size(), f.keptOnDisk)) return failed(error, f.path);
+                journalWriter_.extent(f.keptOnDisk, lostTail);
             }
-            journalWriter.extent(f.keptOnDisk, lostTail);
+            if (f.length > f.keptOnDisk) {
+                std::vector<std::uint8_t> newTail(static_cast<std::size_t>(f.length - f.keptOnDisk));
+                save_.read(f.path, f.keptOnDisk, newTail);
+                fingerprint.add(newTail);
+            }
+            journalWriter_.endFile(fingerprint.value());
+            changing_.push_back(&f);
         }
-        if (f.length > f.keptOnDisk) {
-            std::vector<std::uint8_t> newTail(static_cast<std::size_t>(f.length - f.keptOnDisk));
-            read(f.path, f.keptOnDisk, newTail);
-            fingerprint.add(newTail);
-        }
-        journalWriter.endFile(fingerprint.value());
-        changing.push_back(&f);
+        return save_.error_;
     }
-    if (error_) return error_;
-    if (changing.empty()) return {};
+
     // A file read at the start of a long save may have been replaced or removed since: the save
     // would write into what is no longer there.
-    for (const File* f : changing) {
-        struct stat open {}, now {};
-        if (f->fd < 0 || ::fstat(f->fd, &open) != 0) continue;
-        if (::stat(f->path.c_str(), &now) != 0) {
-            fail(lastSystemError(), f->path);
-            return error_;
+    std::error_code changedUnderneath() {
+        for (const File* f : changing_) {
+            struct stat open {}, now {};
+            if (f->fd < 0 || ::fstat(f->fd, &open) != 0) continue;
+            if (::stat(f->path.c_str(), &now) != 0) return failed(lastSystemError(), f->path);
+            if (now.st_dev != open.st_dev || now.st_ino != open.st_ino)
+                return failed(std::make_error_code(S_ISDIR(now.st_mode) ? std::errc::is_a_directory : std::errc::no_such_file_or_directory),
+                              f->path);
         }
-        if (now.st_dev != open.st_dev || now.st_ino != open.st_ino) {
-            fail(std::make_error_code(S_ISDIR(now.st_mode) ? std::errc::is_a_directory : std::errc::no_such_file_or_directory),
-                 f->path);
-            return error_;
-        }
+        return {};
     }
-    const std::vector<std::uint8_t>& journalBytes = journalWriter.finish();
 
     // 1. The journal, flushed before any file changes (with its folder when it is new): its head
     // and body at the start, its completion mark as the last bytes of the file, one flush for all.
     // A journal that cannot be written stops the save with every file untouched; it is told as the
     // save of the first file.
-    const std::vector<std::uint8_t> completionMark = journalWriter.completionMark();
-    const fs::path journal = root / kJournalName;
-    OpenFile journalFile(::open(journal.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    const bool made = !journalFile.isOpen() && errno == ENOENT;
-    if (made) {
-        std::error_code ignored;
-        fs::create_directories(root, ignored);
-        journalFile.reset(::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    }
-    {
-        std::error_code error = journalFile.isOpen() ? std::error_code() : lastSystemError();
+    std::error_code writeJournal() {
+        journalBytes_ = &journalWriter_.finish();
+        completionMark_ = journalWriter_.completionMark();
+        journalFile_.reset(::open(journal_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+        const bool made = !journalFile_.isOpen() && errno == ENOENT;
+        if (made) {
+            std::error_code ignored;
+            fs::create_directories(root_, ignored);
+            journalFile_.reset(::open(journal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        }
+        std::error_code error = journalFile_.isOpen() ? std::error_code() : lastSystemError();
         struct stat st {};
-        if (!error && ::fstat(journalFile.get(), &st) != 0) error = lastSystemError();
+        if (!error && ::fstat(journalFile_.get(), &st) != 0) error = lastSystemError();
         if (!error && !S_ISREG(st.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
         // The file keeps the length of the longest journal written into it, within a bound.
-        const std::uint64_t needed = journalBytes.size() + completionMark.size();
+        const std::uint64_t needed = journalBytes_->size() + completionMark_.size();
         std::uint64_t fileLength = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), needed);
-        if (!error) error = step(SaveStep::JournalWrite, journal);
+        if (!error) error = step(SaveStep::JournalWrite, journal_);
         if (!error && fileLength > needed + kJournalSlack) {
-            if (::ftruncate(journalFile.get(), static_cast<off_t>(needed)) != 0) error = lastSystemError();
+            error = resizeFile(journalFile_.get(), needed);
             fileLength = needed;
         }
-        if (!error) error = writeAt(journalFile.get(), journalBytes.data(), journalBytes.size(), 0);
-        if (!error) error = writeAt(journalFile.get(), completionMark.data(), completionMark.size(), fileLength - completionMark.size());
-        if (!error) error = step(SaveStep::JournalFlush, journal);
-        if (!error && ::fdatasync(journalFile.get()) != 0) error = lastSystemError();
-        if (!error && made) error = flushFolderStep(root);
-        if (error) {
-            // Nothing was changed yet: the journal must not undo anything later.
-            if (journalFile.isOpen()) wipeJournalMark(journalFile.get());
-            fail(error, changing.front()->path);
-            return error_;
-        }
+        if (!error) error = writeAt(journalFile_.get(), journalBytes_->data(), journalBytes_->size(), 0);
+        if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());
+        if (!error) error = step(SaveStep::JournalFlush, journal_);
+        if (!error) error = flushFile(journalFile_.get());
+        if (!error && made) error = flushFolderStep(root_);
+        if (!error) return {};
+        // Nothing was changed yet: the journal must not undo anything later.
+        if (journalFile_.isOpen()) wipeJournalMark(journalFile_.get());
+        return failed(error, changing_.front()->path);
     }
-    // A failure from here on puts every file back at once, from the journal just written; should
-    // that fail too, the journal stays for the next start.
-    const auto undo = [&](std::error_code error, const fs::path& file) {
-        fail(error, file);
-        std::vector<std::uint8_t> written = journalBytes;
-        written.insert(written.end(), completionMark.begin(), completionMark.end());
-        const journal::Inspection inspection = journal::inspect(written);
-        if (undoJournalledSave(root, inspection.entries).empty()) clearJournal(journalFile.get(), journal);
-        return error_;
-    };
 
-    // 2. The changes, each file flushed: only the ranges that change, each written once; ranges that
-    // follow one another in the file go in one call.
-    std::set<fs::path> newEntries;
-    Gather run;
-    for (File* f : changing) {
-        std::error_code error = step(SaveStep::FileWrite, f->path);
-        if (!error && !f->writable) {
-            const int fd = ::open(f->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-            if (fd < 0) error = lastSystemError();
-            else f->reopen(fd, true);
+    // 2. The changes, each file flushed, then the folders of the files new to them: from here the
+    // save is stored.
+    std::error_code writeFiles() {
+        std::set<fs::path> newEntries;
+        for (File* f : changing_) {
+            if (std::error_code error = writeFile(*f)) return failed(error, f->path);
+            // A file new to its folder: the folders from its own up to the data root are flushed, the
+            // ones a first save into a new election made among them.
+            if (!f->existed || f->originalLength == 0)
+                for (fs::path folder = f->path.parent_path(); folder.has_relative_path() && newEntries.insert(folder).second;
+                     folder = folder.parent_path())
+                    if (folder == root_) break;
+        }
+        for (const fs::path& folder : newEntries)
+            if (std::error_code error = flushFolderStep(folder)) return failed(error, folder);
+        return {};
+    }
+
+    // One file: its new length where it is shorter, the bytes that change, its length, one flush.
+    // Changes that follow one another in the file go in one call, up to kRunBytes.
+    std::error_code writeFile(File& f) {
+        std::error_code error = step(SaveStep::FileWrite, f.path);
+        if (!error && !f.writable) {
+            const int fd = ::open(f.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0) return lastSystemError();
+            f.reopen(fd, true);
         }
         // The length on the disk as the writes go, so that only a length still wrong is set.
-        std::uint64_t onDisk = f->existed ? f->originalLength : 0;
-        if (!error && f->keptOnDisk < f->originalLength) {
-            error = step(SaveStep::FileResize, f->path);
-            if (!error && ::ftruncate(f->fd, static_cast<off_t>(f->keptOnDisk)) != 0) error = lastSystemError();
-            onDisk = f->keptOnDisk;
+        std::uint64_t onDisk = f.existed ? f.originalLength : 0;
+        if (!error && f.keptOnDisk < f.originalLength) {
+            error = step(SaveStep::FileResize, f.path);
+            if (!error) error = resizeFile(f.fd, f.keptOnDisk);
+            onDisk = f.keptOnDisk;
         }
+        GatheredWrite run;
         std::uint64_t runStart = 0;
         const auto writeRun = [&] {
             if (error || run.size() == 0) return;
-            error = step(SaveStep::FileWrite, f->path);
-            if (!error) error = run.writeAt(f->fd, runStart);
+            error = step(SaveStep::FileWrite, f.path);
+            if (!error) error = run.writeAt(f.fd, runStart);
             // The disk starts on a long run while the next is copied; the flush below waits for all.
             if (!error && run.size() >= kRunBytes)
-                ::sync_file_range(f->fd, static_cast<off_t>(runStart), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
+                ::sync_file_range(f.fd, static_cast<off_t>(runStart), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
             onDisk = std::max(onDisk, runStart + run.size());
             run.clear();
         };
-        run.clear();
         if (!error)
-            f->forEachWrite([&](std::uint64_t offset, const std::uint8_t* data, std::size_t size) {
+            f.forEachWrite([&](std::uint64_t offset, const std::uint8_t* data, std::size_t size) {
                 if (error) return;
                 if (run.size() > 0 && (offset != runStart + run.size() || run.size() >= kRunBytes)) writeRun();
                 if (run.size() == 0) runStart = offset;
                 run.add(data, size);
             });
         writeRun();
-        if (!error && onDisk != f->length) {
-            error = step(SaveStep::FileResize, f->path);
-            if (!error && ::ftruncate(f->fd, static_cast<off_t>(f->length)) != 0) error = lastSystemError();
+        if (!error && onDisk != f.length) {
+            error = step(SaveStep::FileResize, f.path);
+            if (!error) error = resizeFile(f.fd, f.length);
         }
-        if (!error) error = step(SaveStep::FileFlush, f->path);
-        if (!error && ::fdatasync(f->fd) != 0) error = lastSystemError();
-        // A file new to its folder: the folders from its own up to the data root are flushed, the
-        // ones a first save into a new election made among them.
-        if (!f->existed || f->originalLength == 0)
-            for (fs::path folder = f->path.parent_path(); folder.has_relative_path() && newEntries.insert(folder).second;
-                 folder = folder.parent_path())
-                if (folder == root) break;
-        if (error) return undo(error, f->path);
+        if (!error) error = step(SaveStep::FileFlush, f.path);
+        if (!error) error = flushFile(f.fd);
+        return error;
     }
-    for (const fs::path& folder : newEntries)
-        if (std::error_code error = flushFolderStep(folder)) return undo(error, folder);
 
     // 3. The save is stored: every file holds its new content, flushed. The journal is wiped with
     // no flush of its own: should the wipe not reach the disk, the journal found at the next start
     // names files that already hold what it fingerprints, and is not played back.
-    if (std::error_code error = clearJournal(journalFile.get(), journal)) return undo(error, journal);
-    step(SaveStep::Stored, journal);
-    return {};
+    std::error_code wipeJournal() {
+        if (std::error_code error = clearJournal(journalFile_.get(), journal_)) return undo(error);
+        step(SaveStep::Stored, journal_);
+        return {};
+    }
+
+    // A failure once the journal is flushed puts every file back at once, from the journal just
+    // written; should that fail too, the journal stays for the next start. The failure told is the
+    // first one.
+    std::error_code undo(std::error_code error) {
+        failed(error, journal_);
+        std::vector<std::uint8_t> written = *journalBytes_;
+        written.insert(written.end(), completionMark_.begin(), completionMark_.end());
+        const journal::Inspection inspection = journal::inspect(written);
+        if (undoJournalledSave(root_, inspection.entries).empty()) clearJournal(journalFile_.get(), journal_);
+        return save_.error_;
+    }
+
+    StagedSave& save_;
+    fs::path root_;
+    fs::path journal_;
+    journal::Writer journalWriter_;
+    std::vector<File*> changing_;
+    const std::vector<std::uint8_t>* journalBytes_ = nullptr;
+    std::vector<std::uint8_t> completionMark_;
+    OpenFile journalFile_{-1};
+};
+
+std::error_code StagedSave::store() {
+    if (error_) return error_;
+    // Data opened read-only is never written: the save fails naming the first file it holds.
+    if (dataReadOnly() && !files_.empty()) {
+        fail(readOnlyRefusal(), files_.begin()->second->path);
+        return error_;
+    }
+    return SaveCommit(*this).run();
 }
 
 // ---- the transaction ----
@@ -877,9 +870,5 @@ const fs::path& SaveTransaction::failedFile() const {
 fs::path saveJournalPath() { return dataRoot() / kJournalName; }
 
 bool saveJournalPending() { return journalMarked(saveJournalPath()); }
-
-void setSaveFaultHook(SaveFaultHook hook) { faultHook = hook; }
-
-std::error_code saveFaultAt(SaveStep what, const fs::path& file) { return step(what, file); }
 
 }  // namespace core

@@ -16,6 +16,7 @@
 // tells the whole of it.
 #include "core/record_bytes.h"
 #include "core/save_recovery.h"
+#include "core/save_steps.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -134,21 +135,12 @@ private:
     mutable const File* lastFound_ = nullptr;
     std::error_code error_;
     std::filesystem::path failedFile_;
+    friend class SaveCommit;
 };
 
 // The journal of the data root, where it stands while a save is being stored.
 std::filesystem::path saveJournalPath();
 // True while the journal is marked: a save is being stored, or one was left without its wipe.
 bool saveJournalPending();
-
-// For tests of interrupted saves: called before every step that changes the disk; a non-zero
-// error makes that step fail as the system would (a full disk), and a test may end the process
-// there. `Stored` only tells that a save has just been stored whole (its answer is not used).
-enum class SaveStep { JournalWrite, JournalFlush, FileWrite, FileResize, FileFlush, FolderFlush, JournalRemove, Stored };
-using SaveFaultHook = std::error_code (*)(SaveStep step, const std::filesystem::path& file);
-void setSaveFaultHook(SaveFaultHook hook);
-// What the hook says of a step about to be taken (no error without a hook); the start's recovery
-// calls it too, before each of its writes and flushes.
-std::error_code saveFaultAt(SaveStep step, const std::filesystem::path& file);
 
 }  // namespace core

@@ -10,12 +10,31 @@ namespace {
 
 constexpr std::uint8_t kMarkFirst[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '1'};
 constexpr std::uint8_t kMarkSecond[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '2'};
-constexpr std::uint8_t kMark[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '3'};
-constexpr std::uint8_t kDone[8] = {'B', 'O', 'R', 'V', 'D', 'O', 'N', 'E'};
+constexpr std::uint8_t kMarkThird[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '3'};
+constexpr std::uint8_t kDoneThird[8] = {'B', 'O', 'R', 'V', 'D', 'O', 'N', 'E'};
+constexpr std::uint8_t kMark[8] = {'B', 'O', 'R', 'V', 'J', 'R', 'N', '4'};
+constexpr std::uint8_t kDone[8] = {'B', 'O', 'R', 'V', 'E', 'N', 'D', '4'};
+constexpr int kLayout = 4;
+
+// The layouts with a head and a completion mark, the current one first.
+struct Framing {
+    int layout;
+    const std::uint8_t (&head)[8];
+    const std::uint8_t (&done)[8];
+};
+constexpr Framing kFramings[] = {{kLayout, kMark, kDone}, {3, kMarkThird, kDoneThird}};
+
 // The head and the completion mark: their mark, the journal's number, where the body ends, the
 // body's checksum, their own checksum.
 constexpr std::size_t kHeadSize = 40;
 static_assert(kHeadSize == kCompletionMarkSize);
+// The smallest body: the count of files.
+constexpr std::size_t kSmallestBody = 4;
+// Far beyond the files one save writes (those of an election and the parameters) and any path
+// below the data root: a journal naming more was not written by the program, and is refused
+// before it costs memory.
+constexpr std::uint32_t kMostFiles = 4096;
+constexpr std::uint32_t kLongestPath = 4096;
 
 std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
     hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
@@ -25,20 +44,16 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
 // Reads the fields of a journal in order; any field past the end spoils the whole reading.
 class Cursor {
 public:
-    Cursor(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t end) : bytes_(bytes), at_(at), end_(end) {}
+    Cursor(ConstBytes bytes, std::size_t at, std::size_t end) : bytes_(bytes), at_(at), end_(end) {}
 
-    bool take(std::size_t n) {
-        if (!ok_ || n > end_ - at_) return ok_ = false;
-        at_ += n;
-        return true;
-    }
     std::uint64_t number(int width) {
-        if (!take(static_cast<std::size_t>(width))) return 0;
+        const std::uint8_t* at = bytes(static_cast<std::uint64_t>(width));
         std::uint64_t v = 0;
-        for (int i = 0; i < width; ++i) v |= std::uint64_t{bytes_[at_ - static_cast<std::size_t>(width) + static_cast<std::size_t>(i)]} << (8 * i);
+        for (int i = 0; at && i < width; ++i) v |= std::uint64_t{at[i]} << (8 * i);
         return v;
     }
     std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
+    std::uint64_t u64() { return number(8); }
     std::uint64_t varint() {
         std::uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
@@ -47,29 +62,31 @@ public:
             v |= std::uint64_t{*group & 0x7Fu} << shift;
             if ((*group & 0x80) == 0) return v;
         }
-        ok_ = false;
+        fail();
         return 0;
     }
-    std::uint64_t u64() { return number(8); }
     // The next `n` bytes, or nothing.
     const std::uint8_t* bytes(std::uint64_t n) {
-        if (n > end_ - at_ || !take(static_cast<std::size_t>(n))) {
-            ok_ = false;
+        if (!ok_ || n > end_ - at_) {
+            fail();
             return nullptr;
         }
+        at_ += static_cast<std::size_t>(n);
         return bytes_.data() + at_ - n;
     }
+    std::size_t at() const { return at_; }
+    void fail() { ok_ = false; }
     bool ok() const { return ok_; }
     bool atEnd() const { return ok_ && at_ == end_; }
 
 private:
-    const std::vector<std::uint8_t>& bytes_;
+    ConstBytes bytes_;
     std::size_t at_;
     std::size_t end_;
     bool ok_ = true;
 };
 
-std::uint64_t storedU64(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+std::uint64_t storedU64(ConstBytes bytes, std::size_t at) {
     std::uint64_t v = 0;
     for (int i = 0; i < 8; ++i) v |= std::uint64_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
     return v;
@@ -98,16 +115,41 @@ std::uint64_t bodyChecksum(const std::uint8_t* body, std::size_t size, std::uint
 
 // A head or a completion mark that checks out.
 struct Frame {
+    int layout = 0;
     std::uint64_t number = 0;
     std::uint64_t bodyEnd = 0;
     std::uint64_t bodyChecksum = 0;
 };
-std::optional<Frame> frameAt(const std::vector<std::uint8_t>& bytes, std::size_t at, const std::uint8_t (&mark)[8]) {
-    if (at > bytes.size() || bytes.size() - at < kHeadSize || !startsWith(bytes.data() + at, 8, mark)) return std::nullopt;
-    if (storedU64(bytes, at + 32) != checksum(bytes.data() + at, 32)) return std::nullopt;
-    Frame frame{storedU64(bytes, at + 8), storedU64(bytes, at + 16), storedU64(bytes, at + 24)};
-    if (frame.bodyEnd < kHeadSize || frame.bodyEnd > bytes.size() - kCompletionMarkSize) return std::nullopt;
+// The frame at `at` when its own checksum holds with `mark` as its first eight bytes, whatever
+// they are now; its body must end inside the journal, at `mostEnd` at the latest.
+std::optional<Frame> frameAt(ConstBytes bytes, std::size_t at, const std::uint8_t (&mark)[8], int layout, std::size_t mostEnd) {
+    if (at > bytes.size() || bytes.size() - at < kHeadSize) return std::nullopt;
+    std::uint8_t own[32];
+    std::copy(std::begin(mark), std::end(mark), own);
+    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at + 8), bytes.begin() + static_cast<std::ptrdiff_t>(at + 32), own + 8);
+    if (storedU64(bytes, at + 32) != checksum(own, sizeof own)) return std::nullopt;
+    Frame frame{layout, storedU64(bytes, at + 8), storedU64(bytes, at + 16), storedU64(bytes, at + 24)};
+    if (frame.bodyEnd < kHeadSize + kSmallestBody || frame.bodyEnd > mostEnd) return std::nullopt;
     return frame;
+}
+
+// The head, when its own checksum holds, even where its first eight bytes were wiped or damaged:
+// the layout it was written in is the one whose mark makes it hold. A journal cut inside its
+// completion mark keeps its head.
+std::optional<Frame> headOf(ConstBytes journal) {
+    for (const Framing& framing : kFramings)
+        if (auto head = frameAt(journal, 0, framing.head, framing.layout, journal.size())) return head;
+    return std::nullopt;
+}
+
+// The completion mark, the last bytes of the journal, when it checks out.
+std::optional<Frame> completionOf(ConstBytes journal) {
+    if (journal.size() < kHeadSize + kSmallestBody + kCompletionMarkSize) return std::nullopt;
+    const std::size_t at = journal.size() - kCompletionMarkSize;
+    for (const Framing& framing : kFramings)
+        if (startsWith(journal.data() + at, kCompletionMarkSize, framing.done))
+            return frameAt(journal, at, framing.done, framing.layout, at);
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> frame(const std::uint8_t (&mark)[8], std::uint64_t number, std::uint64_t bodyEnd, std::uint64_t sum) {
@@ -119,42 +161,79 @@ std::vector<std::uint8_t> frame(const std::uint8_t (&mark)[8], std::uint64_t num
     return out;
 }
 
-// A run of extents of one size at one stride, from `offset` (see the layout); the offset of its
-// last extent. A run that could not lie in a file spoils the reading.
-std::uint64_t readRun(Cursor& in, std::uint64_t offset, std::vector<Extent>& extents) {
-    const std::uint64_t count = in.varint();
-    const std::uint64_t stride = in.varint();
-    const std::uint64_t size = in.varint();
-    if (!in.ok() || count == 0 || size == 0 || stride < size || (count - 1) > (UINT64_MAX - offset) / stride) {
-        in.bytes(UINT64_MAX);
-        return offset;
+// Reads the `count` extents of a file, handing `visit` the offset and the old bytes of each in
+// turn; a run stands for its extents (see the layout). False when they run past the end or could
+// not lie in a file. Nothing is kept: a journal of millions of small extents costs no memory.
+template <typename Visit>
+bool readExtents(Cursor& in, int layout, std::uint32_t count, Visit&& visit) {
+    std::uint64_t offset = 0;
+    for (std::uint32_t e = 0; in.ok() && e < count; ++e) {
+        if (layout == 1) {
+            const std::uint64_t at = in.u64();
+            const std::uint64_t size = in.u64();
+            if (const std::uint8_t* old = in.bytes(size)) visit(at, ConstBytes(old, static_cast<std::size_t>(size)));
+            continue;
+        }
+        const std::uint64_t delta = in.varint();
+        if (delta > UINT64_MAX - offset) in.fail();
+        offset += delta;
+        const std::uint64_t size = in.varint();
+        if (size != 0) {
+            if (const std::uint8_t* old = in.bytes(size)) visit(offset, ConstBytes(old, static_cast<std::size_t>(size)));
+            continue;
+        }
+        const std::uint64_t runCount = in.varint();
+        const std::uint64_t stride = in.varint();
+        const std::uint64_t runSize = in.varint();
+        if (!in.ok() || runCount == 0 || runSize == 0 || stride < runSize || (runCount - 1) > (UINT64_MAX - offset) / stride ||
+            runCount > UINT64_MAX / runSize) {
+            in.fail();
+            break;
+        }
+        const std::uint8_t* old = in.bytes(runCount * runSize);
+        for (std::uint64_t k = 0; old && k < runCount; ++k, old += runSize)
+            visit(offset + k * stride, ConstBytes(old, static_cast<std::size_t>(runSize)));
+        offset += (runCount - 1) * stride;
     }
-    if (count > UINT64_MAX / size) {
-        in.bytes(UINT64_MAX);
-        return offset;
-    }
-    const std::uint8_t* old = in.bytes(count * size);
-    if (!old) return offset;
-    extents.reserve(extents.size() + static_cast<std::size_t>(count));
-    for (std::uint64_t k = 0; k < count; ++k, old += size)
-        extents.push_back({offset + k * stride, std::vector<std::uint8_t>(old, old + size)});
-    return offset + (count - 1) * stride;
+    return in.ok();
 }
 
-// Reads the files of a body; `layout` is 1, 2 or 3. Nothing when a field runs past the end.
-std::optional<std::vector<Entry>> readBody(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t end, int layout) {
+// The fields of a file's entry after its path and its extents, per layout: existed (u8), the
+// identity (device and inode from the third, with the file system's id and the birth time from
+// the fourth), the lengths, where it is fingerprinted whole from, the fingerprint.
+std::size_t fixedFieldsOf(int layout) {
+    switch (layout) {
+    case 1: return 1 + 8;
+    case 2: return 1 + 4 * 8;
+    case 3: return 1 + 6 * 8;
+    default: return 1 + 8 * 8;
+    }
+}
+
+// Reads the files of a body of the given layout. Nothing when a field runs past the end, or when
+// it names more than a save writes.
+std::optional<std::vector<Entry>> readBody(ConstBytes bytes, std::size_t at, std::size_t end, int layout) {
     Cursor in(bytes, at, end);
     std::vector<Entry> entries;
     const std::uint32_t count = in.u32();
+    // Each file takes at least its fixed fields, its path length and its count of extents.
+    if (count > kMostFiles || count > (end - in.at()) / (fixedFieldsOf(layout) + 8)) return std::nullopt;
+    entries.reserve(count);
     for (std::uint32_t i = 0; in.ok() && i < count; ++i) {
         Entry entry;
+        entry.layout = layout;
         const std::uint32_t pathLength = in.u32();
+        if (pathLength > kLongestPath) return std::nullopt;
         if (const std::uint8_t* path = in.bytes(pathLength)) entry.relativePath.assign(path, path + pathLength);
         if (const std::uint8_t* existed = in.bytes(1)) entry.existed = *existed != 0;
         if (layout >= 3) {
-            entry.device = in.u64();
-            entry.inode = in.u64();
+            entry.identity.device = in.u64();
+            entry.identity.inode = in.u64();
             entry.identified = entry.existed;
+        }
+        if (layout >= 4) {
+            entry.identity.volume = in.u64();
+            entry.identity.birth = in.u64();
         }
         entry.originalLength = in.u64();
         if (layout >= 2) {
@@ -163,24 +242,14 @@ std::optional<std::vector<Entry>> readBody(const std::vector<std::uint8_t>& byte
             entry.wholeFrom = in.u64();
             entry.fingerprint = in.u64();
         }
-        const std::uint32_t extents = in.u32();
-        std::uint64_t offset = 0;
-        for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
-            Extent extent;
-            if (layout == 1) {
-                extent.offset = in.u64();
-            } else {
-                offset += in.varint();
-                extent.offset = offset;
-            }
-            const std::uint64_t size = layout == 1 ? in.u64() : in.varint();
-            if (size == 0 && layout != 1) {
-                offset = readRun(in, offset, entry.extents);
-                continue;
-            }
-            if (const std::uint8_t* old = in.bytes(size)) extent.bytes.assign(old, old + size);
-            entry.extents.push_back(std::move(extent));
-        }
+        entry.extentCount = in.u32();
+        const std::size_t extentsAt = in.at();
+        readExtents(in, layout, entry.extentCount, [&](std::uint64_t offset, ConstBytes old) {
+            const std::uint64_t reach = old.size() > UINT64_MAX - offset ? UINT64_MAX : offset + old.size();
+            entry.extentsReach = std::max(entry.extentsReach, reach);
+        });
+        if (!in.ok()) return std::nullopt;
+        entry.extents = bytes.subspan(extentsAt, in.at() - extentsAt);
         entries.push_back(std::move(entry));
     }
     if (!in.atEnd()) return std::nullopt;
@@ -190,7 +259,7 @@ std::optional<std::vector<Entry>> readBody(const std::vector<std::uint8_t>& byte
 // The earlier layouts: the checksum after the body, which either ends the file (the first) or
 // stands where the length after the mark says (the second). Anything that does not check out was
 // not wholly written.
-Inspection inspectEarlier(const std::vector<std::uint8_t>& journal, int layout) {
+Inspection inspectEarlier(ConstBytes journal, int layout) {
     Inspection result;
     result.state = Inspection::State::Torn;
     if (journal.size() < 8 + 8 + 4 + 8) return result;
@@ -210,8 +279,52 @@ Inspection inspectEarlier(const std::vector<std::uint8_t>& journal, int layout) 
     return result;
 }
 
+// A journal set aside untouched: the paths it seems to name, read leniently from the body `frame`
+// says, for telling which files may be half-saved.
+Inspection damaged(ConstBytes journal, const std::optional<Frame>& frame) {
+    Inspection result;
+    result.state = Inspection::State::Damaged;
+    if (!frame) return result;
+    Cursor in(journal, kHeadSize, static_cast<std::size_t>(frame->bodyEnd));
+    const std::uint32_t count = in.u32();
+    for (std::uint32_t i = 0; in.ok() && i < count && i < 64; ++i) {
+        const std::uint32_t pathLength = in.u32();
+        const std::uint8_t* path = pathLength <= kLongestPath ? in.bytes(pathLength) : nullptr;
+        if (!path) break;
+        result.namedPaths.emplace_back(path, path + pathLength);
+        in.bytes(fixedFieldsOf(frame->layout));
+        readExtents(in, frame->layout, in.u32(), [](std::uint64_t, ConstBytes) {});
+    }
+    return result;
+}
+
+// A journal with a head or a completion mark (see inspect()).
+Inspection inspectFramed(ConstBytes journal, const std::optional<Frame>& head, const std::optional<Frame>& done) {
+    const auto bodyHolds = [&](const Frame& frame) {
+        return bodyChecksum(journal.data() + kHeadSize, static_cast<std::size_t>(frame.bodyEnd) - kHeadSize, frame.number) ==
+               frame.bodyChecksum;
+    };
+    for (const std::optional<Frame>* frame : {&head, &done}) {
+        if (!*frame || !bodyHolds(**frame)) continue;
+        Inspection result;
+        auto entries = readBody(journal, kHeadSize, static_cast<std::size_t>((*frame)->bodyEnd), (*frame)->layout);
+        if (!entries) return damaged(journal, *frame);
+        result.state = Inspection::State::Whole;
+        result.entries = std::move(*entries);
+        return result;
+    }
+    // The completion mark is written with the body, and until then the file ends with the mark of
+    // an earlier journal, if any: a head of its own without the mark of its number was torn.
+    if (head && (!done || done->number != head->number)) {
+        Inspection result;
+        result.state = Inspection::State::Torn;
+        return result;
+    }
+    return damaged(journal, head ? head : done);
+}
 
 }  // namespace
+
 
 void Fingerprint::add(ConstBytes bytes) {
     constexpr std::size_t kGathered = 1 << 16;
@@ -264,15 +377,14 @@ Writer::Writer() {
     putU32(0);  // the count of files
 }
 
-void Writer::beginFile(const std::string& relativePath, bool existed, std::uint64_t device, std::uint64_t inode,
+void Writer::beginFile(const std::string& relativePath, bool existed, const FileIdentity& identity,
                        std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom) {
     ++files_;
     extents_ = 0;
     putU32(static_cast<std::uint32_t>(relativePath.size()));
     bytes_.insert(bytes_.end(), relativePath.begin(), relativePath.end());
     bytes_.push_back(existed ? 1 : 0);
-    putU64(device);
-    putU64(inode);
+    for (const std::uint64_t v : {identity.device, identity.inode, identity.volume, identity.birth}) putU64(v);
     putU64(originalLength);
     putU64(finalLength);
     putU64(wholeFrom);
@@ -385,60 +497,37 @@ bool marked(const std::uint8_t* data, std::size_t size) {
     return false;
 }
 
-// A head and a completion mark that agree, over a body whose checksum fails, can only be a journal
-// damaged after it was wholly written: a torn one lacks the mark of its own number. A body that
-// checks out against either of them is whole (a flipped byte in the head or the mark spoils only
-// that one).
-Inspection inspect(const std::vector<std::uint8_t>& journal) {
+// A body that checks out against the head or the completion mark is whole, whatever happened to
+// the other (a changed byte in either spoils only that one, a cut only the mark). A head and a
+// mark that agree over a body that does not check out can only be a journal damaged after it was
+// wholly written; a head without the mark of its number, a journal torn while it was written. The
+// save's wipe zeroes the first eight bytes of the head: the rest of it still checks out. Only
+// where nothing of a framed layout is there is an earlier layout believed, and whatever else is
+// there is not taken for a torn journal.
+Inspection inspect(ConstBytes journal) {
     Inspection result;
-    if (!marked(journal.data(), journal.size())) return result;
-    if (startsWith(journal.data(), journal.size(), kMarkFirst)) return inspectEarlier(journal, 1);
-    if (startsWith(journal.data(), journal.size(), kMarkSecond)) return inspectEarlier(journal, 2);
-
-    const std::optional<Frame> head = frameAt(journal, 0, kMark);
-    const std::optional<Frame> done =
-        journal.size() >= kCompletionMarkSize ? frameAt(journal, journal.size() - kCompletionMarkSize, kDone) : std::nullopt;
-    const auto bodyHolds = [&](const Frame& frame) {
-        return bodyChecksum(journal.data() + kHeadSize, static_cast<std::size_t>(frame.bodyEnd) - kHeadSize, frame.number) ==
-               frame.bodyChecksum;
-    };
-    std::optional<Frame> trusted;
-    if (head && bodyHolds(*head)) trusted = head;
-    else if (done && bodyHolds(*done)) trusted = done;
-    if (trusted) {
-        if (auto entries = readBody(journal, kHeadSize, static_cast<std::size_t>(trusted->bodyEnd), 3)) {
-            result.state = Inspection::State::Whole;
-            result.entries = std::move(*entries);
+    const std::optional<Frame> head = headOf(journal);
+    const std::optional<Frame> done = completionOf(journal);
+    if (!marked(journal.data(), journal.size())) {
+        // Wiped by the save (the rest of the head holds), by the start (head and mark zeroed), or
+        // never written; a first sector zeroed leaves the mark.
+        if (head || !done) return result;
+        return inspectFramed(journal, head, done);
+    }
+    if (head || done) return inspectFramed(journal, head, done);
+    for (const Framing& framing : kFramings)
+        if (startsWith(journal.data(), journal.size(), framing.head)) {
+            result.state = Inspection::State::Torn;  // cut inside its head
             return result;
         }
-    }
-    if (head && done && head->number == done->number && head->bodyEnd == done->bodyEnd && head->bodyChecksum == done->bodyChecksum) {
-        result.state = Inspection::State::Damaged;
-        // The paths it seems to name, read leniently, for telling which files may be half-saved.
-        Cursor in(journal, kHeadSize, static_cast<std::size_t>(head->bodyEnd));
-        const std::uint32_t count = in.u32();
-        for (std::uint32_t i = 0; in.ok() && i < count && i < 64; ++i) {
-            const std::uint32_t pathLength = in.u32();
-            const std::uint8_t* path = pathLength <= 1024 ? in.bytes(pathLength) : nullptr;
-            if (!path) break;
-            result.namedPaths.emplace_back(path, path + pathLength);
-            in.bytes(1 + 6 * 8);
-            const std::uint32_t extents = in.u32();
-            for (std::uint32_t e = 0; in.ok() && e < extents; ++e) {
-                in.varint();
-                const std::uint64_t size = in.varint();
-                if (size != 0) {
-                    in.bytes(size);
-                    continue;
-                }
-                std::vector<Extent> run;
-                readRun(in, 0, run);
-            }
-        }
-        return result;
-    }
-    result.state = Inspection::State::Torn;
-    return result;
+    if (startsWith(journal.data(), journal.size(), kMarkFirst)) return inspectEarlier(journal, 1);
+    if (startsWith(journal.data(), journal.size(), kMarkSecond)) return inspectEarlier(journal, 2);
+    return damaged(journal, std::nullopt);
+}
+
+void forEachExtent(const Entry& entry, const std::function<void(std::uint64_t offset, ConstBytes oldBytes)>& visit) {
+    Cursor in(entry.extents, 0, entry.extents.size());
+    readExtents(in, entry.layout, entry.extentCount, visit);
 }
 
 // The fingerprint of what `content` holds where the save's new bytes go (see Writer).
@@ -448,8 +537,9 @@ std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>&
         to = std::min<std::uint64_t>(to, content.size());
         if (from < to) print.add(ConstBytes(content.data() + from, static_cast<std::size_t>(to - from)));
     };
-    for (const Extent& extent : entry.extents)
-        if (extent.offset < entry.wholeFrom) add(extent.offset, std::min(extent.offset + extent.bytes.size(), entry.wholeFrom));
+    forEachExtent(entry, [&](std::uint64_t offset, ConstBytes old) {
+        if (offset < entry.wholeFrom) add(offset, std::min(offset + old.size(), entry.wholeFrom));
+    });
     add(entry.wholeFrom, entry.finalLength);
     return print.value();
 }

@@ -3,30 +3,33 @@
 // a fingerprint of what it will hold once the save is stored.
 //
 // Layout (little-endian), described with the order of a save's writes in docs/saving.md:
-//   head (40 bytes): "BORVJRN3", a number drawn for this journal alone, where the body ends, the
+//   head (40 bytes): "BORVJRN4", a number drawn for this journal alone, where the body ends, the
 //     body's checksum, the checksum of these first 32 bytes;
 //   body: the count of files (u32); for each file its path below the data root (u32 length,
-//     bytes), whether it existed (u8), its device and inode numbers (u64, u64; zeros for a file
-//     the save creates), its length before and after the save (u64, u64), the offset from which
-//     its new content is fingerprinted whole (u64), the fingerprint (u64), the count of extents
-//     (u32) and each extent, in the order of the file: how far it starts from the start of the one
-//     before it and its size (both in seven-bit groups, lowest first, the high bit set on all but
-//     the last), then its old bytes; a size of 0 stands for a run of extents of one size at one
-//     stride (a counter changed in every record): the count, the stride and the size follow
-//     (seven-bit groups), then the old bytes of each in turn, and the next extent counts from
-//     the run's last;
-//   completion mark (40 bytes), the last bytes of the journal file: "BORVDONE", the journal's
+//     bytes), whether it existed (u8), its identity (device, inode, file system id, birth time:
+//     u64 each; zeros for a file the save creates), its length before and after the save (u64,
+//     u64), the offset from which its new content is fingerprinted whole (u64), the fingerprint
+//     (u64), the count of extents (u32) and each extent, in the order of the file: how far it
+//     starts from the start of the one before it and its size (both in seven-bit groups, lowest
+//     first, the high bit set on all but the last), then its old bytes; a size of 0 stands for a
+//     run of extents of one size at one stride (a counter changed in every record): the count, the
+//     stride and the size follow (seven-bit groups), then the old bytes of each in turn, and the
+//     next extent counts from the run's last;
+//   completion mark (40 bytes), the last bytes of the journal file: "BORVEND4", the journal's
 //     number, where the body ends, the body's checksum, the checksum of these first 32 bytes.
 // Head, body and mark are written together and flushed once, before any file changes. The file
 // keeps the length of the longest journal written into it; the bytes between the body and the
-// mark mean nothing. A journal whose first eight bytes are zeros undoes nothing (the wipe).
+// mark mean nothing. The wipe zeroes the first eight bytes of the head.
 //
-// Journals of the earlier layouts ("BORVJRN1", "BORVJRN2": no head nor completion mark, no device
-// and inode numbers) are still read.
+// Journals of the earlier layouts are still read: the third ("BORVJRN3", "BORVDONE": the device
+// and inode alone), and the first two ("BORVJRN1", "BORVJRN2": no head nor completion mark, no
+// identity), these only where nothing of a head or a mark is there.
+#include "core/file_identity.h"
 #include "core/record_bytes.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -52,34 +55,37 @@ private:
 // Tells bytes written whole from bytes cut short or mixed with older ones.
 std::uint64_t checksum(const std::uint8_t* data, std::size_t size);
 
-struct Extent {
-    std::uint64_t offset = 0;
-    std::vector<std::uint8_t> bytes;
-};
-
 struct Entry {
     std::string relativePath;  // below the data root
     bool existed = false;
-    // Which file it was when the journal was written (device and inode); unknown for a file the
-    // save creates, and in the earlier layouts.
+    // Which file it was when the journal was written; unknown for a file the save creates, and in
+    // the first two layouts (the third knew only its device and inode).
     bool identified = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
+    FileIdentity identity;
     std::uint64_t originalLength = 0;
-    std::vector<Extent> extents;
     // What the file holds once its save is stored; unknown for a journal of the first layout.
     bool fingerprinted = false;
     std::uint64_t finalLength = 0;
     std::uint64_t wholeFrom = 0;
     std::uint64_t fingerprint = 0;
+    // The old bytes of the ranges the save changes, as the journal holds them (read through
+    // forEachExtent(); they lie in the journal's bytes and last as long as those), and one past
+    // the farthest byte they name (UINT64_MAX when that would not fit).
+    int layout = 0;
+    ConstBytes extents;
+    std::uint32_t extentCount = 0;
+    std::uint64_t extentsReach = 0;
 };
+
+// Hands `visit` each extent of `entry` in the order of the file: where it starts and its old bytes.
+void forEachExtent(const Entry& entry, const std::function<void(std::uint64_t offset, ConstBytes oldBytes)>& visit);
 
 // Builds a journal in one buffer, file after file.
 class Writer {
 public:
     Writer();
-    // `device` and `inode` name the file as it is now; zeros for a file the save creates.
-    void beginFile(const std::string& relativePath, bool existed, std::uint64_t device, std::uint64_t inode,
+    // `identity` names the file as it is now; zeros for a file the save creates.
+    void beginFile(const std::string& relativePath, bool existed, const FileIdentity& identity,
                    std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom);
     // Extents of a file come in the order of their offsets.
     void extent(std::uint64_t offset, ConstBytes oldBytes);
@@ -118,7 +124,7 @@ struct Inspection {
     enum class State {
         Nothing,   // no journal, or a wiped one
         Torn,      // not wholly written: its save changed no file yet
-        Damaged,   // wholly written, changed since: what it undoes cannot be trusted
+        Damaged,   // changed since it was written, or not a journal of the program: not to be used
         Whole,     // wholly written and intact: `entries` are the files it names
     };
     State state = State::Nothing;
@@ -126,7 +132,8 @@ struct Inspection {
     // For a damaged journal, the paths it seems to name (its checksum does not vouch for them).
     std::vector<std::string> namedPaths;
 };
-Inspection inspect(const std::vector<std::uint8_t>& journal);
+// The entries point into `journal`, which must outlast them.
+Inspection inspect(ConstBytes journal);
 
 // True when the first bytes of `journal` mark a journal that may undo a save: not wiped.
 bool marked(const std::uint8_t* data, std::size_t size);

@@ -1,5 +1,6 @@
 #include "core/save_journal.h"
 
+#include "core/disk_call_log_test.h"
 #include "core/record_file.h"
 #include "core/rewrite_and_swap.h"
 #include "core/save_journal_file.h"
@@ -162,9 +163,11 @@ TEST_F(SaveJournalTest, AKillAtAnyStepOfAnEditOfEveryRecordLeavesItWhollyThereOr
                     [&] { return contentOf(folder_ / "Dipend.tvd"); }, original, after);
 }
 
-// A commit writes the old bytes of what changes into the journal and the new ones into the file,
-// never the rest of the pages they lie in: about twice the bytes that change, whatever their number.
-TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
+// A commit journals only the old bytes of what changes, and writes the new ones into the file in as
+// few calls as the pages they dirty allow: changes in one page, or in pages next to each other, go
+// in one call with the bytes between them (the disk receives those pages whole anyway); a change
+// alone in its pages is written alone. One flush for the file, one for the journal.
+TEST_F(SaveJournalTest, ACommitJournalsWhatChangesAndWritesItInFewCallsWithinThePagesItDirties) {
     // The journal's head, completion mark, entry for one file and wipe.
     constexpr std::uint64_t kJournalOwnBytes = 512;
     const std::size_t length = 301;
@@ -174,6 +177,7 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
         const char* what;
         std::function<void(core::RecordFile&, std::string&)> change;  // on the file and on its expected content
         std::uint64_t changed;
+        std::size_t calls;
     };
     const Case cases[] = {
         {"a record appended",
@@ -181,7 +185,7 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
              file.append(std::vector<std::uint8_t>(length, 'n'));
              expected.append(length, 'n');
          },
-         length},
+         length, 1},
         {"a counter in every record, records crossing pages",
          [&](core::RecordFile& file, std::string& expected) {
              file.editRecords(1, records, [&](std::int64_t n, core::StagedSave::RecordEdit& record) {
@@ -192,7 +196,7 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
                  return true;
              });
          },
-         2 * records},
+         2 * records, 1},
         {"two bytes a few apart on either side of a page's edge",
          [&](core::RecordFile&, std::string& expected) {
              core::StagedSave::current()->write(folder_ / "Dipend.tvd", 4094, bytes("a"));
@@ -200,21 +204,40 @@ TEST_F(SaveJournalTest, ACommitWritesAboutTwiceTheBytesThatChange) {
              expected[4094] = 'a';
              expected[4098] = 'b';
          },
-         2},
+         2, 1},
+        {"two bytes with an untouched page between them",
+         [&](core::RecordFile&, std::string& expected) {
+             core::StagedSave::current()->write(folder_ / "Dipend.tvd", 10, bytes("a"));
+             core::StagedSave::current()->write(folder_ / "Dipend.tvd", 2 * 4096 + 10, bytes("b"));
+             expected[10] = 'a';
+             expected[2 * 4096 + 10] = 'b';
+         },
+         2, 2},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original);
         std::string expected = original;
-        const core::testing::ProcessIo start = core::testing::processIo();
+        core::testing::DiskCallLog log(root_.path());
         {
             core::SaveTransaction save;
             auto file = core::RecordFile::open(folder_, "Dipend.tvd", length);
             c.change(file, expected);
-            ASSERT_FALSE(save.commit()) << c.what;
+            ASSERT_FALSE(save.commit());
         }
-        const std::uint64_t written = core::testing::processIo().written - start.written;
-        EXPECT_EQ(contentOf(folder_ / "Dipend.tvd"), expected) << c.what;
-        EXPECT_LE(written, 2 * c.changed + kJournalOwnBytes) << c.what;
+        EXPECT_EQ(contentOf(folder_ / "Dipend.tvd"), expected);
+        auto files = log.byFile();
+        const core::testing::FileCalls file = files["Elezioni/Politiche/01-01-24/Dipend.tvd"];
+        const core::testing::FileCalls journal = files[".journal"];
+        EXPECT_EQ(file.writes, c.calls);
+        EXPECT_LE(file.bytes, core::testing::pagesDirtied(original, expected));
+        EXPECT_LE(journal.bytes, c.changed + kJournalOwnBytes);
+        // Changes alone in their pages are written alone, not with the pages around them.
+        if (c.calls > 1) {
+            EXPECT_EQ(file.bytes, c.changed);
+        }
+        EXPECT_EQ(file.flushes, 1u);
+        EXPECT_EQ(journal.flushes, 1u);
     }
 }
 
@@ -247,8 +270,8 @@ TEST_F(SaveJournalTest, AFileOnlyReadByASaveIsNotFlushed) {
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAAbbbbCCCC");
 }
 
-// A journal cut anywhere was not wholly written, so no file was touched yet: it is removed and the
-// files stay as they are.
+// A journal cut anywhere before the end of its body was not wholly written, so no file was touched
+// yet: it is removed and the files stay as they are.
 TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     // A real journal, taken from a save killed just before its first change.
     const pid_t child = ::fork();
@@ -267,7 +290,8 @@ TEST_F(SaveJournalTest, ATornJournalChangesNothing) {
     ASSERT_FALSE(journal.empty());
 
     root_.put("Elezioni/Politiche/01-01-24/Seggi.tvd", "changed later");
-    for (std::size_t cut = 0; cut < journal.size(); cut += 7) {
+    // The journal file was new: its completion mark follows the body.
+    for (std::size_t cut = 0; cut < journal.size() - core::journal::kCompletionMarkSize; cut += 7) {
         root_.put(".journal", journal.substr(0, cut));
         EXPECT_FALSE(core::recoverInterruptedSave());
         EXPECT_FALSE(core::saveJournalPending());
@@ -353,8 +377,8 @@ TEST_F(SaveJournalTest, AJournalOfTheFirstLayoutIsPlayedBack) {
 // the extents they stand for.
 TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     core::journal::Writer writer;
-    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, 1, 2, 1 << 20, 1 << 20, 1 << 20);
-    std::vector<core::journal::Extent> written;
+    writer.beginFile("Elezioni/Politiche/01-01-24/Dipend.tvd", true, {1, 2, 3, 4}, 1 << 20, 1 << 20, 1 << 20);
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> written;
     std::uint64_t oldBytes = 0;
     const auto add = [&](std::uint64_t offset, std::size_t size) {
         std::vector<std::uint8_t> old(size);
@@ -382,12 +406,11 @@ TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     const core::journal::Inspection inspection = core::journal::inspect(journal);
     ASSERT_EQ(inspection.state, core::journal::Inspection::State::Whole);
     ASSERT_EQ(inspection.entries.size(), 1u);
-    const std::vector<core::journal::Extent>& read = inspection.entries.front().extents;
-    ASSERT_EQ(read.size(), written.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i].offset, written[i].offset) << i;
-        EXPECT_EQ(read[i].bytes, written[i].bytes) << i;
-    }
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> read;
+    core::journal::forEachExtent(inspection.entries.front(), [&](std::uint64_t offset, core::ConstBytes old) {
+        read.emplace_back(offset, std::vector<std::uint8_t>(old.begin(), old.end()));
+    });
+    EXPECT_EQ(read, written);
     EXPECT_LT(journal.size(), oldBytes + 300);
 }
 

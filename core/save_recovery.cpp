@@ -1,9 +1,10 @@
 #include "core/save_recovery.h"
 
+#include "core/file_identity.h"
 #include "core/file_io.h"
 #include "core/paths.h"
-#include "core/save_journal.h"
 #include "core/save_journal_file.h"
+#include "core/save_steps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +26,9 @@ constexpr char kJournalName[] = ".journal";
 // Far beyond any file of the program (millions of records of a few hundred bytes), far below what
 // would overflow an offset: a journal naming more was not written for a file of the program.
 constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 40;
+constexpr char kNotTheSameFile[] = "il file è stato sostituito";
+// Every file the journal identifies is another: the whole data root was copied or moved since.
+constexpr char kRootCopied[] = "il file è stato copiato o spostato";
 
 // A descriptor closed when it goes.
 class Descriptor {
@@ -53,6 +57,7 @@ struct Found {
     Descriptor file;    // open for reading and writing, when kind is File
     std::string name;
     struct stat status {};
+    FileIdentity identity;  // when kind is File
     std::error_code error;  // for Unreadable
 };
 
@@ -102,8 +107,8 @@ Found locate(const fs::path& root, const std::string& relative) {
         }
         return found;
     }
-    if (::fstat(found.file.get(), &found.status) != 0) {
-        found.error = lastSystemError();
+    if (::fstat(found.file.get(), &found.status) != 0 || (found.error = identifyFile(found.file.get(), found.identity))) {
+        if (!found.error) found.error = lastSystemError();
         found.kind = Found::Kind::Unreadable;
         return found;
     }
@@ -117,17 +122,19 @@ Found locate(const fs::path& root, const std::string& relative) {
 // or nothing when it is.
 //  1. Its path lies below the data root, every folder on the way a real folder (no link), and the
 //     offsets and lengths the entry names fit a file of the program.
-//  2. A file the save changed must still be there, a plain file, the same one (device and inode)
-//     and of a length the save could have left (between the shortest and the longest it wrote).
+//  2. A file the save changed must still be there, a plain file, the same one (sameFile(): its
+//     inode, with its birth time or its file system's id, not the device number the disk happens
+//     to have) and of a length the save could have left (between the shortest and the longest it
+//     wrote).
 //  3. A file the save created may be gone; if there, it must be a plain file no longer than the
 //     save made it.
 //  4. A missing file or folder is never created again: the file stays missing, and is told
 //     (unless it was empty before the save, so that nothing of it is lost).
 std::optional<std::string> whyNotItsFile(const journal::Entry& entry, const Found& found) {
     const auto fits = [](std::uint64_t offset, std::uint64_t size) { return offset <= kLargestFile && size <= kLargestFile - offset; };
-    bool sane = fits(0, entry.originalLength) && fits(0, entry.finalLength) && entry.wholeFrom <= kLargestFile;
-    for (const journal::Extent& extent : entry.extents) sane = sane && fits(extent.offset, extent.bytes.size());
-    if (!sane) return "le posizioni registrate non sono possibili per un file del programma";
+    if (!fits(0, entry.originalLength) || !fits(0, entry.finalLength) || entry.wholeFrom > kLargestFile ||
+        entry.extentsReach > kLargestFile)
+        return "le posizioni registrate non sono possibili per un file del programma";
     switch (found.kind) {
     case Found::Kind::BadPath: return "il percorso registrato esce dalla cartella dei dati";
     case Found::Kind::Link: return "il percorso passa per un collegamento";
@@ -145,9 +152,7 @@ std::optional<std::string> whyNotItsFile(const journal::Entry& entry, const Foun
         if (entry.fingerprinted && length > entry.finalLength) return "al posto del file che il salvataggio creava c'è un altro file";
         return std::nullopt;
     }
-    if (entry.identified && (static_cast<std::uint64_t>(found.status.st_dev) != entry.device ||
-                             static_cast<std::uint64_t>(found.status.st_ino) != entry.inode))
-        return "il file è stato sostituito";
+    if (entry.identified && !sameFile(entry.identity, found.identity)) return kNotTheSameFile;
     // The journals of the earlier layouts do not say how long the save made a file.
     if (entry.fingerprinted) {
         const std::uint64_t shortest = std::min({entry.originalLength, entry.wholeFrom, entry.finalLength});
@@ -167,11 +172,12 @@ struct Journalled {
 bool holdsItsSave(Journalled& file) {
     const journal::Entry& entry = *file.entry;
     if (!entry.fingerprinted) return false;
-    if (file.found.kind != Found::Kind::File) return false;
+    if (file.found.kind != Found::Kind::File || static_cast<std::uint64_t>(file.found.status.st_size) != entry.finalLength)
+        return false;
     std::vector<std::uint8_t> content(static_cast<std::size_t>(file.found.status.st_size));
     std::size_t got = 0;
     if (readAt(file.found.file.get(), content.data(), content.size(), 0, got) || got != content.size()) return false;
-    return content.size() == entry.finalLength && journal::fingerprintOf(entry, content) == entry.fingerprint;
+    return journal::fingerprintOf(entry, content) == entry.fingerprint;
 }
 
 std::error_code putBack(const fs::path& path, Journalled& file) {
@@ -185,10 +191,12 @@ std::error_code putBack(const fs::path& path, Journalled& file) {
     }
     const int fd = found.file.get();
     if (std::error_code error = saveFaultAt(SaveStep::FileWrite, path)) return error;
-    for (const journal::Extent& extent : entry.extents)
-        if (std::error_code error = writeAt(fd, extent.bytes.data(), extent.bytes.size(), extent.offset)) return error;
-    if (::ftruncate(fd, static_cast<off_t>(entry.originalLength)) != 0) return lastSystemError();
-    return {};
+    std::error_code error;
+    journal::forEachExtent(entry, [&](std::uint64_t offset, ConstBytes old) {
+        if (!error) error = writeAt(fd, old.data(), old.size(), offset);
+    });
+    if (error) return error;
+    return resizeFile(fd, entry.originalLength);
 }
 
 // Flushes a file put back or confirmed, and every folder from its own up to the data root.
@@ -196,7 +204,7 @@ std::error_code flushUpToRoot(const fs::path& root, Journalled& file, std::set<f
     const fs::path path = root / file.entry->relativePath;
     if (file.found.kind == Found::Kind::File && file.entry->existed) {
         if (std::error_code error = saveFaultAt(SaveStep::FileFlush, path)) return error;
-        if (::fdatasync(file.found.file.get()) != 0) return lastSystemError();
+        if (std::error_code error = flushFile(file.found.file.get())) return error;
     }
     for (fs::path folder = path.parent_path();; folder = folder.parent_path()) {
         if (foldersFlushed.insert(folder).second && fs::is_directory(fs::symlink_status(folder))) {
@@ -212,12 +220,26 @@ std::vector<HalfSavedFile> settle(const fs::path& root, const std::vector<journa
                                   bool& stored) {
     std::vector<HalfSavedFile> troubled;
     std::vector<Journalled> own;
+    std::size_t identified = 0, others = 0;
     for (const journal::Entry& entry : entries) {
         Journalled file{&entry, locate(root, entry.relativePath)};
-        if (std::optional<std::string> why = whyNotItsFile(entry, file.found))
+        std::optional<std::string> why = whyNotItsFile(entry, file.found);
+        if (entry.identified && file.found.kind == Found::Kind::File) {
+            ++identified;
+            if (!sameFile(entry.identity, file.found.identity)) ++others;
+        }
+        if (why)
             troubled.push_back({entry.relativePath, std::move(*why)});
         else
             own.push_back(std::move(file));
+    }
+    // Every file it knows is another: the data root is a copy, whose files the journal was not
+    // written for, those the save made included. It is left whole as it is.
+    if (identified > 0 && others == identified) {
+        for (HalfSavedFile& file : troubled)
+            if (file.reason == kNotTheSameFile) file.reason = kRootCopied;
+        for (const Journalled& file : own) troubled.push_back({file.entry->relativePath, kRootCopied});
+        own.clear();
     }
     // Stored when every file that is still its own holds what the save stored; otherwise each of
     // them goes back.
@@ -242,8 +264,7 @@ std::error_code wipeFlushed(const fs::path& journal, int fd) {
     if (static_cast<std::size_t>(st.st_size) > 2 * sizeof zeros)
         if (std::error_code error = writeAt(fd, zeros, sizeof zeros, static_cast<std::uint64_t>(st.st_size) - sizeof zeros))
             return error;
-    if (::fdatasync(fd) != 0) return lastSystemError();
-    return {};
+    return flushFile(fd);
 }
 
 // Keeps the journal under a name of its own (".journal.<date and time>"), so that the next save
@@ -277,6 +298,9 @@ std::string describeFile(const std::string& relativePath) {
 
 std::string RecoveryReport::message() const {
     if (outcome != Outcome::SetAside) return {};
+    if (!foreign.empty())
+        return "Nella cartella dei dati, al posto del file in cui il programma registra i salvataggi in corso, c'era " + foreign +
+               " così com'era. I salvataggi continuano normalmente.";
     std::string text = "L'ultimo salvataggio è stato interrotto (il programma è stato chiuso o è mancata la corrente) "
                        "e non ha potuto essere annullato per intero";
     text += damaged ? ": la sua registrazione è stata danneggiata dopo l'interruzione, e nessun file è stato toccato.\n"
@@ -299,25 +323,32 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
     fs::path root = dataRoot().lexically_normal();
     if (!root.has_filename()) root = root.parent_path();
     const fs::path journalPath = root / kJournalName;
-    Descriptor journalFile(::open(journalPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!journalFile.isOpen()) {
-        // None yet, or a folder (no save can be stored until it goes); a link is not the program's
-        // own journal and is set aside unread, so that the next save writes one of its own.
-        if (errno == ELOOP) return setAside(root, result.keptAs);
-        return errno == ENOENT || errno == EISDIR ? std::error_code() : lastSystemError();
-    }
+    // Read only: a data root with no journal to act on needs no write.
+    Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!journalFile.isOpen() && errno != ELOOP) return errno == ENOENT ? std::error_code() : lastSystemError();
     struct stat st {};
-    if (::fstat(journalFile.get(), &st) != 0) return lastSystemError();
-    if (!S_ISREG(st.st_mode)) return setAside(root, result.keptAs);
+    if (journalFile.isOpen() && ::fstat(journalFile.get(), &st) != 0) return lastSystemError();
+    if (!journalFile.isOpen() || !S_ISREG(st.st_mode)) {
+        // Not the program's own journal: kept aside unread, so that the saves write one of their own.
+        result.outcome = RecoveryReport::Outcome::SetAside;
+        result.foreign = !journalFile.isOpen()     ? "un collegamento, che è stato messo da parte"
+                         : S_ISDIR(st.st_mode) ? "una cartella, che è stata messa da parte"
+                                               : "qualcosa che non è un file, che è stato messo da parte";
+        return setAside(root, result.keptAs);
+    }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     if (std::error_code error = readAt(journalFile.get(), bytes.data(), bytes.size(), 0, got)) return error;
     bytes.resize(got);
+    const auto wipe = [&] {
+        const Descriptor writable(::open(journalPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        return writable.isOpen() ? wipeFlushed(journalPath, writable.get()) : lastSystemError();
+    };
 
     journal::Inspection found = journal::inspect(bytes);
     switch (found.state) {
     case journal::Inspection::State::Nothing: return {};
-    case journal::Inspection::State::Torn: return wipeFlushed(journalPath, journalFile.get());
+    case journal::Inspection::State::Torn: return wipe();
     case journal::Inspection::State::Damaged:
         result.outcome = RecoveryReport::Outcome::SetAside;
         result.damaged = true;
@@ -332,13 +363,13 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
         return setAside(root, result.keptAs);
     }
     result.outcome = stored ? RecoveryReport::Outcome::AlreadyStored : RecoveryReport::Outcome::Undone;
-    return wipeFlushed(journalPath, journalFile.get());
+    return wipe();
 }
 
 void settleSaveJournal() {
     const fs::path journalPath = dataRoot() / kJournalName;
     const Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (journalFile.isOpen() && !saveFaultAt(SaveStep::JournalFlush, journalPath)) ::fdatasync(journalFile.get());
+    if (journalFile.isOpen() && !saveFaultAt(SaveStep::JournalFlush, journalPath)) flushFile(journalFile.get());
 }
 
 }  // namespace core

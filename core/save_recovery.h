@@ -29,6 +29,8 @@ struct RecoveryReport {
     };
     Outcome outcome = Outcome::Nothing;
     bool damaged = false;  // the journal was changed after it was written: nothing it says was used
+    // What stood in the journal's place when it was not a file (a folder, a link), as told.
+    std::string foreign;
     std::vector<HalfSavedFile> files;
     std::filesystem::path keptAs;  // where the journal was set aside
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <fcntl.h>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -25,14 +27,6 @@ using core::testing::contentOf;
 
 constexpr auto bytes = core::testing::bytesOf;
 
-// Ends the process at the `nth` step of kind `stopKind` (counted from 0).
-core::SaveStep stopKind = core::SaveStep::FileWrite;
-int stopNth = 0;
-std::error_code killAtChosenStep(core::SaveStep step, const fs::path&) {
-    if (step == stopKind && stopNth-- == 0) ::_exit(9);
-    return {};
-}
-
 // The steps the disk saw, in order, with their files.
 std::vector<std::pair<core::SaveStep, fs::path>> stepsSeen;
 std::error_code recordStep(core::SaveStep step, const fs::path& file) {
@@ -42,21 +36,6 @@ std::error_code recordStep(core::SaveStep step, const fs::path& file) {
 
 class SaveRecoveryTest : public core::testing::FourFileSaveTest {
 protected:
-    // Runs saveEverything() in a child process that dies at the chosen step, leaving its journal.
-    void killedAt(core::SaveStep kind, int nth) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            stopKind = kind;
-            stopNth = nth;
-            core::setSaveFaultHook(killAtChosenStep);
-            ::_exit(saveEverything() ? 1 : 0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_EQ(WEXITSTATUS(status), 9);
-        ASSERT_TRUE(core::saveJournalPending());
-    }
     // Killed half-way: "Quartum.tvd" made and "Seggi.tvd" changed, the two others not yet.
     void killedHalfWay() { killedAt(core::SaveStep::FileWrite, 4); }
 
@@ -84,7 +63,40 @@ protected:
     }
 
     static constexpr std::string_view kHalfWay = "AAAAbbbbCCCC|1111|rates|QQQQ";
+
+    // The start on `journal`, with the four files as the save killed half-way left them (each
+    // the same file as then) and no journal set aside before.
+    core::RecoveryReport recoverFrom(const std::string& journal) {
+        for (const fs::path& kept : journalsSetAside()) fs::remove(kept);
+        for (const auto& [file, content] : {std::pair{"Elezioni/Politiche/01-01-24/Seggi.tvd", "AAAAbbbbCCCC"},
+                                            {"Elezioni/Politiche/01-01-24/SosSeggi.tvd", "1111"},
+                                            {"Params/Conprev.dat", "rates"},
+                                            {"Elezioni/Politiche/01-01-24/Quartum.tvd", "QQQQ"}})
+            root_.put(file, content);
+        root_.put(".journal", journal);
+        core::RecoveryReport report;
+        EXPECT_FALSE(core::recoverInterruptedSave(&report));
+        return report;
+    }
 };
+
+// `journal` written again as it would have been with each file's identity changed by `change`.
+std::string withIdentities(const std::string& journal, const std::function<void(const std::string&, core::FileIdentity&)>& change) {
+    const core::journal::Inspection read = core::journal::inspect(bytes(journal));
+    EXPECT_EQ(read.state, core::journal::Inspection::State::Whole);
+    core::journal::Writer writer;
+    for (const core::journal::Entry& entry : read.entries) {
+        core::FileIdentity identity = entry.identity;
+        if (entry.identified) change(entry.relativePath, identity);
+        writer.beginFile(entry.relativePath, entry.existed, identity, entry.originalLength, entry.finalLength, entry.wholeFrom);
+        core::journal::forEachExtent(entry, [&](std::uint64_t offset, core::ConstBytes old) { writer.extent(offset, old); });
+        writer.endFile(entry.fingerprint);
+    }
+    std::vector<std::uint8_t> written = writer.finish();
+    const std::vector<std::uint8_t> mark = writer.completionMark();
+    written.insert(written.end(), mark.begin(), mark.end());
+    return {written.begin(), written.end()};
+}
 
 TEST_F(SaveRecoveryTest, ASaveKilledHalfWayIsUndoneAndOneKilledBeforeItsWipeIsKept) {
     killedHalfWay();
@@ -171,6 +183,108 @@ TEST_F(SaveRecoveryTest, AnElectionFolderDeletedAfterTheCrashIsNotMadeAgain) {
     expectSetAsideAndSavesGoOn(report);
 }
 
+// A file is known by what stays with it, not by the device number its disk happens to have: the
+// same disk attached again under another number is undone; a file made again under the same inode
+// is another; a data root copied elsewhere (every file another) is left whole as it is and told.
+TEST_F(SaveRecoveryTest, AFileIsKnownByItsInodeAndBirthNotByTheDeviceNumber) {
+    killedHalfWay();
+    const std::string journal = contentOf(core::saveJournalPath());
+    const auto seggi = [](const std::string& path) { return path.ends_with("/Seggi.tvd"); };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&, core::FileIdentity&)> change;
+        std::string_view after;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"the same disk under another device number", [](const std::string&, core::FileIdentity& id) { id.device += 1; },
+         kBefore, {}},
+        {"the same disk under another number, on a file system with an id and no birth times",
+         [](const std::string&, core::FileIdentity& id) {
+             id.device += 1;
+             id.birth = 0;
+         },
+         kBefore, {}},
+        {"one file made again under the same inode",
+         [&](const std::string& path, core::FileIdentity& id) { id.birth += seggi(path) ? 1 : 0; }, "AAAAbbbbCCCC|1111|rates|none",
+         {"Elezioni/Politiche/01-01-24/Seggi.tvd: il file è stato sostituito"}},
+        {"the data root copied elsewhere", [](const std::string&, core::FileIdentity& id) { id.inode += 1; }, kHalfWay,
+         {"Elezioni/Politiche/01-01-24/Quartum.tvd: il file è stato copiato o spostato",
+          "Elezioni/Politiche/01-01-24/Seggi.tvd: il file è stato copiato o spostato",
+          "Elezioni/Politiche/01-01-24/SosSeggi.tvd: il file è stato copiato o spostato",
+          "Params/Conprev.dat: il file è stato copiato o spostato"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::RecoveryReport report = recoverFrom(withIdentities(journal, c.change));
+        EXPECT_EQ(state(), c.after);
+        std::vector<std::string> told;
+        for (const core::HalfSavedFile& file : report.files) told.push_back(file.relativePath + ": " + file.reason);
+        std::sort(told.begin(), told.end());
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(report.outcome, c.told.empty() ? core::RecoveryReport::Outcome::Undone : core::RecoveryReport::Outcome::SetAside);
+    }
+}
+
+// A journal whose body checks out is undone, whatever happened to its head or its completion mark:
+// the layout byte of its head changed to any other (an older layout's among them), its head zeroed,
+// the file cut inside the mark. One whose body is gone with its head (the first sector zeroed) is
+// not taken for wiped: it is kept aside and told, nothing touched. Eight zero bytes over the head
+// are the wipe.
+TEST_F(SaveRecoveryTest, AJournalWhoseBodyChecksOutIsUndoneWhateverHappenedToItsHeadOrMark) {
+    // A journal in a file of its own, its completion mark right after its body; then one in a
+    // journal file longer than a disk's sectors, left so by earlier saves.
+    killedHalfWay();
+    const std::string fresh = contentOf(core::saveJournalPath());
+    ASSERT_FALSE(core::recoverInterruptedSave());
+    for (const char fill : {'L', 'M'}) {
+        core::SaveTransaction save;
+        core::StagedSave::current()->replace(root_ / "Params" / "Long.dat", bytes(std::string(6000, fill)));
+        ASSERT_FALSE(save.commit());
+    }
+    killedHalfWay();
+    const std::string journal = contentOf(core::saveJournalPath());
+    std::uint64_t bodyEnd = 0;
+    for (int i = 7; i >= 0; --i) bodyEnd = bodyEnd << 8 | static_cast<std::uint8_t>(journal[16 + static_cast<std::size_t>(i)]);
+    ASSERT_GT(journal.size(), 4096u + 40u);
+    ASSERT_LT(bodyEnd, 512u);
+
+    const auto zeroed = [&](std::size_t count) { return std::string(count, '\0') + journal.substr(count); };
+    struct Case {
+        std::string what;
+        std::string journal;
+        core::RecoveryReport::Outcome outcome;
+    };
+    std::vector<Case> cases;
+    std::vector<char> layouts = {'1', '2', '3'};
+    for (int bit = 0; bit < 8; ++bit) layouts.push_back(static_cast<char>(journal[7] ^ (1 << bit)));
+    for (const char layout : layouts) {
+        std::string damaged = journal;
+        damaged[7] = layout;
+        cases.push_back({std::string("layout byte ") + layout, damaged, core::RecoveryReport::Outcome::Undone});
+    }
+    cases.push_back({"the head zeroed", zeroed(40), core::RecoveryReport::Outcome::Undone});
+    for (const std::size_t into : {0, 1, 8, 31, 39})
+        cases.push_back({"cut " + std::to_string(into) + " bytes into the mark", fresh.substr(0, fresh.size() - 40 + into),
+                         core::RecoveryReport::Outcome::Undone});
+    const std::size_t mark = journal.size() - 40;
+    for (const std::size_t cut : {bodyEnd, (bodyEnd + mark) / 2, mark + 20})
+        cases.push_back({"cut at " + std::to_string(cut), journal.substr(0, cut), core::RecoveryReport::Outcome::Undone});
+    cases.push_back({"the first 512 bytes zeroed", zeroed(512), core::RecoveryReport::Outcome::SetAside});
+    cases.push_back({"the first 4096 bytes zeroed", zeroed(4096), core::RecoveryReport::Outcome::SetAside});
+    cases.push_back({"eight zero bytes over the head: the wipe", zeroed(8), core::RecoveryReport::Outcome::Nothing});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::RecoveryReport report = recoverFrom(c.journal);
+        EXPECT_EQ(report.outcome, c.outcome);
+        EXPECT_EQ(state(), c.outcome == core::RecoveryReport::Outcome::Undone ? kBefore : kHalfWay);
+        if (c.outcome == core::RecoveryReport::Outcome::SetAside) {
+            EXPECT_TRUE(report.damaged);
+            EXPECT_NE(report.message().find("non ha potuto essere annullato per intero"), std::string::npos);
+            EXPECT_EQ(journalsSetAside().size(), 1u);
+        }
+    }
+}
+
 // A save stored whole whose wipe never reached the disk, then a file deleted (as deleting an
 // election does): the file is not brought back.
 TEST_F(SaveRecoveryTest, AFileDeletedAfterAStoredSaveWhoseWipeWasLostStaysDeleted) {
@@ -230,30 +344,50 @@ TEST_F(SaveRecoveryTest, ALinkNeverLeadsTheStartOutOfTheDataRoot) {
     EXPECT_EQ(report.files.size(), 3u);
     for (const core::HalfSavedFile& file : report.files) EXPECT_EQ(file.reason, "il percorso passa per un collegamento");
     expectSetAsideAndSavesGoOn(report);
+    fs::remove_all(outside);
+}
 
-    // A journal that is a link to a file elsewhere: the file is neither read as a journal nor
-    // written by the next save.
-    for (const fs::path& kept : journalsSetAside()) fs::remove(kept);
+// Something else in the journal's place (a link to a file elsewhere, a folder) is neither read as
+// a journal nor written by the saves: it is set aside as it is, the person is told, and saves work.
+TEST_F(SaveRecoveryTest, SomethingElseInTheJournalsPlaceIsSetAsideAndTold) {
+    const fs::path outside = root_.path().string() + "-outside";
+    fs::create_directories(outside);
     std::ofstream(outside / "precious", std::ios::binary) << "BORVJRN3 precious bytes";
-    fs::remove(core::saveJournalPath());
-    fs::create_symlink(outside / "precious", core::saveJournalPath());
-    EXPECT_FALSE(core::recoverInterruptedSave(&report));
-    EXPECT_EQ(report.outcome, core::RecoveryReport::Outcome::Nothing);
-    EXPECT_FALSE(fs::is_symlink(core::saveJournalPath()));
-    core::SaveTransaction save;
-    core::StagedSave::current()->replace(root_ / "Params" / "Ente.dat", bytes("MILANO"));
-    EXPECT_FALSE(save.commit());
-    EXPECT_EQ(contentOf(outside / "precious"), "BORVJRN3 precious bytes");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* told;
+    } cases[] = {
+        {"a link to a file elsewhere", [&] { fs::create_symlink(outside / "precious", core::saveJournalPath()); },
+         "c'era un collegamento, che è stato messo da parte così com'era"},
+        {"a folder", [&] { root_.put(".journal/notes.txt", "kept"); }, "c'era una cartella, che è stata messa da parte così com'era"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& kept : journalsSetAside()) fs::remove_all(kept);
+        fs::remove_all(core::saveJournalPath());
+        c.make();
+        core::RecoveryReport report;
+        EXPECT_FALSE(core::recoverInterruptedSave(&report));
+        EXPECT_NE(report.message().find(c.told), std::string::npos) << report.message();
+        expectSetAsideAndSavesGoOn(report);
+        EXPECT_EQ(contentOf(outside / "precious"), "BORVJRN3 precious bytes");
+    }
+    const std::vector<fs::path> kept = journalsSetAside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(contentOf(kept.front() / "notes.txt"), "kept");
     fs::remove_all(outside);
 }
 
 // A journal that names offsets no file of the program can have is not played back at every start:
 // it is kept aside once, and told.
 TEST_F(SaveRecoveryTest, AnExtentBeyondAnyFileOfTheProgramIsRefused) {
-    struct stat st {};
-    ASSERT_EQ(::stat((root_ / "Params" / "Conprev.dat").c_str(), &st), 0);
+    core::FileIdentity identity;
+    const int fd = ::open((root_ / "Params" / "Conprev.dat").c_str(), O_RDONLY);
+    ASSERT_FALSE(core::identifyFile(fd, identity));
+    ::close(fd);
     core::journal::Writer writer;
-    writer.beginFile("Params/Conprev.dat", true, st.st_dev, st.st_ino, 5, 5, 5);
+    writer.beginFile("Params/Conprev.dat", true, identity, 5, 5, 5);
     writer.extent(std::uint64_t{1} << 62, bytes("xx"));
     writer.endFile(0);
     std::vector<std::uint8_t> journal = writer.finish();
@@ -314,6 +448,84 @@ TEST_F(SaveRecoveryTest, TheFirstSaveIntoANewElectionFlushesItsFolders) {
     for (const fs::path& folder : {election, election.parent_path(), root_ / "Elezioni", root_.path()})
         EXPECT_NE(std::find(stepsSeen.begin(), stored, std::pair{core::SaveStep::FolderFlush, folder.lexically_normal()}), stored)
             << folder;
+}
+
+}  // namespace
+
+namespace {
+
+// How far this process's resident memory rose above what it held before, at its highest, while
+// `run` ran.
+std::uint64_t peakMemoryGrowth(const std::function<void()>& run) {
+    const auto kib = [](const char* key) {
+        std::ifstream status("/proc/self/status");
+        for (std::string word; status >> word;)
+            if (word == key) {
+                std::uint64_t value = 0;
+                status >> value;
+                return value;
+            }
+        return std::uint64_t{0};
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";  // the high-water mark back to what is held now
+    const std::uint64_t before = kib("VmRSS:");
+    run();
+    const std::uint64_t peak = kib("VmHWM:");
+    return peak > before ? (peak - before) * 1024 : 0;
+}
+
+class HostileJournalTest : public core::testing::RootTest {};
+
+// A journal made to cost memory (millions of one-byte extents, a hundred thousand files), every
+// checksum right, costs the start about what the journal itself holds, once: nothing a file of
+// its own.
+TEST_F(HostileJournalTest, CostsTheStartNoMoreMemoryThanItsOwnBytes) {
+    const struct {
+        const char* what;
+        std::function<void(core::journal::Writer&)> write;
+    } cases[] = {
+        {"eight million one-byte extents",
+         [](core::journal::Writer& writer) {
+             writer.beginFile("Params/Nuovo.dat", false, {}, 0, 8 << 20, 0);
+             const std::uint8_t old = 'x';
+             for (std::uint64_t at = 0; at < (8 << 20); ++at) writer.extent(at, core::ConstBytes(&old, 1));
+             writer.endFile(0);
+         }},
+        {"eight million one-byte extents two bytes apart",
+         [](core::journal::Writer& writer) {
+             writer.beginFile("Params/Nuovo.dat", false, {}, 0, 16 << 20, 0);
+             const std::uint8_t old[1] = {'x'};
+             for (std::uint64_t at = 0; at < (16 << 20); at += 2) writer.extent(at, old);
+             writer.endFile(0);
+         }},
+        {"a hundred thousand files",
+         [](core::journal::Writer& writer) {
+             for (int n = 0; n < 100000; ++n) {
+                 writer.beginFile("Elezioni/Politiche/01-01-24/F" + std::to_string(n) + ".tvd", false, {}, 0, 0, 0);
+                 writer.endFile(0);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint64_t journalSize = 0;
+        {
+            core::journal::Writer writer;
+            c.write(writer);
+            std::vector<std::uint8_t>& journal = writer.finish();
+            const std::vector<std::uint8_t> mark = writer.completionMark();
+            journal.insert(journal.end(), mark.begin(), mark.end());
+            journalSize = journal.size();
+            std::ofstream(core::saveJournalPath(), std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(journal.data()), static_cast<std::streamsize>(journal.size()));
+        }
+        std::error_code error;
+        const std::uint64_t growth = peakMemoryGrowth([&] { error = core::recoverInterruptedSave(); });
+        EXPECT_FALSE(error);
+        EXPECT_FALSE(core::saveJournalPending());
+        EXPECT_LT(growth, 2 * journalSize + (4 << 20)) << "journal of " << journalSize << " bytes";
+        for (const auto& entry : fs::directory_iterator(root_.path())) fs::remove_all(entry.path());
+    }
 }
 
 }  // namespace

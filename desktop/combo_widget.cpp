@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace desktop {
 
@@ -12,7 +13,10 @@ void ComboWidget::showPopup() {
     // An empty combo box opens no list.
     QWidget* list = view() ? view()->window() : nullptr;
     listShown_ = list && list != window() && list->isVisible();
-    if (listShown_) list->installEventFilter(this);
+    if (listShown_) {
+        list->installEventFilter(this);
+        view()->installEventFilter(this);
+    }
     // With nothing chosen the list marks no item either, so that Down goes to the first one.
     if (listShown_ && currentIndex() < 0) view()->selectionModel()->clearCurrentIndex();
     if (onListShown) onListShown(listShown_);
@@ -25,6 +29,16 @@ void ComboWidget::hidePopup() {
 
 bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && view() && watched == view()->window()) listClosed();
+    if (event->type() == QEvent::KeyPress && listShown_ && view() && (watched == view() || watched == view()->window()) &&
+        count() > 0 && !view()->currentIndex().isValid()) {
+        // Enter in the list with nothing marked picks the first item, as the runtime's Enter does.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            hidePopup();
+            Q_EMIT activated(0);
+            return true;
+        }
+    }
     return QComboBox::eventFilter(watched, event);
 }
 

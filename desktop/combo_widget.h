@@ -1,6 +1,7 @@
 #pragma once
 // A combo box whose drop-down list tells when it opens and closes, whoever opened or closed it: a
-// click on the arrow, the runtime's F4, a pick, Esc in the list, a click elsewhere.
+// click on the arrow, the runtime's F4, a pick, Esc in the list, a click elsewhere. Enter in the
+// list with no item marked picks the first.
 #include <QComboBox>
 
 #include <functional>

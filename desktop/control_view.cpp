@@ -203,6 +203,7 @@ void ControlView::flushContent() {
 }
 
 void ControlView::detach() {
+    if (gridView_) gridView_->detach();
     pendingContext_.reset();
     contentPending_ = false;
 }
@@ -221,11 +222,9 @@ void ControlView::refreshGeometry() {
 
 void ControlView::refreshColors() {
     QPalette palette = widget_->palette();
-    // A colour the form gives the text is kept; the face under it is one it reads on.
-    const QColor back = toQColor(readableFace(control_.foreColor(), control_.backColor()));
-    const QColor fore = toQColor(control_.foreColor());
-    const QColor greyBack = disabledFace(toQColor(control_.backColor()));
-    const QColor greyText = disabledText();
+    const DrawnColours usable = drawnColours(control_.foreColor(), control_.backColor(), true);
+    const DrawnColours greyed = drawnColours(control_.foreColor(), control_.backColor(), false);
+    const QColor &back = usable.face, &fore = usable.text, &greyBack = greyed.face, &greyText = greyed.text;
     switch (control_.kind()) {
     case ControlKind::ComboBox:
         // A list-only combo box is drawn with a button's face.
@@ -243,8 +242,11 @@ void ControlView::refreshColors() {
         setStateColor(palette, QPalette::ButtonText, fore, greyText);
         break;
     default:
-        setStateColor(palette, QPalette::Window, back, greyBack);
-        setStateColor(palette, QPalette::WindowText, fore, greyText);
+        // Check boxes and options fill their face with the button's colour.
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+            setStateColor(palette, role, back, greyBack);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            setStateColor(palette, role, fore, greyText);
         break;
     }
     widget_->setPalette(palette);

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -47,9 +48,17 @@ void installItalianTranslation(QApplication& qt) {
 void applyProgramLook(QApplication& qt) {
     QApplication::setApplicationName(QStringLiteral("Borvantide"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new ProgramStyle(fusion));
+    // The selection: white on a blue dark enough for the selected text to read.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 84, 147));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(palette);
     installItalianTranslation(qt);
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSize(8);
+    // Drawn without anti-aliasing, as the platform draws its small fonts: every pixel of a stroke
+    // is in the text's own colour, so that the colours chosen to read (qt_values.h) are the colours seen.
+    font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
     // The program ends when its last form goes, not when Qt sees no window.
     qt.setQuitOnLastWindowClosed(false);

@@ -55,7 +55,7 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid() || detached_) return {};
     const int row = index.row();
     const int col = index.column();
     const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
@@ -66,13 +66,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         text.erase(text.find_last_not_of(' ') + 1);
         return toQString(text);
     }
-    case Qt::BackgroundRole: {
-        const ui::Color back = grid_.cellBackColorAt(row, col);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case GreyedBackgroundRole:
+    case GreyedForegroundRole: {
+        ui::Color back = grid_.cellBackColorAt(row, col);
         // Heading cells without a colour of their own keep the grey of headings.
-        if (fixed && back == grid_.backColor()) return toQColor(ui::colors::face);
-        return toQColor(back);
+        if (fixed && back == grid_.backColor()) back = ui::colors::face;
+        const bool greyed = role == GreyedBackgroundRole || role == GreyedForegroundRole;
+        const DrawnColours drawn = drawnColours(grid_.cellForeColorAt(row, col), back, !greyed);
+        return role == Qt::BackgroundRole || role == GreyedBackgroundRole ? drawn.face : drawn.text;
     }
-    case Qt::ForegroundRole: return toQColor(grid_.cellForeColorAt(row, col));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(fixed ? Qt::Alignment(Qt::AlignCenter)
                                          : alignmentOf(grid_.colAlignment(col), grid_.textMatrix(row, col)));
@@ -81,6 +85,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 void GridModel::cellsChanged() {
+    if (detached_) return;
     if (rows_ != shownRows() || cols_ != grid_.cols()) {
         beginResetModel();
         rows_ = shownRows();
@@ -89,6 +94,14 @@ void GridModel::cellsChanged() {
         return;
     }
     if (rows_ > 0 && cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+void GridModel::detach() {
+    beginResetModel();
+    detached_ = true;
+    rows_ = 0;
+    cols_ = 0;
+    endResetModel();
 }
 
 }  // namespace desktop

@@ -11,6 +11,8 @@ namespace desktop {
 class GridModel : public QAbstractTableModel {
 public:
     enum class Rows { All, FixedOnly };
+    // A cell's colours as a disabled grid draws them.
+    enum : int { GreyedBackgroundRole = Qt::UserRole, GreyedForegroundRole };
 
     GridModel(const ui::Grid& grid, Rows rows, QObject* parent = nullptr);
 
@@ -20,6 +22,8 @@ public:
 
     // The grid's cells changed: a new shape resets the view, new texts or colours repaint it.
     void cellsChanged();
+    // The grid has gone with its form: the model shows nothing and never reads it again.
+    void detach();
 
 private:
     int shownRows() const;
@@ -28,6 +32,7 @@ private:
     Rows which_;
     int rows_ = 0;
     int cols_ = 0;
+    bool detached_ = false;
 };
 
 }  // namespace desktop

@@ -21,9 +21,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (option->state & QStyle::State_Enabled) return;
-        if (option->backgroundBrush.style() != Qt::NoBrush)
-            option->backgroundBrush = disabledFace(option->backgroundBrush.color());
-        option->palette.setColor(QPalette::Text, disabledText());
+        option->backgroundBrush = index.data(GridModel::GreyedBackgroundRole).value<QColor>();
+        option->palette.setColor(QPalette::Text, index.data(GridModel::GreyedForegroundRole).value<QColor>());
     }
 };
 
@@ -33,6 +32,9 @@ void showCellsOnly(QTableView& view) {
     view.verticalHeader()->hide();
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setWordWrap(false);
+    // A text wider than its cell shows what fits, as the platform's grid shows it: a name followed
+    // by the blanks and the number the form keeps beside it is seen whole, not cut short with "…".
+    view.setTextElideMode(Qt::ElideNone);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setItemDelegate(new CellDelegate(&view));
     // The style's least row height is taller than the grid's rows: every row would be resized
@@ -104,6 +106,12 @@ void GridView::refreshCurrentCell() {
     }
 }
 
+void GridView::detach() {
+    detached_ = true;
+    model_->detach();
+    headings_->detach();
+}
+
 QModelIndex GridView::cellAt(const QObject* receiver, QPoint position) const {
     if (!receiver || !receiver->isWidgetType()) return {};
     const QPoint global = static_cast<const QWidget*>(receiver)->mapToGlobal(position);
@@ -116,7 +124,7 @@ QModelIndex GridView::cellAt(const QObject* receiver, QPoint position) const {
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableView::scrollTo(index, hint);
-    if (!index.isValid() || index.row() < grid_.fixedRows()) return;
+    if (detached_ || !index.isValid() || index.row() < grid_.fixedRows()) return;
     // A cell scrolled to the top would lie under the fixed rows: it comes down below them.
     const int covered = fixedRowsHeight() - visualRect(index).top();
     if (covered > 0) verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
@@ -133,6 +141,7 @@ void GridView::updateGeometries() {
 }
 
 int GridView::fixedRowsHeight() const {
+    if (detached_) return 0;
     int height = 0;
     for (int r = 0; r < grid_.fixedRows() && r < model_->rowCount(); ++r) height += rowHeight(r);
     return height;

@@ -19,6 +19,9 @@ public:
     void refreshCells();
     // The current cell as the grid holds it now.
     void refreshCurrentCell();
+    // The grid has gone with its form while the window waits to be deleted: a layout Qt still
+    // runs meanwhile must not read it.
+    void detach();
     // The cell at `position` of a mouse event that `receiver` (the view or one of its parts) got;
     // invalid where there is no cell.
     QModelIndex cellAt(const QObject* receiver, QPoint position) const;
@@ -37,7 +40,8 @@ private:
     GridModel* model_;
     GridModel* headings_;   // the fixed rows alone
     QTableView* fixedRows_;
-    bool ownRowHeightsShown_ = false;   // some row is drawn at a height of its own
+    bool ownRowHeightsShown_ = false;
+    bool detached_ = false;   // some row is drawn at a height of its own
 };
 
 }  // namespace desktop

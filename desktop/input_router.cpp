@@ -47,16 +47,6 @@ bool clickedOnRelease(ControlKind kind) {
     }
 }
 
-// Controls whose caption's "&" letter clicks them with Alt.
-const std::string* accessCaption(const ui::Control& c) {
-    switch (c.kind()) {
-    case ControlKind::CommandButton:
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton: return &static_cast<const ui::CaptionedControl&>(c).caption();
-    default: return nullptr;
-    }
-}
-
 QPoint positionIn(const QWidget* target, const QObject* receiver, const QMouseEvent& event) {
     const QPoint local = event.position().toPoint();
     if (receiver == target || !receiver->isWidgetType()) return local;
@@ -253,14 +243,10 @@ bool InputRouter::accessKeyPressed(FormWindow& window, QKeyEvent& event) {
     if (!((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))) return false;
     const QChar letter(qtKey);
     if (MenuBarView* menus = window.menuBar(); menus && menus->openByAccessKey(letter)) return true;
-    for (ui::Control* c : window.form()->controls()) {
-        const std::string* caption = accessCaption(*c);
-        if (!caption || accessKey(*caption) != letter || !c->shownOnForm() || !c->usableOnForm()) continue;
-        actions_.click(*c);
-        settle(window);
-        return true;
-    }
-    return false;
+    // The runtime's rule: one control with the letter is clicked, two or more take the focus in turn.
+    if (!actions_.pressAccessKey(*window.form(), letter.unicode())) return false;
+    settle(window);
+    return true;
 }
 
 bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* receiver, QMouseEvent& event) {
@@ -281,11 +267,14 @@ bool InputRouter::mousePressed(FormWindow& window, ControlView* view, QObject* r
     case ControlKind::TextBox:
     case ControlKind::ComboBox: {
         // The click (and the focus move it makes) first; where the caret lands is Qt's to show,
-        // and only when the control really took the focus and the runtime selected nothing.
+        // and only when the control really took the focus and the runtime selected nothing (a
+        // zero amount, or what the program wrote into the box as the focus came, stays selected).
         const bool hadFocus = control.hasFocus();
         actions_.click(control);
         if (!(settle(window) && control.hasFocus())) return true;
-        if (!hadFocus && kind == ControlKind::TextBox && static_cast<ui::TextBox&>(control).selLength() > 0) {
+        const int selected = kind == ControlKind::TextBox ? static_cast<ui::TextBox&>(control).selLength()
+                                                          : static_cast<ui::ComboBox&>(control).selLength();
+        if (!hadFocus && selected > 0) {
             selectedByClick_ = view->widget();
             view->refresh(ui::Property::Selection);
             return true;

@@ -52,8 +52,8 @@ private:
     FormWindows& windows_;
     ui::UserActions& actions_;
     const QObject* pressed_ = nullptr;   // the control widget a button press went to
-    // The box whose click brought the focus and a selection the runtime made (a zero amount): the
-    // press and its release leave that selection as it is.
+    // The box whose click brought the focus and a selection the runtime made (a zero amount, the
+    // text the program wrote as the focus came): the press and its release leave it as it is.
     const QObject* selectedByClick_ = nullptr;
     bool altAlone_ = false;              // Alt is down and no other key or button came since
 };

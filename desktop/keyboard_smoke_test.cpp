@@ -325,9 +325,10 @@ TEST_F(DesktopKeys, ADisabledControlLooksDisabledAndASelectionShowsOnlyWithTheFo
     const QColor dimmed = faceOf(*giallo);
     EXPECT_TRUE(dimmed.red() > 230 && dimmed.green() > 230 && dimmed.blue() > 90 && dimmed.blue() < 150) << dimmed.name().toStdString();
     EXPECT_EQ(faceOf(*ore->viewport(), cell), toQColor(ui::colors::face));
-    EXPECT_EQ(salva->palette().color(QPalette::Disabled, QPalette::ButtonText), disabledText());
-    EXPECT_NE(salva->palette().color(QPalette::Active, QPalette::ButtonText), disabledText());
-    EXPECT_EQ(bianco->palette().color(QPalette::Disabled, QPalette::Text), disabledText());
+    const QColor greyedText = drawnColours(ui::colors::black, ui::colors::face, false).text;
+    EXPECT_EQ(salva->palette().color(QPalette::Disabled, QPalette::ButtonText), greyedText);
+    EXPECT_NE(salva->palette().color(QPalette::Active, QPalette::ButtonText), greyedText);
+    EXPECT_EQ(bianco->palette().color(QPalette::Disabled, QPalette::Text), greyedText);
 
     auto* primo = widgetOf<QLineEdit>(program, form.txtPrimo);
     auto* secondo = widgetOf<QLineEdit>(program, form.txtSecondo);
@@ -360,12 +361,21 @@ public:
             txtIrpef.setText("0,00");
         };
         txtTariffa.setText("0,00");
+        cmdAnnulla.move(3000, 600, 1800, 400);
+        cmdAnnulla.setCaption("&Annulla");
+        cmdAnnulla.onClick = [this] { clicked += "Annulla "; };
+        cmdAnteprima.move(3000, 1080, 1800, 400);
+        cmdAnteprima.setCaption("&Anteprima");
+        cmdAnteprima.onClick = [this] { clicked += "Anteprima "; };
     }
     ui::TextBox txtNome{*this, "txtNome"};
     ui::TextBox txtOnorario{*this, "txtOnorario"};
     ui::TextBox txtIrpef{*this, "txtIrpef"};
     ui::TextBox txtTariffa{*this, "txtTariffa"};
     ui::CommandButton cmdConferma{*this, "cmdConferma"};
+    ui::CommandButton cmdAnnulla{*this, "cmdAnnulla"};
+    ui::CommandButton cmdAnteprima{*this, "cmdAnteprima"};
+    std::string clicked;
 };
 
 // The real widget shows the runtime's selection where the program placed the focus, and what the
@@ -415,6 +425,28 @@ TEST_F(DesktopKeys, TypingWhereTheProgramPlacedTheFocusReplacesTheSelectedAmount
     QTest::qWait(5);
     type("0");
     EXPECT_EQ(form.txtTariffa.text(), "1540");
+
+    // A click at the start of the empty fee box, which its GotFocus fills: the fee is selected
+    // whole in the widget too, and what is typed replaces it.
+    ASSERT_TRUE(form.txtNome.setFocus());
+    form.txtOnorario.setText("");
+    QTest::qWait(5);
+    QTest::mouseClick(onorario, Qt::LeftButton, Qt::NoModifier, QPoint(4, onorario->height() / 2));
+    QTest::qWait(5);
+    ASSERT_TRUE(form.txtOnorario.hasFocus());
+    EXPECT_EQ(onorario->selectedText(), QStringLiteral("154,00"));
+    type("150");
+    EXPECT_EQ(form.txtOnorario.text(), "150");
+    EXPECT_EQ(onorario->text(), QStringLiteral("150"));
+
+    // Alt+A, the letter of two buttons, moves between them and clicks neither; Enter acts.
+    press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(form.cmdAnnulla.hasFocus());
+    press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(form.cmdAnteprima.hasFocus());
+    EXPECT_EQ(form.clicked, "");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.clicked, "Anteprima ");
 }
 
 TEST_F(DesktopKeys, QtsOwnButtonsSpeakItalian) {
@@ -495,8 +527,9 @@ ui::Form* walkToTheTariffGrid(DesktopProgram& program) {
         {"", Qt::Key_Tab, "Check5"},             {"", Qt::Key_Space, "Check5"},
         {"", Qt::Key_Tab, ""},                   {"", Qt::Key_Tab, "Command1"},
         {"", Qt::Key_Return, "cboDipendenti"},
-        // The name from the list, then the hours of period 1 and the summary.
-        {"", Qt::Key_Down, "txtNameDip"},        {"", Qt::Key_Tab, "txtAutFer1Per"},
+        // The name from the list, typed by its beginning and taken with Enter; then the hours of
+        // period 1 and the summary.
+        {"Ro", Qt::Key_Return, "txtNameDip"},    {"", Qt::Key_Tab, "txtAutFer1Per"},
         {"30", Qt::Key_Tab, "txtAutFes1Per"},    {"", Qt::Key_Tab, "txtNf1Per"},
         {"", Qt::Key_Tab, "CmdRiepilogo"},       {"", Qt::Key_Return, ""},
         {"", Qt::Key_Tab, "cmdTariffe"},         {"", Qt::Key_Return, ""},
@@ -575,7 +608,9 @@ TEST_F(ProgramKeys, TheCategoryIsPickedInTheTariffGridWithEnterOrSpace) {
         category.setCaption("");
         for (int tabs = 0; tabs < 60 && !categories.hasFocus(); ++tabs) press(Qt::Key_Tab);
         ASSERT_TRUE(categories.hasFocus()) << "the grid is out of the keyboard's reach";
-        press(Qt::Key_Home, Qt::ControlModifier);   // the first category
+        // Tab lands on the first category, the cell Enter and Space pick.
+        EXPECT_EQ(categories.row(), 1);
+        EXPECT_EQ(categories.col(), 0);
         press(key);
         EXPECT_EQ(category.caption(), "D7             ") << key;   // as the table stores it
         EXPECT_FALSE(categories.shownOnForm()) << key;

@@ -1,12 +1,15 @@
 // Borvantide on the desktop: sets up the data root, shows the main window and runs the event loop.
 //   --quit-after-start   ends as soon as the main window is shown and the program idle (start-up
 //                        timing); a message box the main window puts up at start is closed
-// The program runs alone on its data root: a second start on the same root ends with status 3.
+// The program runs alone on its data root: a second start on the same root ends with status 3;
+// where the root cannot be had alone or saved into, the data opens read-only, and the person is told.
 //   --screenshot FILE    the same, after saving a PNG of the main window
 //   --form NAME          with --screenshot: the registered form of that class name is shown over
 //                        the main window (as its menu would show it) and the PNG is of its window
 #include "core/data_root_lock.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
+#include "core/save_journal.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
 #include "program/program_forms.h"
@@ -17,7 +20,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -27,9 +34,21 @@ QWidget* windowOf(desktop::DesktopProgram& program, const std::string& className
     return form ? program.windows().windowOf(*form) : nullptr;
 }
 
+// A box before the main window; --quit-after-start closes it as soon as it is up.
+void tellAtStart(QMessageBox::Icon icon, const std::string& text, bool quitAfterStart) {
+    QMessageBox box(icon, QApplication::applicationName(), QString::fromStdString(text));
+    if (quitAfterStart) QTimer::singleShot(0, &box, &QMessageBox::close);
+    box.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started from a terminal but not in its foreground (from a script, under timeout), the program
+    // would be stopped by the terminal the first time anything writes a warning to it, and wait
+    // for ever: a window program is never stopped for its terminal.
+    std::signal(SIGTTOU, SIG_IGN);
+    std::signal(SIGTTIN, SIG_IGN);
     QApplication qt(argc, argv);
     desktop::applyProgramLook(qt);
 
@@ -50,19 +69,29 @@ int main(int argc, char** argv) {
 
     // A second copy on the same data would undo or overwrite the saves of the first: it is told so
     // (on the screen and on standard error) and ends, having changed nothing.
-    // A root where no lock can be made at all (read-only) cannot be saved into either: the
-    // program still starts on it.
-    const core::DataRootLock lock(core::dataRoot());
+    const std::filesystem::path root = core::dataRoot();
+    const core::DataRootLock lock(root);
     if (lock.alreadyHeld()) {
         const std::string refusal = lock.refusal();
         std::fprintf(stderr, "%s\n", refusal.c_str());
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(refusal));
-        if (quitAfterStart) QTimer::singleShot(0, &box, &QMessageBox::close);
-        box.exec();
+        tellAtStart(QMessageBox::Critical, refusal, quitAfterStart);
         return 3;
     }
-    if (const QString problem = desktop::prepareDataRoot(core::dataRoot()); !problem.isEmpty())
-        QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
+    // Without the root to itself, or where no save could be stored, the program shows the data
+    // read-only: it runs no recovery (another copy may be saving) and refuses every save.
+    std::optional<core::ReadOnlyCause> readOnly;
+    if (!lock.held())
+        readOnly = core::ReadOnlyCause::NoLock;
+    else if (!core::journalWritable(core::saveJournalPath()))
+        readOnly = core::ReadOnlyCause::NotWritable;
+    if (readOnly) {
+        core::setDataReadOnly(true);
+        const std::string notice = core::readOnlyNotice(root, *readOnly);
+        std::fprintf(stderr, "%s\n", notice.c_str());
+        tellAtStart(QMessageBox::Warning, notice, quitAfterStart);
+    } else if (const QString problem = desktop::prepareDataRoot(root); !problem.isEmpty()) {
+        tellAtStart(QMessageBox::Critical, problem.toStdString(), quitAfterStart);
+    }
 
     ui::FormRegistry registry;
     program::registerProgramForms(registry);

@@ -159,6 +159,26 @@ TEST_F(ProgramKeyboard, ATypedBeginningOfAnElectionTypeIsCompletedAndAltDownEnte
     type("Europee_X");
     EXPECT_EQ(types.text(), "Europee_X");
     EXPECT_EQ(types.listIndex(), -1);
+
+    // Nothing marked in the list: Alt+Down then Enter picks the first type, whose dates follow.
+    dates.clear();
+    press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(combo->listShown());
+    EXPECT_FALSE(combo->view()->currentIndex().isValid());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(combo->listShown());
+    EXPECT_EQ(types.text(), "Europee_Comunali");
+    ASSERT_EQ(dates.listCount(), 1);
+
+    // A type typed whole and left with Tab acts as a pick: its dates are offered.
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    dates.clear();
+    type("Europee_Comunali");
+    EXPECT_EQ(dates.listCount(), 0);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(dates.listCount(), 1);
+    EXPECT_EQ(dates.list(0), "09-06-24");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "desktop/qt_values.h"
 
+#include "platform/ui/captioned_control.h"
+
 namespace desktop {
 
 QString withLineBreaks(std::string_view utf8) {
@@ -9,18 +11,48 @@ QString withLineBreaks(std::string_view utf8) {
     return text;
 }
 
-QColor disabledFace(const QColor& face) {
-    const QColor grey = toQColor(ui::colors::face);
-    if (face == QColor(Qt::white)) return grey;
-    return QColor((face.red() + grey.red()) / 2, (face.green() + grey.green()) / 2, (face.blue() + grey.blue()) / 2);
+namespace {
+
+constexpr ui::Color kGreyedText = ui::rgb(109, 109, 109);
+
+ui::Color greyedFace(ui::Color face) {
+    const ui::Color grey = ui::colors::face;
+    if (face == ui::colors::white) return grey;
+    return ui::rgb((face.r + grey.r) / 2, (face.g + grey.g) / 2, (face.b + grey.b) / 2);
 }
 
-QColor disabledText() { return QColor(109, 109, 109); }
+ui::Color mixed(ui::Color from, ui::Color to, int percent) {
+    const auto channel = [percent](int a, int b) { return a + (b - a) * percent / 100; };
+    return ui::rgb(channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b));
+}
+
+// `text` moved towards black or white, whichever stands out more from `face`, no further than it
+// takes to read there.
+ui::Color readableText(ui::Color text, ui::Color face) {
+    const ui::Color end = ui::contrastRatio(ui::colors::black, face) >= ui::contrastRatio(ui::colors::white, face)
+                              ? ui::colors::black
+                              : ui::colors::white;
+    for (int percent = 0; percent < 100; percent += 5)
+        if (const ui::Color moved = mixed(text, end, percent); ui::contrastRatio(moved, face) >= kDrawnContrast)
+            return moved;
+    return end;
+}
 
 ui::Color readableFace(ui::Color text, ui::Color face) {
-    if (text == face || ui::contrastRatio(text, face) >= ui::kReadableContrast) return face;
+    if (ui::contrastRatio(text, face) >= kDrawnContrast) return face;
     return ui::contrastRatio(text, ui::colors::black) >= ui::contrastRatio(text, ui::colors::white) ? ui::colors::black
                                                                                                    : ui::colors::white;
+}
+
+}  // namespace
+
+DrawnColours drawnColours(ui::Color text, ui::Color face, bool usable) {
+    if (text == face) {
+        const QColor hidden = toQColor(usable ? face : greyedFace(face));
+        return {hidden, hidden};
+    }
+    const ui::Color drawnFace = usable ? readableFace(text, face) : greyedFace(face);
+    return {toQColor(readableText(usable ? text : kGreyedText, drawnFace)), toQColor(drawnFace)};
 }
 
 QFont toQFont(const ui::Font& font, const QFont& programFont) {
@@ -56,16 +88,8 @@ QString withoutAccessMarks(std::string_view caption) {
 }
 
 QChar accessKey(std::string_view caption) {
-    const QString text = toQString(caption);
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toUpper();
-    }
-    return QChar();
+    const char32_t letter = ui::accessLetter(caption);
+    return letter == 0 || letter > 0xFFFF ? QChar() : QChar(static_cast<char16_t>(letter));
 }
 
 }  // namespace desktop

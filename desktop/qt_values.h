@@ -26,16 +26,21 @@ inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdStrin
 
 inline QColor toQColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
 
-// A control that cannot be used is drawn greyed, as the platform draws it: its white face turns
-// the grey of a button face, another colour the form gave it still shows but dimmed, and its text
-// is grey whatever colour it had.
-QColor disabledFace(const QColor& face);
-QColor disabledText();
+// The colours of a text and its face stand this far apart, beyond the 4.5 a text reads at: the
+// focus frame tints what it surrounds, and a named font may still be drawn anti-aliased.
+constexpr double kDrawnContrast = 6;
 
-// The face a text of colour `text` is drawn on: the form's own `face` where the text reads on it
-// (a contrast of at least 4.5), otherwise black or white, whichever it reads better on. A text in
-// the very colour of its face is hidden on purpose and stays so.
-ui::Color readableFace(ui::Color text, ui::Color face);
+// The colours a text and the face under it are drawn in, whatever colours the form gives them at
+// design or while it runs. A control in use keeps its form's text colour: on the form's face where
+// it reads there, otherwise on black or white, whichever it reads better on. A control that cannot
+// be used is greyed, as the platform draws it: its white face turns the grey of a button face,
+// another colour the form gave it still shows but dimmed, and its text is grey whatever colour it
+// had. A text that still would not read is darkened or lightened until it does. A text in the very
+// colour of its face is hidden on purpose and stays so.
+struct DrawnColours {
+    QColor text, face;
+};
+DrawnColours drawnColours(ui::Color text, ui::Color face, bool usable);
 
 // A form's font on this machine: the default font stays the program's own small sans-serif, a
 // named one is found by the font system (or its nearest family), at the size in points.

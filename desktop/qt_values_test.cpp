@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace desktop {
@@ -42,27 +43,54 @@ TEST(Captions, TheProgramsLineBreaksBecomeQtsAndUtf8Survives) {
 }
 
 // A text colour the forms give is kept; the face under it changes only where the text would not
-// read, and a text hidden in its face's colour on purpose stays hidden.
+// read, and a text that would not read on black or white either is lightened or darkened, its hue
+// kept.
 TEST(Faces, ATextIsDrawnOnAFaceItReadsOn) {
     struct Case {
         ui::Color text, face, drawnOn;
+        bool keepsColour;
     };
     const Case cases[] = {
-        {ui::colors::black, ui::colors::face, ui::colors::face},
-        {ui::rgb(0, 0, 192), ui::colors::face, ui::colors::face},
-        {ui::rgb(255, 255, 128), ui::colors::face, ui::colors::black},   // light yellow
-        {ui::rgb(0, 255, 0), ui::colors::face, ui::colors::black},       // bright green
-        {ui::rgb(255, 0, 0), ui::colors::white, ui::colors::black},      // bright red reads on black alone
-        {ui::rgb(0, 0, 128), ui::rgb(0, 0, 160), ui::colors::white},     // dark blue on blue
-        {ui::colors::face, ui::colors::face, ui::colors::face},          // hidden on purpose
+        {ui::colors::black, ui::colors::face, ui::colors::face, true},
+        {ui::rgb(0, 0, 192), ui::colors::face, ui::colors::face, true},
+        {ui::rgb(255, 255, 128), ui::colors::face, ui::colors::black, true},   // light yellow
+        {ui::rgb(0, 255, 0), ui::rgb(216, 226, 232), ui::colors::black, true}, // bright green, set while the form runs
+        {ui::rgb(0, 0, 128), ui::rgb(0, 0, 160), ui::colors::white, true},     // dark blue on blue
+        {ui::rgb(255, 0, 0), ui::colors::face, ui::colors::black, false},      // bright red, a little lighter on black
     };
     for (const Case& c : cases) {
-        const ui::Color drawn = readableFace(c.text, c.face);
-        EXPECT_EQ(drawn, c.drawnOn) << int(c.text.r) << "," << int(c.text.g) << "," << int(c.text.b);
-        if (c.text != c.face) {
-            EXPECT_GE(ui::contrastRatio(c.text, drawn), ui::kReadableContrast);
-        }
+        const DrawnColours drawn = drawnColours(c.text, c.face, true);
+        const std::string which = std::to_string(c.text.r) + "," + std::to_string(c.text.g) + "," + std::to_string(c.text.b);
+        EXPECT_EQ(drawn.face, toQColor(c.drawnOn)) << which;
+        EXPECT_EQ(drawn.text == toQColor(c.text), c.keepsColour) << which;
+        EXPECT_EQ(drawn.text.hue(), toQColor(c.text).hue()) << which;
     }
+}
+
+// Whatever colours a form gives, used or greyed, the text drawn stands out from its face with
+// room for the anti-aliasing of its strokes; only a text hidden in its face's colour stays hidden.
+TEST(Faces, EveryTextReadsUsedOrGreyed) {
+    const auto colourOf = [](const QColor& c) { return ui::rgb(c.red(), c.green(), c.blue()); };
+    for (int text = 0; text < 0x1000; text += 0x0F1)
+        for (int face = 0; face < 0x1000; face += 0x0E3) {
+            const auto colour = [](int rgb) { return ui::rgb((rgb >> 8) * 17, ((rgb >> 4) & 15) * 17, (rgb & 15) * 17); };
+            const ui::Color t = colour(text), f = colour(face);
+            for (const bool usable : {true, false}) {
+                const DrawnColours drawn = drawnColours(t, f, usable);
+                if (t == f) {
+                    EXPECT_EQ(drawn.text, drawn.face);
+                    continue;
+                }
+                // As far as the face allows: a mid-grey face holds no colour at that contrast.
+                const ui::Color under = colourOf(drawn.face);
+                const double best = std::max(ui::contrastRatio(ui::colors::black, under), ui::contrastRatio(ui::colors::white, under));
+                EXPECT_GE(ui::contrastRatio(colourOf(drawn.text), under), std::min(kDrawnContrast, best))
+                    << std::hex << text << " on " << face << (usable ? "" : " greyed");
+            }
+        }
+    // A white box greyed turns the grey of a button face; a coloured one keeps its colour, dimmed.
+    EXPECT_EQ(drawnColours(ui::colors::black, ui::colors::white, false).face, toQColor(ui::colors::face));
+    EXPECT_EQ(drawnColours(ui::colors::black, ui::rgb(255, 255, 0), false).face, QColor(247, 247, 120));
 }
 
 }  // namespace

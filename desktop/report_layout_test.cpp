@@ -1,5 +1,6 @@
 // Every report definition the program ships, laid out with the widest values its fields take at
-// the largest elections: no value of a row or a total wraps or runs out of its column.
+// the largest elections: no value of a row or a total wraps or runs out of its column, and a long
+// name leaves a gap before the column after it.
 #include "desktop/report_data_root_fixture.h"
 #include "desktop/report_page_painter.h"
 #include "platform/db/record_set.h"
@@ -127,6 +128,9 @@ TEST_F(ReportLayout, NoShippedReportWrapsOrCutsItsWidestValues) {
         QStringList overflowing = pages.valuesThatDoNotFit();
         overflowing.removeDuplicates();
         EXPECT_EQ(overflowing.join(QStringLiteral(" | ")).toStdString(), "");
+        QStringList runningOn = pages.valuesRunningOn();
+        runningOn.removeDuplicates();
+        EXPECT_EQ(runningOn.join(QStringLiteral(" | ")).toStdString(), "") << "no gap before the next column";
     }
 }
 

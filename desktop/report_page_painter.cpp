@@ -28,6 +28,9 @@ constexpr double kGroupPoints = 10;
 constexpr double kFooterPoints = 8;
 const double kPadX = dots(2.5);            // inside a cell, left and right
 const double kPadY = dots(2.5);          // inside a line, above and below
+// Beyond a text column's widest value: a long name that fills its column would otherwise read on
+// into the value of the next column ("MARIA D7"), the padding alone looking like one blank.
+const double kTextGap = dots(6);
 const double kHeadingGap = dots(3);      // between the heading's lines and the title
 const double kTitleGap = dots(8);        // under the title
 const double kTableGap = dots(6);        // above a table's column headings
@@ -138,6 +141,7 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
         for (std::size_t c = 0; c < columnCount; ++c) {
             widths.push_back(source.columns[c].width * width_);
             needs[c] += 2 * kPadX;
+            if (c + 1 < columnCount && section.alignments[c] == report::Alignment::Left) needs[c] += kTextGap;
         }
         section.widths = report::fitColumnWidths(widths, needs, width_);
         double tableWidth = 0;
@@ -201,6 +205,20 @@ QStringList ReportPagePainter::valuesThatDoNotFit() const {
                 if (!fitsIn((row ? body_ : bold_).advance(cells[c]), section.widths[c])) overflowing << toQString(cells[c]);
         }
     return overflowing;
+}
+
+QStringList ReportPagePainter::valuesRunningOn() const {
+    QStringList touching;
+    for (const Section& section : sections_)
+        for (std::size_t line = 0; line < section.cells.size(); ++line) {
+            if (section.kinds[line] != report::LineKind::Row) continue;
+            const std::vector<std::string>& cells = section.cells[line];
+            for (std::size_t c = 0; c + 1 < std::min(section.widths.size(), cells.size()); ++c)
+                if (section.alignments[c] == report::Alignment::Left &&
+                    !fitsIn(body_.advance(cells[c]) + kTextGap, section.widths[c]))
+                    touching << toQString(cells[c]);
+        }
+    return touching;
 }
 
 void ReportPagePainter::preparePrinter(QPrinter& printer) const {

@@ -32,6 +32,9 @@ public:
     // The values, of rows and totals, that do not fit their column on one line: none unless the
     // page itself is too narrow for the table's widest values.
     QStringList valuesThatDoNotFit() const;
+    // The values of rows in a text column that leave less than a gap before the next column, so
+    // that they read on into its value: none unless the page is too narrow for the gaps.
+    QStringList valuesRunningOn() const;
 
     // A4 in the report's orientation with the margins of the layout; call before draw().
     void preparePrinter(QPrinter& printer) const;

@@ -8,10 +8,17 @@
 namespace desktop::smoke {
 
 // The widget the person's keys go to now.
-inline QWidget* keyTarget() {
+inline QWidget* currentKeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* w = QApplication::focusWidget()) return w;
     return QApplication::activeWindow();
+}
+
+// After a menu or a dialog closes, the window gets the keyboard back through the event loop; on a
+// loaded machine that can take a while, and a key sent meanwhile would go nowhere.
+inline QWidget* keyTarget() {
+    QTest::qWaitFor([] { return currentKeyTarget() != nullptr; }, 5000);
+    return currentKeyTarget();
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

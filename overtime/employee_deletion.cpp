@@ -6,6 +6,7 @@
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
 #include "core/record_file.h"
+#include "core/records/adjustment_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/rewrite_and_swap.h"
@@ -29,6 +30,12 @@ std::int16_t wholeOr(double value, std::int16_t fallback) {
 }
 
 // The fields the deletion stores in an employee or period record kept.
+// An adjustment record kept: it follows its employee's number.
+void storeKept(core::AdjustmentRecord& record, std::int64_t number, std::int64_t removed) {
+    const std::int16_t ndip = record.get(core::AdjustmentRecord::NDip);
+    if (number > removed) record.set(core::AdjustmentRecord::NDip, static_cast<std::int16_t>(ndip - 1));
+}
+
 template <class Record>
 void storeKept(Record& record, std::int64_t number, std::int64_t removed, std::int16_t monteOre, double countAfter,
                double globo) {
@@ -71,11 +78,21 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
         {election.path(), employeeFileName(election.date()), "Reverse.tvd", EmployeeOvertimeRecord::kSize},
         {election.path(), kControlFile, "RevMeirin.tvd", OvertimeControlRecord::kSize},
     };
-    // Every period file that holds records goes along, shown on the form or not, so that its
-    // record n stays employee n.
+    // Every period and adjustment file that holds records goes along, shown on the form or not, so
+    // that its record n stays employee n.
     std::vector<std::size_t> periodTargets;
-    // A folder or an unreadable file standing under a period file's name is not an empty period.
-    for (const auto& [name, temporary] : {std::pair{kQuartumFile, "RQuartum.tvd"}, std::pair{kPentiumFile, "RPentium.tvd"}}) {
+    std::vector<std::size_t> adjustmentTargets;
+    // A folder or an unreadable file standing under such a name is not an empty file.
+    struct Along {
+        const char* name;
+        const char* temporary;
+        bool adjustment;
+    };
+    for (const auto& [name, temporary, adjustment] :
+         {Along{kQuartumFile, "RQuartum.tvd", false}, Along{kPentiumFile, "RPentium.tvd", false},
+          Along{core::kAllPeriodsAdjustmentFile, "RevCongs.tvd", true},
+          Along{core::kFirstPeriodAdjustmentFile, "RevCongs1.tvd", true}}) {
+        const std::size_t recordLength = adjustment ? core::AdjustmentRecord::kSize : core::ExtraPeriodRecord::kSize;
         std::string failure;
         const std::optional<std::uint64_t> length = electionFileLength(election, name, failure);
         if (!length) {
@@ -83,9 +100,9 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
             message.text += "\r" + std::string(kNotDeleted);
             return message;
         }
-        if (core::recordCount(*length, ExtraPeriodRecord::kSize) == 0) continue;
-        periodTargets.push_back(targets.size());
-        targets.push_back({election.path(), name, temporary, ExtraPeriodRecord::kSize});
+        if (core::recordCount(*length, recordLength) == 0) continue;
+        (adjustment ? adjustmentTargets : periodTargets).push_back(targets.size());
+        targets.push_back({election.path(), name, temporary, recordLength});
     }
     core::RewriteAndSwap rewrite(std::move(targets));
     if (rewrite.error()) return cannotSaveMessage(rewrite, kNotDeleted);
@@ -107,6 +124,12 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
             auto period = recordOf<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
             storeKept(period, r, request.removed, monteOre, countAfter, globo);
             rewrite.write(target, period.span());
+        }
+        for (std::size_t target : adjustmentTargets) {
+            if (r > static_cast<std::int64_t>(rewrite.recordCount(target))) continue;
+            auto adjustment = recordOf<core::AdjustmentRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
+            storeKept(adjustment, r, request.removed);
+            rewrite.write(target, adjustment.span());
         }
         storeKept(employee, r, request.removed, monteOre, countAfter, globo);
         rewrite.write(0, employee.span());

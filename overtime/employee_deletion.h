@@ -1,7 +1,8 @@
 #pragma once
 // Deleting an employee who was not authorised (frmElimina), without the form: the list entries,
 // the limits recomputed for five employees, and the deletion itself, which renumbers the others,
-// stores every record for one employee fewer and swaps the rewritten files in together.
+// stores every record for one employee fewer (its period and adjustment records included) and swaps
+// the rewritten files in together.
 #include "core/election_folder.h"
 #include "core/message.h"
 #include "core/records/employee_overtime_record.h"
@@ -37,9 +38,9 @@ struct DeletionRequest {
     std::array<std::string, 5> poolAfter;     // txtMensD1 to txtMensD5
 };
 
-// Rewrites the employee file without the employee, every period file that holds records along with
-// it, and the pools of "Meirin.tvd" (read again now, only its ten pool fields changed), then swaps
-// them in together. No value on success; otherwise the error naming the file, with every file of
+// Rewrites the employee file without the employee, every period and adjustment file that holds
+// records along with it, and the pools of "Meirin.tvd" (read again now, only its ten pool fields
+// changed), then swaps them in together. No value on success; otherwise the error naming the file, with every file of
 // the election as it was.
 std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election, const DeletionRequest& request);
 

@@ -31,7 +31,8 @@ TEST(ContributionRatesEntryTest, BoxThatCannotBeARateStopsTheRecord) {
         {{"abc", "8,5", "8,8", "0,35"}, 0, Fault::NotANumber},
         {{"23,8", "8,5", "", "0,35"}, 2, Fault::NotANumber},
         {{"23,8", "8,5", "8,8", "0,3x"}, 3, Fault::NotANumber},
-        {{"23.80", "8,5", "8,8", "0,35"}, 0, Fault::AboveHundred},  // pasted: the point groups thousands
+        {{"23.80", "8,5", "8,8", "0,35"}, 0, Fault::NotANumber},  // pasted: the point groups no thousands
+        {{"2.380", "8,5", "8,8", "0,35"}, 0, Fault::AboveHundred},  // the point groups thousands
         {{"23,8", "100,0001", "8,8", "0,35"}, 1, Fault::AboveHundred},
     };
     for (const auto& c : cases) {

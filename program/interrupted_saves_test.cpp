@@ -6,6 +6,7 @@
 // before it; a disk that fills once the save is stored leaves the save stored and told so.
 #include "core/file_create_fault.h"
 #include "core/save_journal.h"
+#include "program/data_root_snapshot_test_support.h"
 #include "program/program_forms.h"
 #include "testing/fuzz/statement_player.h"
 #include "testing/scenario/report_data_hooks.h"
@@ -28,24 +29,6 @@ namespace program {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every file and folder of the data root the saves keep (the report databases apart), with content.
-using Snapshot = std::map<std::string, std::string>;
-
-Snapshot snapshotOf(const fs::path& root) {
-    Snapshot files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string relative = entry.path().lexically_relative(root).generic_string();
-        if (relative.starts_with("Stampe") || relative.starts_with(".journal")) continue;
-        if (entry.is_directory()) {
-            files[relative + "/"] = "";
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[relative] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
 
 // What one statement of the scenario (one action of the person) stored: its steps, the files it
 // wrote and the data root around it. Everything one action stores must be one save.

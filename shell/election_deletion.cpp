@@ -2,7 +2,9 @@
 
 #include "shell/election_file_groups.h"
 
+#include "core/file_io.h"
 #include "core/folders.h"
+#include "core/save_journal.h"
 #include "core/save_recovery.h"
 
 #include <algorithm>
@@ -18,6 +20,12 @@ bool isGone(const std::error_code& error) {
 
 void addOnce(std::vector<std::string>& names, std::string name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+}
+
+// A folder's entries reach the disk, so that a power cut cannot bring back what left it.
+std::error_code flushEntries(const fs::path& folder) {
+    if (std::error_code error = core::saveFaultAt(core::SaveStep::FolderFlush, folder)) return error;
+    return core::flushFolder(folder);
 }
 
 }  // namespace
@@ -55,13 +63,21 @@ ElectionDeletion deleteElectionFiles(const core::ElectionFolder& election, const
         for (const std::string& name : fileNames(group, election.date()))
             if (!isGone(core::deleteFile(folder, name))) addOnce(result.notDeleted, name);
     }
-    if (!wholeFolder) return result;
-
-    for (const fs::path& file : core::deleteMatching(folder, "*.tvd").failed)
-        addOnce(result.notDeleted, file.filename().string());
-    const std::error_code error = core::removeEmptyFolder(folder.parent_path(), folder.filename().string());
-    if (!isGone(error))
-        addOnce(result.notDeleted, folder.parent_path().filename().string() + "/" + folder.filename().string());
+    const std::string folderName = folder.parent_path().filename().string() + "/" + folder.filename().string();
+    if (wholeFolder) {
+        for (const fs::path& file : core::deleteMatching(folder, "*.tvd").failed)
+            addOnce(result.notDeleted, file.filename().string());
+        const std::error_code error = core::removeEmptyFolder(folder.parent_path(), folder.filename().string());
+        if (!isGone(error)) addOnce(result.notDeleted, folderName);
+    }
+    // Nothing is told deleted before the folders that lost it are flushed: the election's own, and
+    // the type folder once the election's folder has gone from it. One that cannot be flushed may
+    // bring its files back, and is named.
+    std::error_code exists;
+    if (fs::is_directory(folder, exists))
+        if (flushEntries(folder)) addOnce(result.notDeleted, folderName);
+    if (wholeFolder && !fs::exists(folder, exists))
+        if (flushEntries(folder.parent_path())) addOnce(result.notDeleted, folderName);
     return result;
 }
 

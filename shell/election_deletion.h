@@ -33,7 +33,8 @@ struct ElectionDeletion {
 
 // Deletes the files of the ticked groups (boxes 2 to 9) in box order; then, when `wholeFolder`,
 // every ".tvd" file of the folder and the folder itself, leaving the type folder. A file that is
-// not there counts as deleted.
+// not there counts as deleted. The folders that lost entries are flushed before it returns; the
+// election's folder is named when one of them could not be.
 ElectionDeletion deleteElectionFiles(const core::ElectionFolder& election, const std::vector<int>& tickedBoxes,
                                      bool wholeFolder);
 

@@ -70,7 +70,45 @@ TEST_F(ElectionDeletionTest, DeletingTheFilesFlushesTheLastSavesWipeFirst) {
     core::setSaveFaultHook(nullptr);
     EXPECT_TRUE(deletion.notDeleted.empty());
     EXPECT_FALSE(has("Rendi.tvd"));
-    EXPECT_EQ(stepsTaken, (std::vector<std::pair<core::SaveStep, fs::path>>{{core::SaveStep::JournalFlush, core::saveJournalPath()}}));
+    ASSERT_FALSE(stepsTaken.empty());
+    EXPECT_EQ(stepsTaken.front(), std::pair(core::SaveStep::JournalFlush, core::saveJournalPath()));
+}
+
+// What the data root holds at each folder flush, by folder.
+std::vector<std::pair<fs::path, std::string>> flushesSeen;
+const core::testing::TestRoot* flushedRoot = nullptr;
+std::error_code recordFlush(core::SaveStep step, const fs::path& folder) {
+    if (step == core::SaveStep::FolderFlush) flushesSeen.emplace_back(folder.lexically_relative(flushedRoot->path()), flushedRoot->listing());
+    return {};
+}
+
+// What is told deleted stays deleted through a power cut: once the files have gone, the folders
+// they left are flushed before the deletion ends, the type folder too when the election's folder
+// went from it.
+TEST_F(ElectionDeletionTest, TheFoldersThatLostFilesAreFlushedBeforeTheDeletionIsTold) {
+    const struct {
+        const char* what;
+        std::vector<int> boxes;
+        bool wholeFolder;
+        std::vector<std::pair<fs::path, std::string>> flushes;
+    } cases[] = {
+        {"one group", {4}, false, {{"Elezioni/Politiche/05-06-22", "Elezioni\nElezioni/Politiche\nElezioni/Politiche/05-06-22\n"
+                                                                 "Elezioni/Politiche/05-06-22/Rendi.tvd\n"}}},
+        {"the whole election", {}, true, {{"Elezioni/Politiche", "Elezioni\nElezioni/Politiche\n"}}},
+    };
+    flushedRoot = &root_;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("Seggi.tvd");
+        put("SosSeggi.tvd");
+        put("Rendi.tvd");
+        flushesSeen.clear();
+        core::setSaveFaultHook(recordFlush);
+        const shell::ElectionDeletion deletion = shell::deleteElectionFiles(election(), c.boxes, c.wholeFolder);
+        core::setSaveFaultHook(nullptr);
+        EXPECT_TRUE(deletion.complete());
+        EXPECT_EQ(flushesSeen, c.flushes);
+    }
 }
 
 TEST_F(ElectionDeletionTest, AFileShorterThanARecordHoldsData) {

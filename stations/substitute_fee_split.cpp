@@ -5,7 +5,7 @@
 namespace stations {
 
 std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substitute) {
-    if (substitute > base) return std::nullopt;
+    if (substitute > base || substitute < core::Currency{}) return std::nullopt;
     try {
         return FeeSplit{substitute, base - substitute};
     } catch (const core::CurrencyOverflow&) {
@@ -32,5 +32,7 @@ std::optional<FeeSplit> splitByPercent(core::Currency base, double percent) {
 core::Message substituteAboveBaseMessage() {
     return {"L'importo del sostituto supera il compenso del componente", "Sostituto"};
 }
+
+core::Message negativeSubstituteMessage() { return {"L'importo del sostituto non pu\u00f2 essere negativo", "Sostituto"}; }
 
 }  // namespace stations

@@ -15,7 +15,7 @@ struct FeeSplit {
 };
 
 // The substitute paid `substitute`, the member the rest; nothing when the substitute would get
-// more than the base.
+// more than the base, or less than nothing.
 std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substitute);
 // The substitute paid `percent` of the base, to the cent.
 std::optional<FeeSplit> splitByPercent(core::Currency base, double percent);
@@ -24,7 +24,8 @@ std::optional<FeeSplit> splitByPercent(core::Currency base, double percent);
 // amounts.
 std::optional<core::Currency> baseOf(core::Currency member, core::Currency substitute);
 
-// Why a split was refused.
+// Why a split was refused: the substitute above the base, or below zero.
 core::Message substituteAboveBaseMessage();
+core::Message negativeSubstituteMessage();
 
 }  // namespace stations

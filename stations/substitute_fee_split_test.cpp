@@ -29,12 +29,14 @@ TEST(SubstituteFeeSplitTest, ThePercentageIsTakenOfTheBaseToTheCent) {
     }
 }
 
-TEST(SubstituteFeeSplitTest, ATypedFeeComesOutOfTheBaseAndNeverAboveIt) {
+TEST(SubstituteFeeSplitTest, ATypedFeeComesOutOfTheBaseNeverAboveItNorBelowZero) {
     const auto split = splitByAmount(amount("150,00"), amount("40"));
     ASSERT_TRUE(split);
     EXPECT_EQ(shown(split->member), "110,00");
     EXPECT_FALSE(splitByAmount(amount("150,00"), amount("150,01")));
     EXPECT_FALSE(splitByPercent(amount("150,00"), 101));
+    EXPECT_FALSE(splitByAmount(amount("100,00"), amount("-10")));
+    EXPECT_FALSE(splitByPercent(amount("100,00"), -10));
     EXPECT_EQ(substituteAboveBaseMessage().title, "Sostituto");
 }
 

@@ -5,6 +5,10 @@
 
 namespace core {
 
+// The two files of adjustment records: all periods, and period 1 of the combined elections.
+inline constexpr const char* kAllPeriodsAdjustmentFile = "Congs.tvd";
+inline constexpr const char* kFirstPeriodAdjustmentFile = "Congs1.tvd";
+
 struct AdjustmentRecord : FixedRecord<145> {
     static constexpr Int16Field NDip{0};
     static constexpr Int16Field OreDf{2};   // paid hours by kind

@@ -170,7 +170,14 @@ bool frmModStraord::refuseMalformedElectionAmount() {
         {&txtIrpef, "IRPEF"}, {&txtInail, "INAIL"}, {&txtInailUno, "INAIL 1° periodo"}, {&txtInailDue, "INAIL 2° periodo"}};
     for (const auto& [box, meaning] : boxes) {
         if (!forms_common::holdsMalformedAmount(*box)) continue;
-        box->setEnabled(true);  // the chain locks the boxes it leaves behind
+        // The chain locked the boxes it left behind: it stands again as it did when this box had
+        // the focus, so that leaving it goes on to the next box and from the last one to the save.
+        if (box == &txtIrpef || box == &txtInail) {
+            Label53.setCaption("0");
+            enable({&txtIrpef, &txtInail}, true);
+        } else {
+            box->setEnabled(true);
+        }
         return forms_common::refuseMalformedAmount(*this, *box, meaning);
     }
     return false;

@@ -266,6 +266,10 @@ void frmModStraord::paidTotal_LostFocus(int period) {
 // boxes are locked before the focus goes to "Ricerca", so that leaving them checks nothing.
 void frmModStraord::closingSteps(int period, bool searchBack, bool locked, bool paidTotalColour) {
     const PeriodControls& c = periods_[static_cast<std::size_t>(period - 1)];
+    // A box emptied on entry and left by the closing shows "0" again, as leaving it by Tab does.
+    if (locked || searchBack)
+        for (ui::TextBox* box : {c.authorised[0], c.authorised[1], c.authorised[2], c.paid[0], c.paid[1], c.paid[2]})
+            if (box->text().empty()) box->setText("0");
     if (locked) {
         cmdRicalcola.setEnabled(false);
         enableBoxes({c.authorised[0], c.authorised[1], c.authorised[2], c.paid[0], c.paid[1], c.paid[2], c.paidTotal},

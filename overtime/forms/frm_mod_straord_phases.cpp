@@ -171,7 +171,8 @@ void frmModStraord::elencami(int period) {
     for (int col = 1; col <= 5; ++col) {
         MSFlexGrid1.setTextMatrix(0, col, headers[col]);
         MSFlexGrid1.setColWidth(col, col == 1 ? 4000 : 1000);
-        if (col > 1) MSFlexGrid1.setColAlignment(col, 2);
+        // Hours are figures: they stand on the right, units under units.
+        if (col > 1) MSFlexGrid1.setColAlignment(col, ui::Grid::RightCenter);
     }
     const int employees = static_cast<int>(list.rows.size());
     MSFlexGrid1.setRows(employees + 2);

@@ -5,6 +5,7 @@
 #include "core/utf8.h"
 #include "forms_common/reread_after_save.h"
 #include "forms_common/show_message.h"
+#include "forms_common/stored_text_box.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
 #include "overtime/forms/frm_mod_straord_texts.h"
@@ -90,8 +91,8 @@ void frmModStraord::cmdRicerca_Click() {
             extras_[0] = load.period4 ? load.period4->record : core::ExtraPeriodRecord{};
             extras_[1] = load.period5 ? load.period5->record : core::ExtraPeriodRecord{};
             const Employee& e = load.employee;
-            loadedName_ = e.get(Employee::Nome);
-            txtNameDip.setText(loadedName_);
+            forms_common::showStoredText(txtNameDip, e, Employee::Nome);
+            loadedName_ = txtNameDip.text();
             for (int p = 0; p < 3; ++p) {
                 const core::PeriodFields& f = Employee::periods[p];
                 const PeriodControls& c = periods_[p];
@@ -272,7 +273,7 @@ void frmModStraord::cmdSalva2_Click() {
         tell(nameNotSaved(*failure));
         return;
     }
-    loadedName_ = storedName(txtNameDip.text());
+    loadedName_ = core::trimTrailingBlanks(storedName(txtNameDip.text()));
     enable({&txtDataEle, &txtSonoDip, &cmdRicerca}, true);
     cmdRicerca.setFocus();
     enable({&cmdPrimo, &cmdUltimo, &cmdPrecedente, &cmdSuccessivo}, true);

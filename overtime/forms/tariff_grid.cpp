@@ -25,6 +25,9 @@ void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table) {
         grid.setTextMatrix(gridRow, 2, core::AmountFormat::show(table.get(row.fn)));
         grid.setTextMatrix(gridRow, 3, core::AmountFormat::show(table.get(row.nf)));
     }
+    // The keyboard reaches the grid on the first category, the cell whose Enter picks it.
+    grid.setRow(1);
+    grid.setCol(0);
 }
 
 bool takeTariffPick(const core::EmployeeTariffTable& table, std::string_view caption, const TariffBoxes& boxes,

@@ -157,8 +157,10 @@ std::string frmVersamenti::VedoElenco(report::Destination destination) {
                        txtInail.text()},
                       captions))
         rows.push_back(std::move(row));
+    // The list alone fills its table: emptied whole afterwards, so that no row an earlier printout
+    // left there is printed again with the next list.
     return printout::runPrintout(app().reportEngine(), Data6.recordset(), rows,
-                                 {std::string(kDocumentListReport), {}, destination});
+                                 {std::string(kDocumentListReport), {}, destination, printout::AfterRun::EmptyTables});
 }
 
 std::string frmVersamenti::Anteprimac() {

@@ -2,7 +2,13 @@
 // A control that shows a caption: labels, buttons, check boxes, option buttons, frames, menus.
 #include "platform/ui/control.h"
 
+#include <string_view>
+
 namespace ui {
+
+// The access key of a caption: the letter after a single "&", in upper case ("&&" shows an "&");
+// 0 when the caption has none.
+char32_t accessLetter(std::string_view caption);
 
 class CaptionedControl : public Control {
 public:

@@ -5,22 +5,9 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace ui {
 
-namespace {
-
-char32_t lowerOf(char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); }
-
-bool startsWithIgnoringCase(const std::u32string& text, const std::u32string& start) {
-    if (text.size() < start.size()) return false;
-    for (std::size_t j = 0; j < start.size(); ++j)
-        if (lowerOf(text[j]) != lowerOf(start[j])) return false;
-    return true;
-}
-
-}  // namespace
 
 std::string ComboBox::text() const { return editable() ? edit_.text : list(listIndex()); }
 
@@ -31,10 +18,23 @@ void ComboBox::setText(std::string text) {
         return;
     }
     // As in a text box, code leaves the caret at the start.
-    applyEdit({std::move(text), 0, 0});
+    noteProgramWrite();
+    applyEdit({std::move(text), 0, 0}, false);
 }
 
-void ComboBox::applyEdit(EditState next) {
+void ComboBox::setSelStart(int v) {
+    keepCodeSelection();
+    edit_ = clampSelection({edit_.text, v, 0});
+    notify(Property::Selection);
+}
+
+void ComboBox::setSelLength(int v) {
+    keepCodeSelection();
+    edit_ = clampSelection({edit_.text, edit_.selStart, v});
+    notify(Property::Selection);
+}
+
+void ComboBox::applyEdit(EditState next, bool byPerson) {
     next = clampSelection(std::move(next));
     const bool changed = next.text != edit_.text;
     edit_ = std::move(next);
@@ -43,9 +43,15 @@ void ComboBox::applyEdit(EditState next) {
         return;
     }
     // The item equal to the text becomes the selected one; the text is the person's (or the
-    // code's) and stays as it was edited, caret included.
+    // code's) and stays as it was edited, caret included. An item the person's typing came to
+    // is their choice, which acts as the focus leaves (or on Enter) as one chosen with the keys.
     const int match = findItem(edit_.text);
-    if (match != listIndex()) markSelected(match);
+    if (match != listIndex()) {
+        markSelected(match);
+        holdChoice(byPerson);
+    } else if (!byPerson) {
+        holdChoice(false);
+    }
     notify(Property::Text);
     fire(onChange);
 }
@@ -56,6 +62,7 @@ void ComboBox::selectionMoved() {
         return;
     }
     // Choosing an item shows it as the text; this is no edit, so Change does not run.
+    noteProgramWrite();
     std::string shown = listIndex() >= 0 ? list(listIndex()) : std::string();
     const int end = static_cast<int>(core::utf8::length(shown));
     edit_ = {std::move(shown), end, 0};
@@ -81,7 +88,7 @@ void ComboBox::paste(const std::string& text) {
     std::u32string chars = core::utf8::decode(text);
     const auto eol = chars.find_first_of(U"\r\n");
     if (eol != std::u32string::npos) chars.resize(eol);
-    applyEdit(replaceSelection(edit_, chars, maxLength_));
+    applyEdit(replaceSelection(edit_, chars, maxLength_), true);
 }
 
 void ComboBox::setDroppedDown(bool v) {
@@ -101,53 +108,49 @@ bool ComboBox::keyDownDefault(const Key& key) {
         setDroppedDown(key.code == keys::Down);
         return true;
     }
-    if (droppedDown_ && (key.code == keys::Escape || key.code == keys::Return)) {
+    if (droppedDown_ && key.code == keys::Escape) {
         setDroppedDown(false);
         return true;
     }
-    if (key.code == keys::Up || key.code == keys::Down) return ListControl::keyDownDefault(key);
+    if (droppedDown_ && key.code == keys::Return) {
+        // Enter in the open list picks the item marked in it, or the first when none is.
+        setDroppedDown(false);
+        if (listCount() > 0) pick(std::max(listIndex(), 0));
+        return true;
+    }
+    if (key.code == keys::Up || key.code == keys::Down || key.code == keys::Return)
+        return ListControl::keyDownDefault(key);
     if (!editable()) return false;
     if (isSelectAllKey(key.code, key.shiftState)) {
-        applyEdit(selectAll(edit_));
+        applyEdit(selectAll(edit_), true);
         return true;
     }
     if (locked_ && key.code == keys::Delete) return false;
     auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0);
     if (!next) return false;
-    applyEdit(std::move(*next));
+    applyEdit(std::move(*next), true);
     return true;
 }
 
 void ComboBox::focusArrived(FocusReason reason) {
-    if (editable() && (reason == FocusReason::Program || reason == FocusReason::Tab)) applyEdit(selectAll(edit_));
+    if (editable() && (reason == FocusReason::Program || reason == FocusReason::Tab))
+        applyEdit(selectAll(edit_), false);
+}
+
+void ComboBox::focusSettled(FocusReason) {
+    // What the program wrote into the text as the focus came is ready to be typed over.
+    if (arrivalEnds() && editable()) applyEdit(selectAll(edit_), false);
 }
 
 void ComboBox::keyPressDefault(char32_t c) {
-    if (editable()) {
-        if (locked_) return;
-        if (auto next = typeCharacter(edit_, c, maxLength_, false)) {
-            if (c >= 32) completeInline(*next);
-            applyEdit(std::move(*next));
-        }
+    if (!editable()) {
+        ListControl::keyPressDefault(c);
         return;
     }
-    // A list-only combo finds its item by what is typed: keys typed in quick succession make a
-    // beginning to look for (ROMA among eight thousand municipalities); a single key goes on to
-    // the next item that starts with it.
-    if (c < 32 || listCount() == 0) return;
-    const long long now = form().app().clockMs();
-    if (now - lastTypedMs_ > kTypeAheadMs) typed_.clear();
-    lastTypedMs_ = now;
-    typed_ += lowerOf(c);
-    const bool oneKey = typed_.size() == 1;
-    // A single key looks from the item after the selected one, a longer beginning from that item.
-    const int from = oneKey ? listIndex() + 1 : std::max(listIndex(), 0);
-    for (int k = 0; k < listCount(); ++k) {
-        const int i = (from + k) % listCount();
-        if (startsWithIgnoringCase(core::utf8::decode(list(i)), typed_)) {
-            setListIndex(i);
-            return;
-        }
+    if (locked_) return;
+    if (auto next = typeCharacter(edit_, c, maxLength_, false)) {
+        if (c >= 32) completeInline(*next);
+        applyEdit(std::move(*next), true);
     }
 }
 

@@ -7,9 +7,13 @@
 // text and Ctrl+A selects it, as in a text box.
 // Clear empties the list and the text and runs neither event; ReplaceItems keeps the text.
 // Typing at the end of the editable text completes it to the first item it begins (inline
-// completion), the added part selected.
+// completion), the added part selected. Keys only choose an item (typed into a list-only combo,
+// Up and Down, a text typed or pasted that equals an item): Click runs when the choice acts, on
+// Enter or as the focus leaves the box, so that what depends on the item follows however it was
+// entered and no key lands in a box the Click sends the focus to.
 // The drop-down list opens with F4 or Alt+Down and closes with Alt+Up, Esc, Enter, F4 again, a
-// pick or the focus leaving the box; opening and closing it runs no event.
+// pick or the focus leaving the box; opening and closing it runs no event. Enter in the open list
+// picks the item marked there, or the first item when none is.
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_edit.h"
 
@@ -37,8 +41,8 @@ public:
 
     int selStart() const { return edit_.selStart; }
     int selLength() const { return edit_.selLength; }
-    void setSelStart(int v) { edit_ = clampSelection({edit_.text, v, 0}); notify(Property::Selection); }
-    void setSelLength(int v) { edit_ = clampSelection({edit_.text, edit_.selStart, v}); notify(Property::Selection); }
+    void setSelStart(int v);
+    void setSelLength(int v);
 
     void clear() override;
     // Lists `items` in place of the items held, keeping the text as it stands; the item equal to
@@ -57,14 +61,19 @@ public:
     void paste(const std::string& text);
     bool keyDownDefault(const Key& key) override;
     void keyPressDefault(char32_t c) override;
-    void focusLeft() override { setDroppedDown(false); }
+    void focusLeft() override {
+        ListControl::focusLeft();
+        setDroppedDown(false);
+    }
     void focusArrived(FocusReason reason) override;
+    void focusSettled(FocusReason reason) override;
 
 protected:
     void selectionMoved() override;
 
 private:
-    void applyEdit(EditState next);
+    // `byPerson`: typed, pasted or edited with the keys, not set by the code.
+    void applyEdit(EditState next, bool byPerson);
     // A beginning typed into the editable text is completed to the first item that starts with
     // it, whatever the case, the added part selected; a text that begins no item stays as typed.
     void completeInline(EditState& typed) const;
@@ -74,10 +83,6 @@ private:
     int maxLength_ = 0;
     bool locked_ = false;
     bool droppedDown_ = false;
-    // What has been typed into a list-only combo in quick succession, in lower case.
-    static constexpr long long kTypeAheadMs = 1000;
-    std::u32string typed_;
-    long long lastTypedMs_ = -kTypeAheadMs - 1;
 };
 
 }  // namespace ui

@@ -19,7 +19,8 @@ class TabStrip;
 
 // How the focus came to a control. A text box reached by Tab or sent there by the program has its
 // whole text selected, so that typing replaces it; a click places the caret itself (but selects a
-// zero amount whole); a form made active again finds its box as it was left.
+// zero amount, and whatever text the program wrote as the focus came, whole); a form made active
+// again finds its box as it was left.
 enum class FocusReason { Program, Tab, Click, Return };
 
 enum class ControlKind {
@@ -86,6 +87,15 @@ public:
     virtual void focusArrived(FocusReason) {}
     // The focus came and this control's GotFocus has run, leaving the focus here.
     virtual void focusSettled(FocusReason) {}
+    // A choice the person made with the keys and nobody acted on yet (an item typed or arrowed to
+    // in a list) acts now: its Click runs. Returns whether there was one. The form calls it before
+    // the focus leaves the control.
+    virtual bool commitChoice() { return false; }
+
+    // The focus is on its way here (the old control's LostFocus has yet to run): text the program
+    // writes into the control from now until the focus has settled is what it put there as the
+    // focus came, to be selected whole whatever brought the focus.
+    void focusComing() { arriving_ = true; writtenOnArrival_ = false; }
     // The person acts on this control with the focus here (a key, a click, a paste, the caret
     // placed), before any handler runs.
     virtual void personActs() {}
@@ -108,6 +118,16 @@ protected:
     void stateChanged() override;
     // Menus hang below their parent menu as other controls sit in a container.
     void setContainer(Control* container) { container_ = container; page_ = -1; }
+    // The program wrote the control's text: as the focus comes, that text is to be selected.
+    void noteProgramWrite() { writtenOnArrival_ = writtenOnArrival_ || arriving_; }
+    // The code placed the caret itself: its choice stands.
+    void keepCodeSelection() { writtenOnArrival_ = false; }
+    // Whether the program wrote the text while the focus was coming; the arrival is over.
+    bool arrivalEnds() {
+        const bool written = arriving_ && writtenOnArrival_;
+        arriving_ = writtenOnArrival_ = false;
+        return written;
+    }
 
 private:
     Form& form_;
@@ -117,6 +137,8 @@ private:
     int tabIndex_ = 0;
     bool tabStop_ = true;
     std::string tag_;
+    bool arriving_ = false;
+    bool writtenOnArrival_ = false;
 };
 
 }  // namespace ui

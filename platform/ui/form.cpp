@@ -100,12 +100,23 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
     }
     if (focusLive_ && focus_ == target) {
         // Sent again where it is: no event, but a box the program filled meanwhile is ready to be
-        // typed over, as when the focus came.
+        // typed over, as when the focus came. The request counts as a move for a caller that
+        // asks whether a handler placed the focus.
+        app_.bumpFocusSerial();
         target->focusArrived(reason);
         return true;
     }
-    const int serial = app_.bumpFocusSerial();
     Control* old = focusLive_ ? focus_ : nullptr;
+    if (old) {
+        // A choice typed or arrowed to in the list being left acts before the focus goes: a
+        // Click that places the focus itself (elsewhere, or back on the list) has the last word.
+        const int before = app_.focusSerial();
+        if (old->commitChoice() && (app_.focusSerial() != before || !isActive() || !old->hasFocus()))
+            return target->hasFocus();
+        if (!target->canTakeFocus()) return false;
+    }
+    const int serial = app_.bumpFocusSerial();
+    target->focusComing();
     focus_ = target;
     focusLive_ = false;
     if (old) {

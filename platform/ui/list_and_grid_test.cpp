@@ -129,7 +129,10 @@ TEST(Lists, AListOnlyComboTakesOnlyItsItems) {
     EXPECT_EQ(c.listIndex(), -1);
     c.keyPressDefault(U'p');
     EXPECT_EQ(c.text(), "Politiche");
+    EXPECT_EQ(f.clicks, 0);   // chosen: its Click waits for Enter or the focus leaving
+    EXPECT_TRUE(c.commitChoice());
     EXPECT_EQ(f.clicks, 1);
+    EXPECT_FALSE(c.commitChoice());
 }
 
 // Listing the items anew keeps what the combo shows and runs nothing: an editable combo keeps its

@@ -2,10 +2,27 @@
 
 #include "core/blanks.h"
 #include "core/paths.h"
+#include "core/utf8.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace ui {
+
+namespace {
+
+char32_t lowerOf(char32_t x) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(x))); }
+
+}  // namespace
+
+bool startsWithIgnoringCase(std::u32string_view text, std::u32string_view start) {
+    if (text.size() < start.size()) return false;
+    for (std::size_t j = 0; j < start.size(); ++j)
+        if (lowerOf(text[j]) != lowerOf(start[j])) return false;
+    return true;
+}
 
 std::string ListControl::list(int index) const {
     if (index < 0 || index >= listCount()) return {};
@@ -51,6 +68,7 @@ void ListControl::removeItem(int index) {
     items_.erase(items_.begin() + index);
     if (listIndex_ == index) {
         listIndex_ = -1;
+        choicePending_ = false;
         selectionMoved();
     } else if (listIndex_ > index) {
         --listIndex_;
@@ -61,6 +79,7 @@ void ListControl::removeItem(int index) {
 void ListControl::clear() {
     items_.clear();
     newIndex_ = -1;
+    choicePending_ = false;
     if (listIndex_ != -1) {
         listIndex_ = -1;
         selectionMoved();
@@ -70,6 +89,7 @@ void ListControl::clear() {
 
 void ListControl::setListIndex(int index) {
     if (index < -1 || index >= listCount() || index == listIndex_) return;
+    choicePending_ = false;
     setSelectionQuietly(index);
     fire(onClick);
 }
@@ -85,6 +105,7 @@ void ListControl::replaceItemsQuietly(std::vector<std::string> texts) {
     for (std::string& text : texts) items_.push_back(Item{std::move(text), 0});
     newIndex_ = -1;
     listIndex_ = -1;
+    choicePending_ = false;
     notify(Property::Items);
 }
 
@@ -104,16 +125,51 @@ int ListControl::findItem(std::string_view text, bool ignoreTrailingBlanks) cons
 
 void ListControl::pick(int index) {
     if (index < 0 || index >= listCount()) return;
+    choicePending_ = false;
     if (index != listIndex_) setSelectionQuietly(index);
     fire(onClick);
 }
 
+void ListControl::choose(int index) {
+    if (index < 0 || index >= listCount() || index == listIndex_) return;
+    setSelectionQuietly(index);
+    choicePending_ = true;
+}
+
+bool ListControl::commitChoice() {
+    if (!choicePending_) return false;
+    choicePending_ = false;
+    if (listIndex_ >= 0) fire(onClick);
+    return true;
+}
+
 bool ListControl::keyDownDefault(const Key& key) {
+    if (key.code == keys::Return && key.shiftState == shift::None) return commitChoice();
     if (key.code != keys::Down && key.code != keys::Up) return false;
     if (listCount() == 0) return true;
-    if (key.code == keys::Down) setListIndex(std::min(listIndex_ + 1, listCount() - 1));
-    else setListIndex(std::max(listIndex_ - 1, 0));
+    if (key.code == keys::Down) choose(std::min(listIndex_ + 1, listCount() - 1));
+    else choose(std::max(listIndex_ - 1, 0));
     return true;
+}
+
+void ListControl::keyPressDefault(char32_t c) {
+    // Keys typed in quick succession make a beginning to look for (ROMA among eight thousand
+    // municipalities); a single key goes on to the next item that starts with it.
+    if (c < 32 || listCount() == 0) return;
+    const long long now = form().app().clockMs();
+    if (now - lastTypedMs_ > kTypeAheadMs) typed_.clear();
+    lastTypedMs_ = now;
+    typed_ += lowerOf(c);
+    const bool oneKey = typed_.size() == 1;
+    // A single key looks from the item after the selected one, a longer beginning from that item.
+    const int from = oneKey ? listIndex_ + 1 : std::max(listIndex_, 0);
+    for (int k = 0; k < listCount(); ++k) {
+        const int i = (from + k) % listCount();
+        if (startsWithIgnoringCase(core::utf8::decode(list(i)), typed_)) {
+            choose(i);
+            return;
+        }
+    }
 }
 
 }  // namespace ui

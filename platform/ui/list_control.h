@@ -1,13 +1,18 @@
 #pragma once
 // What list boxes and combo boxes share: the items with their ItemData, and the selected index.
-// Setting a different ListIndex from code runs Click at once; -1 clears the selection.
+// Setting a different ListIndex from code runs Click at once; -1 clears the selection. A pick runs
+// Click; the keys only choose, and the choice acts on Enter or as the focus leaves.
 // Out-of-range indexes are ignored (the list stays as it was).
 #include "platform/ui/control.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace ui {
+
+// Whether `text` begins with `start`, whatever the case: how typed keys find an item.
+bool startsWithIgnoringCase(std::u32string_view text, std::u32string_view start);
 
 class ListControl : public Control {
 public:
@@ -39,8 +44,16 @@ public:
     // --- user actions ---
     // A person picks an item: Click runs even when it was selected already.
     void pick(int index);
-    // Up and Down move the selection, and Click runs as for a pick.
+    // Keys typed into a list only choose an item: Up and Down move the selection, and the keys
+    // typed within a second of each other find the first item from the selected one that begins
+    // with them (case ignored; one key alone goes on to the next item with that letter). The
+    // choice shows at once; its Click waits until it acts: Enter, or the focus leaving the list.
+    // So the next key never lands in a box the Click opens.
     bool keyDownDefault(const Key& key) override;
+    void keyPressDefault(char32_t c) override;
+    bool commitChoice() override;
+    // A new visit to the list starts a new beginning.
+    void focusLeft() override { typed_.clear(); }
     // A click on the list itself selects nothing: items are picked.
     void clickDefault() override {}
 
@@ -56,6 +69,11 @@ protected:
     // Marks `index` (or -1) selected and shows nothing: for a combo box whose edited text
     // equals an item, or no longer does.
     void markSelected(int index);
+    // The person moved the selection to `index` with the keys: shown, its Click waiting.
+    void choose(int index);
+    // Whether a choice of the person waits for its Click: a combo box whose typed text came to
+    // equal another item has one too; the code's own selection has none.
+    void holdChoice(bool pending) { choicePending_ = pending; }
 
 private:
     struct Item {
@@ -66,6 +84,11 @@ private:
     int listIndex_ = -1;
     int newIndex_ = -1;
     bool sorted_ = false;
+    bool choicePending_ = false;
+    // What has been typed into the list in quick succession, in lower case, and when.
+    static constexpr long long kTypeAheadMs = 1000;
+    std::u32string typed_;
+    long long lastTypedMs_ = -kTypeAheadMs - 1;
 };
 
 class ListBox : public ListControl {

@@ -216,13 +216,19 @@ TEST_F(PlatformKeys, F4AndAltDownOpenAComboListWhichClosesWithoutAnyEvent) {
     };
     const Step steps[] = {
         {"F4", true}, {"F4", false}, {"Alt+Down", true}, {"Alt+Up", false}, {"Alt+Up", false},
-        {"Alt+Down", true}, {"Esc", false}, {"Esc", false}, {"F4", true}, {"Enter", false},
+        {"Alt+Down", true}, {"Esc", false}, {"Esc", false}, {"F4", true},
     };
     for (const Step& step : steps) {
         press(step.key);
         EXPECT_EQ(combo.droppedDown(), step.open) << step.key;
     }
     EXPECT_EQ(combo.listIndex(), -1);
+    // Enter in the open list with nothing marked picks the first item.
+    press("Enter");
+    EXPECT_FALSE(combo.droppedDown());
+    EXPECT_EQ(combo.listIndex(), 0);
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "Combo1_Click"), 1);
+    std::erase(form.log, "Combo1_Click");
     // The Esc and the Enter that closed the list typed nothing; the second Esc went on as a key.
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "Combo1_KeyPress 27"), 1);
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "Combo1_KeyPress 13"), 0);

@@ -18,6 +18,7 @@ void TextBox::apply(EditState next) {
 }
 
 void TextBox::setText(std::string text) {
+    noteProgramWrite();
     EditState next{std::move(text), 0, 0};
     apply(selectedOnEntry_ && hasFocus() ? selectAll(next) : std::move(next));
 }
@@ -25,16 +26,19 @@ void TextBox::setText(std::string text) {
 // A selection the code sets is the code's choice, kept as it is.
 void TextBox::setSelStart(int v) {
     selectedOnEntry_ = false;
+    keepCodeSelection();
     apply({edit_.text, v, 0});
 }
 
 void TextBox::setSelLength(int v) {
     selectedOnEntry_ = false;
+    keepCodeSelection();
     apply({edit_.text, edit_.selStart, v});
 }
 
 void TextBox::setSelText(const std::string& text) {
     selectedOnEntry_ = false;
+    keepCodeSelection();
     apply(replaceSelection(edit_, core::utf8::decode(text), 0));
 }
 
@@ -72,8 +76,14 @@ void TextBox::focusArrived(FocusReason reason) {
 }
 
 void TextBox::focusSettled(FocusReason reason) {
-    // A zero amount is nothing to add to: the click makes it ready to be typed over.
-    if (reason == FocusReason::Click && core::showsZeroAmount(edit_.text)) apply(selectAll(edit_));
+    // What the program wrote as the focus came (a fee filled in on entry), however the focus came,
+    // and a zero amount, which is nothing to add to, are ready to be typed over.
+    if (arrivalEnds()) {
+        selectedOnEntry_ = true;
+        apply(selectAll(edit_));
+    } else if (reason == FocusReason::Click && core::showsZeroAmount(edit_.text)) {
+        apply(selectAll(edit_));
+    }
 }
 
 }  // namespace ui

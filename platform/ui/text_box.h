@@ -4,7 +4,9 @@
 // after what they put in. A box the focus reaches by Tab or from code has its whole text selected,
 // so that typing replaces it, and keeps it selected whatever text the program puts in it (its
 // GotFocus, the handler that sent the focus) until the person acts on it; a click leaves the caret
-// where it put it, but selects a box that shows a zero amount whole; Ctrl+A selects it all.
+// where it put it, but selects whole a box that shows a zero amount and the text the program wrote
+// as the click brought the focus (the old control's LostFocus, the box's GotFocus); Ctrl+A
+// selects it all.
 // Typing goes through the key events: KeyDown, KeyPress (which may change or cancel the
 // character), the text changes and Change runs, then KeyUp. Locked boxes take the focus and the
 // key events but no edit; MaxLength limits what a person types or pastes.

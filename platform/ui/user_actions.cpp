@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 #include "platform/ui/application.h"
+#include "platform/ui/captioned_control.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/list_control.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/text_box.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -36,6 +38,16 @@ void selectInText(Control& c, int start, int length) {
         auto& combo = static_cast<ComboBox&>(c);
         combo.setSelStart(start);
         combo.setSelLength(length);
+    }
+}
+
+// The access key of a control that a person reaches by one: buttons, check boxes, option buttons.
+char32_t accessLetterOf(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: return accessLetter(static_cast<const CaptionedControl&>(c).caption());
+    default: return 0;
     }
 }
 
@@ -157,6 +169,11 @@ ActionResult UserActions::pressKey(Form& form, const Key& key) {
     Control* target = form.focusedControl();
     if (target) target->personActs();
 
+    const bool letterOrDigit = (key.code >= 'A' && key.code <= 'Z') || (key.code >= '0' && key.code <= '9');
+    if (letterOrDigit && (key.shiftState & (shift::Alt | shift::Ctrl)) == shift::Alt &&
+        pressAccessKey(form, static_cast<char32_t>(key.code)))
+        return {};
+
     if (key.code == keys::Tab && !(key.shiftState & (shift::Ctrl | shift::Alt))) {
         if (Control* next = form.nextInTabOrder(target, (key.shiftState & shift::Shift) != 0))
             form.moveFocus(next, FocusReason::Tab);
@@ -216,6 +233,38 @@ bool UserActions::formKeyDefault(Form& form, Control* focused, const Key& key) {
         return true;
     }
     return false;
+}
+
+bool UserActions::pressAccessKey(Form& form, char32_t letter) {
+    HandlerScope scope(app_);
+    if (!reach(form)) return false;
+    std::vector<Control*> sharing;
+    for (Control* c : form.tabOrder())
+        if (accessLetterOf(*c) == letter && c->shownOnForm() && c->usableOnForm()) sharing.push_back(c);
+    if (sharing.empty()) return false;
+    if (sharing.size() == 1) {
+        click(*sharing.front());
+        return true;
+    }
+    // A letter two controls share cannot tell which one is meant: it goes to the next one after
+    // the focus, round, and leaves the acting to Enter or Space.
+    Control* focused = form.focusedControl();
+    const auto at = std::find(sharing.begin(), sharing.end(), focused);
+    Control* next = at == sharing.end() || at + 1 == sharing.end() ? sharing.front() : *(at + 1);
+    if (at == sharing.end()) {
+        // From elsewhere: the first of them after the focus in tab order.
+        const auto order = form.tabOrder();
+        const auto from = std::find(order.begin(), order.end(), focused);
+        for (std::size_t k = 1; from != order.end() && k <= order.size(); ++k) {
+            Control* c = order[(static_cast<std::size_t>(from - order.begin()) + k) % order.size()];
+            if (std::find(sharing.begin(), sharing.end(), c) != sharing.end()) {
+                next = c;
+                break;
+            }
+        }
+    }
+    if (next->canTakeFocus()) form.moveFocus(next, FocusReason::Tab);
+    return true;
 }
 
 ActionResult UserActions::pick(Control& control, int index) {

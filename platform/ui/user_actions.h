@@ -64,6 +64,12 @@ public:
     // Alt+F4 closes the form as its close box does.
     ActionResult pressKey(Form& form, const Key& key);
 
+    // Alt with a letter: the button, check box or option button whose caption has that access key
+    // is clicked, as by the mouse. When two or more controls on the form show the same letter, the
+    // key moves the focus from one to the next in tab order and clicks none: Enter or Space acts.
+    // Returns whether a control of the form has that letter; pressKey does the same for Alt+letter.
+    bool pressAccessKey(Form& form, char32_t letter);
+
     // Picks item `index` of a list or combo box (Click runs, even for the selected item).
     ActionResult pick(Control& listOrCombo, int index);
     // A combo box's drop-down list opened or closed without a key (a click on its arrow, a click

@@ -6,6 +6,7 @@
 #include "core/name_file.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/report/report_files.h"
@@ -133,11 +134,13 @@ void Form1::Percorso() { Label4.setCaption(db::reportDatabasePath(core::stampeDi
 
 void Form1::Form_Load() {
     Percorso();
+    // Data opened read-only is left as it is.
+    const bool readOnly = core::dataReadOnly();
     if (!bindReportTables(bindings(), Label4.caption())) {
         // What comes with the program is made again where it is missing; the person hears only
         // when even that does not give a usable database.
         try {
-            report::installShippedData(core::dataRoot());
+            if (!readOnly) report::installShippedData(core::dataRoot());
         } catch (const std::exception&) {
         }
         if (!bindReportTables(bindings(), Label4.caption()))
@@ -149,8 +152,10 @@ void Form1::Form_Load() {
 
     // From here on failures are passed over: a folder that exists is no error.
     std::error_code ignored;
-    std::filesystem::create_directories(core::dataRoot(), ignored);
-    core::createFolders(core::dataRoot(), core::kParamsFolder, ignored);
+    if (!readOnly) {
+        std::filesystem::create_directories(core::dataRoot(), ignored);
+        core::createFolders(core::dataRoot(), core::kParamsFolder, ignored);
+    }
     Timer1.setInterval(10000);
 }
 

@@ -111,15 +111,7 @@ bool frmModSeggi::gridClickAllowed(bool substituteRow) {
 }
 
 void frmModSeggi::fillDeletePanel(const StationMemberRecord& member) {
-    Text15.setText(member.get(StationMemberRecord::Cognome));
-    Text10.setText(member.get(StationMemberRecord::Nome));
-    txtSeggiSu.setText(std::to_string(member.get(StationMemberRecord::Seggio)));
-    Text14.setText(member.get(StationMemberRecord::Indirizzo));
-    Text13.setText(member.get(StationMemberRecord::Qualifica));
-    Text12.setText(member.get(StationMemberRecord::Partecipazione));
-    Text17.setText(member.get(StationMemberRecord::CodiceFiscale));
-    Text16.setText(core::AmountFormat::show(member.get(StationMemberRecord::onorario)));
-    Text11.setText(std::to_string(member.get(StationMemberRecord::CompoNum)));
+    showMemberIn({Text15, Text10, Text14, Text13, Text12, Text17, Text16, Text11}, member);
 }
 
 void frmModSeggi::memberPicked() {

@@ -44,7 +44,12 @@ ui::FormDesign frmModSeggi::design() const {
     const auto add = [&rows](const std::vector<ui::ControlDesign>& more) {
         rows.insert(rows.end(), more.begin(), more.end());
     };
-    add(editRows());
+    // "Attiva modifiche" turns into "Disattiva modifiche" on this form and is its way out of edit
+    // mode: a second button with the same words beside it is not shown.
+    std::vector<ui::ControlDesign> edit = editRows();
+    for (ui::ControlDesign& row : edit)
+        if (row.name == "cmdDisattiva") row.flags |= ui::kHidden;
+    add(edit);
     add({
         // in  name      left   top  width height caption                flags
         {"",  "Check3",  4260,  1080,  1920,  kBox, "modifica componente", ui::kDisabled},

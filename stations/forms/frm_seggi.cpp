@@ -3,6 +3,7 @@
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
+#include "forms_common/stored_text_box.h"
 #include "stations/election_types.h"
 #include "stations/member_roles.h"
 
@@ -353,15 +354,15 @@ void frmSeggi::MSFlexGrid1_Click() {
         Label3.setCaption(std::to_string(member));
         setMemberBoxesEnabled(true);
         txtTariffe.setEnabled(true);
-        txtCompo1.setText(record.get(StationMemberRecord::Cognome));
-        txtNome1.setText(record.get(StationMemberRecord::Nome));
-        txtIndi1.setText(record.get(StationMemberRecord::Indirizzo));
+        forms_common::showStoredText(txtCompo1, record, StationMemberRecord::Cognome);
+        forms_common::showStoredText(txtNome1, record, StationMemberRecord::Nome);
+        forms_common::showStoredText(txtIndi1, record, StationMemberRecord::Indirizzo);
         // The count stays locked while a member is corrected: it belongs to the whole station.
         txtComposto.setText(std::to_string(record.get(StationMemberRecord::NumComponenti)));
         txtTariffe.setText(record.get(StationMemberRecord::TipoTariffa));
-        txtCodFisc1.setText(record.get(StationMemberRecord::CodiceFiscale));
+        forms_common::showStoredText(txtCodFisc1, record, StationMemberRecord::CodiceFiscale);
         txtOnor1.setText(core::AmountFormat::show(record.get(StationMemberRecord::onorario)));
-        txtSiNo1.setText(record.get(StationMemberRecord::Partecipazione));
+        forms_common::showStoredText(txtSiNo1, record, StationMemberRecord::Partecipazione);
         cmdSalva.setEnabled(true);
         txtCompo1.setFocus();
         return;

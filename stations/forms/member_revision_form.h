@@ -123,6 +123,19 @@ protected:
     std::optional<core::ElectionFolder> chosenElection();
     void notInArchive();
     void showFailure(const std::string& text);
+    // The boxes a member record is shown in: the member panel's, or the deletion panel's.
+    struct MemberBoxes {
+        ui::TextBox& surname;
+        ui::TextBox& name;
+        ui::TextBox& address;
+        ui::TextBox& role;
+        ui::TextBox& participation;
+        ui::TextBox& fiscalCode;
+        ui::TextBox& fee;
+        ui::TextBox& number;
+    };
+    // Shows the member in the boxes, and his station count in the stations box.
+    void showMemberIn(const MemberBoxes& boxes, const core::StationMemberRecord& member);
     // The tariff of the member's role; a missing tariff or an unreadable file is told.
     std::optional<core::Currency> tariffFee();
     // The record at `record` of the member file; nothing when the file holds none there (`failed`
@@ -151,9 +164,11 @@ private:
     void txtImporto_LostFocus();
     void txtImporto2_LostFocus();
     void txtPercent_LostFocus();
+    // An amount box read back as the amount shown; nothing when it shows none.
+    static std::optional<core::Currency> amountIn(const ui::TextBox& box);
     std::optional<core::Currency> substituteOnScreen() const;
     core::Currency base() const;
-    bool showSplit(const std::optional<FeeSplit>& split);
+    bool showSplit(const std::optional<FeeSplit>& split, bool negative);
     // The substitute's removal or store and the member's record: one save.
     bool storeRevision(const core::ElectionFolder& election, bool removing, bool substituting);
     bool EliminaSos(const core::ElectionFolder& election);

@@ -101,6 +101,7 @@ ScenarioTotals ScenarioRunner::run(std::istream& in, const std::string& name, st
         const std::string source = trimmed(text);
         if (source.empty() || source[0] == '#') continue;
         play(line, source);
+        if (afterEach_) afterEach_(line, source);
     }
     Step end{*this, session_, line, "end of scenario", {}};
     for (ui::MsgAnswer unused : session_.messageBoxes.unusedAnswers())

@@ -53,6 +53,12 @@ public:
     void add(const std::string& keyword, StatementHandler handler);
     const DataHooks& data() const { return data_; }
 
+    // Runs after each statement has been played, whatever its outcome: a test that looks at what
+    // every step of a scenario leaves on the screen.
+    void afterEachStatement(std::function<void(int line, const std::string& source)> watch) {
+        afterEach_ = std::move(watch);
+    }
+
     // `name` prefixes each failure line ("demo.scn:12: ...").
     ScenarioTotals run(std::istream& in, const std::string& name, std::ostream& report);
 
@@ -67,6 +73,7 @@ private:
     Session& session_;
     const DataHooks& data_;
     std::map<std::string, StatementHandler> handlers_;
+    std::function<void(int, const std::string&)> afterEach_;
     std::string name_;
     std::ostream* report_ = nullptr;
     ScenarioTotals totals_;

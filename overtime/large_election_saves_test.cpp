@@ -1,16 +1,21 @@
-// What deleting an employee of a large election costs the disk: the journal keeps about what
-// changes, not the whole file, and the files are written only where they change, so that journal
-// and files together write at most twice the bytes that change; each file is read once.
+// What the saves of a large election cost the disk: deleting the last of 20,000 employees (a
+// counter changed in every record) and the revision save of employee 1 (the hours-used counter of
+// every later record moved). The journal keeps about the bytes that change; each file gets a few
+// write calls, no more bytes than the pages the save dirties, and one flush, the journal one more.
+#include "core/disk_call_log_test.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/test_root.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/employee_deletion.h"
 #include "overtime/period_files.h"
+#include "overtime/revision_save.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <sstream>
 
@@ -36,7 +41,7 @@ std::uint64_t changedBytes(const std::string& before, const std::string& after, 
     return changed;
 }
 
-class EmployeeDeletionWritesTest : public core::testing::RootTest {
+class LargeElectionSavesTest : public core::testing::RootTest {
 protected:
     void SetUp() override {
         std::string employees;
@@ -54,6 +59,8 @@ protected:
                 e.set(EmployeeOvertimeRecord::periods[p].end, "//");
             }
             e.set(EmployeeOvertimeRecord::A1fer, 1);
+            e.set(EmployeeOvertimeRecord::TotEseg, 10);
+            e.set(EmployeeOvertimeRecord::MoUtil, n);
             employees.append(e.bytes.begin(), e.bytes.end());
         }
         root_.put(folder() / employeeFileName(kDate), employees);
@@ -64,9 +71,42 @@ protected:
         std::ifstream in(root_ / folder() / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+
+    // Runs `save` and checks what it handed the disk against what it changed: per file touched at
+    // most kMostCalls write calls, no more bytes than the pages it dirtied, one flush; the journal
+    // flushed once, holding about the bytes that change. Returns the bytes the save read.
+    std::uint64_t expectWritesWithinDirtiedPages(const std::function<void()>& save) {
+        std::map<std::string, std::string> before;
+        for (const auto& entry : fs::directory_iterator(root_ / folder()))
+            before[entry.path().filename().string()] = contentOf(entry.path().filename().string());
+        core::testing::DiskCallLog log(root_.path());
+        const core::testing::ProcessIo start = core::testing::processIo();
+        save();
+        const std::uint64_t read = core::testing::processIo().read - start.read;
+        std::uint64_t changed = 0;
+        for (const auto& [file, calls] : log.byFile()) {
+            if (file == ".journal") continue;
+            const std::string name = fs::path(file).filename().string();
+            EXPECT_EQ(fs::path(file).parent_path(), folder()) << file;
+            const std::string after = contentOf(name);
+            changed += changedBytes(before[name], after, EmployeeOvertimeRecord::kSize);
+            EXPECT_LE(calls.writes, kMostCalls) << file;
+            EXPECT_LE(calls.bytes, core::testing::pagesDirtied(before[name], after)) << file;
+            EXPECT_EQ(calls.flushes, 1u) << file;
+        }
+        EXPECT_GT(changed, 0u);
+        const core::testing::FileCalls journal = log.byFile()[".journal"];
+        EXPECT_EQ(journal.flushes, 1u);
+        EXPECT_LE(journal.bytes, changed + kJournalOwnBytes);
+        return read;
+    }
+
+    static constexpr std::size_t kMostCalls = 8;
+    // The journal's head, entries, completion mark and wipe.
+    static constexpr std::uint64_t kJournalOwnBytes = 4096;
 };
 
-TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandWritesAtMostTwiceWhatChangesAndReadsEachFileOnce) {
+TEST_F(LargeElectionSavesTest, DeletingTheLastOfTwentyThousandWritesThePagesItDirtiesInAFewCallsAndReadsEachFileOnce) {
     const core::ElectionFolder election = *core::ElectionFolder::from(kType, kDate);
     // The request as the form builds it: one employee fewer, the limits of the first period.
     DeletionRequest request;
@@ -77,25 +117,28 @@ TEST_F(EmployeeDeletionWritesTest, DeletingTheLastOfTwentyThousandWritesAtMostTw
     request.poolAfter = {limits.pool, "0", "0", "0", "0"};
 
     const std::string employeesBefore = contentOf(employeeFileName(kDate));
-    const std::string controlBefore = contentOf(kControlFile);
-    const core::testing::ProcessIo start = core::testing::processIo();
-    ASSERT_FALSE(deleteEmployee(election, request));
-    const core::testing::ProcessIo end = core::testing::processIo();
-    const std::string employeesAfter = contentOf(employeeFileName(kDate));
-    const std::string controlAfter = contentOf(kControlFile);
+    const std::uint64_t read = expectWritesWithinDirtiedPages([&] { ASSERT_FALSE(deleteEmployee(election, request)); });
 
+    const std::string employeesAfter = contentOf(employeeFileName(kDate));
     ASSERT_EQ(employeesAfter.size(), employeesBefore.size() - EmployeeOvertimeRecord::kSize);
     EmployeeOvertimeRecord first;
     std::copy_n(employeesAfter.begin(), first.bytes.size(), first.bytes.begin());
     EXPECT_EQ(first.get(EmployeeOvertimeRecord::Dipendenti), kEmployees - 1);
-
-    const std::uint64_t changed = changedBytes(employeesBefore, employeesAfter, EmployeeOvertimeRecord::kSize) +
-                                  changedBytes(controlBefore, controlAfter, OvertimeControlRecord::kSize);
-    ASSERT_GT(changed, 0u);
-    const std::uint64_t written = end.written - start.written;
-    EXPECT_LE(written, 2 * changed) << "changed " << changed << ", written " << written;
     // The employee file is read once, with room for the small control file and the journal's mark.
-    EXPECT_LE(end.read - start.read, employeesBefore.size() + 64 * 1024);
+    EXPECT_LE(read, employeesBefore.size() + 64 * 1024);
+}
+
+TEST_F(LargeElectionSavesTest, TheRevisionSaveOfEmployeeOneWritesThePagesItDirtiesInAFewCalls) {
+    core::FileNumbers numbers;
+    RevisedEmployee revised;
+    revised.name = "DIPENDENTE 1";
+    revised.totEseg = "20";
+    expectWritesWithinDirtiedPages([&] { ASSERT_FALSE(saveRevisedEmployee(numbers, kType, kDate, 1, revised)); });
+    // The hours-used counter of the last record moved with the paid hours of the first.
+    const std::string after = contentOf(employeeFileName(kDate));
+    EmployeeOvertimeRecord last;
+    std::copy_n(after.end() - EmployeeOvertimeRecord::kSize, last.bytes.size(), last.bytes.begin());
+    EXPECT_NE(last.get(EmployeeOvertimeRecord::MoUtil), kEmployees);
 }
 
 }  // namespace
