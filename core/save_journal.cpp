@@ -34,7 +34,6 @@ constexpr std::size_t kMergeGap = 16;
 constexpr std::size_t kMostSpans = 64;
 // A journal file longer than the save's journal by more than this is cut back to it.
 constexpr std::uint64_t kJournalSlack = 1 << 20;
-constexpr char kJournalName[] = ".journal";
 
 SaveTransaction* currentSave = nullptr;
 
@@ -604,7 +603,7 @@ public:
     explicit SaveCommit(StagedSave& save) : save_(save) {
         root_ = dataRoot().lexically_normal();
         if (!root_.has_filename()) root_ = root_.parent_path();
-        journal_ = root_ / kJournalName;
+        journal_ = root_ / journal::kFileName;
     }
 
     std::error_code run() {
@@ -867,7 +866,7 @@ const fs::path& SaveTransaction::failedFile() const {
     return outer_ ? outer_->failedFile() : staged_->failedFile();
 }
 
-fs::path saveJournalPath() { return dataRoot() / kJournalName; }
+fs::path saveJournalPath() { return dataRoot() / journal::kFileName; }
 
 bool saveJournalPending() { return journalMarked(saveJournalPath()); }
 

@@ -140,6 +140,8 @@ bool marked(const std::uint8_t* data, std::size_t size);
 
 // The number of bytes a completion mark takes.
 inline constexpr std::size_t kCompletionMarkSize = 40;
+// The journal's file in the data root.
+inline constexpr char kFileName[] = ".journal";
 
 // What a file holds where the save's new bytes go, fingerprinted as the journal did.
 std::uint64_t fingerprintOf(const Entry& entry, const std::vector<std::uint8_t>& content);

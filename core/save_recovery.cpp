@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-constexpr char kJournalName[] = ".journal";
 // Far beyond any file of the program (millions of records of a few hundred bytes), far below what
 // would overflow an offset: a journal naming more was not written for a file of the program.
 constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 40;
@@ -275,11 +274,11 @@ std::error_code setAside(const fs::path& root, fs::path& keptAs) {
     std::tm local {};
     ::localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    fs::path target = root / (std::string(kJournalName) + "." + stamp);
+    fs::path target = root / (std::string(journal::kFileName) + "." + stamp);
     for (int n = 2; fs::exists(fs::symlink_status(target)); ++n)
-        target = root / (std::string(kJournalName) + "." + stamp + "-" + std::to_string(n));
-    if (std::error_code error = saveFaultAt(SaveStep::JournalRemove, root / kJournalName)) return error;
-    if (::rename((root / kJournalName).c_str(), target.c_str()) != 0) return lastSystemError();
+        target = root / (std::string(journal::kFileName) + "." + stamp + "-" + std::to_string(n));
+    if (std::error_code error = saveFaultAt(SaveStep::JournalRemove, root / journal::kFileName)) return error;
+    if (::rename((root / journal::kFileName).c_str(), target.c_str()) != 0) return lastSystemError();
     keptAs = target;
     if (std::error_code error = saveFaultAt(SaveStep::FolderFlush, root)) return error;
     return flushFolder(root);
@@ -322,7 +321,7 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
     result = {};
     fs::path root = dataRoot().lexically_normal();
     if (!root.has_filename()) root = root.parent_path();
-    const fs::path journalPath = root / kJournalName;
+    const fs::path journalPath = root / journal::kFileName;
     // Read only: a data root with no journal to act on needs no write.
     Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!journalFile.isOpen() && errno != ELOOP) return errno == ENOENT ? std::error_code() : lastSystemError();
@@ -367,7 +366,7 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
 }
 
 void settleSaveJournal() {
-    const fs::path journalPath = dataRoot() / kJournalName;
+    const fs::path journalPath = dataRoot() / journal::kFileName;
     const Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (journalFile.isOpen() && !saveFaultAt(SaveStep::JournalFlush, journalPath)) flushFile(journalFile.get());
 }
