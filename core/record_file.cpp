@@ -96,6 +96,12 @@ std::uint64_t RecordFile::length() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::int64_t RecordFile::recordCount() const {
+    const std::uint64_t bytes = length();
+    if (recordLength_ != 0 && bytes % recordLength_ != 0) noteIncompleteFile(path_);
+    return core::recordCount(bytes, recordLength_);
+}
+
 bool RecordFile::checkRecord(std::int64_t n, std::size_t size) {
     if (fd_ < 0) {
         if (!error_) error_ = std::make_error_code(std::errc::bad_file_descriptor);

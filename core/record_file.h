@@ -57,7 +57,9 @@ public:
 
     // Current length in bytes; 0 for a file that is not open.
     std::uint64_t length() const;
-    std::int64_t recordCount() const { return core::recordCount(length(), recordLength_); }
+    // The records the file holds; a file holding a record only in part is noted as incomplete
+    // here too, since a walk up to this count may never read that record.
+    std::int64_t recordCount() const;
     bool holdsData() const { return core::holdsData(length()); }
 
     // Record n into `record`, whose size must be the record length. On PastEnd and on Failed the

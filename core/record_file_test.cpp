@@ -118,7 +118,7 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndSaysSo) {
 
 // A record the file holds only in part, counted or not, is no value: every read of it finds
 // zeros, on disk and inside a save that staged the file, one record at a time and in a walk, and
-// the file is noted as incomplete for the action that read it.
+// the file is noted as incomplete for the action that read or counted it.
 TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
     const struct {
         const char* what;
@@ -151,6 +151,10 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
             return true;
         });
         EXPECT_EQ(walked, 2);
+        // Counting the records notes it too: a walk up to the count may never read the part.
+        core::forgetIncompleteFiles();
+        EXPECT_EQ(file.recordCount(), c.record - (2 * (c.bytes.size() % c.recordLength) >= c.recordLength ? 0 : 1));
+        EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
         std::string failure;
         if (c.record == 1) EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Empty);
         {
