@@ -4,9 +4,13 @@
 // the walk shows the same figures as over the undamaged file, or tells the clerk naming the file,
 // and when no save wrote over the bytes the file held only in part.
 //
-// The walks are the scenarios themselves: for each save of the program (fuzz::saveSigns) and for
-// each form of the registry, the first scenario that reaches it. One CTest case per walk and kind
-// of damage, so that ctest -j spreads them.
+// An emptied file is the one damage the program cannot tell from a file nothing was ever entered
+// into (opening a missing file makes it empty): under it a walk must only run through, as over a
+// new file.
+//
+// The walks are the scenarios themselves: for each save of the program (fuzz::saveSigns), for
+// each form of the registry and for each printout, the first scenario that reaches it. One CTest
+// case per walk and kind of damage, so that ctest -j spreads them.
 #include "core/records/record_files.h"
 #include "platform/ui/ui.h"
 #include "program/program_forms.h"
@@ -25,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,8 +80,20 @@ bool actsOn(const fuzz::LibraryScenario& scenario, const std::string& what) {
     return false;
 }
 
+// The printouts a scenario checks ("expect report N "impstr.rpt" ..."), lowered.
+std::vector<std::string> printoutsOf(const fuzz::LibraryScenario& scenario) {
+    std::ifstream in(fs::path(BORV_SOURCE_DIR) / scenario.name);
+    std::vector<std::string> printouts;
+    static const std::regex report(R"re(^expect report \d+ "([^"]+)")re");
+    std::smatch match;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, match, report)) printouts.push_back(lowered(match[1]));
+    return printouts;
+}
+
 // The walks: the first scenario to reach each save, then the first to act on each form no save
-// walk reached; each scenario once, and only those whose set-up makes a record file.
+// walk reached, then the first to print each printout no walk printed; each scenario once, and
+// only those whose set-up makes a record file.
 std::vector<std::size_t> walks() {
     static const std::vector<std::size_t> chosen = [] {
         std::vector<std::size_t> picked;
@@ -112,6 +129,18 @@ std::vector<std::size_t> walks() {
                     add(s);
                     break;
                 }
+        }
+        std::vector<std::string> printed;
+        for (std::size_t s : picked)
+            for (const auto& printout : printoutsOf(scenarios[s])) printed.push_back(printout);
+        for (std::size_t s = 0; s < scenarios.size(); ++s) {
+            if (!makesRecordFile(scenarios[s])) continue;
+            for (const auto& printout : printoutsOf(scenarios[s])) {
+                if (std::find(printed.begin(), printed.end(), printout) != printed.end()) continue;
+                add(s);
+                for (const auto& also : printoutsOf(scenarios[s])) printed.push_back(also);
+                break;
+            }
         }
         return picked;
     }();
@@ -197,6 +226,15 @@ protected:
         return false;
     }
 
+    // True when a statement of the walk writes the file at `path` itself.
+    bool walkRewrites(const std::string& path) const {
+        for (const auto& line : scenario().walk)
+            if ((line.starts_with("file ") || line.starts_with("poke ")) &&
+                lowered(line).find(" " + lowered(path) + " ") != std::string::npos)
+                return true;
+        return false;
+    }
+
     std::string setUp() const {
         std::string out;
         for (const auto& line : scenario().setUp) out += line + "\n";
@@ -269,6 +307,7 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
         EXPECT_EQ(walked.failures, "");
 
         // The same figures, or the clerk was told of the file.
+        if (std::get<1>(GetParam()) == Damage::Emptied) continue;
         const std::string name = lowered(fs::path(path).filename().string());
         const bool told = std::any_of(walked.messages.begin(), walked.messages.end(),
                                       [&](const std::string& text) { return lowered(text).find(name) != std::string::npos; });
@@ -281,9 +320,10 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
                           << (step < walked.views.size() ? walked.views[step] : "");
         }
 
-        // No save wrote over, or past, what the file held only in part.
+        // No save wrote over, or past, what the file held only in part (unless the walk itself
+        // rewrites the file, as a clerk restoring a copy would).
         const std::size_t whole = damaged.size() - damaged.size() % length;
-        if (whole != damaged.size() && fs::exists(file)) {
+        if (whole != damaged.size() && fs::exists(file) && !walkRewrites(path)) {
             const std::vector<std::uint8_t> after = contentOf(file);
             EXPECT_EQ(after.size(), damaged.size()) << "the file's length changed";
             EXPECT_TRUE(after.size() >= whole && std::equal(damaged.begin() + static_cast<std::ptrdiff_t>(whole), damaged.end(),
