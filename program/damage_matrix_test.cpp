@@ -226,15 +226,6 @@ protected:
         return false;
     }
 
-    // True when a statement of the walk writes the file at `path` itself.
-    bool walkRewrites(const std::string& path) const {
-        for (const auto& line : scenario().walk)
-            if ((line.starts_with("file ") || line.starts_with("poke ")) &&
-                lowered(line).find(" " + lowered(path) + " ") != std::string::npos)
-                return true;
-        return false;
-    }
-
     std::string setUp() const {
         std::string out;
         for (const auto& line : scenario().setUp) out += line + "\n";
@@ -242,12 +233,18 @@ protected:
     }
 
     // The scenario's walk, one statement at a time, with what the clerk saw after each.
-    Walked walk(fuzz::StatementPlayer& run) const {
+    // The bytes of the damaged file the walk's own statements left (a clerk restoring a copy, as
+    // a scenario may): what no save may write over is taken again after each of them.
+    Walked walk(fuzz::StatementPlayer& run, const std::string& damagedPath = {},
+                std::vector<std::uint8_t>* damaged = nullptr) const {
         Walked walked;
         walked.failures += run.play("start");
         walked.views.push_back(view(run.session()));
         for (const auto& line : scenario().walk) {
             walked.failures += run.play(line);
+            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) &&
+                lowered(line).find(" " + lowered(damagedPath) + " ") != std::string::npos)
+                *damaged = contentOf(run.session().dataRoot() / damagedPath);
             walked.views.push_back(view(run.session()));
         }
         for (const auto& box : run.session().messageBoxes.shown()) walked.messages.push_back(box.request.text);
@@ -302,8 +299,10 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(setUp() + damaging), "");
         const fs::path file = run.session().dataRoot() / path;
-        const std::vector<std::uint8_t> damaged = contentOf(file);
-        const Walked walked = walk(run);
+        std::vector<std::uint8_t> damaged = contentOf(file);
+        // A cut that makes whole a file the set-up left holding a part record mends it: no damage.
+        if (size % length != 0 && damaged.size() % length == 0 && !damaged.empty()) continue;
+        const Walked walked = walk(run, path, &damaged);
         EXPECT_EQ(walked.failures, "");
 
         // The same figures, or the clerk was told of the file.
@@ -320,10 +319,9 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
                           << (step < walked.views.size() ? walked.views[step] : "");
         }
 
-        // No save wrote over, or past, what the file held only in part (unless the walk itself
-        // rewrites the file, as a clerk restoring a copy would).
+        // No save wrote over, or past, what the file held only in part.
         const std::size_t whole = damaged.size() - damaged.size() % length;
-        if (whole != damaged.size() && fs::exists(file) && !walkRewrites(path)) {
+        if (whole != damaged.size() && fs::exists(file)) {
             const std::vector<std::uint8_t> after = contentOf(file);
             EXPECT_EQ(after.size(), damaged.size()) << "the file's length changed";
             EXPECT_TRUE(after.size() >= whole && std::equal(damaged.begin() + static_cast<std::ptrdiff_t>(whole), damaged.end(),
