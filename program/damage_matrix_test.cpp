@@ -167,6 +167,9 @@ std::string view(harness::Session& session) {
                 for (std::size_t r = 0; r < table.rows.size(); ++r) out += table.table + ": " + table.describeRow(r) + "\n";
         }
     for (const auto& line : session.printer.lines()) out += "printed " + line + "\n";
+    // Each run has a data root of its own: where it shows, it is the same place.
+    const std::string root = session.dataRoot().string();
+    for (std::size_t at = out.find(root); at != std::string::npos; at = out.find(root, at)) out.replace(at, root.size(), "ROOT");
     return out;
 }
 
