@@ -52,6 +52,8 @@ void forgetIncompleteFiles() {
     noted().told.clear();
 }
 
+void clearIncompleteFiles() { noted() = {}; }
+
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title) {
     const std::filesystem::path key = file.lexically_normal();
     if (!contains(noted().files, key)) noted().files.push_back(key);

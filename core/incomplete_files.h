@@ -21,6 +21,9 @@ std::vector<std::filesystem::path> takeUntoldIncompleteFiles();
 // end.
 void forgetIncompleteFiles();
 
+// A program run begins: nothing noted before it is told in it.
+void clearIncompleteFiles();
+
 // "Il file Params/PmDip.dat è incompleto" (the path below the data root); the file counts as told
 // for the current action.
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title);

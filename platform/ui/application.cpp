@@ -46,7 +46,10 @@ std::vector<Timer*> runningTimers(const std::vector<std::unique_ptr<Form>>& form
 
 }  // namespace
 
-Application::Application(const FormRegistry* registry) : registry_(registry) {}
+Application::Application(const FormRegistry* registry) : registry_(registry) {
+    // Files noted by an earlier run on this thread are no part of this one.
+    core::clearIncompleteFiles();
+}
 
 Application::~Application() {
     // The program is going: no form is asked, no handler runs.

@@ -1,10 +1,13 @@
 // The event rules every form relies on, checked on a form that logs each event it receives.
+#include "core/incomplete_files.h"
+#include "core/paths.h"
 #include "core/utf8.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/user_actions.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -724,6 +727,29 @@ TEST_F(FormEvents, EndingTheProgramAsksNoFormAndStopsEverything) {
     EXPECT_EQ(app.activeForm(), nullptr);
     app.advanceClock(1000);
     EXPECT_FALSE(user.pressKey(app.form<FormB>(), Key::forCode(keys::F1)));
+}
+
+// A file found incomplete is told once, at the end of the action that met it however often it
+// met it, and told again in a later action; a new run on the same thread starts with none noted.
+TEST_F(FormEvents, AnIncompleteFileIsToldOnceAnActionAndNeverInALaterRun) {
+    FormA& f = shownA();
+    const std::filesystem::path torn = core::dataRoot() / "Params" / "PmDip.dat";
+    f.cmdOk.onClick = [&] {
+        core::noteIncompleteFile(torn);
+        core::noteIncompleteFile(torn);
+    };
+    user.click(f.cmdOk);
+    user.click(f.cmdOk);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Il file Params/PmDip.dat è incompleto", "Il file Params/PmDip.dat è incompleto"}));
+
+    core::noteIncompleteFile(core::dataRoot() / "Params" / "Conprev.dat");  // met outside any action, and that run ends
+    CountingBoxes laterBoxes;
+    Application later;
+    later.setMessageBoxes(&laterBoxes);
+    FormB& g = later.form<FormB>();
+    g.show();
+    UserActions(later).click(g.cmdOk);
+    EXPECT_TRUE(laterBoxes.texts.empty());
 }
 
 }  // namespace
