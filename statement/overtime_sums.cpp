@@ -1,5 +1,6 @@
 #include "statement/overtime_sums.h"
 
+#include "core/declared_records.h"
 #include "core/numbered_file.h"
 #include "core/overtime_cost.h"
 #include "core/records/employee_overtime_record.h"
@@ -54,7 +55,7 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
         return cost;
     }
     const std::int64_t declared = std::max<std::int64_t>(0, first.get(Employee::Dipendenti));
-    const std::int64_t last = std::min(declared, employees->recordCount());
+    const std::int64_t last = core::declaredRecords(*employees, declared);
     if (last < declared) cost.incomplete = forms_common::incompleteFileMessage(*employees, kStatementTitle);
     bool readFailed = false;
     try {
