@@ -1,6 +1,5 @@
 #include "payments/contribution_totals.h"
 
-#include "core/declared_records.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
 #include "core/records/adjustment_record.h"
@@ -61,8 +60,8 @@ std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& emp
         return std::nullopt;
     }
     if (first != core::ReadResult::Complete) return totals;
-    const std::int64_t last = core::declaredRecords(employees, record.get(EmployeeOvertimeRecord::Dipendenti));
-    if (!addRecords<EmployeeOvertimeRecord>(totals, employees, last, failure)) return std::nullopt;
+    const std::int64_t declared = record.get(EmployeeOvertimeRecord::Dipendenti);
+    if (!addRecords<EmployeeOvertimeRecord>(totals, employees, std::min(declared, stored), failure)) return std::nullopt;
     return totals;
 } catch (const core::CurrencyOverflow&) {
     failure = tooLarge(employees);

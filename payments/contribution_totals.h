@@ -20,8 +20,7 @@ struct ContributionTotals {
     std::optional<std::array<core::Currency, 4>> rates;
 };
 
-// Records 1 to `Dipendenti` of record 1, no further than the last whole record of the file; a file
-// holding fewer than it declares is noted as incomplete (core/declared_records.h).
+// Records 1 to `Dipendenti` of record 1, no further than the last whole record of the file.
 // Nothing, with `failure` naming the file and why (core::describeFailure), when the file cannot be
 // opened or read, or its amounts run beyond what an amount can hold (a damaged file).
 std::optional<ContributionTotals> sumEmployeeContributions(core::RecordFile& employees, std::string& failure);

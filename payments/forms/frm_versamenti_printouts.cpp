@@ -4,7 +4,6 @@
 // takes exactly those rows out again, also when something fails.
 #include "payments/forms/frm_versamenti.h"
 
-#include "core/declared_records.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/record_file.h"
@@ -18,6 +17,7 @@
 #include "payments/stored_documents.h"
 #include "platform/db/db_error.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace payments {
@@ -101,7 +101,8 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
     if (firstRead == core::ReadResult::Failed) return unreadable(core::describeFailure(employees));
     const bool hasFirst = firstRead == core::ReadResult::Complete;
     if (hasFirst) {
-        const std::int64_t last = core::declaredRecords(employees, first.get(EmployeeOvertimeRecord::Dipendenti));
+        const std::int64_t last = std::min<std::int64_t>(first.get(EmployeeOvertimeRecord::Dipendenti),
+                                                         employees.recordCount());
         EmployeeOvertimeRecord employee;
         for (std::int64_t k = 1; k <= last; ++k) {
             const core::ReadResult read = employees.read(k, employee);
