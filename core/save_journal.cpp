@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <set>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,7 +179,6 @@ struct StagedSave::File {
     std::map<std::uint64_t, Page> pages;
 
     ~File() {
-        if (mapped) ::munmap(mapped, mappedLength);
         if (fd >= 0) ::close(fd);
     }
     void reopen(int other, bool forWriting) {
@@ -201,12 +199,12 @@ struct StagedSave::File {
 
     // The page as staged, read from the disk when first needed; a save writing one record after
     // another reads the pages ahead of it in one go.
-    Page* page(std::uint64_t index, std::error_code& error, std::uint64_t ahead = kPagesReadAhead) {
+    Page* page(std::uint64_t index, std::error_code& error) {
         if (lastPage && lastIndex == index) return lastPage;
         if (const auto found = pages.find(index); found != pages.end()) return remember(index, &found->second);
         std::uint64_t run = 1;
         const auto next = pages.upper_bound(index);
-        const std::uint64_t limit = next == pages.end() ? index + ahead : std::min(next->first, index + ahead);
+        const std::uint64_t limit = next == pages.end() ? index + kPagesReadAhead : std::min(next->first, index + kPagesReadAhead);
         while (index + run < limit && (index + run) * kPage < originalLength) ++run;
         std::uint8_t* block = blocks.emplace_back(new std::uint8_t[run * kPage]).get();
         if ((error = readDisk(block, static_cast<std::size_t>(run * kPage), index * kPage))) return nullptr;
@@ -343,10 +341,7 @@ struct StagedSave::File {
     std::uint64_t lastIndex = 0;
     Page* lastPage = nullptr;
     std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the bytes the pages were read into
-    std::deque<LargeBuffer> contents;                    // new contents the pages took as their bytes
-    // The file as read by whole(): mapped privately, so that its pages cost no copy until written.
-    void* mapped = nullptr;
-    std::size_t mappedLength = 0;
+    std::deque<LargeBuffer> contents;                    // whole contents read, or taken as the pages' bytes
     std::vector<std::uint8_t> changes;                   // the old, then the new bytes of each span kept apart
 };
 
@@ -527,28 +522,22 @@ ConstBytes StagedSave::whole(const fs::path& file) {
     File* staged = fileFor(file);
     if (!staged || staged->length == 0) return {};
     const std::uint64_t pageCount = (staged->length + kPage - 1) / kPage;
-    if (staged->pages.empty() && staged->fd >= 0 && staged->length == staged->originalLength &&
-        staged->keptOnDisk == staged->originalLength) {
-        // Mapped, not read: the file's bytes are in the system's cache already, and a copy would
-        // cost fresh memory for every page, written or not. A page written later is copied then.
-        const std::size_t mapLength = static_cast<std::size_t>(pageCount * kPage);
-        void* map = ::mmap(nullptr, mapLength, PROT_READ | PROT_WRITE, MAP_PRIVATE, staged->fd, 0);
-        if (map != MAP_FAILED) {
-            staged->mapped = map;
-            staged->mappedLength = mapLength;
-            auto* bytes = static_cast<std::uint8_t*>(map);
-            for (std::uint64_t index = 0; index < pageCount; ++index) {
-                File::Page fresh;
-                fresh.bytes = bytes + index * kPage;
-                staged->pages.emplace_hint(staged->pages.end(), index, std::move(fresh));
-            }
-        }
-    }
     if (staged->pages.empty()) {
-        std::error_code error;
-        if (!staged->page(0, error, pageCount)) {
+        // Read in one call into one block of large pages (see large_buffer.h): zeros past the end.
+        LargeBuffer& block = staged->contents.emplace_back(static_cast<std::size_t>(pageCount * kPage));
+        if (std::error_code error = staged->readDisk(block.data(), block.size(), 0)) {
             fail(error, file);
             return {};
+        }
+        for (std::uint64_t index = 0; index < pageCount; ++index) {
+            File::Page fresh;
+            fresh.bytes = block.data() + index * kPage;
+            const std::uint64_t start = index * kPage;
+            if (staged->keptOnDisk < start + kPage) {
+                const std::uint64_t from = staged->keptOnDisk > start ? staged->keptOnDisk - start : 0;
+                std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
+            }
+            staged->pages.emplace_hint(staged->pages.end(), index, std::move(fresh));
         }
     }
     return view(file, 0, static_cast<std::size_t>(staged->length));

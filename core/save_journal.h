@@ -80,8 +80,9 @@ public:
     // that a rewrite of it reads the disk no more.
     std::error_code load(const std::filesystem::path& file, std::vector<std::uint8_t>& content);
     // The whole content of `file` as staged where it lies in one piece of memory, with no copy: a
-    // file the save has not read yet is read in one go for it. Shorter than the file's staged
-    // length where it does not lie in one piece. Valid until the save ends; later writes show in it.
+    // file the save has not read yet is read in one call for it, into large pages. Shorter than the
+    // file's staged length where it does not lie in one piece. Valid until the save ends; later
+    // writes show in it.
     ConstBytes whole(const std::filesystem::path& file);
     // As replace() above, but where the file lies in memory whole and unchanged as read (whole()),
     // its pages take `content` as their bytes and keep what they held as their old bytes: a file
