@@ -13,11 +13,14 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
+// Room for the save to pad a new content to whole pages, so that its pages take it as it is.
+constexpr std::size_t kPadding = 4096;
+
 }  // namespace
 
 RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::make_unique<SaveTransaction>()) {
     for (SwapTarget& target : targets) {
-        Pending pending{std::move(target), {}, false, {}};
+        Pending pending{std::move(target), {}, {}, false, {}};
         const SwapTarget& t = pending.target;
         if (t.recordLength == 0 || !isSingleName(t.name) || !isSingleName(t.temporaryName) ||
             sameName(t.name, t.temporaryName)) {
@@ -26,7 +29,14 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
             const fs::path file = resolveName(t.folder, t.name);
             std::error_code ignored;
             pending.existed = fs::exists(fs::symlink_status(file, ignored));
-            if (std::error_code error = StagedSave::current()->load(file, pending.original)) {
+            StagedSave& staged = *StagedSave::current();
+            pending.original = staged.whole(file);
+            std::error_code error = staged.error();
+            if (!error && pending.original.size() != staged.length(file)) {
+                error = staged.load(file, pending.copy);
+                pending.original = pending.copy;
+            }
+            if (error) {
                 fail(error, t.folder / t.name);
             } else if (pending.original.size() % t.recordLength != 0) {
                 // Rewritten whole, a record held only in part would be dropped or completed with
@@ -35,7 +45,7 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
                 fail(incompleteRecordError(), t.folder / t.name);
             }
             // The new content is about as long as the old: one buffer, sized once.
-            pending.replacement.reserve(pending.original.size() + t.recordLength);
+            pending.replacement.reserve(pending.original.size() + t.recordLength + kPadding);
         }
         pending_.push_back(std::move(pending));
     }
@@ -79,9 +89,10 @@ std::error_code RewriteAndSwap::swap() {
     if (error_) return error_;
     if (swapped_) return fail(std::make_error_code(std::errc::operation_not_permitted), {});
     swapped_ = true;
-    for (const Pending& p : pending_) {
+    for (Pending& p : pending_) {
         const fs::path target = resolveName(p.target.folder, p.target.name);
-        if (std::error_code error = StagedSave::current()->replace(target, p.replacement)) return fail(error, target);
+        if (std::error_code error = StagedSave::current()->replace(target, std::move(p.replacement)))
+            return fail(error, target);
     }
     if (std::error_code error = save_->commit()) return fail(error, save_->failedFile());
     return {};

@@ -3,6 +3,8 @@
 // stored by one save (save_journal.h), so the files rewritten together are all new or all as they
 // were, also under a kill or a power cut; only the bytes that differ are journalled and written.
 // The save opens with the rewrite, which reads each file once, and joins a save already open.
+#include "core/large_buffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,9 +57,12 @@ public:
 private:
     struct Pending {
         SwapTarget target;
-        std::vector<std::uint8_t> original;
+        // The file as the rewrite found it: where the save keeps it, or a copy where it does not
+        // lie there in one piece. Nothing else writes the file until the swap.
+        std::span<const std::uint8_t> original;
+        std::vector<std::uint8_t> copy;
         bool existed = false;
-        std::vector<std::uint8_t> replacement;
+        LargeBuffer replacement;
     };
 
     std::error_code fail(std::error_code error, const std::filesystem::path& file);

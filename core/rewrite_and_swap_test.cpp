@@ -1,5 +1,7 @@
 #include "core/rewrite_and_swap.h"
 #include "core/incomplete_files.h"
+#include "core/save_journal.h"
+#include "core/save_steps.h"
 
 #include "core/test_root.h"
 
@@ -8,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
@@ -193,6 +197,88 @@ TEST_F(RewriteAndSwapTest, ARewriteOfAFileHoldingARecordOnlyInPartIsRefused) {
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), c.after) << c.before;
         EXPECT_EQ(contentOf(folder_ / "Meirin.tvd"), whole ? "NNNN" : "MMMM") << c.before;
     }
+}
+
+// A save failing at its step `failAt` (counted from 0), or at none when negative.
+int failAt = -1;
+int stepsSeen = 0;
+std::error_code failingHook(core::SaveStep, const fs::path&) {
+    return stepsSeen++ == failAt ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+}
+
+// Files of many pages rewritten as the forms rewrite them: the stored bytes are the new content,
+// and a save failing at any of its steps leaves the file as it was (the journal held the right old
+// bytes), whether the file was read only for the rewrite or already changed by the save it joins.
+TEST_F(RewriteAndSwapTest, AFileOfManyPagesIsRewrittenWhollyOrNotAtAll) {
+    constexpr std::size_t kLength = 301;
+    std::vector<std::string> records;
+    for (int n = 1; n <= 40; ++n) {
+        std::string record(kLength, ' ');
+        for (std::size_t i = 0; i < kLength; ++i) record[i] = static_cast<char>('A' + (n * 7 + i * 13) % 26);
+        record[0] = static_cast<char>(n);
+        records.push_back(record);
+    }
+    using Records = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::function<Records(Records)> rewrite;
+        bool changedBefore;  // the save the rewrite joins has changed the file already
+    } cases[] = {
+        {"the first record removed", [](Records r) { r.erase(r.begin()); return r; }, false},
+        {"the last record removed", [](Records r) { r.pop_back(); return r; }, false},
+        {"a record inserted", [](Records r) { r.insert(r.begin() + 1, std::string(kLength, 'z')); return r; }, false},
+        {"a counter changed in every record", [](Records r) { for (auto& x : r) x[5] = '#'; return r; }, false},
+        {"a byte in every twenty changed", [](Records r) { for (auto& x : r) for (std::size_t i = 3; i < x.size(); i += 20) x[i] = '*'; return r; }, false},
+        {"nothing changed", [](Records r) { return r; }, false},
+        {"the first record removed, the file changed before", [](Records r) { r.erase(r.begin()); return r; }, true},
+    };
+    const auto joined = [](const Records& r) {
+        std::string all;
+        for (const auto& x : r) all += x;
+        return all;
+    };
+    const fs::path file = folder_ / "Seggi.tvd";
+    const core::SwapTarget seggi{folder_, "Seggi.tvd", "RevSeggi.tvd", kLength};
+    core::setSaveFaultHook(failingHook);
+    for (const auto& c : cases) {
+        Records before = records;
+        if (c.changedBefore) before[2] = std::string(kLength, 'q');
+        const std::string expected = joined(c.rewrite(before));
+        for (failAt = 0;; ++failAt) {
+            SCOPED_TRACE(std::string(c.what) + ", failing at step " + std::to_string(failAt));
+            root_.put(file, joined(records));
+            stepsSeen = 0;
+            std::optional<core::SaveTransaction> outer;
+            if (c.changedBefore) outer.emplace();
+            if (c.changedBefore)
+                core::StagedSave::current()->write(file, 2 * kLength,
+                                                   core::ConstBytes(reinterpret_cast<const std::uint8_t*>(before[2].data()), kLength));
+            std::error_code error;
+            {
+                core::RewriteAndSwap rewrite({seggi});
+                ASSERT_FALSE(rewrite.error());
+                Records read;
+                for (std::size_t r = 1; r <= rewrite.recordCount(0); ++r) {
+                    const core::Record record = rewrite.record(0, r);
+                    read.emplace_back(record.begin(), record.end());
+                }
+                ASSERT_EQ(read, before);
+                for (const std::string& record : c.rewrite(read))
+                    rewrite.write(0, core::ConstBytes(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()));
+                error = rewrite.swap();
+            }
+            if (!error && outer) error = outer->commit();
+            if (!error) {
+                EXPECT_EQ(contentOf(file), expected);
+                break;
+            }
+            EXPECT_EQ(contentOf(file), joined(records));
+            EXPECT_FALSE(core::saveJournalPending());
+            ASSERT_LT(failAt, 20);
+        }
+    }
+    failAt = -1;
+    core::setSaveFaultHook(nullptr);
 }
 
 TEST_F(RewriteAndSwapTest, ARecordOfTheWrongLengthStopsTheOperation) {

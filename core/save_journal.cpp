@@ -146,7 +146,7 @@ struct StagedSave::File {
     };
     struct Page {
         std::uint8_t* bytes = nullptr;           // kPage bytes as staged (zeros past the end)
-        std::unique_ptr<std::uint8_t[]> before;  // what the page held, once its changes overlap
+        const std::uint8_t* before = nullptr;    // what the page held, once its changes overlap
         std::vector<Span> spans;                 // where writes changed it
         bool inOrder = true;                     // each span after the one before it
 
@@ -256,18 +256,19 @@ struct StagedSave::File {
 
     // The page as it was before the save, from its staged bytes and the old bytes kept so far.
     void keepWholePage(Page& page) {
-        page.before.reset(new std::uint8_t[kPage]);
-        std::memcpy(page.before.get(), page.bytes, kPage);
+        std::uint8_t* before = blocks.emplace_back(new std::uint8_t[kPage]).get();
+        std::memcpy(before, page.bytes, kPage);
         for (Span& span : page.spans) {
-            std::memcpy(page.before.get() + span.from, changes.data() + span.old, span.to - span.from);
+            std::memcpy(before + span.from, changes.data() + span.old, span.to - span.from);
             span.old = kInBefore;
         }
+        page.before = before;
     }
 
     // The old and the new bytes of a span (the new ones of a span kept apart are read from the
     // copy made with it, which lies in memory in the order written).
     const std::uint8_t* oldOf(const Page& page, const Span& span) const {
-        return span.old == kInBefore ? page.before.get() + span.from : changes.data() + span.old;
+        return span.old == kInBefore ? page.before + span.from : changes.data() + span.old;
     }
     const std::uint8_t* newOf(const Page& page, const Span& span) const {
         return span.old == kInBefore ? page.bytes + span.from : changes.data() + span.old + (span.to - span.from);
@@ -340,6 +341,7 @@ struct StagedSave::File {
     std::uint64_t lastIndex = 0;
     Page* lastPage = nullptr;
     std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the bytes the pages were read into
+    std::deque<LargeBuffer> contents;                    // whole contents read, or taken as the pages' bytes
     std::vector<std::uint8_t> changes;                   // the old, then the new bytes of each span kept apart
 };
 
@@ -513,6 +515,71 @@ std::error_code StagedSave::load(const fs::path& file, std::vector<std::uint8_t>
         std::memcpy(content.data() + start, page->bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, content.size() - start)));
     }
     return {};
+}
+
+ConstBytes StagedSave::whole(const fs::path& file) {
+    if (error_) return {};
+    File* staged = fileFor(file);
+    if (!staged || staged->length == 0) return {};
+    const std::uint64_t pageCount = (staged->length + kPage - 1) / kPage;
+    if (staged->pages.empty()) {
+        // Read in one call into one block of large pages (see large_buffer.h): zeros past the end.
+        LargeBuffer& block = staged->contents.emplace_back(static_cast<std::size_t>(pageCount * kPage));
+        if (std::error_code error = staged->readDisk(block.data(), block.size(), 0)) {
+            fail(error, file);
+            return {};
+        }
+        for (std::uint64_t index = 0; index < pageCount; ++index) {
+            File::Page fresh;
+            fresh.bytes = block.data() + index * kPage;
+            const std::uint64_t start = index * kPage;
+            if (staged->keptOnDisk < start + kPage) {
+                const std::uint64_t from = staged->keptOnDisk > start ? staged->keptOnDisk - start : 0;
+                std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
+            }
+            staged->pages.emplace_hint(staged->pages.end(), index, std::move(fresh));
+        }
+    }
+    return view(file, 0, static_cast<std::size_t>(staged->length));
+}
+
+std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    const std::uint64_t held = staged->keptOnDisk;
+    const bool asRead = staged->existed && held > 0 && held == staged->originalLength && staged->length == held &&
+                        std::all_of(staged->pages.begin(), staged->pages.end(),
+                                    [](const auto& page) { return page.second.spans.empty(); }) &&
+                        view(file, 0, static_cast<std::size_t>(held)).size() == held;
+    if (!asRead) return replace(file, ConstBytes(content));
+    // Padded to whole pages, as every page is (zeros past the end).
+    const std::uint64_t length = content.size();
+    content.resize(static_cast<std::size_t>((length + kPage - 1) / kPage * kPage));
+    std::uint8_t* bytes = staged->contents.emplace_back(std::move(content)).data();
+    for (std::uint64_t index = 0; index * kPage < length; ++index) {
+        const std::uint64_t start = index * kPage;
+        std::uint8_t* now = bytes + start;
+        const auto found = staged->pages.find(index);
+        if (found == staged->pages.end()) {  // past what the file held: written whole
+            File::Page fresh;
+            fresh.bytes = now;
+            staged->pages.emplace(index, std::move(fresh));
+            continue;
+        }
+        File::Page& page = found->second;
+        const std::size_t compared = start < held ? static_cast<std::size_t>(std::min({kPage, held - start, length - start})) : 0;
+        if (compared > 0 && std::memcmp(page.bytes, now, compared) != 0) {
+            forEachDifference(page.bytes, now, compared, [&](std::size_t from, std::size_t to) {
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), File::kInBefore});
+            });
+            if (page.spans.size() > kMostSpans) page.spans.assign(1, {page.spans.front().from, page.spans.back().to, File::kInBefore});
+            page.before = page.bytes;
+            page.inOrder = false;
+        }
+        page.bytes = now;
+    }
+    return resize(file, length);
 }
 
 bool StagedSave::touches(const fs::path& file) const { return find(file) != nullptr; }

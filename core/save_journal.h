@@ -14,6 +14,7 @@
 //      save's journal changes no size and no folder.
 // What the next start does with a journal still marked is in save_recovery.h; docs/saving.md
 // tells the whole of it.
+#include "core/large_buffer.h"
 #include "core/record_bytes.h"
 #include "core/save_recovery.h"
 #include "core/save_steps.h"
@@ -78,6 +79,15 @@ public:
     // The whole content of `file` as staged (a missing file reads as empty), kept by the save so
     // that a rewrite of it reads the disk no more.
     std::error_code load(const std::filesystem::path& file, std::vector<std::uint8_t>& content);
+    // The whole content of `file` as staged where it lies in one piece of memory, with no copy: a
+    // file the save has not read yet is read in one call for it, into large pages. Shorter than the
+    // file's staged length where it does not lie in one piece. Valid until the save ends; later
+    // writes show in it.
+    ConstBytes whole(const std::filesystem::path& file);
+    // As replace() above, but where the file lies in memory whole and unchanged as read (whole()),
+    // its pages take `content` as their bytes and keep what they held as their old bytes: a file
+    // rewritten whole costs no copy of either.
+    std::error_code replace(const std::filesystem::path& file, LargeBuffer&& content);
 
     // True when the save has staged changes to `file`: its reads must come from here.
     bool touches(const std::filesystem::path& file) const;

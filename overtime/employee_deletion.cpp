@@ -14,6 +14,7 @@
 #include "overtime/period_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace overtime {
@@ -36,15 +37,21 @@ void storeKept(core::AdjustmentRecord& record, std::int64_t number, std::int64_t
     if (number > removed) record.set(core::AdjustmentRecord::NDip, static_cast<std::int16_t>(ndip - 1));
 }
 
+// The pools stored in every record kept: a figure that is no whole number leaves the field as read.
+struct KeptPools {
+    std::int16_t monteOre = 0;
+    std::optional<std::int16_t> moGlob;
+    std::optional<std::int16_t> globo;
+};
+
 template <class Record>
-void storeKept(Record& record, std::int64_t number, std::int64_t removed, std::int16_t monteOre, double countAfter,
-               double globo) {
+void storeKept(Record& record, std::int64_t number, std::int64_t removed, const KeptPools& pools) {
     const std::int16_t ndip = record.get(Record::NDip);
     if (number > removed) record.set(Record::NDip, static_cast<std::int16_t>(ndip - 1));
     record.set(Record::Dipendenti, static_cast<std::int16_t>(record.get(Record::Dipendenti) - 1));
-    record.set(Record::MonteOre, monteOre);
-    record.set(Record::MoGlob, wholeOr(countAfter * monteOre, record.get(Record::MoGlob)));
-    record.set(Record::globo, wholeOr(globo, record.get(Record::globo)));
+    record.set(Record::MonteOre, pools.monteOre);
+    record.set(Record::MoGlob, pools.moGlob.value_or(record.get(Record::MoGlob)));
+    record.set(Record::globo, pools.globo.value_or(record.get(Record::globo)));
 }
 
 }  // namespace
@@ -111,18 +118,26 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     double globo = 0;
     for (const std::string& pool : request.poolAfter) globo += core::leadingNumber(pool);
 
+    // The pools of a record follow from its monthly hours alone: reckoned again only where those differ.
+    KeptPools pools;
+    pools.globo = core::toWholeNumber16(globo);
+    bool reckoned = false;
     const std::int64_t employees = static_cast<std::int64_t>(rewrite.recordCount(0));
     for (std::int64_t r = 1; r <= employees; ++r) {
         if (r == request.removed) continue;
         auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(r)));
-        const std::int16_t monteOre = core::leadingNumber(request.countAfter) == kFiveEmployees
-                                          ? kMonteOreOfFive
-                                          : employee.get(EmployeeOvertimeRecord::MonteOre);
+        const std::int16_t monteOre =
+            countAfter == kFiveEmployees ? kMonteOreOfFive : employee.get(EmployeeOvertimeRecord::MonteOre);
+        if (!reckoned || monteOre != pools.monteOre) {
+            pools.monteOre = monteOre;
+            pools.moGlob = core::toWholeNumber16(countAfter * monteOre);
+            reckoned = true;
+        }
         for (std::size_t target : periodTargets) {
             const std::int64_t held = static_cast<std::int64_t>(rewrite.recordCount(target));
             if (r > held) continue;  // a shorter period file keeps only the records it has
             auto period = recordOf<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
-            storeKept(period, r, request.removed, monteOre, countAfter, globo);
+            storeKept(period, r, request.removed, pools);
             rewrite.write(target, period.span());
         }
         for (std::size_t target : adjustmentTargets) {
@@ -131,7 +146,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
             storeKept(adjustment, r, request.removed);
             rewrite.write(target, adjustment.span());
         }
-        storeKept(employee, r, request.removed, monteOre, countAfter, globo);
+        storeKept(employee, r, request.removed, pools);
         rewrite.write(0, employee.span());
     }
 

@@ -95,11 +95,25 @@ std::string numberOfListCell(std::string_view cell) {
 
 EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std::string_view date, int period) {
     EmployeeList list;
-    list.totals.nameCell = std::string(50, ' ') + "Totali";
+    list.totals = forEachEmployeeListRow(
+        numbers, type, date, period, [&list](std::size_t count) { list.rows.reserve(count); },
+        [&list](EmployeeListRow& row) { list.rows.push_back(std::move(row)); });
+    return list;
+}
+
+EmployeeListRow forEachEmployeeListRow(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                       int period, const std::function<void(std::size_t)>& begin,
+                                       const std::function<void(EmployeeListRow&)>& visit) {
+    EmployeeListRow totals;
+    totals.nameCell = std::string(50, ' ') + "Totali";
     const auto election = electionOf(type, date);
-    if (!election || !election->exists()) return list;
+    const auto none = [&] {
+        begin(0);
+        return totals;
+    };
+    if (!election || !election->exists()) return none();
     core::RecordFile* employees = openEmployees(numbers, *election, date);
-    if (!employees) return list;
+    if (!employees) return none();
     core::RecordFile* extra = nullptr;
     if (period >= 4) {
         std::string failure;
@@ -122,7 +136,7 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
             return true;
         });
     }
-    list.rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+    begin(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
     forEachRecordInRuns(*employees, count, [&](std::int64_t n, core::ConstBytes record, core::ReadResult) {
         // A record that could not be read is all zeros, as one past the end.
         EmployeeListRow row;
@@ -131,13 +145,13 @@ EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std
         else if (static_cast<std::size_t>(n - 1) < extraHours.size() && extraHours[static_cast<std::size_t>(n - 1)])
             row.hours = *extraHours[static_cast<std::size_t>(n - 1)];
         row.total = row.hours[0] + row.hours[1] + row.hours[2];
-        for (std::size_t k = 0; k < 3; ++k) list.totals.hours[k] += row.hours[k];
-        list.totals.total += row.total;
-        list.rows.push_back(std::move(row));
+        for (std::size_t k = 0; k < 3; ++k) totals.hours[k] += row.hours[k];
+        totals.total += row.total;
+        visit(row);
         return true;
     });
     numbers.closeRange(kEmployeeFileNumber, kQuartumFileNumber);
-    return list;
+    return totals;
 }
 
 }  // namespace overtime

@@ -4,6 +4,7 @@
 #include "core/file_numbers.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ struct EmployeeList {
 // Periods 4 and 5 take the hours of the same record number from their file; a record past its
 // end shows no hours. Files 3 to 5 are closed afterwards.
 EmployeeList employeeList(core::FileNumbers& numbers, std::string_view type, std::string_view date, int period);
+// The same rows handed one at a time, in order, none kept (a list of thousands of rows is shown
+// as it is read): `begin` is told how many rows come, then `row` takes each; returns the totals.
+EmployeeListRow forEachEmployeeListRow(core::FileNumbers& numbers, std::string_view type, std::string_view date,
+                                       int period, const std::function<void(std::size_t)>& begin,
+                                       const std::function<void(EmployeeListRow&)>& row);
 
 // The number a list cell names: what follows its last blank, every digit of it.
 std::string numberOfListCell(std::string_view cell);

@@ -1,6 +1,7 @@
 #include "parameters/adjustment_run.h"
 
 #include "core/currency.h"
+#include "core/large_buffer.h"
 #include "core/numbered_file.h"
 #include "core/record_file.h"
 #include "core/records/adjustment_record.h"
@@ -8,6 +9,7 @@
 #include "core/rewrite_and_swap.h"
 #include "parameters/adjustment_computation.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace parameters {
@@ -21,13 +23,17 @@ using Employee = core::EmployeeOvertimeRecord;
 // The employee file is named after the election date. A missing one means no employee yet: it
 // is not made here, where nothing is entered. Only whole records are employees: the walk ends at
 // one held only in part (the read notes the file as incomplete).
-std::optional<core::Message> readEmployees(const core::ElectionFolder& election, std::vector<Employee>& employees) {
+// Megabytes for an election of thousands, filled at once (see large_buffer.h).
+using Employees = std::vector<Employee, core::LargeBufferAllocator<Employee>>;
+
+std::optional<core::Message> readEmployees(const core::ElectionFolder& election, Employees& employees) {
     const std::filesystem::path path = election.file(election.date() + ".tvd");
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
     core::RecordFile file = core::RecordFile::open(path.parent_path(), path.filename(), Employee::kSize);
     if (!file.isOpen()) return core::cannotReadMessage(core::describeFailure(file), kTitle);
     bool failed = false;
+    employees.reserve(static_cast<std::size_t>(std::max<std::int64_t>(file.recordCount(), 0)));
     file.forEachRecord(1, file.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
         if (result == core::ReadResult::Failed) return !(failed = true);
         if (result != core::ReadResult::Complete) return false;
@@ -60,7 +66,7 @@ AdjustmentRun::AdjustmentRun(core::ElectionFolder election, core::EmployeeTariff
 
 std::optional<core::Message> AdjustmentRun::write() {
     unpriced_.clear();
-    std::vector<Employee> employees;
+    Employees employees;
     if (auto failure = readEmployees(election_, employees)) return failure;
 
     std::vector<core::SwapTarget> targets;

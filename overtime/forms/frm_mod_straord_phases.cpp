@@ -166,7 +166,6 @@ void frmModStraord::Option_Click(int period) {
 
 void frmModStraord::elencami(int period) {
     enable({&cmdRicerca, &cmdRicerca2, &cmdPrimo, &cmdUltimo, &cmdPrecedente, &cmdSuccessivo}, false);
-    EmployeeList list = employeeList(app().files(), type(), txtDataEle.text(), period);
     const char* headers[6] = {"", "Cognome e Nome", "Feriali", "Festive", "Fe/No", "Totale"};
     for (int col = 1; col <= 5; ++col) {
         MSFlexGrid1.setTextMatrix(0, col, headers[col]);
@@ -174,13 +173,23 @@ void frmModStraord::elencami(int period) {
         // Hours are figures: they stand on the right, units under units.
         if (col > 1) MSFlexGrid1.setColAlignment(col, ui::Grid::RightCenter);
     }
-    const int employees = static_cast<int>(list.rows.size());
-    MSFlexGrid1.setRows(employees + 2);
-    Label90.setCaption(std::to_string(employees));
-    MSFlexGrid1.setTextMatrices(1, employees + 1, 1, 5, [&list, employees](int row, int col) {
-        EmployeeListRow& entry = row <= employees ? list.rows[static_cast<std::size_t>(row - 1)] : list.totals;
-        if (col == 1) return std::move(entry.nameCell);
-        return std::to_string(col == 5 ? entry.total : entry.hours[static_cast<std::size_t>(col - 2)]);
+    // The rows go into the grid as they are read: a list of thousands is never held twice.
+    MSFlexGrid1.fillCells([&](const auto& set) {
+        int row = 0;
+        const auto setRow = [&set, &row](const EmployeeListRow& entry) {
+            ++row;
+            set(row, 1, entry.nameCell);
+            for (int col = 2; col <= 4; ++col) set(row, col, std::to_string(entry.hours[static_cast<std::size_t>(col - 2)]));
+            set(row, 5, std::to_string(entry.total));
+        };
+        const EmployeeListRow totals = forEachEmployeeListRow(
+            app().files(), type(), txtDataEle.text(), period,
+            [this](std::size_t employees) {
+                MSFlexGrid1.setRows(static_cast<int>(employees) + 2);
+                Label90.setCaption(std::to_string(employees));
+            },
+            setRow);
+        setRow(totals);
     });
 }
 

@@ -23,14 +23,26 @@ void Grid::resize(int rows, int cols) {
     if (rows == rows_ && cols == cols_ && whole) return;
     if (cols == cols_ && whole) {
         // Cells lie row by row: rows come and go at the end, the others stay where they are.
+        for (std::size_t i = count; i < cells_.size(); ++i) texts_.set(cells_[i], {});
         cells_.resize(count);
+        if (!colors_.empty()) colors_.resize(count);
     } else {
-        std::vector<Cell> cells(count);
-        for (int r = 0; r < std::min(rows, rows_); ++r)
-            for (int c = 0; c < std::min(cols, cols_); ++c)
-                if (static_cast<std::size_t>(r * cols_ + c) < cells_.size())
-                    cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+        decltype(cells_) cells(count);
+        std::vector<CellColors> colors(colors_.empty() ? 0 : count);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < cols_; ++c) {
+                const auto from = static_cast<std::size_t>(r * cols_ + c);
+                if (from >= cells_.size()) continue;
+                if (r >= rows || c >= cols) {
+                    texts_.set(cells_[from], {});
+                    continue;
+                }
+                const auto to = static_cast<std::size_t>(r * cols + c);
+                cells[to] = cells_[from];
+                if (from < colors_.size()) colors[to] = colors_[from];
+            }
         cells_ = std::move(cells);
+        colors_ = std::move(colors);
     }
     rows_ = rows;
     cols_ = cols;
@@ -72,20 +84,32 @@ const Grid::Cell* Grid::cell(int row, int col) const {
     return inside(row, col) ? &cells_[static_cast<std::size_t>(row * cols_ + col)] : nullptr;
 }
 
+const Grid::CellColors* Grid::colorsAt(int row, int col) const {
+    const auto index = static_cast<std::size_t>(row * cols_ + col);
+    return inside(row, col) && index < colors_.size() ? &colors_[index] : nullptr;
+}
+
+Grid::CellColors* Grid::colorsToSet(int row, int col) {
+    if (!inside(row, col)) return nullptr;
+    colors_.resize(cells_.size());
+    return &colors_[static_cast<std::size_t>(row * cols_ + col)];
+}
+
 std::string Grid::textMatrix(int row, int col) const {
     const Cell* c = cell(row, col);
-    return c ? c->text : std::string();
+    return c ? std::string(texts_.get(*c)) : std::string();
 }
 
 void Grid::setTextMatrix(int row, int col, std::string text) {
-    if (Cell* c = cell(row, col); c && c->text != text) {
-        c->text = std::move(text);
+    if (Cell* c = cell(row, col); c && texts_.set(*c, text)) {
+        texts_.compactIfWasteful(cells_);
         notify(Property::Cells);
     }
 }
 
 void Grid::clear() {
-    for (auto& c : cells_) c.text.clear();
+    texts_.clear();
+    for (Cell& c : cells_) c = Cell{};
     notify(Property::Cells);
 }
 
@@ -94,20 +118,30 @@ void Grid::addItem(const std::string& tabbedText, int index) {
     if (index < 0 || index > rows_ || static_cast<long>(rows_ + 1) * cols_ > kMaxCells) return;
     resize(rows_ + 1, cols_);
     for (int r = rows_ - 1; r > index; --r)
-        for (int c = 0; c < cols_; ++c) *cell(r, c) = std::move(*cell(r - 1, c));
+        for (int c = 0; c < cols_; ++c) {
+            *cell(r, c) = *cell(r - 1, c);
+            if (!colors_.empty()) *colorsToSet(r, c) = *colorsAt(r - 1, c);
+        }
     std::istringstream parts(tabbedText);
     std::string part;
     for (int c = 0; c < cols_; ++c) {
-        *cell(index, c) = Cell{};
-        if (std::getline(parts, part, '\t')) cell(index, c)->text = part;
+        *cell(index, c) = Cell{};   // its text is the next row's now
+        if (!colors_.empty()) *colorsToSet(index, c) = CellColors{};
+        if (std::getline(parts, part, '\t')) texts_.set(*cell(index, c), part);
     }
     notify(Property::Cells);
 }
 
 void Grid::removeItem(int row) {
     if (row < fixedRows_ || row >= rows_ || rows_ - 1 < std::max(fixedRows_, 1)) return;
+    for (int c = 0; c < cols_; ++c) texts_.set(*cell(row, c), {});
     for (int r = row; r + 1 < rows_; ++r)
-        for (int c = 0; c < cols_; ++c) *cell(r, c) = std::move(*cell(r + 1, c));
+        for (int c = 0; c < cols_; ++c) {
+            *cell(r, c) = *cell(r + 1, c);
+            if (!colors_.empty()) *colorsToSet(r, c) = *colorsAt(r + 1, c);
+        }
+    // The last row's texts are the row above's now: it goes without dropping them.
+    for (int c = 0; c < cols_; ++c) *cell(rows_ - 1, c) = Cell{};
     rowHeights_.erase(rowHeights_.begin() + row);
     rowHeights_.push_back(-1);
     resize(rows_ - 1, cols_);
@@ -164,26 +198,26 @@ void Grid::setColAlignment(int col, int align) {
 }
 
 void Grid::setCellBackColor(Color c) {
-    if (Cell* cl = cell(row_, col_)) {
-        cl->back = c;
+    if (CellColors* colors = colorsToSet(row_, col_)) {
+        colors->back = c;
         notify(Property::Cells);
     }
 }
 
 void Grid::setCellForeColor(Color c) {
-    if (Cell* cl = cell(row_, col_)) {
-        cl->fore = c;
+    if (CellColors* colors = colorsToSet(row_, col_)) {
+        colors->fore = c;
         notify(Property::Cells);
     }
 }
 
 Color Grid::cellBackColorAt(int row, int col) const {
-    const Cell* c = cell(row, col);
+    const CellColors* c = colorsAt(row, col);
     return c && c->back ? *c->back : backColor();
 }
 
 Color Grid::cellForeColorAt(int row, int col) const {
-    const Cell* c = cell(row, col);
+    const CellColors* c = colorsAt(row, col);
     return c && c->fore ? *c->fore : foreColor();
 }
 

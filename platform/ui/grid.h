@@ -7,11 +7,14 @@
 // act on a row nobody clicked now. The arrow keys, Page Up and Page Down, Home and End
 // (with Ctrl: the first and the last cell) move the current cell among the cells that are not
 // fixed, without a Click. Out-of-range indexes are ignored; reads give "".
+#include "core/large_buffer.h"
+#include "platform/ui/cell_texts.h"
 #include "platform/ui/control.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -41,6 +44,10 @@ public:
     // however many cells it sets (a list of thousands of rows is one repaint, not thousands).
     template <class TextOf>
     void setTextMatrices(int firstRow, int lastRow, int firstCol, int lastCol, TextOf&& textOf);
+    // The same for cells set as they come: `fill` is handed set(row, col, text), which sets a cell
+    // as setTextMatrix would (one outside the grid is ignored); the change is told once, after.
+    template <class Fill>
+    void fillCells(Fill&& fill);
     // The current cell's text.
     std::string text() const { return textMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
@@ -82,14 +89,17 @@ public:
     bool keyDownDefault(const Key& key) override;
 
 private:
-    struct Cell {
-        std::string text;
+    using Cell = CellTexts::Ref;
+    struct CellColors {
         std::optional<Color> back;
         std::optional<Color> fore;
     };
     bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
     Cell* cell(int row, int col);
     const Cell* cell(int row, int col) const;
+    // The colours a form gave the cell, or none.
+    const CellColors* colorsAt(int row, int col) const;
+    CellColors* colorsToSet(int row, int col);
     void resize(int rows, int cols);
     // How many rows Page Up and Page Down move: those that fit below the fixed rows.
     int rowsPerPage() const;
@@ -97,11 +107,25 @@ private:
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1;
     int mouseRow_ = 0, mouseCol_ = 0;
-    std::vector<Cell> cells_;   // row by row
+    // Row by row; a list of thousands of rows takes megabytes, filled at once.
+    std::vector<Cell, core::LargeBufferAllocator<Cell>> cells_;
+    CellTexts texts_;
+    std::vector<CellColors> colors_;   // one a cell once any has a colour; none before
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
     std::vector<int> colAligns_;
 };
+
+template <class Fill>
+void Grid::fillCells(Fill&& fill) {
+    bool changed = false;
+    fill([this, &changed](int row, int col, std::string_view text) {
+        if (Cell* c = cell(row, col); c && texts_.set(*c, text)) changed = true;
+    });
+    if (!changed) return;
+    texts_.compactIfWasteful(cells_);
+    notify(Property::Cells);
+}
 
 template <class TextOf>
 void Grid::setTextMatrices(int firstRow, int lastRow, int firstCol, int lastCol, TextOf&& textOf) {
@@ -109,17 +133,10 @@ void Grid::setTextMatrices(int firstRow, int lastRow, int firstCol, int lastCol,
     lastRow = std::min(lastRow, rows_ - 1);
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, cols_ - 1);
-    bool changed = false;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int col = firstCol; col <= lastCol; ++col) {
-            std::string text = textOf(row, col);
-            Cell& c = *cell(row, col);
-            if (c.text == text) continue;
-            c.text = std::move(text);
-            changed = true;
-        }
-    }
-    if (changed) notify(Property::Cells);
+    fillCells([&](const auto& set) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int col = firstCol; col <= lastCol; ++col) set(row, col, textOf(row, col));
+    });
 }
 
 }  // namespace ui

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace ui {
 namespace {
 
@@ -286,6 +288,57 @@ TEST(Grids, RowsTakenAwayComeBackEmpty) {
         }
         EXPECT_EQ(g.cellBackColorAt(0, 2), colors::yellow);
         EXPECT_EQ(g.cellBackColorAt(4, 2), g.backColor());
+    }
+}
+
+// Whatever is done to the grid, its cells read back what a plain table of strings holds: texts
+// replaced by longer and shorter ones (often enough for the grid to gather its texts anew), rows
+// added and taken away, the grid reshaped and cleared.
+TEST(Grids, TextsReadBackAsWrittenThroughEveryChange) {
+    Application app;
+    auto& g = app.form<Holder>().grid;
+    std::vector<std::vector<std::string>> table(2, std::vector<std::string>(2));
+    std::mt19937 random(7);
+    const auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    for (int step = 0; step < 20000; ++step) {
+        const int action = pick(100);
+        const int rows = g.rows(), cols = g.cols();
+        if (action < 85) {
+            const int row = pick(rows), col = pick(cols);
+            std::string text(static_cast<std::size_t>(pick(300)), static_cast<char>('a' + step % 26));
+            g.setTextMatrix(row, col, text);
+            table[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+        } else if (action < 90) {
+            const int at = pick(rows + 1);
+            g.addItem("x" + std::to_string(step) + "\ty", at);
+            std::vector<std::string> added(static_cast<std::size_t>(cols));
+            added[0] = "x" + std::to_string(step);
+            if (cols > 1) added[1] = "y";
+            table.insert(table.begin() + at, added);
+        } else if (action < 94) {
+            if (rows < 3) continue;
+            const int row = 1 + pick(rows - 1);
+            g.removeItem(row);
+            table.erase(table.begin() + row);
+        } else if (action < 97) {
+            const int n = 1 + pick(8);
+            g.setRows(n);
+            table.resize(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(cols)));
+        } else if (action < 99) {
+            const int n = 1 + pick(5);
+            g.setCols(n);
+            for (auto& row : table) row.resize(static_cast<std::size_t>(n));
+        } else {
+            g.clear();
+            for (auto& row : table)
+                for (auto& text : row) text.clear();
+        }
+        ASSERT_EQ(static_cast<std::size_t>(g.rows()), table.size()) << "step " << step;
+        ASSERT_EQ(static_cast<std::size_t>(g.cols()), table[0].size()) << "step " << step;
+        for (int row = 0; row < g.rows(); ++row)
+            for (int col = 0; col < g.cols(); ++col)
+                ASSERT_EQ(g.textMatrix(row, col), table[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+                    << "step " << step << ", cell " << row << "," << col;
     }
 }
 
