@@ -29,7 +29,7 @@ TEST_F(DeclaredRecordsTest, ReadsUpToTheDeclaredCountAndNotesAFileHoldingFewer) 
         SCOPED_TRACE(std::to_string(c.records) + " held, " + std::to_string(c.declared) + " declared");
         root_.put("Emp.tvd", std::string(c.records * 4, 'x'));
         core::RecordFile file = core::RecordFile::open(root_.path(), "Emp.tvd", 4);
-        core::forgetIncompleteFiles();
+        core::clearIncompleteFiles();
         EXPECT_EQ(core::declaredRecords(file, c.declared), c.read);
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), c.noted ? std::vector<fs::path>{file.path()} : std::vector<fs::path>{});
     }

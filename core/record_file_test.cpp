@@ -139,7 +139,7 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         auto file = core::RecordFile::open(dir_, "x.dat", c.recordLength);
         const std::vector<std::uint8_t> zeros(c.recordLength);
         std::vector<std::uint8_t> record(c.recordLength, 0xEE);
-        core::forgetIncompleteFiles();
+        core::clearIncompleteFiles();
         EXPECT_EQ(file.read(c.record, record), core::ReadResult::PastEnd);
         EXPECT_EQ(record, zeros);
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
@@ -152,7 +152,7 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         });
         EXPECT_EQ(walked, 2);
         // Counting the records notes it too: a walk up to the count may never read the part.
-        core::forgetIncompleteFiles();
+        core::clearIncompleteFiles();
         EXPECT_EQ(file.recordCount(), c.record - (2 * (c.bytes.size() % c.recordLength) >= c.recordLength ? 0 : 1));
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
         std::string failure;
@@ -168,7 +168,7 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         }
         EXPECT_EQ(readRaw("x.dat"), c.bytes);  // nothing was stored
     }
-    core::forgetIncompleteFiles();
+    core::clearIncompleteFiles();
 }
 
 // No save writes over bytes it did not read: a write, an append, an edit or a patch reaching a
@@ -198,7 +198,7 @@ TEST_F(RecordFileTest, NoWriteReachesARecordHeldOnlyInPart) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
-        core::forgetIncompleteFiles();
+        core::clearIncompleteFiles();
         EXPECT_FALSE(c.save());
         EXPECT_EQ(file.error(), core::incompleteRecordError());
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
@@ -216,7 +216,7 @@ TEST_F(RecordFileTest, NoWriteReachesARecordHeldOnlyInPart) {
     ASSERT_TRUE(file.write(1, p));
     ASSERT_TRUE(editAll(1));
     EXPECT_EQ(readRaw("x.dat"), "\x07\x00\x00\x00\x09\x08"s);
-    core::forgetIncompleteFiles();
+    core::clearIncompleteFiles();
 }
 
 // A path leaving the data root is never created by an open, even though no save would store it.

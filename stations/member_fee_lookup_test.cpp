@@ -75,13 +75,13 @@ TEST_F(MemberFeeLookupTest, ARecordCutShortGivesNoFeeAndIsNoted) {
     const std::filesystem::path file = core::paramsDir() / std::string(Normal::kFileName);
     // The Regionali record keeps its Presidente amount and loses the rest.
     std::filesystem::resize_file(file, Normal::kSize + Normal::presidente.offset + 8);
-    core::forgetIncompleteFiles();
+    core::clearIncompleteFiles();
     const MemberFee cut = MemberFeeLookup(StationKind::Normal, "Regionali", "Presidente");
     EXPECT_NE(cut.outcome, MemberFee::Outcome::Fee);
     EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<std::filesystem::path>{file});
     // The whole record before it is a tariff.
     EXPECT_EQ(MemberFeeLookup(StationKind::Normal, "Europee", "Presidente").outcome, MemberFee::Outcome::Fee);
-    core::forgetIncompleteFiles();
+    core::clearIncompleteFiles();
 }
 
 }  // namespace
