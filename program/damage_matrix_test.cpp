@@ -12,6 +12,7 @@
 // each form of the registry and for each printout, the first scenario that reaches it. One CTest
 // case per walk and kind of damage, so that ctest -j spreads them.
 #include "core/records/record_files.h"
+#include "core/text_case.h"
 #include "platform/ui/ui.h"
 #include "program/program_forms.h"
 #include "testing/capturing_report_engine.h"
@@ -58,36 +59,29 @@ const std::vector<fuzz::LibraryScenario>& library() {
     return scenarios;
 }
 
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// True when the statement names `word` whole (a path, or FORM.CONTROL), case aside.
+bool names(const std::string& statement, const std::string& word) {
+    return (" " + core::upperCase(statement) + " ").find(" " + core::upperCase(word) + " ") != std::string::npos;
 }
 
 // True when a statement of the walk acts on `what`: a form, or one control "FORM.CONTROL".
 bool actsOn(const fuzz::LibraryScenario& scenario, const std::string& what) {
-    const std::string wanted = lowered(what);
-    if (wanted.find('.') != std::string::npos) {
-        for (const auto& line : scenario.walk)
-            if ((lowered(line) + " ").find(" " + wanted + " ") != std::string::npos) return true;
-        return false;
-    }
-    for (const auto& line : scenario.walk) {
-        const std::string l = lowered(line);
-        if (l.find(" " + wanted + ".") != std::string::npos || l.find(" " + wanted + "\n") != std::string::npos ||
-            l.ends_with(" " + wanted))
+    const bool control = what.find('.') != std::string::npos;
+    const std::string form = " " + core::upperCase(what) + ".";
+    for (const auto& line : scenario.walk)
+        if (control ? names(line, what) : names(line, what) || core::upperCase(line).find(form) != std::string::npos)
             return true;
-    }
     return false;
 }
 
-// The printouts a scenario checks ("expect report N "impstr.rpt" ..."), lowered.
+// The printouts a scenario checks ("expect report N "impstr.rpt" ..."), in capitals.
 std::vector<std::string> printoutsOf(const fuzz::LibraryScenario& scenario) {
     std::ifstream in(fs::path(BORV_SOURCE_DIR) / scenario.name);
     std::vector<std::string> printouts;
     static const std::regex report(R"re(^expect report \d+ "([^"]+)")re");
     std::smatch match;
     for (std::string line; std::getline(in, line);)
-        if (std::regex_search(line, match, report)) printouts.push_back(lowered(match[1]));
+        if (std::regex_search(line, match, report)) printouts.push_back(core::upperCase(match.str(1)));
     return printouts;
 }
 
@@ -221,9 +215,8 @@ protected:
     // the walk opens the institution frame, its one reader.
     bool madeBySetUp(const std::string& path) const {
         if (path == "Params/Comuni.dat") return actsOn(scenario(), "Form1.Frame1") || actsOn(scenario(), "Form1.Ente");
-        for (const auto& line : scenario().setUp)
-            if (lowered(line).find(" " + lowered(path) + " ") != std::string::npos) return true;
-        return false;
+        return std::any_of(scenario().setUp.begin(), scenario().setUp.end(),
+                           [&](const std::string& line) { return names(line, path); });
     }
 
     std::string setUp() const {
@@ -232,9 +225,9 @@ protected:
         return out;
     }
 
-    // The scenario's walk, one statement at a time, with what the clerk saw after each.
-    // The bytes of the damaged file the walk's own statements left (a clerk restoring a copy, as
-    // a scenario may): what no save may write over is taken again after each of them.
+    // The scenario's walk, one statement at a time, with what the clerk saw after each. Where the
+    // walk's own statements write into the damaged file (a clerk restoring a copy, as a scenario
+    // may), the bytes no save may write over are taken again from what they left.
     Walked walk(fuzz::StatementPlayer& run, const std::string& damagedPath = {},
                 std::vector<std::uint8_t>* damaged = nullptr) const {
         Walked walked;
@@ -242,8 +235,7 @@ protected:
         walked.views.push_back(view(run.session()));
         for (const auto& line : scenario().walk) {
             walked.failures += run.play(line);
-            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) &&
-                lowered(line).find(" " + lowered(damagedPath) + " ") != std::string::npos)
+            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) && names(line, damagedPath))
                 *damaged = contentOf(run.session().dataRoot() / damagedPath);
             walked.views.push_back(view(run.session()));
         }
@@ -307,9 +299,9 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
 
         // The same figures, or the clerk was told of the file.
         if (std::get<1>(GetParam()) == Damage::Emptied) continue;
-        const std::string name = lowered(fs::path(path).filename().string());
+        const std::string name = core::upperCase(fs::path(path).filename().string());
         const bool told = std::any_of(walked.messages.begin(), walked.messages.end(),
-                                      [&](const std::string& text) { return lowered(text).find(name) != std::string::npos; });
+                                      [&](const std::string& text) { return core::upperCase(text).find(name) != std::string::npos; });
         if (!told && walked.views != undamaged.views) {
             std::size_t step = 0;
             while (step < walked.views.size() && step < undamaged.views.size() && walked.views[step] == undamaged.views[step]) ++step;

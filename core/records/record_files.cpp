@@ -1,20 +1,14 @@
 #include "core/records/record_files.h"
 
+#include "core/date.h"
 #include "core/paths.h"
-
-#include <cctype>
 
 namespace core {
 namespace {
 
 // "05-06-24.tvd": the employee file is named after the election date.
 bool isEmployeeFileName(std::string_view name) {
-    if (name.size() != 12 || !sameName(name.substr(8), ".tvd")) return false;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const bool dash = i == 2 || i == 5;
-        if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i]))) return false;
-    }
-    return true;
+    return name.size() == 12 && sameName(name.substr(8), ".tvd") && readDdMmYy(name.substr(0, 8));
 }
 
 }  // namespace
