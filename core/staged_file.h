@@ -1,0 +1,258 @@
+#pragma once
+// The staged changes of one file of a save, kept by pages: what the staging of a save builds, the
+// journal is made of and the commit writes. Only the save's own files include this.
+#include "core/file_io.h"
+#include "core/large_buffer.h"
+#include "core/record_bytes.h"
+#include "core/save_journal.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+// Staged changes are kept by pages of the file; the commit writes only the ranges that change.
+inline constexpr std::uint64_t kPage = 4096;
+inline constexpr std::uint64_t kPagesReadAhead = 64;
+// A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
+// overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
+// journalled as one (more than kMostSpans of those: from its first change to its last).
+inline constexpr std::size_t kMergeGap = 16;
+inline constexpr std::size_t kMostSpans = 64;
+
+// The first and one past the last byte where `a` and `b` differ, or nothing when they are equal;
+// equal stretches are skipped 32 bytes, then 8, at a time.
+inline std::optional<std::pair<std::size_t, std::size_t>> differingRange(const std::uint8_t* a, const std::uint8_t* b, std::size_t size) {
+    const auto same = [&](std::size_t at, std::size_t width) { return std::memcmp(a + at, b + at, width) == 0; };
+    std::size_t first = 0;
+    while (first + 32 <= size && same(first, 32)) first += 32;
+    while (first + 8 <= size && same(first, 8)) first += 8;
+    while (first < size && a[first] == b[first]) ++first;
+    if (first == size) return std::nullopt;
+    std::size_t end = size;
+    while (end >= first + 32 && same(end - 32, 32)) end -= 32;
+    while (end >= first + 8 && same(end - 8, 8)) end -= 8;
+    while (a[end - 1] == b[end - 1]) --end;
+    return std::pair{first, end};
+}
+
+// Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
+// than kMergeGap are one.
+template <typename Changed>
+void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed) {
+    std::size_t at = 0;
+    while (at < size) {
+        while (at + 8 <= size && std::memcmp(a + at, b + at, 8) == 0) at += 8;
+        while (at < size && a[at] == b[at]) ++at;
+        if (at == size) return;
+        const std::size_t from = at;
+        std::size_t end = ++at;
+        for (; at < size && at - end < kMergeGap; ++at)
+            if (a[at] != b[at]) end = at + 1;
+        changed(from, end);
+        at = end;
+    }
+}
+
+// Appends `size` old bytes and then as many new ones, mostly a field of a few, to a store that
+// grows by large steps.
+inline void appendChange(std::vector<std::uint8_t>& to, const std::uint8_t* before, const std::uint8_t* after, std::size_t size) {
+    const std::size_t at = to.size();
+    if (to.capacity() - at < 2 * size) to.reserve(std::max<std::size_t>(2 * to.capacity(), at + 2 * size + 4096));
+    to.resize(at + 2 * size);
+    std::uint8_t* out = to.data() + at;
+    for (std::size_t i = 0; i < size; ++i) out[i] = before[i];
+    for (std::size_t i = 0; i < size; ++i) out[size + i] = after[i];
+}
+
+struct StagedSave::File {
+    // A range of a page that writes changed, with where its old bytes are kept: in the file's
+    // store of old bytes, or (kInBefore) in the page's own copy of what it held.
+    static constexpr std::size_t kInBefore = SIZE_MAX;
+    struct Span {
+        std::uint16_t from;
+        std::uint16_t to;
+        std::size_t old = kInBefore;
+    };
+    struct Page {
+        std::uint8_t* bytes = nullptr;           // kPage bytes as staged (zeros past the end)
+        const std::uint8_t* before = nullptr;    // what the page held, once its changes overlap
+        std::vector<Span> spans;                 // where writes changed it
+        bool inOrder = true;                     // each span after the one before it
+
+        // Puts the spans in order; with a copy of the page, those that overlap or nearly touch are
+        // merged.
+        const std::vector<Span>& orderSpans() {
+            const auto byStart = [](const Span& a, const Span& b) { return a.from < b.from; };
+            if (!std::is_sorted(spans.begin(), spans.end(), byStart)) std::sort(spans.begin(), spans.end(), byStart);
+            if (!before) return spans;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < spans.size(); ++i) {
+                if (kept > 0 && spans[i].from <= spans[kept - 1].to + kMergeGap)
+                    spans[kept - 1].to = std::max(spans[kept - 1].to, spans[i].to);
+                else
+                    spans[kept++] = spans[i];
+            }
+            spans.resize(kept);
+            return spans;
+        }
+    };
+
+    std::filesystem::path path;
+    int fd = -1;  // for reading what is not staged, and writing when it allows; -1 for a file that did not exist
+    bool writable = false;
+    bool existed = false;
+    std::uint64_t originalLength = 0;
+    // Bytes of the disk that still belong to the staged content: below every shorter length staged.
+    std::uint64_t keptOnDisk = 0;
+    std::uint64_t length = 0;
+    std::map<std::uint64_t, Page> pages;
+
+    ~File() {
+        if (fd >= 0) ::close(fd);
+    }
+    void reopen(int other, bool forWriting) {
+        if (fd >= 0) ::close(fd);
+        fd = other;
+        writable = forWriting;
+    }
+
+    // The disk's bytes at `offset`, zeros past the end of what it held.
+    std::error_code readDisk(std::uint8_t* data, std::size_t size, std::uint64_t offset) const {
+        std::size_t got = 0;
+        std::error_code error;
+        if (fd >= 0 && offset < originalLength)
+            error = readAt(fd, data, static_cast<std::size_t>(std::min<std::uint64_t>(size, originalLength - offset)), offset, got);
+        std::memset(data + got, 0, size - got);
+        return error;
+    }
+
+    // The page as staged, read from the disk when first needed; a save writing one record after
+    // another reads the pages ahead of it in one go.
+    Page* page(std::uint64_t index, std::error_code& error) {
+        if (lastPage && lastIndex == index) return lastPage;
+        if (const auto found = pages.find(index); found != pages.end()) return remember(index, &found->second);
+        std::uint64_t run = 1;
+        const auto next = pages.upper_bound(index);
+        const std::uint64_t limit = next == pages.end() ? index + kPagesReadAhead : std::min(next->first, index + kPagesReadAhead);
+        while (index + run < limit && (index + run) * kPage < originalLength) ++run;
+        std::uint8_t* block = blocks.emplace_back(new std::uint8_t[run * kPage]).get();
+        if ((error = readDisk(block, static_cast<std::size_t>(run * kPage), index * kPage))) return nullptr;
+        for (std::uint64_t i = 0; i < run; ++i) {
+            Page fresh;
+            fresh.bytes = block + i * kPage;
+            const std::uint64_t start = (index + i) * kPage;
+            if (keptOnDisk < start + kPage) {
+                const std::uint64_t from = keptOnDisk > start ? keptOnDisk - start : 0;
+                std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
+            }
+            pages.emplace(index + i, std::move(fresh));
+        }
+        return remember(index, &pages.find(index)->second);
+    }
+
+    // Stages `count` bytes at `within` of page `index`; only the bytes that differ count as a change.
+    // The old bytes the journal will need (those still on the disk) are kept as they change: a
+    // few bytes a record while the changes lie apart, the whole page once they overlap.
+    void put(std::uint64_t index, Page& page, std::size_t within, const std::uint8_t* data, std::size_t count,
+             bool whole = false) {
+        auto differ = differingRange(page.bytes + within, data, count);
+        if (!differ) return;
+        if (whole) differ = std::pair<std::size_t, std::size_t>{0, count};
+        const std::size_t from = within + differ->first;
+        const std::size_t to = within + differ->second;
+        if (index * kPage < keptOnDisk) {
+            // Changes made in the order of the page (a walk over records) cannot overlap the ones before.
+            if (!page.before && !page.spans.empty() &&
+                (from < page.spans.back().to || !page.inOrder || page.spans.size() >= kMostSpans)) {
+                page.inOrder = false;
+                const bool overlaps = std::any_of(page.spans.begin(), page.spans.end(),
+                                                  [&](const Span& span) { return from < span.to && span.from < to; });
+                if (overlaps || page.spans.size() >= kMostSpans) keepWholePage(page);
+            }
+            if (page.before) {
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), kInBefore});
+                if (page.spans.size() > kMostSpans) page.orderSpans();
+                if (page.spans.size() > kMostSpans)
+                    page.spans.assign(1, {page.spans.front().from, page.spans.back().to, kInBefore});
+            } else {
+                if (page.spans.empty()) page.spans.reserve(16);
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), changes.size()});
+                appendChange(changes, page.bytes + from, data + differ->first, to - from);
+            }
+        }
+        std::memcpy(page.bytes + from, data + differ->first, to - from);
+    }
+
+    // The page as it was before the save, from its staged bytes and the old bytes kept so far.
+    void keepWholePage(Page& page) {
+        std::uint8_t* before = blocks.emplace_back(new std::uint8_t[kPage]).get();
+        std::memcpy(before, page.bytes, kPage);
+        for (Span& span : page.spans) {
+            std::memcpy(before + span.from, changes.data() + span.old, span.to - span.from);
+            span.old = kInBefore;
+        }
+        page.before = before;
+    }
+
+    // The old and the new bytes of a span (the new ones of a span kept apart are read from the
+    // copy made with it, which lies in memory in the order written).
+    const std::uint8_t* oldOf(const Page& page, const Span& span) const {
+        return span.old == kInBefore ? page.before + span.from : changes.data() + span.old;
+    }
+    const std::uint8_t* newOf(const Page& page, const Span& span) const {
+        return span.old == kInBefore ? page.bytes + span.from : changes.data() + span.old + (span.to - span.from);
+    }
+
+    // Stages `data` at `offset`, page by page; the file grows as needed. With `whole`, a part that
+    // differs at all is changed whole (a field of a record, not the one byte of it that differs).
+    std::error_code stage(std::uint64_t offset, ConstBytes data, bool whole = false) {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const std::uint64_t at = offset + done;
+            std::error_code error;
+            Page* staged = page(at / kPage, error);
+            if (!staged) return error;
+            const std::size_t within = static_cast<std::size_t>(at % kPage);
+            const std::size_t count = std::min<std::size_t>(data.size() - done, kPage - within);
+            put(at / kPage, *staged, within, data.data() + done, count, whole);
+            done += count;
+        }
+        length = std::max(length, offset + data.size());
+        return {};
+    }
+
+    // Hands `write(offset, data, size)` what the commit writes, in the order of the file: the
+    // ranges that changed among the bytes kept on disk, and every byte past them. A range in the same
+    // page as the one handed before it, or in the page right after that one, is handed with the
+    // bytes between: they lie in pages the save writes anyway, which the disk receives whole, and a
+    // call costs far more than those bytes. A change alone in its pages is handed alone.
+    template <typename Write>
+    void forEachWrite(Write&& write);
+
+    Page* remember(std::uint64_t index, Page* page) {
+        lastIndex = index;
+        lastPage = page;
+        return page;
+    }
+    // Pages are dropped only by a shorter length; the one remembered goes with them.
+    void forgetPages() { lastPage = nullptr; }
+
+    std::uint64_t lastIndex = 0;
+    Page* lastPage = nullptr;
+    std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the bytes the pages were read into
+    std::deque<LargeBuffer> contents;                    // whole contents read, or taken as the pages' bytes
+    std::vector<std::uint8_t> changes;                   // the old, then the new bytes of each span kept apart
+};
+
+}  // namespace core

@@ -1,0 +1,335 @@
+#include "core/staged_file.h"
+
+#include "core/file_io.h"
+#include "core/paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace core {
+namespace {
+
+std::string keyOf(const fs::path& file) { return file.lexically_normal().string(); }
+
+}  // namespace
+
+StagedSave::StagedSave() = default;
+StagedSave::~StagedSave() = default;
+
+void StagedSave::fail(std::error_code error, const fs::path& file) {
+    if (error_) return;
+    error_ = error;
+    failedFile_ = file;
+}
+
+const StagedSave::File* StagedSave::find(const fs::path& file) const {
+    // A save reads and writes one file record after record: the path as given is looked up once.
+    if (file.native() == lastAsked_) return lastFound_;
+    const auto found = files_.find(keyOf(file));
+    if (found == files_.end()) return nullptr;
+    lastAsked_ = file.native();
+    lastFound_ = found->second.get();
+    return lastFound_;
+}
+
+StagedSave::File* StagedSave::fileFor(const fs::path& file) {
+    if (const File* known = find(file)) return const_cast<File*>(known);
+    const std::string key = keyOf(file);
+    if (const auto found = files_.find(key); found != files_.end()) return found->second.get();
+
+    const fs::path root = dataRoot().lexically_normal();
+    const fs::path relative = fs::path(key).lexically_relative(root);
+    if (relative.empty() || *relative.begin() == ".." || relative.is_absolute()) {
+        fail(std::make_error_code(std::errc::operation_not_permitted), file);
+        return nullptr;
+    }
+    auto staged = std::make_unique<File>();
+    staged->path = key;
+    struct stat st {};
+    if (::stat(key.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            fail(std::make_error_code(std::errc::is_a_directory), file);
+            return nullptr;
+        }
+        staged->existed = true;
+        staged->originalLength = static_cast<std::uint64_t>(st.st_size);
+        // Opened for writing too where it may be, so that the commit writes through it.
+        staged->reopen(::open(key.c_str(), O_RDWR | O_CLOEXEC), true);
+        if (staged->fd < 0 && (errno == EACCES || errno == EROFS)) staged->reopen(::open(key.c_str(), O_RDONLY | O_CLOEXEC), false);
+        if (staged->fd < 0) {
+            fail(lastSystemError(), file);
+            return nullptr;
+        }
+    } else if (errno != ENOENT) {
+        fail(lastSystemError(), file);
+        return nullptr;
+    }
+    staged->keptOnDisk = staged->originalLength;
+    staged->length = staged->originalLength;
+    return files_.emplace(key, std::move(staged)).first->second.get();
+}
+
+std::error_code StagedSave::write(const fs::path& file, std::uint64_t offset, ConstBytes bytes) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    if (std::error_code error = staged->stage(offset, bytes)) fail(error, file);
+    return error_;
+}
+
+void StagedSave::RecordEdit::put(std::size_t offset, ConstBytes value) {
+    changed_ = true;
+    if (copy_) std::memcpy(copy_ + offset, value.data(), value.size());
+    // A value put is one field: kept whole, so that a counter changed in every record is
+    // journalled as one run of equal extents.
+    if (std::error_code error = file_.stage(start_ + offset, value, true)) save_.fail(error, file_.path);
+}
+
+std::error_code StagedSave::editRecords(const fs::path& file, std::uint64_t offset, std::size_t recordLength,
+                                        std::uint64_t count, const EditRecord& edit) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    std::vector<std::uint8_t> copy(recordLength);
+    for (std::uint64_t i = 0; i < count && !error_;) {
+        const std::uint64_t start = offset + i * recordLength;
+        // The records lying whole in one piece of memory are handed where they are staged.
+        const ConstBytes run = start + recordLength <= staged->length ? view(file, start, static_cast<std::size_t>((count - i) * recordLength))
+                                                                      : ConstBytes();
+        const std::size_t whole = run.size() / recordLength;
+        for (std::size_t k = 0; k < whole && !error_; ++k, ++i) {
+            RecordEdit record(*this, *staged, start + k * recordLength);
+            record.bytes_ = run.subspan(k * recordLength, recordLength);
+            if (!edit(i, record)) return error_;
+        }
+        if (whole > 0 || error_) continue;
+        // Across two pieces, or past the end: a copy, kept up to date by put().
+        RecordEdit record(*this, *staged, start);
+        read(file, start, copy);
+        record.bytes_ = copy;
+        record.copy_ = copy.data();
+        const bool more = edit(i++, record);
+        // A record lying partly past the end is completed when it is written, as a whole write would.
+        if (record.changed_ && start + recordLength > staged->length)
+            if (std::error_code error = staged->stage(start, copy)) fail(error, file);
+        if (!more) break;
+    }
+    return error_;
+}
+
+std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    if (length < staged->length) {
+        staged->forgetPages();
+        for (auto it = staged->pages.begin(); it != staged->pages.end();) {
+            const std::uint64_t start = it->first * kPage;
+            if (start >= length) {
+                // Dropped whole; its original bytes stay journalled through the kept-on-disk mark.
+                it = staged->pages.erase(it);
+                continue;
+            }
+            if (start + kPage > length) {
+                // What is cut lies past the kept-on-disk mark, which the journal keeps whole.
+                std::memset(it->second.bytes + (length - start), 0, static_cast<std::size_t>(start + kPage - length));
+            }
+            ++it;
+        }
+        staged->keptOnDisk = std::min(staged->keptOnDisk, length);
+    }
+    staged->length = length;
+    return {};
+}
+
+std::error_code StagedSave::replace(const fs::path& file, ConstBytes content) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    // Only the bytes that differ are staged, so rewriting a file whole journals and writes what
+    // changed; a page of the file is read once, however often the save reads or rewrites it.
+    for (std::uint64_t start = 0; start < content.size(); start += kPage) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kPage, content.size() - start));
+        std::error_code error;
+        File::Page* page = staged->page(start / kPage, error);
+        if (!page) {
+            fail(error, file);
+            return error_;
+        }
+        const std::uint8_t* now = content.data() + start;
+        if (std::memcmp(page->bytes, now, count) == 0) continue;
+        forEachDifference(page->bytes, now, count, [&](std::size_t from, std::size_t to) {
+            staged->put(start / kPage, *page, from, now + from, to - from);
+        });
+    }
+    return resize(file, content.size());
+}
+
+std::error_code StagedSave::load(const fs::path& file, std::vector<std::uint8_t>& content) {
+    content.clear();
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    content.resize(static_cast<std::size_t>(staged->length));
+    for (std::uint64_t start = 0; start < content.size(); start += kPage) {
+        std::error_code error;
+        const File::Page* page = staged->page(start / kPage, error);
+        if (!page) {
+            fail(error, file);
+            return error_;
+        }
+        std::memcpy(content.data() + start, page->bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kPage, content.size() - start)));
+    }
+    return {};
+}
+
+ConstBytes StagedSave::whole(const fs::path& file) {
+    if (error_) return {};
+    File* staged = fileFor(file);
+    if (!staged || staged->length == 0) return {};
+    const std::uint64_t pageCount = (staged->length + kPage - 1) / kPage;
+    if (staged->pages.empty()) {
+        // Read in one call into one block of large pages (see large_buffer.h): zeros past the end.
+        LargeBuffer& block = staged->contents.emplace_back(static_cast<std::size_t>(pageCount * kPage));
+        if (std::error_code error = staged->readDisk(block.data(), block.size(), 0)) {
+            fail(error, file);
+            return {};
+        }
+        for (std::uint64_t index = 0; index < pageCount; ++index) {
+            File::Page fresh;
+            fresh.bytes = block.data() + index * kPage;
+            const std::uint64_t start = index * kPage;
+            if (staged->keptOnDisk < start + kPage) {
+                const std::uint64_t from = staged->keptOnDisk > start ? staged->keptOnDisk - start : 0;
+                std::memset(fresh.bytes + from, 0, static_cast<std::size_t>(kPage - from));
+            }
+            staged->pages.emplace_hint(staged->pages.end(), index, std::move(fresh));
+        }
+    }
+    return view(file, 0, static_cast<std::size_t>(staged->length));
+}
+
+std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content) {
+    if (error_) return error_;
+    File* staged = fileFor(file);
+    if (!staged) return error_;
+    const std::uint64_t held = staged->keptOnDisk;
+    const bool asRead = staged->existed && held > 0 && held == staged->originalLength && staged->length == held &&
+                        std::all_of(staged->pages.begin(), staged->pages.end(),
+                                    [](const auto& page) { return page.second.spans.empty(); }) &&
+                        view(file, 0, static_cast<std::size_t>(held)).size() == held;
+    if (!asRead) return replace(file, ConstBytes(content));
+    // Padded to whole pages, as every page is (zeros past the end).
+    const std::uint64_t length = content.size();
+    content.resize(static_cast<std::size_t>((length + kPage - 1) / kPage * kPage));
+    std::uint8_t* bytes = staged->contents.emplace_back(std::move(content)).data();
+    for (std::uint64_t index = 0; index * kPage < length; ++index) {
+        const std::uint64_t start = index * kPage;
+        std::uint8_t* now = bytes + start;
+        const auto found = staged->pages.find(index);
+        if (found == staged->pages.end()) {  // past what the file held: written whole
+            File::Page fresh;
+            fresh.bytes = now;
+            staged->pages.emplace(index, std::move(fresh));
+            continue;
+        }
+        File::Page& page = found->second;
+        const std::size_t compared = start < held ? static_cast<std::size_t>(std::min({kPage, held - start, length - start})) : 0;
+        if (compared > 0 && std::memcmp(page.bytes, now, compared) != 0) {
+            forEachDifference(page.bytes, now, compared, [&](std::size_t from, std::size_t to) {
+                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), File::kInBefore});
+            });
+            if (page.spans.size() > kMostSpans) page.spans.assign(1, {page.spans.front().from, page.spans.back().to, File::kInBefore});
+            page.before = page.bytes;
+            page.inOrder = false;
+        }
+        page.bytes = now;
+    }
+    return resize(file, length);
+}
+
+bool StagedSave::touches(const fs::path& file) const { return find(file) != nullptr; }
+
+ConstBytes StagedSave::view(const fs::path& file, std::uint64_t offset, std::size_t size) {
+    File* staged = const_cast<File*>(find(file));
+    if (!staged || offset >= staged->length) return {};
+    size = static_cast<std::size_t>(std::min<std::uint64_t>(size, staged->length - offset));
+    std::uint64_t index = offset / kPage;
+    std::error_code error;
+    File::Page* page = staged->page(index, error);
+    if (!page) {
+        fail(error, file);
+        return {};
+    }
+    const std::uint8_t* begin = page->bytes + offset % kPage;
+    const std::uint8_t* end = page->bytes + kPage;
+    // The pages read ahead with it lie one after another in memory.
+    if (static_cast<std::size_t>(end - begin) < size)
+        for (auto next = staged->pages.find(index + 1); static_cast<std::size_t>(end - begin) < size &&
+                                                        next != staged->pages.end() && next->first == ++index &&
+                                                        next->second.bytes == end;
+             ++next)
+            end += kPage;
+    return {begin, std::min<std::size_t>(size, static_cast<std::size_t>(end - begin))};
+}
+
+std::uint64_t StagedSave::length(const fs::path& file) const {
+    const File* staged = find(file);
+    return staged ? staged->length : 0;
+}
+
+std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes out) {
+    const File* staged = find(file);
+    if (out.empty()) return 0;
+    if (!staged || offset >= staged->length) {
+        std::memset(out.data(), 0, out.size());
+        return 0;
+    }
+    const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), staged->length - offset));
+    std::memset(out.data() + inside, 0, out.size() - inside);
+    std::size_t done = 0;
+    while (done < inside) {
+        const std::uint64_t at = offset + done;
+        const std::uint64_t index = at / kPage;
+        const std::size_t within = static_cast<std::size_t>(at % kPage);
+        const std::size_t count = std::min<std::size_t>(inside - done, kPage - within);
+        const auto page = staged->pages.lower_bound(index);
+        if (page != staged->pages.end() && page->first == index) {
+            std::memcpy(out.data() + done, page->second.bytes + within, count);
+            done += count;
+            continue;
+        }
+        // Up to the next staged page the bytes are the disk's: read in one go.
+        const std::uint64_t runEnd = page == staged->pages.end() ? offset + inside : page->first * kPage;
+        const std::size_t run = static_cast<std::size_t>(std::min<std::uint64_t>(offset + inside, runEnd) - at);
+        if (run < kPage && at < staged->keptOnDisk) {
+            // A few bytes, mostly a record of a walk over the file: its pages are read ahead and
+            // kept, so that the walk reads the disk once in many records, not once a record.
+            std::error_code error;
+            const File::Page* ahead = const_cast<File*>(staged)->page(index, error);
+            if (!ahead) {
+                fail(error, file);
+                std::memset(out.data() + done, 0, inside - done);
+                return inside;
+            }
+            std::memcpy(out.data() + done, ahead->bytes + within, count);
+            done += count;
+            continue;
+        }
+        const std::size_t fromDisk =
+            at < staged->keptOnDisk ? static_cast<std::size_t>(std::min<std::uint64_t>(run, staged->keptOnDisk - at)) : 0;
+        if (fromDisk > 0)
+            if (std::error_code error = staged->readDisk(out.data() + done, fromDisk, at)) fail(error, file);
+        std::memset(out.data() + done + fromDisk, 0, run - fromDisk);
+        done += run;
+    }
+    return inside;
+}
+
+}  // namespace core
