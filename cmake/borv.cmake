@@ -44,3 +44,10 @@ function(borv_scenarios)
     add_test(NAME scenario.${ARG_PREFIX}.${name} COMMAND borv_scenario "${file}")
   endforeach()
 endfunction()
+
+# A test program outside core/ whose tests watch the disk calls (core/disk_call_log_test.h):
+# links the calls put in front of the C library's (core_test has them among its own sources).
+#   borv_watch_disk_calls(shell_test)
+function(borv_watch_disk_calls target)
+  target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/core/disk_call_log_test.cpp")
+endfunction()

@@ -1,25 +1,42 @@
 #pragma once
-// For tests: the calls that changed or flushed a file, in the order the disk got them, watched
-// where they are made (core/file_io), each named by its path below the data root (".journal" for
-// the journal, "." for the data root itself).
-#include "core/file_io.h"
-
+// For tests: the system calls that change or flush the files of a data root, as the kernel got
+// them. A test program that includes this header links core/disk_call_log_test.cpp, which puts
+// itself in front of the C library's calls (pwrite, pwritev, write, ftruncate, fdatasync, fsync,
+// rename, unlink, rmdir, remove): each call is noted once it has returned, with its result, so a
+// flush that never reaches the kernel is never seen. A call may also be made to fail as the disk
+// would, in place of the call itself.
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace core::testing {
 
+enum class DiskCall { Write, Resize, FileFlush, FolderFlush, Rename, Remove };
+
+// One call, its file named by its path below the data root (".journal" for the journal, "." for
+// the data root itself).
 struct DiskCallSeen {
     DiskCall call;
     std::string path;
     std::uint64_t offset = 0;
-    std::uint64_t size = 0;  // a write's bytes, a new length
+    std::uint64_t size = 0;  // the bytes a write wrote, a new length
+    int error = 0;           // what the call failed with, 0 when it worked
+    std::string to;          // where a rename moved the file
 };
 
-// What one file got from the disk calls seen (its folder's flushes are not its own).
+// The `nth` call (from 0) of kind `call` on `path` fails with `error`, and is not made.
+struct DiskFault {
+    DiskCall call;
+    std::string path;
+    int nth = 0;
+    int error = EIO;
+};
+
+// What one file got from the disk calls that worked (its folder's flushes are not its own).
 struct FileCalls {
     std::size_t writes = 0;
     std::uint64_t bytes = 0;
@@ -36,46 +53,36 @@ inline std::uint64_t pagesDirtied(const std::string& before, const std::string& 
     return pages * kPage;
 }
 
+// Notes the calls on the files below `root` while it lives; `listener` (if any) is told of each as
+// it is noted, while the disk holds what the call left.
 class DiskCallLog {
 public:
-    explicit DiskCallLog(const std::filesystem::path& root) : root_(std::filesystem::weakly_canonical(root)) {
-        active_ = this;
-        core::observeDiskCalls(note);
-    }
-    ~DiskCallLog() {
-        core::observeDiskCalls(nullptr);
-        active_ = nullptr;
-    }
+    using Listener = std::function<void(const DiskCallSeen&)>;
+    explicit DiskCallLog(const std::filesystem::path& root, Listener listener = {});
+    ~DiskCallLog();
     DiskCallLog(const DiskCallLog&) = delete;
     DiskCallLog& operator=(const DiskCallLog&) = delete;
 
     const std::vector<DiskCallSeen>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
+    void fail(const DiskFault& fault) { faults_.push_back(fault); }
 
-    std::map<std::string, FileCalls> byFile() const {
-        std::map<std::string, FileCalls> files;
-        for (const DiskCallSeen& seen : calls_) {
-            if (seen.call == DiskCall::FolderFlush) continue;
-            FileCalls& file = files[seen.path];
-            if (seen.call == DiskCall::Write) {
-                ++file.writes;
-                file.bytes += seen.size;
-            }
-            if (seen.call == DiskCall::FileFlush) ++file.flushes;
-        }
-        return files;
-    }
+    std::map<std::string, FileCalls> byFile() const;
+
+    // For the calls put in front of the C library's.
+    static DiskCallLog* active() { return active_; }
+    const std::filesystem::path& root() const { return root_; }
+    // The error a call about to be made must fail with instead, or 0; counts the call.
+    int faultFor(DiskCall call, const std::string& path);
+    void note(DiskCallSeen seen);
 
 private:
-    static void note(DiskCall call, int fd, std::uint64_t offset, std::uint64_t size) {
-        std::error_code error;
-        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
-        active_->calls_.push_back({call, file.lexically_relative(active_->root_).generic_string(), offset, size});
-    }
-
     static inline DiskCallLog* active_ = nullptr;
     std::filesystem::path root_;
+    Listener listener_;
     std::vector<DiskCallSeen> calls_;
+    std::vector<DiskFault> faults_;
+    std::map<std::pair<DiskCall, std::string>, int> counted_;
 };
 
 }  // namespace core::testing

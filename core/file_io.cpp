@@ -9,15 +9,6 @@
 #include <unistd.h>
 
 namespace core {
-namespace {
-
-DiskCallObserver observer = nullptr;
-
-void seen(DiskCall call, int fd, std::uint64_t offset, std::uint64_t size) {
-    if (observer) observer(call, fd, offset, size);
-}
-
-}  // namespace
 
 std::error_code lastSystemError() { return {errno, std::generic_category()}; }
 
@@ -40,7 +31,6 @@ std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std:
         if (w < 0 && errno == EINTR) continue;
         if (w < 0) return lastSystemError();
         if (w == 0) return std::make_error_code(std::errc::io_error);
-        seen(DiskCall::Write, fd, offset + put, static_cast<std::uint64_t>(w));
         put += static_cast<std::size_t>(w);
     }
     return {};
@@ -48,13 +38,11 @@ std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std:
 
 std::error_code resizeFile(int fd, std::uint64_t length) {
     if (::ftruncate(fd, static_cast<off_t>(length)) != 0) return lastSystemError();
-    seen(DiskCall::Resize, fd, 0, length);
     return {};
 }
 
 std::error_code flushFile(int fd) {
     if (::fdatasync(fd) != 0) return lastSystemError();
-    seen(DiskCall::FileFlush, fd, 0, 0);
     return {};
 }
 
@@ -81,7 +69,6 @@ std::error_code flushFolder(const std::filesystem::path& folder) {
     if (fd < 0) return lastSystemError();
     std::error_code error;
     if (::fsync(fd) != 0 && errno != EINVAL) error = lastSystemError();
-    if (!error) seen(DiskCall::FolderFlush, fd, 0, 0);
     ::close(fd);
     return error;
 }
@@ -109,7 +96,6 @@ std::error_code GatheredWrite::writeAt(int fd, std::uint64_t offset) {
         if (w < 0 && errno == EINTR) continue;
         if (w < 0) return lastSystemError();
         if (w == 0) return std::make_error_code(std::errc::io_error);
-        seen(DiskCall::Write, fd, offset, static_cast<std::uint64_t>(w));
         offset += static_cast<std::uint64_t>(w);
         for (std::size_t done = static_cast<std::size_t>(w); done > 0;) {
             iovec& part = parts_[first];
@@ -123,7 +109,5 @@ std::error_code GatheredWrite::writeAt(int fd, std::uint64_t offset) {
     }
     return {};
 }
-
-void observeDiskCalls(DiskCallObserver disk) { observer = disk; }
 
 }  // namespace core

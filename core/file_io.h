@@ -1,7 +1,6 @@
 #pragma once
 // Reading and writing at an offset of an open file, whole, through interrupted and short calls, and
-// flushing files and folders. Every call that changes or flushes a file goes through here, so that
-// a test can see them all, in order.
+// flushing files and folders.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,12 +39,5 @@ private:
     std::vector<iovec> parts_;
     std::uint64_t bytes_ = 0;
 };
-
-// For tests: each call above that changes or flushes a file, once it has succeeded. `fd` is the
-// file's (the folder's for a folder flush, still open); offset and size are a write's, or a new
-// length in `size`.
-enum class DiskCall { Write, Resize, FileFlush, FolderFlush };
-using DiskCallObserver = void (*)(DiskCall call, int fd, std::uint64_t offset, std::uint64_t size);
-void observeDiskCalls(DiskCallObserver observer);
 
 }  // namespace core

@@ -4,6 +4,7 @@
 // old or new), and loses any entry of a folder made since that folder's last flush (with all
 // below it), the flushes being those the disk really got. Every such state must come back, after
 // the start, wholly as before the save or wholly as after it.
+#include "core/disk_call_log_test.h"
 #include "core/file_io.h"
 #include "core/folders.h"
 #include "core/record_file.h"
@@ -67,7 +68,7 @@ struct Point {
 };
 
 // Takes a point before every step of a save (through the fault hook), and learns what is safe from
-// the flushes the disk really got (through the calls core/file_io makes), not from the steps the
+// the flushes the kernel really got (the calls as they returned), not from the steps the
 // save announces: a flush gone missing leaves what it should have made safe unsafe.
 class Recorder {
 public:
@@ -78,11 +79,9 @@ public:
         lastingEntries_.insert(disk.folders.begin(), disk.folders.end());
         active = this;
         core::setSaveFaultHook(hook);
-        core::observeDiskCalls(diskCall);
     }
     ~Recorder() {
         core::setSaveFaultHook(nullptr);
-        core::observeDiskCalls(nullptr);
         active = nullptr;
     }
     void record(bool on) { recording_ = on; }
@@ -98,16 +97,14 @@ private:
         active->point();
         return {};
     }
-    static void diskCall(core::DiskCall call, int fd, std::uint64_t, std::uint64_t) {
-        if (call != core::DiskCall::FileFlush && call != core::DiskCall::FolderFlush) return;
-        std::error_code error;
-        const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
-        active->flushed(call, file.lexically_relative(active->root_).generic_string());
+    void diskCall(const core::testing::DiskCallSeen& seen) {
+        if (seen.error == 0 && (seen.call == core::testing::DiskCall::FileFlush || seen.call == core::testing::DiskCall::FolderFlush))
+            flushed(seen.call, seen.path);
     }
     // What a flush of `relative` made safe.
-    void flushed(core::DiskCall call, const std::string& relative) {
+    void flushed(core::testing::DiskCall call, const std::string& relative) {
         const Disk now = diskOf(root_);
-        if (call == core::DiskCall::FileFlush) {
+        if (call == core::testing::DiskCall::FileFlush) {
             if (const auto found = now.files.find(relative); found != now.files.end()) flushed_[relative] = found->second;
             return;
         }
@@ -120,6 +117,7 @@ private:
 
     static inline Recorder* active = nullptr;
     fs::path root_;
+    core::testing::DiskCallLog disk_{root_, [this](const core::testing::DiskCallSeen& seen) { diskCall(seen); }};
     std::map<std::string, std::string> flushed_;
     std::set<std::string> lastingEntries_;
     bool recording_ = false;

@@ -5,18 +5,20 @@
 // before the journal is wiped, and the wipe flushed. A flush gone missing or moved breaks a rule.
 #include "core/disk_call_log_test.h"
 #include "core/four_file_save_test.h"
+#include "core/save_journal_file.h"
 #include "core/save_recovery.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using core::DiskCall;
+using core::testing::DiskCall;
 using core::testing::DiskCallSeen;
 
 constexpr char kJournal[] = ".journal";
@@ -105,8 +107,11 @@ TEST_F(SaveFlushOrderTest, ASaveFlushesTheJournalFirstThenEachFileThenTheFolders
         const std::size_t journalFlush = rules.first([](const DiskCallSeen& s) { return flushOf(s, kJournal); });
         const std::size_t firstFileChange = rules.first([](const DiskCallSeen& s) { return changes(s) && s.path != kJournal; });
         rules.require(rules.found(journalFlush), "the journal is flushed");
-        rules.require(rules.first([](const DiskCallSeen& s) { return changes(s) && s.path == kJournal; }) < journalFlush,
-                      "the journal is written before its flush");
+        // Every write of the journal but its wipe (its head, body and completion mark) comes before its flush.
+        const std::size_t wipeAt = rules.last([](const DiskCallSeen& s) { return changes(s) && s.path == kJournal; });
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (changes(calls[i]) && calls[i].path == kJournal && i != wipeAt)
+                rules.require(i < journalFlush, "the journal's write at " + std::to_string(calls[i].offset) + " comes before its flush");
         rules.require(journalFlush < firstFileChange, "the journal is flushed before any file changes");
         if (journalNew) {
             const std::size_t rootFlush = rules.first([](const DiskCallSeen& s) { return folderFlushOf(s, "."); });
@@ -186,7 +191,92 @@ TEST_F(SaveFlushOrderTest, TheStartFlushesWhatItPutsBackOrConfirmsBeforeItsWipeA
             rules.filesFlushedBefore(wipe, own, "the wipe");
             rules.foldersFlushedBefore(wipe, folders, "the wipe", false);
             rules.require(flushOf(calls.back(), kJournal) && calls.size() - 1 > lastWipeWrite, "the wipe is flushed, last");
+            // Wiped for good: neither its head nor its completion mark is left to be read again.
+            const std::string journal = core::testing::contentOf(root_ / kJournal);
+            const std::size_t mark = core::journal::kCompletionMarkSize;
+            ASSERT_GE(journal.size(), 2 * mark);
+            EXPECT_EQ(journal.substr(0, mark), std::string(mark, '\0'));
+            EXPECT_EQ(journal.substr(journal.size() - mark), std::string(mark, '\0'));
         }
+        EXPECT_TRUE(rules.broken.empty()) << listed(rules.broken);
+    }
+}
+
+// A call the kernel refuses (EIO) fails the save, names the file, and puts every file back: no
+// failed flush, write or length change is taken for one that worked, and no journal is left.
+TEST_F(SaveFlushOrderTest, ACallTheDiskRefusesFailsTheSaveAndPutsEveryFileBack) {
+    const struct {
+        const char* what;
+        core::testing::DiskFault fault;
+        bool journalNew;
+        std::string named;  // below the data root
+    } cases[] = {
+        {"a file's flush", {DiskCall::FileFlush, "Elezioni/Politiche/01-01-24/SosSeggi.tvd"}, false,
+         "Elezioni/Politiche/01-01-24/SosSeggi.tvd"},
+        {"a file's write", {DiskCall::Write, "Elezioni/Politiche/01-01-24/Seggi.tvd"}, false, "Elezioni/Politiche/01-01-24/Seggi.tvd"},
+        {"a file's new length", {DiskCall::Resize, "Params/Conprev.dat"}, false, "Params/Conprev.dat"},
+        {"the flush of a new file's folder", {DiskCall::FolderFlush, "Elezioni/Politiche/01-01-24"}, false,
+         "Elezioni/Politiche/01-01-24"},
+        // A journal that cannot be stored is told as the save of the save's first file.
+        {"the journal's flush", {DiskCall::FileFlush, kJournal}, false, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
+        {"the journal's write", {DiskCall::Write, kJournal}, false, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
+        {"the flush of the root a new journal went into", {DiskCall::FolderFlush, "."}, true, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fs::remove(folder_ / "Quartum.tvd");
+        fs::remove(root_ / kJournal);
+        if (!c.journalNew) root_.put(kJournal, std::string(4096, '\0'));
+        fs::path failed;
+        {
+            core::testing::DiskCallLog log(root_.path());
+            log.fail(c.fault);
+            EXPECT_EQ(saveEverything(&failed), std::make_error_code(std::errc::io_error));
+            const auto refused = std::find_if(log.calls().begin(), log.calls().end(), [](const DiskCallSeen& s) { return s.error == EIO; });
+            EXPECT_NE(refused, log.calls().end()) << "the call was made, and refused";
+        }
+        EXPECT_EQ(failed.lexically_relative(root_.path()).generic_string(), c.named);
+        EXPECT_EQ(state(), kBefore);
+        EXPECT_FALSE(core::saveJournalPending());
+    }
+}
+
+// An undo that cannot put a file back leaves the journal marked, so that the next start puts it
+// back; only an undo wholly done wipes it.
+TEST_F(SaveFlushOrderTest, AnUndoThatFailsLeavesTheJournalForTheStart) {
+    fs::remove(folder_ / "Quartum.tvd");
+    {
+        core::testing::DiskCallLog log(root_.path());
+        // The save's flush of the file fails, then the undo's.
+        log.fail({DiskCall::FileFlush, "Elezioni/Politiche/01-01-24/SosSeggi.tvd", 0});
+        log.fail({DiskCall::FileFlush, "Elezioni/Politiche/01-01-24/SosSeggi.tvd", 1});
+        EXPECT_TRUE(saveEverything());
+    }
+    ASSERT_TRUE(core::saveJournalPending());
+    EXPECT_EQ(core::testing::contentOf(root_ / kJournal).substr(0, 8), "BORVJRN4");
+    core::RecoveryReport report;
+    EXPECT_FALSE(core::recoverInterruptedSave(&report));
+    EXPECT_EQ(report.outcome, core::RecoveryReport::Outcome::Undone);
+    EXPECT_EQ(state(), kBefore);
+    EXPECT_FALSE(core::saveJournalPending());
+}
+
+// A file whose last change is its length (made longer with nothing written past its old end) is
+// flushed after it.
+TEST_F(SaveFlushOrderTest, AFileIsFlushedAfterItsLastLengthChange) {
+    for (const std::uint64_t length : {std::uint64_t{12}, std::uint64_t{4096}, std::uint64_t{3 * 4096 + 5}}) {
+        SCOPED_TRACE(length);
+        SetUp();
+        core::testing::DiskCallLog log(root_.path());
+        {
+            core::SaveTransaction save;
+            core::StagedSave::current()->resize(folder_ / "SosSeggi.tvd", 4 + length);
+            ASSERT_FALSE(save.commit());
+        }
+        EXPECT_EQ(core::testing::contentOf(folder_ / "SosSeggi.tvd"), "1111" + std::string(length, '\0'));
+        Rules rules(log.calls());
+        rules.filesFlushedBefore(log.calls().size(), {"Elezioni/Politiche/01-01-24/SosSeggi.tvd"}, "the end");
         EXPECT_TRUE(rules.broken.empty()) << listed(rules.broken);
     }
 }

@@ -163,6 +163,81 @@ TEST_F(SaveJournalTest, AKillAtAnyStepOfAnEditOfEveryRecordLeavesItWhollyThereOr
                     [&] { return contentOf(folder_ / "Dipend.tvd"); }, original, after);
 }
 
+// Changes on either side of a page's edge, across it, and lengths ending at it, one byte either
+// way: stored byte for byte, and a kill at any step leaves the file wholly as before or after.
+TEST_F(SaveJournalTest, ChangesAtThePageEdgesAreStoredAndUndoneByteForByte) {
+    constexpr std::uint64_t kPage = 4096;
+    std::string original(3 * kPage, '\0');
+    for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<char>('a' + i % 23);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::uint64_t, std::string>> writes;
+        std::uint64_t length;  // the new length, 0 to leave it
+    };
+    const Case cases[] = {
+        {"the last byte of a page", {{kPage - 1, "#"}}, 0},
+        {"the first byte of a page", {{kPage, "#"}}, 0},
+        {"the two bytes across an edge", {{kPage - 1, "#$"}}, 0},
+        {"the last byte of one page and the first of the page after the next", {{kPage - 1, "#"}, {3 * kPage - kPage, "$"}}, 0},
+        {"the last byte of the file", {{3 * kPage - 1, "#"}}, 0},
+        {"appended right at an edge", {{3 * kPage, "tail"}}, 0},
+        {"appended across an edge", {{3 * kPage - 2, "tail"}}, 0},
+        {"cut at an edge", {}, 2 * kPage},
+        {"cut one byte past an edge", {}, 2 * kPage + 1},
+        {"cut one byte short of an edge", {{kPage - 1, "#"}}, 2 * kPage - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string after = original;
+        for (const auto& [offset, text] : c.writes) {
+            if (after.size() < offset + text.size()) after.resize(offset + text.size());
+            after.replace(offset, text.size(), text);
+        }
+        if (c.length) after.resize(c.length);
+        const fs::path file = folder_ / "Dipend.tvd";
+        const auto save = [&] {
+            core::SaveTransaction transaction;
+            for (const auto& [offset, text] : c.writes) core::StagedSave::current()->write(file, offset, bytes(text));
+            if (c.length) core::StagedSave::current()->resize(file, c.length);
+            return transaction.commit();
+        };
+        killAtEveryStep([&] { root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original); }, save,
+                        [&] { return contentOf(file); }, original, after);
+        // The calls write no more than the pages the changes dirty.
+        root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original);
+        core::testing::DiskCallLog log(root_.path());
+        ASSERT_FALSE(save());
+        EXPECT_EQ(contentOf(file), after);
+        EXPECT_LE(log.byFile()["Elezioni/Politiche/01-01-24/Dipend.tvd"].bytes, core::testing::pagesDirtied(original, after));
+    }
+}
+
+// A commit of changes spread over many pages joins them into calls of about 1 MiB each: neither
+// one call a page nor one call for the whole file.
+TEST_F(SaveJournalTest, AJoinedWriteStopsAtAboutOneMebibyte) {
+    constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kMebibyte = 1 << 20;
+    const std::string original(3 * kMebibyte + 100, 'o');
+    root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", original);
+    std::string expected = original;
+    core::testing::DiskCallLog log(root_.path());
+    {
+        core::SaveTransaction save;
+        for (std::size_t at = 10; at < original.size(); at += kPage) {
+            core::StagedSave::current()->write(folder_ / "Dipend.tvd", at, bytes("n"));
+            expected[at] = 'n';
+        }
+        ASSERT_FALSE(save.commit());
+    }
+    EXPECT_EQ(contentOf(folder_ / "Dipend.tvd"), expected);
+    std::vector<std::uint64_t> sizes;
+    for (const auto& seen : log.calls())
+        if (seen.call == core::testing::DiskCall::Write && seen.path == "Elezioni/Politiche/01-01-24/Dipend.tvd") sizes.push_back(seen.size);
+    ASSERT_GE(sizes.size(), 3u);
+    ASSERT_LE(sizes.size(), 4u);
+    for (const std::uint64_t size : sizes) EXPECT_LE(size, kMebibyte + kPage);
+}
+
 // A commit journals only the old bytes of what changes, and writes the new ones into the file in as
 // few calls as the pages they dirty allow: changes in one page, or in pages next to each other, go
 // in one call with the bytes between them (the disk receives those pages whole anyway); a change
@@ -242,18 +317,11 @@ TEST_F(SaveJournalTest, ACommitJournalsWhatChangesAndWritesItInFewCallsWithinThe
 }
 
 // A file a save only reads, however it reads it, is neither journalled nor flushed.
-std::vector<fs::path> flushedFiles;
-std::error_code noteFlushes(core::SaveStep step, const fs::path& file) {
-    if (step == core::SaveStep::FileFlush) flushedFiles.push_back(file);
-    return {};
-}
-
 TEST_F(SaveJournalTest, AFileOnlyReadByASaveIsNotFlushed) {
     // Three records: the last page of the file is a partial one.
     const std::size_t length = 301;
     root_.put("Elezioni/Politiche/01-01-24/Dipend.tvd", std::string(3 * length, 'x'));
-    flushedFiles.clear();
-    core::setSaveFaultHook(noteFlushes);
+    core::testing::DiskCallLog log(root_.path());
     {
         core::SaveTransaction save;
         auto employees = core::RecordFile::open(folder_, "Dipend.tvd", length);
@@ -265,8 +333,10 @@ TEST_F(SaveJournalTest, AFileOnlyReadByASaveIsNotFlushed) {
         members.write(2, bytes("bbbb"));
         ASSERT_FALSE(save.commit());
     }
-    ASSERT_EQ(flushedFiles.size(), 1u);
-    EXPECT_EQ(flushedFiles.front().filename(), "Seggi.tvd");
+    std::vector<std::string> flushed;
+    for (const auto& [file, calls] : log.byFile())
+        if (calls.flushes > 0 && file != ".journal") flushed.push_back(file);
+    EXPECT_EQ(flushed, std::vector<std::string>{"Elezioni/Politiche/01-01-24/Seggi.tvd"});
     EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), "AAAAbbbbCCCC");
 }
 

@@ -4,6 +4,7 @@
 #include "core/record_file.h"
 #include "core/save_journal.h"
 #include "core/save_journal_file.h"
+#include "core/disk_call_log_test.h"
 #include "core/four_file_save_test.h"
 #include "core/test_root.h"
 
@@ -26,13 +27,6 @@ namespace {
 using core::testing::contentOf;
 
 constexpr auto bytes = core::testing::bytesOf;
-
-// The steps the disk saw, in order, with their files.
-std::vector<std::pair<core::SaveStep, fs::path>> stepsSeen;
-std::error_code recordStep(core::SaveStep step, const fs::path& file) {
-    stepsSeen.emplace_back(step, file.lexically_normal());
-    return {};
-}
 
 class SaveRecoveryTest : public core::testing::FourFileSaveTest {
 protected:
@@ -406,26 +400,27 @@ TEST_F(SaveRecoveryTest, AnExtentBeyondAnyFileOfTheProgramIsRefused) {
 }
 
 // Every file the start puts back or confirms is flushed, with its folders up to the data root,
-// before the journal is wiped.
+// before the journal is wiped: the flushes the kernel got, not the steps announced.
 TEST_F(SaveRecoveryTest, TheStartFlushesWhatItPutsBackBeforeTheWipe) {
+    using core::testing::DiskCall;
     for (const core::SaveStep killed : {core::SaveStep::FileWrite, core::SaveStep::JournalRemove}) {
         SetUp();
         fs::remove(folder_ / "Quartum.tvd");
         killedAt(killed, killed == core::SaveStep::FileWrite ? 4 : 0);
-        stepsSeen.clear();
-        core::setSaveFaultHook(recordStep);
+        core::testing::DiskCallLog log(root_.path());
         EXPECT_FALSE(core::recoverInterruptedSave());
-        core::setSaveFaultHook(nullptr);
-        const auto wipe = std::find_if(stepsSeen.begin(), stepsSeen.end(),
-                                       [](const auto& step) { return step.first == core::SaveStep::JournalRemove; });
-        ASSERT_NE(wipe, stepsSeen.end());
-        const auto flushedBeforeWipe = [&](core::SaveStep kind, const fs::path& what) {
-            return std::find(stepsSeen.begin(), wipe, std::pair{kind, what.lexically_normal()}) != wipe;
+        const auto& calls = log.calls();
+        const auto wipe = std::find_if(calls.begin(), calls.end(), [](const auto& seen) { return seen.path == ".journal"; });
+        ASSERT_NE(wipe, calls.end());
+        const auto flushedBeforeWipe = [&](DiskCall kind, const std::string& what) {
+            return std::find_if(calls.begin(), wipe, [&](const auto& seen) {
+                       return seen.call == kind && seen.path == what && seen.error == 0;
+                   }) != wipe;
         };
-        for (const fs::path& file : {folder_ / "Seggi.tvd", folder_ / "SosSeggi.tvd", root_ / "Params" / "Conprev.dat"})
-            EXPECT_TRUE(flushedBeforeWipe(core::SaveStep::FileFlush, file)) << file;
-        for (const fs::path& folder : {folder_, folder_.parent_path(), root_ / "Elezioni", root_ / "Params", root_.path()})
-            EXPECT_TRUE(flushedBeforeWipe(core::SaveStep::FolderFlush, folder)) << folder;
+        for (const char* file : {"Elezioni/Politiche/01-01-24/Seggi.tvd", "Elezioni/Politiche/01-01-24/SosSeggi.tvd", "Params/Conprev.dat"})
+            EXPECT_TRUE(flushedBeforeWipe(DiskCall::FileFlush, file)) << file;
+        for (const char* folder : {"Elezioni/Politiche/01-01-24", "Elezioni/Politiche", "Elezioni", "Params", "."})
+            EXPECT_TRUE(flushedBeforeWipe(DiskCall::FolderFlush, folder)) << folder;
     }
 }
 
@@ -435,18 +430,22 @@ TEST_F(SaveRecoveryTest, TheFirstSaveIntoANewElectionFlushesItsFolders) {
     std::error_code error;
     const fs::path election = core::createFolders(root_.path(), "Elezioni/Europee/09-06-24", error);
     ASSERT_FALSE(error);
-    stepsSeen.clear();
-    core::setSaveFaultHook(recordStep);
+    core::testing::DiskCallLog log(root_.path());
     {
         core::SaveTransaction save;
         core::RecordFile::open(election, "Dipend.tvd", 4).append(bytes("ROSS"));
         ASSERT_FALSE(save.commit());
     }
-    core::setSaveFaultHook(nullptr);
-    const auto stored = std::find_if(stepsSeen.begin(), stepsSeen.end(),
-                                     [](const auto& step) { return step.first == core::SaveStep::Stored; });
-    for (const fs::path& folder : {election, election.parent_path(), root_ / "Elezioni", root_.path()})
-        EXPECT_NE(std::find(stepsSeen.begin(), stored, std::pair{core::SaveStep::FolderFlush, folder.lexically_normal()}), stored)
+    const auto& calls = log.calls();
+    // The save's last call is its wipe of the journal.
+    ASSERT_FALSE(calls.empty());
+    ASSERT_EQ(calls.back().path, ".journal");
+    for (const char* folder : {"Elezioni/Europee/09-06-24", "Elezioni/Europee", "Elezioni", "."})
+        EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                               [&](const auto& seen) {
+                                   return seen.call == core::testing::DiskCall::FolderFlush && seen.path == folder && seen.error == 0;
+                               }),
+                  calls.end())
             << folder;
 }
 

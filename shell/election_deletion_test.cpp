@@ -2,6 +2,7 @@
 
 #include "shell/election_file_groups.h"
 
+#include "core/disk_call_log_test.h"
 #include "core/save_journal.h"
 #include "core/test_root.h"
 
@@ -47,12 +48,6 @@ TEST_F(ElectionDeletionTest, SearchOfAnOvertimeElectionFindsOneGroupAndLeavesEmp
     EXPECT_EQ(numbers_.get(3)->recordLength(), 301u);
 }
 
-std::vector<std::pair<core::SaveStep, fs::path>> stepsTaken;
-std::error_code recordStep(core::SaveStep step, const fs::path& file) {
-    stepsTaken.emplace_back(step, file);
-    return {};
-}
-
 // The last save wiped its journal without a flush: deleting files flushes that wipe first, so that a
 // power cut can never leave a journal still marked that names files gone.
 TEST_F(ElectionDeletionTest, DeletingTheFilesFlushesTheLastSavesWipeFirst) {
@@ -64,22 +59,14 @@ TEST_F(ElectionDeletionTest, DeletingTheFilesFlushesTheLastSavesWipeFirst) {
                                              {reinterpret_cast<const std::uint8_t*>(record.data()), record.size()});
         ASSERT_FALSE(save.commit());
     }
-    stepsTaken.clear();
-    core::setSaveFaultHook(recordStep);
+    core::testing::DiskCallLog log(root_.path());
     const shell::ElectionDeletion deletion = shell::deleteElectionFiles(election(), {}, true);
-    core::setSaveFaultHook(nullptr);
     EXPECT_TRUE(deletion.notDeleted.empty());
     EXPECT_FALSE(has("Rendi.tvd"));
-    ASSERT_FALSE(stepsTaken.empty());
-    EXPECT_EQ(stepsTaken.front(), std::pair(core::SaveStep::JournalFlush, core::saveJournalPath()));
-}
-
-// What the data root holds at each folder flush, by folder.
-std::vector<std::pair<fs::path, std::string>> flushesSeen;
-const core::testing::TestRoot* flushedRoot = nullptr;
-std::error_code recordFlush(core::SaveStep step, const fs::path& folder) {
-    if (step == core::SaveStep::FolderFlush) flushesSeen.emplace_back(folder.lexically_relative(flushedRoot->path()), flushedRoot->listing());
-    return {};
+    ASSERT_FALSE(log.calls().empty());
+    EXPECT_EQ(log.calls().front().call, core::testing::DiskCall::FileFlush);
+    EXPECT_EQ(log.calls().front().path, ".journal");
+    EXPECT_EQ(log.calls().front().error, 0);
 }
 
 // What is told deleted stays deleted through a power cut: once the files have gone, the folders
@@ -90,22 +77,22 @@ TEST_F(ElectionDeletionTest, TheFoldersThatLostFilesAreFlushedBeforeTheDeletionI
         const char* what;
         std::vector<int> boxes;
         bool wholeFolder;
-        std::vector<std::pair<fs::path, std::string>> flushes;
+        std::vector<std::pair<std::string, std::string>> flushes;  // each folder flushed, with what the root held
     } cases[] = {
         {"one group", {4}, false, {{"Elezioni/Politiche/05-06-22", "Elezioni\nElezioni/Politiche\nElezioni/Politiche/05-06-22\n"
                                                                  "Elezioni/Politiche/05-06-22/Rendi.tvd\n"}}},
         {"the whole election", {}, true, {{"Elezioni/Politiche", "Elezioni\nElezioni/Politiche\n"}}},
     };
-    flushedRoot = &root_;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put("Seggi.tvd");
         put("SosSeggi.tvd");
         put("Rendi.tvd");
-        flushesSeen.clear();
-        core::setSaveFaultHook(recordFlush);
+        std::vector<std::pair<std::string, std::string>> flushesSeen;
+        core::testing::DiskCallLog log(root_.path(), [&](const core::testing::DiskCallSeen& seen) {
+            if (seen.call == core::testing::DiskCall::FolderFlush && seen.error == 0) flushesSeen.emplace_back(seen.path, root_.listing());
+        });
         const shell::ElectionDeletion deletion = shell::deleteElectionFiles(election(), c.boxes, c.wholeFolder);
-        core::setSaveFaultHook(nullptr);
         EXPECT_TRUE(deletion.complete());
         EXPECT_EQ(flushesSeen, c.flushes);
     }
