@@ -281,4 +281,36 @@ TEST_F(SaveFlushOrderTest, AFileIsFlushedAfterItsLastLengthChange) {
     }
 }
 
+// A start whose flush of a file or folder it put back is refused does not take the file for safe:
+// the journal is not wiped but set aside, and the file told.
+TEST_F(SaveFlushOrderTest, AStartWhoseFlushIsRefusedKeepsTheJournalAsideAndTellsTheFile) {
+    const struct {
+        const char* what;
+        core::testing::DiskFault fault;
+        std::string told;
+    } cases[] = {
+        {"a file's flush", {DiskCall::FileFlush, "Params/Conprev.dat"}, "Params/Conprev.dat"},
+        {"a folder's flush", {DiskCall::FolderFlush, "Elezioni/Politiche/01-01-24"}, "Elezioni/Politiche/01-01-24/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fs::remove(folder_ / "Quartum.tvd");
+        killedAt(core::SaveStep::FileWrite, 4);
+        core::RecoveryReport report;
+        {
+            core::testing::DiskCallLog log(root_.path());
+            log.fail(c.fault);
+            EXPECT_FALSE(core::recoverInterruptedSave(&report));
+        }
+        EXPECT_EQ(report.outcome, core::RecoveryReport::Outcome::SetAside);
+        EXPECT_TRUE(std::any_of(report.files.begin(), report.files.end(),
+                                [&](const core::HalfSavedFile& file) { return file.relativePath.starts_with(c.told); }))
+            << report.message();
+        EXPECT_FALSE(report.keptAs.empty());
+        EXPECT_FALSE(core::saveJournalPending());
+        EXPECT_EQ(core::testing::contentOf(report.keptAs).substr(0, 8), "BORVJRN4");
+    }
+}
+
 }  // namespace
