@@ -1,6 +1,7 @@
 #include "core/save_journal.h"
 
 #include "core/file_io.h"
+#include "core/loaded_files.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/save_journal_file.h"
@@ -677,7 +678,9 @@ public:
         if (buildJournal() || changing_.empty()) return save_.error_;
         if (changedUnderneath() || writeJournal()) return save_.error_;
         if (std::error_code error = writeFiles(); error) return undo(error);
-        return wipeJournal();
+        if (std::error_code error = wipeJournal()) return error;
+        for (const File* f : changing_) countFileChange(f->path);
+        return {};
     }
 
 private:
@@ -926,7 +929,11 @@ std::error_code SaveTransaction::commit() {
     finished_ = true;
     // Reads during the store go to the disk, not to what is being stored.
     currentSave = nullptr;
-    return staged_->store();
+    // A form writing back what it loaded stores nothing once another window changed it.
+    if (const auto changed = changedLoadedFile()) staged_->fail(changedInAnotherWindow(), *changed);
+    if (std::error_code error = staged_->store()) return error;
+    savedUnderWritingBack();
+    return {};
 }
 
 const fs::path& SaveTransaction::failedFile() const {
