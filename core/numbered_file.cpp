@@ -1,5 +1,6 @@
 #include "core/numbered_file.h"
 
+#include "core/loaded_files.h"
 #include "core/paths.h"
 
 #include <algorithm>
@@ -10,7 +11,10 @@ std::string describeFailure(const std::filesystem::path& path, const std::error_
     std::error_code ignored;
     const std::filesystem::path shown = std::filesystem::relative(path, dataRoot(), ignored);
     const bool below = !shown.empty() && *shown.begin() != "..";
-    return (below ? shown : path).generic_string() + " (" + error.message() + ")";
+    const std::string file = (below ? shown : path).generic_string();
+    // Not a failure of the disk: the file is fine, the person is told to search again.
+    if (isChangedInAnotherWindow(error)) return file + " " + error.message();
+    return file + " (" + error.message() + ")";
 }
 
 std::string describeFailure(const RecordFile& file) { return describeFailure(file.path(), file.error()); }

@@ -1,5 +1,7 @@
 #include "core/save_commit.h"
 
+#include "core/loaded_files.h"
+
 #include "core/file_identity.h"
 #include "core/file_io.h"
 #include "core/paths.h"
@@ -45,7 +47,9 @@ std::error_code SaveCommit::run() {
     if (buildJournal() || changing_.empty()) return save_.error_;
     if (changedUnderneath() || writeJournal()) return save_.error_;
     if (std::error_code error = writeFiles(); error) return undo(error);
-    return wipeJournal();
+    if (std::error_code error = wipeJournal()) return error;
+    for (const File* f : changing_) countFileChange(f->path);
+    return {};
 }
 
 

@@ -1,6 +1,7 @@
 #include "core/save_journal.h"
 
 #include "core/file_io.h"
+#include "core/loaded_files.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/save_commit.h"
@@ -66,7 +67,11 @@ std::error_code SaveTransaction::commit() {
     finished_ = true;
     // Reads during the store go to the disk, not to what is being stored.
     currentSave = nullptr;
-    return staged_->store();
+    // A form writing back what it loaded stores nothing once another window changed it.
+    if (const auto changed = changedLoadedFile()) staged_->fail(changedInAnotherWindow(), *changed);
+    if (std::error_code error = staged_->store()) return error;
+    savedUnderWritingBack();
+    return {};
 }
 
 const fs::path& SaveTransaction::failedFile() const {

@@ -6,6 +6,7 @@
 // force. Periods 4 and 5 have panels on the form but this form never shows them.
 // The form's tasks each have their own file beside this one, named for the task.
 #include "core/file_numbers.h"
+#include "core/loaded_files.h"
 #include "core/records/employee_overtime_record.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/message.h"
@@ -299,6 +300,12 @@ private:
     core::RecordFile* On3() { return files_.On3(type(), txtDataEle.text()); }
 
     AuthorisationFiles files_;
+    // The election's employee and control files as "Attiva" read them: the counters, the pools and
+    // the record numbers the form shows come from there, and its saves write them back.
+    core::LoadedFiles loadedFiles_;
+    // Before a save: true when another window changed those files since "Attiva"; told after
+    // `notDone`, and the election is to be activated again.
+    bool changedSinceActivation(const std::string& notDone);
     // The employee record the form keeps between handlers: the last one read or written.
     core::EmployeeOvertimeRecord record_;
     std::array<PeriodControls, 5> periods_{};

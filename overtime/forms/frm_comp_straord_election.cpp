@@ -4,6 +4,7 @@
 #include "core/date.h"
 #include "core/date_field_rules.h"
 #include "core/election_folder.h"
+#include "core/loaded_files.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/save_journal.h"
@@ -12,6 +13,7 @@
 #include "overtime/election_activation.h"
 #include "overtime/election_records.h"
 #include "overtime/forms/frm_comp_straord.h"
+#include "overtime/period_files.h"
 
 #include <initializer_list>
 
@@ -46,6 +48,11 @@ void frmCompStraord::cmdAttiva_Click() {
     core::ElectionFolder::createElectionRoot();
 
     const auto election = electionOf(type(), txtDataEle.text());
+    loadedFiles_.clear();
+    if (election) {
+        loadedFiles_.note(election->path(), employeeFileName(txtDataEle.text()));
+        loadedFiles_.note(election->path(), kControlFile);
+    }
     core::RecordFile* employees = On3();
     const StoredElection stored = readStoredElection(employees, election && election->exists(), files_.lastFailure());
     if (stored.state == StoredElection::State::Unreadable) {
@@ -171,6 +178,7 @@ bool frmCompStraord::SalvaMeirin() {
 // control record are one save, stored together or not at all.
 bool frmCompStraord::storeCountChange(bool withControl) {
     const Record before = record_;
+    core::WritingBack writingBack(loadedFiles_);
     core::SaveTransaction save;
     bool stored = adding() && (!withControl || SalvaMeirin());
     if (stored) {
@@ -206,6 +214,17 @@ void frmCompStraord::cmdConferma_Click() {
     Label94.setCaption(txtDataDetermina.text());
     if (decision.kind == DecreeDecision::Kind::Accepted) Check6.setValue(1);
     txtUnodal.setFocus();
+}
+
+bool frmCompStraord::changedSinceActivation(const std::string& notDone) {
+    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    if (!change) return false;
+    tell({notDone + *change, "Errore"});
+    // Back to the choice of the election: "Attiva" reads it again.
+    cmdSalva.setEnabled(false);
+    cmdAnnulla_Click();
+    cmdAttiva.setFocus();
+    return true;
 }
 
 void frmCompStraord::cmdAnnulla_Click() {

@@ -1,6 +1,7 @@
 // The authorisation form's save of an employee, the next employee and the way to the printouts.
 #include "core/blanks.h"
 #include "core/date.h"
+#include "core/loaded_files.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "overtime/employee_save.h"
@@ -49,6 +50,8 @@ void frmCompStraord::cmdSalva_Click() {
     request.decree = Label93.caption();
     request.determination = Label94.caption();
 
+    if (changedSinceActivation("Il dipendente n. " + txtSonoDip.text() + " non \u00e8 stato memorizzato: ")) return;
+    core::WritingBack writingBack(loadedFiles_);
     const SaveOutcome outcome = saveEmployee(files_, request);
     if (!outcome.stored) {
         tell(*outcome.message);

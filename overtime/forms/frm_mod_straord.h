@@ -3,6 +3,7 @@
 // name or list), shown with every period figure, moved through, renamed, and the periods switched
 // between authorisation and liquidation; one period at a time is opened, its hours revised or
 // paid, checked, priced and saved. Every control of the form is here from the start.
+#include "core/loaded_files.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
@@ -284,6 +285,9 @@ private:
     void chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next);
     // An election amount that is not one amount: said, its box opened again with the focus.
     bool refuseMalformedElectionAmount();
+    // After "Salva " stored the employee, or found what it would write changed in another window:
+    // the pricing closed, the search open, the employee searched again.
+    void returnToSearch(std::int16_t employee, bool afterSave);
 
     std::array<PeriodControls, 5> periods_{};
     // The shown employee's records, as the search read them.
@@ -294,6 +298,9 @@ private:
     bool amountsOpened_ = false;
     int quietBoxes_ = 0;  // the program is locking or opening period boxes
     std::optional<std::int16_t> loaded_;
+    // The files the search read the shown employee from: a save writes back only what is still
+    // there.
+    core::LoadedFiles loadedFiles_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;
     bool rereadAfterSave_ = false;  // the search shows again the employee a save has just stored

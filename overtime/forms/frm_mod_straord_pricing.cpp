@@ -131,6 +131,16 @@ void frmModStraord::cmdSalva_Click() {
     // Reached with the amounts open after a search that loaded nobody: said, not silently dropped.
     if (!loaded_) return error(kNoSuchEmployee);
     const std::int16_t employee = *loaded_;
+    // What the search loaded may have moved or gone in another window (a deletion moves every
+    // employee after it): nothing is written over another person, the search runs again.
+    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+        tell(employeeNotStored(employee, *change));
+        amountsOpened_ = false;
+        returnToSearch(employee, false);
+        cmdRicerca.setFocus();
+        return;
+    }
+    core::WritingBack writingBack(loadedFiles_);
     for (ui::TextBox* box : {&txtCpStato, &txtIrap, &txtTotaleSpesa, &txtCpDip, &txtFonCre, &txtTotaleContr, &txtIrpef,
                              &txtInail})
         box->setText(core::AmountFormat::showText(box->text()));
@@ -180,7 +190,19 @@ void frmModStraord::cmdSalva_Click() {
         return;
     }
     amountsOpened_ = false;
+    returnToSearch(employee, true);
 
+    const std::string mark = Label52.caption();
+    if (mark.size() == 2 && mark[0] == 'A' && mark[1] >= '1' && mark[1] <= '5') {
+        Label52.setCaption("");
+        cmdRicerca.setFocus();
+    } else if (Check11.value() != 1) {
+        cmdContinua.setEnabled(true);
+        cmdContinua.setFocus();
+    }
+}
+
+void frmModStraord::returnToSearch(std::int16_t employee, bool afterSave) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtInail, &txtIrpef, &cmdSalva}) c->setEnabled(false);
     for (ui::CheckBox* box : {&Check2, &Check3}) {
         box->setEnabled(false);
@@ -197,19 +219,10 @@ void frmModStraord::cmdSalva_Click() {
     cmdRicerca.setEnabled(true);
     // The employee saved is the one shown again, whatever the number box holds.
     if (txtSonoDip.text() != std::to_string(employee)) txtSonoDip.setText(std::to_string(employee));
-    rereadAfterSave_ = true;
+    rereadAfterSave_ = afterSave;
     cmdRicerca_Click();
     rereadAfterSave_ = false;
     txtRestante.setText(core::formatPlainNumber(core::HourValue(txtGlobo.text()) - core::HourValue(txtMoUtil.text())));
-
-    const std::string mark = Label52.caption();
-    if (mark.size() == 2 && mark[0] == 'A' && mark[1] >= '1' && mark[1] <= '5') {
-        Label52.setCaption("");
-        cmdRicerca.setFocus();
-    } else if (Check11.value() != 1) {
-        cmdContinua.setEnabled(true);
-        cmdContinua.setFocus();
-    }
 }
 
 // The statement's overtime lines follow the save. Only an election whose overtime the State and

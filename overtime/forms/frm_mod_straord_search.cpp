@@ -6,9 +6,11 @@
 #include "forms_common/reread_after_save.h"
 #include "forms_common/show_message.h"
 #include "forms_common/stored_text_box.h"
+#include "overtime/authorisation_files.h"
 #include "overtime/forms/frm_mod_straord.h"
 #include "overtime/forms/frm_mod_straord_colours.h"
 #include "overtime/forms/frm_mod_straord_texts.h"
+#include "overtime/period_files.h"
 #include "overtime/revision_lists.h"
 #include "overtime/revision_search.h"
 #include "overtime/revision_writes.h"
@@ -46,6 +48,13 @@ void frmModStraord::cmdRicerca_Click() {
     const bool period4 = Frame28.visible();
     const EmployeeLoad load = loadEmployee(app().files(), type(), txtDataEle.text(), txtSonoDip.text(), period4,
                                            period4 && Frame10.visible());
+    loadedFiles_.clear();
+    if (const auto election = electionOf(type(), txtDataEle.text())) {
+        loadedFiles_.note(election->path(), employeeFileName(txtDataEle.text()));
+        loadedFiles_.note(election->path(), kControlFile);
+        if (load.period4) loadedFiles_.note(election->path(), kQuartumFile);
+        if (load.period5) loadedFiles_.note(election->path(), kPentiumFile);
+    }
     if (load.outcome == EmployeeLoad::Outcome::ElectionMissing || load.outcome == EmployeeLoad::Outcome::Unreadable) {
         loaded_.reset();
         loadedName_.clear();
@@ -269,6 +278,14 @@ void frmModStraord::cmdSalva2_Click() {
         txtNameDip.setFocus();
         return;
     }
+    // The record searched may have moved or gone in another window: the search runs again.
+    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+        tell(nameNotSaved({*change}));
+        Check1.setValue(0);
+        cmdRicerca_Click();
+        return;
+    }
+    core::WritingBack writingBack(loadedFiles_);
     if (const auto failure = writeEmployeeName(app().files(), type(), txtDataEle.text(), *loaded_, txtNameDip.text())) {
         tell(nameNotSaved(*failure));
         return;

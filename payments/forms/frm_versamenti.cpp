@@ -2,6 +2,7 @@
 
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
+#include "core/loaded_files.h"
 #include "core/number_writers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
@@ -156,6 +157,8 @@ bool frmVersamenti::search() {
         return false;
     };
     if (!folder || !folder->exists()) return noElection();
+    loadedFiles_.clear();
+    loadedFiles_.note(folder->path());
 
     // A file of the election that cannot be read is named with the reason: the election is there,
     // so it is never told as missing.
@@ -196,6 +199,7 @@ bool frmVersamenti::search() {
     cmdSoloElenco.setEnabled(true);
     {
         // The amounts brought up to date are one save; one that fails is told, and the search goes on.
+        core::WritingBack writingBack(loadedFiles_);
         core::SaveTransaction save;
         std::optional<core::Message> failed = Kontrol("Errore!");
         if (!failed)
@@ -212,6 +216,20 @@ bool frmVersamenti::search() {
     Combo1.setEnabled(false);
     txtDataEle.setEnabled(false);
     Combo2.setEnabled(false);
+    return true;
+}
+
+bool frmVersamenti::changedSinceSearch(const std::string& notDone, const char* title) {
+    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    if (!change) return false;
+    msgBox(notDone + ": " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
+    const std::string type = Combo1.text(), date = txtDataEle.text();
+    const bool adjustment = cmdConguaglio.caption() == "Annulla Conguaglio";
+    if (List1.visible() || cmdRiavvia.enabled()) cmdRiavvia_Click();
+    Combo1.setText(type);
+    Combo2.setText(date);
+    txtDataEle.setText(date);
+    if (search() && adjustment && cmdConguaglio.visible()) cmdConguaglio_Click();
     return true;
 }
 

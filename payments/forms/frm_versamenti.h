@@ -4,6 +4,7 @@
 // payment documents that settle them. The election lives only in the pickers: every operation
 // builds its files from them when it runs, in the mode the banner Label21 shows.
 #include "core/election_folder.h"
+#include "core/loaded_files.h"
 #include "core/message.h"
 #include "core/records/versum_record.h"
 #include "forms_common/adjustment_payments.h"
@@ -148,6 +149,9 @@ private:
     void cmdAnteprima_Click();
     // The search of the election in the pickers; true when it loaded it.
     bool search();
+    // Before a save: true when the election's files changed in another window since the search
+    // read them; told after `notDone` under `title`, and the election searched again.
+    bool changedSinceSearch(const std::string& notDone, const char* title);
     void cmdRiavvia_Click();
     void cmdTermina_Click();
     void cmdConguaglio_Click();
@@ -217,6 +221,9 @@ private:
 
     // The document the display read, which a deletion must still find under its number.
     std::optional<core::VersumRecord> shown_;
+    // The election's folder as the search (or the adjustment's totals) read it: the amounts, the
+    // totals and the documents a save writes back all come from its files.
+    core::LoadedFiles loadedFiles_;
 };
 
 }  // namespace payments

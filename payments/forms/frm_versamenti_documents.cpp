@@ -2,6 +2,7 @@
 // by kind, showing a listed document again for a revision, and deleting it.
 #include "payments/forms/frm_versamenti.h"
 
+#include "core/loaded_files.h"
 #include "core/number_readers.h"
 #include "core/numbered_file.h"
 #include "core/record_file.h"
@@ -78,6 +79,8 @@ void frmVersamenti::cmdSalva_Click() {
     }
     const std::optional<core::ElectionFolder> folder = election();
     if (!folder) return;
+    if (changedSinceSearch("Il documento non \u00e8 stato memorizzato", "Salva")) return;
+    core::WritingBack writingBack(loadedFiles_);
 
     totalBox(*entry.kind).setText(document.amountText);
     // The date the document carries into the totals record and the document itself are one save.
@@ -353,6 +356,8 @@ void frmVersamenti::cmdElimina_Click() {
     if (msgBox("Siete sicuri di voler eliminare il documento selezionato?", ui::MsgButtons::YesNo, ui::MsgIcon::None,
                "Elimina Documento") != ui::MsgAnswer::Yes)
         return;
+    if (changedSinceSearch("Il documento non \u00e8 stato eliminato", "Elimina")) return;
+    core::WritingBack writingBack(loadedFiles_);
     const std::optional<core::ElectionFolder> folder = election();
     const auto number = core::readWholeNumber32(Label15.caption());
     DeletionOutcome outcome = DeletionOutcome::NotFound;

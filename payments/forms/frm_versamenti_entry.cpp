@@ -4,6 +4,7 @@
 
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
+#include "core/loaded_files.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
@@ -353,6 +354,8 @@ void frmVersamenti::cmdSalvaII_Click() {
     }
     const std::optional<core::ElectionFolder> folder = election();
     if (!folder) return;
+    if (changedSinceSearch("I totali non sono stati memorizzati", "Salva")) return;
+    core::WritingBack writingBack(loadedFiles_);
     // The totals and, outside the adjustment, the stored amounts that follow them are one save.
     core::SaveTransaction save;
     const TotalsRecordLayout& layout = totalsRecord(current);

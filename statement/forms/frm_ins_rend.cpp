@@ -146,6 +146,8 @@ void frmInsRend::cmdAnteprima_Click() {
         refuseStart({std::string(kNoElection), "Errore"});
         return;
     }
+    loadedFiles_.clear();
+    loadedFiles_.note(folder->path());
     std::optional<core::Message> failure;
     const StatementState state = statementState(app().files(), *folder, failure);
     if (state == StatementState::Failed) {
@@ -404,5 +406,7 @@ void frmInsRend::statementSaved() {
             &txtDifferenza, &cmdSalva, &Combo1, &txtDataEle, &cmdAnteprima, &cmdAnnulla, &Combo2},
            false);
 }
+
+void frmInsRend::loadAgain() { cmdAnteprima_Click(); }
 
 }  // namespace statement

@@ -39,6 +39,7 @@ protected:
     std::vector<ui::TextBox*> checkedAtSave() override;
     bool mayStore() override;
     void statementSaved() override;
+    void loadAgain() override;
     std::optional<core::Message> DivStamp() override;
     void cmdAnnulla_Click() override;
 

@@ -43,6 +43,7 @@ protected:
     bool computeBalance() override;
     std::vector<ui::TextBox*> checkedAtSave() override;
     void statementSaved() override;
+    void loadAgain() override;
     void reopenItems() override;
     void cmdAnnulla_Click() override;
 

@@ -105,6 +105,8 @@ void frmModRend::cmdRicerca_Click() {
     // A type or date that names no election folder ends the search as a missing folder does.
     const auto folder = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
     if (!folder || !folder->exists()) return;
+    loadedFiles_.clear();
+    loadedFiles_.note(folder->path());
     Label14.setCaption("R");
     election_.reset();
     enable({&Check1, &cmdSalva}, false);
@@ -275,5 +277,7 @@ void frmModRend::VediDivStamp(const std::optional<core::DivStRecord>& stored) {
     formatBoxes({&txtTotStato, &txtTotComune});
     enable({&txtTotStato, &txtTotComune}, false);
 }
+
+void frmModRend::loadAgain() { cmdRicerca_Click(); }
 
 }  // namespace statement

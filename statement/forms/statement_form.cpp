@@ -363,6 +363,13 @@ std::optional<core::Message> StatementForm::TotProv() {
 
 void StatementForm::cmdSalva_Click() {
     if (!election_) return;
+    // Figures read before another window changed the election are not stored over its own.
+    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+        tell({"Il rendiconto non \u00e8 stato memorizzato: " + *change, std::string(kStatementTitle)});
+        loadAgain();
+        return;
+    }
+    core::WritingBack writingBack(loadedFiles_);
     // A text left in a box while the window lost its turn is refused here: nothing is half-saved.
     if (!allAmounts(checkedAtSave()) || !sharesAddUp()) return;
     // The stored total and balance are always those of the items as they stand now.

@@ -6,6 +6,7 @@
 // "Inserimento" and its never-overwrite rule; the revision form adds the search and "Modifica".
 #include "core/currency.h"
 #include "core/election_folder.h"
+#include "core/loaded_files.h"
 #include "core/message.h"
 #include "core/records/div_st_record.h"
 #include "core/records/statement_record.h"
@@ -159,6 +160,9 @@ protected:
     // False when "Salva" must store nothing (the form has told why).
     virtual bool mayStore() { return true; }
     virtual void statementSaved() = 0;
+    // The statement's election read again from its files, after a save refused because another
+    // window changed them since they were read.
+    virtual void loadAgain() = 0;
     // A save refused for a line the person must put right: the form lets the items be changed.
     virtual void reopenItems() {}
     // The printed-matter shares into their side record.
@@ -210,6 +214,8 @@ protected:
     // The election of the statement on screen ("Inserimento" started it, or a search loaded it);
     // "Salva" writes there.
     std::optional<core::ElectionFolder> election_;
+    // The statement sums the whole election: its folder, as it stood when the figures were read.
+    core::LoadedFiles loadedFiles_;
     core::StatementRecord statement_;
     core::TprovRecord tprov_;
     core::DivStRecord divSt_;

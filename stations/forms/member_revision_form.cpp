@@ -11,7 +11,9 @@
 #include "forms_common/election_pickers.h"
 #include "forms_common/grid_keys.h"
 #include "stations/fiscal_code_input.h"
+#include "stations/member_file.h"
 #include "stations/station_search.h"
+#include "stations/substitute_file.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -146,6 +148,9 @@ void MemberRevisionForm::cmdRicerca_Click() {
     }
     const auto folder = chosenElection();
     if (!folder) return;
+    loadedFiles_.clear();
+    loadedFiles_.note(folder->path(), memberFileName(kind_));
+    loadedFiles_.note(folder->path(), substituteFileName(kind_));
     const StationSearch found = searchStation(*folder, kind_, txtSeggio.text());
     if (found.outcome == StationSearch::Outcome::Failed) {
         showFailure(core::cannotReadMessage(found.failure, "Errore!").text);

@@ -1,6 +1,7 @@
 // The revision forms' save: the member's record with his substitute's removal or store, in one save.
 #include "stations/forms/member_revision_form.h"
 
+#include "core/loaded_files.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
@@ -46,6 +47,16 @@ std::optional<StationMemberRecord> MemberRevisionForm::storedMember(const core::
 }
 
 void MemberRevisionForm::cmdSalva_Click() {
+    // A member is written back by its place in the file, which a change in another window may
+    // have given to someone else: nothing is written, and the station is searched again.
+    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+        msgBox("La modifica non \u00e8 stata memorizzata: " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+               "Componenti seggi");
+        cmdAnnulla1_Click();
+        cmdRicerca_Click();
+        return;
+    }
+    core::WritingBack writingBack(loadedFiles_);
     if (saveOwnKind()) return;
     const auto folder = chosenElection();
     if (!folder) return;
