@@ -1,9 +1,8 @@
 #include "core/save_commit.h"
 
-#include "core/loaded_files.h"
-
 #include "core/file_identity.h"
 #include "core/file_io.h"
+#include "core/loaded_files.h"
 #include "core/paths.h"
 #include "core/save_journal_file.h"
 #include "core/save_recovery.h"
