@@ -29,9 +29,11 @@ constexpr std::uint64_t kPagesReadAhead = 64;
 constexpr std::size_t kRunBytes = 1 << 20;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
 // overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
-// journalled as one (more than kMostSpans of those: from its first change to its last).
+// journalled as one. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging
+// them once that many are noted bounds a page's spans without journalling a byte that stays.
 constexpr std::size_t kMergeGap = 16;
 constexpr std::size_t kMostSpans = 64;
+constexpr std::size_t kSpansMerged = kPage / kMergeGap;
 // A journal file longer than the save's journal by more than this is cut back to it.
 constexpr std::uint64_t kJournalSlack = 1 << 20;
 
@@ -242,9 +244,7 @@ struct StagedSave::File {
             }
             if (page.before) {
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), kInBefore});
-                if (page.spans.size() > kMostSpans) page.orderSpans();
-                if (page.spans.size() > kMostSpans)
-                    page.spans.assign(1, {page.spans.front().from, page.spans.back().to, kInBefore});
+                if (page.spans.size() >= kSpansMerged) page.orderSpans();
             } else {
                 if (page.spans.empty()) page.spans.reserve(16);
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), changes.size()});
@@ -573,7 +573,6 @@ std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content)
             forEachDifference(page.bytes, now, compared, [&](std::size_t from, std::size_t to) {
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), File::kInBefore});
             });
-            if (page.spans.size() > kMostSpans) page.spans.assign(1, {page.spans.front().from, page.spans.back().to, File::kInBefore});
             page.before = page.bytes;
             page.inOrder = false;
         }
