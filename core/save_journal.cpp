@@ -552,7 +552,9 @@ std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content)
                         std::all_of(staged->pages.begin(), staged->pages.end(),
                                     [](const auto& page) { return page.second.spans.empty(); }) &&
                         view(file, 0, static_cast<std::size_t>(held)).size() == held;
-    if (!asRead) return replace(file, ConstBytes(content));
+    // A file that holds nothing yet takes the buffer whole, with no copy into pages of its own.
+    const bool empty = held == 0 && staged->length == 0 && staged->pages.empty();
+    if (!asRead && !empty) return replace(file, ConstBytes(content));
     // Padded to whole pages, as every page is (zeros past the end).
     const std::uint64_t length = content.size();
     content.resize(static_cast<std::size_t>((length + kPage - 1) / kPage * kPage));
@@ -731,9 +733,17 @@ private:
                 journalWriter_.extent(f.keptOnDisk, lostTail);
             }
             if (f.length > f.keptOnDisk) {
-                std::vector<std::uint8_t> newTail(static_cast<std::size_t>(f.length - f.keptOnDisk));
-                save_.read(f.path, f.keptOnDisk, newTail);
-                fingerprint.add(newTail);
+                // Where the new bytes lie in one piece (a file that takes a buffer whole) they are
+                // fingerprinted there, not copied first.
+                const std::size_t size = static_cast<std::size_t>(f.length - f.keptOnDisk);
+                const ConstBytes inPlace = save_.view(f.path, f.keptOnDisk, size);
+                if (inPlace.size() == size) {
+                    fingerprint.add(inPlace);
+                } else {
+                    std::vector<std::uint8_t> newTail(size);
+                    save_.read(f.path, f.keptOnDisk, newTail);
+                    fingerprint.add(newTail);
+                }
             }
             journalWriter_.endFile(fingerprint.value());
             changing_.push_back(&f);
