@@ -1,4 +1,5 @@
 // The benchmarks' main: Google Benchmark's own run, then the table of goals.
+#include "bench/first_round.h"
 #include "bench/goals.h"
 #include "bench/resident_memory.h"
 
@@ -20,9 +21,12 @@ struct Goal {
     double limit = 0;   // a fixed limit, or
     Measure baseline;   // a multiple of this measure
     double factor = 0;
+    double atMost = 0;  // with a baseline: the limit however large the multiple, when set
     GoalUnit unit = GoalUnit::Milliseconds;
     Measure floor;      // shown beside, when named
 };
+
+constexpr const char* kFirstRoundRow = ", first round in a program started for it (slowest of five)";
 
 std::vector<Goal>& goals() {
     static std::vector<Goal> all;
@@ -135,6 +139,11 @@ int printGoals(const GoalReporter& reporter) {
             limit = base ? std::optional<double>(*base * goal.factor) : std::nullopt;
             if (base) std::snprintf(stated, sizeof stated, "%.3g x %.2f = %.2f %s", goal.factor, *base, *limit,
                                     unitName(goal.unit));
+            if (limit && goal.atMost > 0 && goal.atMost < *limit) {
+                limit = goal.atMost;
+                std::snprintf(stated, sizeof stated, "%.2f %s (%.3g x %.2f)", goal.atMost, unitName(goal.unit),
+                              goal.factor, *base);
+            }
         }
         if (!measured || !limit || *limit <= 0) {
             if (why.empty()) why = "no limit";
@@ -162,23 +171,26 @@ int printGoals(const GoalReporter& reporter) {
 }  // namespace
 
 bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit, const Measure& floor) {
-    goals().push_back({row, measured, limit, {}, 0, unit, floor});
+    goals().push_back({row, measured, limit, {}, 0, 0, unit, floor});
     return true;
 }
 
-bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor, GoalUnit unit) {
-    goals().push_back({row, measured, 0, baseline, factor, unit, {}});
+bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor, GoalUnit unit,
+          double atMost) {
+    goals().push_back({row, measured, 0, baseline, factor, atMost, unit, {}});
     return true;
 }
 
-bool clickGoal(const std::string& row, const std::string& benchmark, double limit, const Measure& floor) {
+bool clickGoal(const std::string& row, const std::string& benchmark, double limit, const Measure& floor,
+               double firstRoundLimit) {
     goal(row, {benchmark, {}}, limit, GoalUnit::Milliseconds, floor);
-    return goal(row + ", first round", {benchmark, kFirstRoundCounter}, limit, GoalUnit::Milliseconds, floor);
+    return goal(row + kFirstRoundRow, {benchmark, kFirstRoundCounter}, firstRoundLimit > 0 ? firstRoundLimit : limit,
+                GoalUnit::Milliseconds, floor);
 }
 
 bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor) {
     goal(row, {benchmark, {}}, baseline, factor);
-    return goal(row + ", first round", {benchmark, kFirstRoundCounter}, baseline, factor);
+    return goal(row + kFirstRoundRow, {benchmark, kFirstRoundCounter}, baseline, factor);
 }
 
 }  // namespace bench
@@ -186,9 +198,15 @@ bool clickGoal(const std::string& row, const std::string& benchmark, const Measu
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Started for one first round (first_round.h): the round tells its time; no table.
+    if (bench::firstRoundRoot()) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
     // Last in the table: the most memory any of the clerk's actions took, measured.
     bench::goal("Peak resident memory of the largest action (VmHWM)", {bench::kLargestOfAll, bench::kPeakResidentCounter},
-                300, bench::GoalUnit::Megabytes);
+                150, bench::GoalUnit::Megabytes);
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const int missed = bench::printGoals(reporter);

@@ -1,5 +1,7 @@
 #include "bench/data_root.h"
 
+#include "bench/first_round.h"
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -7,6 +9,13 @@
 namespace bench {
 
 DataRoot::DataRoot() {
+    // A process started for one first round works on the root its benchmark made, and leaves it.
+    if (const auto& given = firstRoundRoot()) {
+        path_ = *given;
+        owned_ = false;
+        setenv("TOLVARINE_ROOT", path_.c_str(), 1);
+        return;
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "borv-bench-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
     setenv("TOLVARINE_ROOT", path_.c_str(), 1);

@@ -1,5 +1,7 @@
 #include "bench/desktop_election.h"
 
+#include "bench/first_round.h"
+
 #include "core/record_file.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/statement_record.h"
@@ -13,6 +15,11 @@
 namespace bench {
 
 DesktopElection::DesktopElection(std::int64_t employees, const ElectionExtras& extras) : employees_(employees) {
+    // A program started for one first round finds the election its benchmark made.
+    if (firstRoundRoot()) {
+        start();
+        return;
+    }
     core::SaveTransaction save;
     const std::int64_t namesToEnter = extras.allEntered ? 0 : kNamesNotInTheElection;
     files_ = writeLargeElection(root(), employees, namesToEnter);

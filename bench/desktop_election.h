@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace bench {
 
@@ -40,17 +41,18 @@ private:
 // Rounds of a save on the form F, at 20,000 employees and more: `prepare` leads up to the click,
 // `save` clicks; the form is closed after each round and the files put back with the floor's calls.
 // With `entered`, the election holds only its first `entered` employees of those it declares.
+// `benchmark` is the row's full name.
 template <class F>
-void timeSave(benchmark::State& state, const ElectionExtras& extras,
+void timeSave(benchmark::State& state, const std::string& benchmark, const ElectionExtras& extras,
               const std::function<void(DesktopElection&, F&)>& prepare,
               const std::function<void(DesktopElection&, F&)>& save, std::int64_t entered = -1) {
     constexpr int kRounds = 5;
     DesktopElection election(state.range(0), extras);
-    if (entered >= 0)
+    if (entered >= 0 && !election.files().employees.empty())
         std::filesystem::resize_file(election.files().employees,
                                      static_cast<std::uintmax_t>(entered) * core::EmployeeOvertimeRecord::kSize);
     timeRounds(
-        state, election, kRounds, [&] { prepare(election, election.form<F>()); },
+        state, benchmark, election, kRounds, [&] { prepare(election, election.form<F>()); },
         [&] { save(election, election.form<F>()); }, [&] { election.close(election.form<F>()); },
         {election.folder(), election.root() / "Params"});
 }

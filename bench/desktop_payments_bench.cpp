@@ -1,9 +1,11 @@
 // The payments form on a large election that holds many payment documents, with the desktop's
 // real windows (drawn offscreen): the search of the election ("Ricerca"), which sums
-// the employees' contributions and brings the documents' amounts up to the totals, and the list of
-// the documents ("Visualizza "). Each action is timed up to the moment the windows have redrawn
-// what it changed; what leads up to it is done before the clock starts, and the form is closed after.
+// the employees' contributions and brings the documents' amounts up to the totals, the list of
+// the documents ("Visualizza "), and the save of a new document ("Salva"). Each action is timed up
+// to the moment the windows have redrawn what it changed; what leads up to it is done before the
+// clock starts, and the form is closed after.
 #include "bench/desktop_rounds.h"
+#include "bench/first_round.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
 #include "core/record_file.h"
@@ -47,9 +49,15 @@ core::VersumRecord paymentDocument(std::int64_t n) {
 class PaymentsElection : public DesktopSession {
 public:
     PaymentsElection(std::int64_t employees, std::int64_t documents) : documents_(documents) {
+        // A program started for one first round finds the election its benchmark made.
+        if (bench::firstRoundRoot()) {
+            start();
+            return;
+        }
         core::SaveTransaction save;
         const bench::LargeElectionFiles files = bench::writeLargeElection(root(), employees);
-        const std::filesystem::path folder = files.employees.parent_path();
+        folder_ = files.employees.parent_path();
+        const std::filesystem::path& folder = folder_;
         core::RecordFile::open(folder, "Meirin.tvd", core::OvertimeControlRecord::kSize)
             .write(1, core::OvertimeControlRecord{});
         core::RecordFile stored = core::RecordFile::open(
@@ -60,9 +68,11 @@ public:
     }
 
     std::int64_t documents() const { return documents_; }
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::int64_t documents_;
+    std::filesystem::path folder_;
 };
 
 void electionPicked(DesktopSession& e, frmVersamenti& form) {
@@ -94,6 +104,33 @@ void DesktopPaymentsList(benchmark::State& state) {
         });
 }
 
+// A new document after the election's: an IRAP payment order "in duplice copia autentica", its
+// number and date typed, then "Salva"; a save of the table, with its floor and system calls.
+void DesktopPaymentDocumentSave(benchmark::State& state) {
+    PaymentsElection election(state.range(0), state.range(1));
+    const auto form = [&election]() -> frmVersamenti& { return election.form<frmVersamenti>(); };
+    bench::timeRounds(
+        state,
+        bench::clickRowName("DesktopPaymentDocumentSave/" + std::to_string(state.range(0)) + "/" +
+                            std::to_string(state.range(1))),
+        election, 5,
+        [&] {
+            electionPicked(election, form());
+            election.check(election.user().click(form().cmdAnteprima), "Ricerca");
+            election.check(election.user().click(form().cmdInserire), "Inserire");
+            election.check(election.user().click(form().Check4), "IRAP");
+            election.check(election.user().click(form().Check6), "Mandato di pagamento");
+            election.check(election.user().typeText(form().txtMnumero, "12"), "order number");
+            election.check(election.user().typeText(form().txtMdata, "20-06-24"), "order date");
+            election.check(election.user().click(form().Check9), "in duplice copia");
+        },
+        [&] {
+            election.check(election.user().click(form().cmdSalva), "Salva");
+            if (form().cmdSalva.enabled()) election.fail("the document was not saved");
+        },
+        [&] { election.close(form()); }, {election.folder()});
+}
+
 // Employees, then documents.
 void electionSizes(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -103,6 +140,8 @@ const bool goals = [] {
     bench::goalMilliseconds("DesktopPaymentsSearch/2000/5000/iterations:3/repeats:5/manual_time", 10);
     bench::goalMilliseconds("DesktopPaymentsSearch/20000/5000/iterations:3/repeats:5/manual_time", 50);
     bench::goalMilliseconds("DesktopPaymentsList/20000/5000/iterations:3/repeats:5/manual_time", 50);
+    bench::saveGoals("Payment document \"Salva\" (frmVersamenti), 5,000 documents",
+                     bench::clickRowName("DesktopPaymentDocumentSave/20000/5000"), 100);
     return true;
 }();
 
@@ -110,3 +149,4 @@ const bool goals = [] {
 
 BENCHMARK(DesktopPaymentsSearch)->Args({2000, 5000})->Args({20000, 5000})->Apply(electionSizes);
 BENCHMARK(DesktopPaymentsList)->Args({20000, 5000})->Apply(electionSizes);
+BENCHMARK(DesktopPaymentDocumentSave)->Args({20000, 5000})->Apply(bench::clickRow);

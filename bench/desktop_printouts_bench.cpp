@@ -54,7 +54,8 @@ void DesktopCommitmentPreview(benchmark::State& state) {
     // A form closed is unloaded: each round has its own.
     const auto form = [&]() -> frmTutteStampe& { return election.form<frmTutteStampe>(); };
     bench::timeRounds(
-        state, election, kRounds, [&] { electionSearched(election, form()); },
+        state, bench::clickRowName("DesktopCommitmentPreview/" + std::to_string(state.range(0))), election, kRounds,
+        [&] { electionSearched(election, form()); },
         [&] {
             election.check(election.user().click(form().cmdImpegno), "Impegno");
             DesktopElection::settle();
@@ -73,7 +74,7 @@ void DesktopCommitmentPdf(benchmark::State& state) {
     const std::filesystem::path pdf = election.root() / "impegno.pdf";
     QPushButton* save = nullptr;
     bench::timeRounds(
-        state, election, kRounds,
+        state, bench::clickRowName("DesktopCommitmentPdf/" + std::to_string(state.range(0))), election, kRounds,
         [&] {
             electionSearched(election, form());
             election.check(election.user().click(form().cmdImpegno), "Impegno");
@@ -101,7 +102,7 @@ const bool goals = [] {
     bench::clickGoal("Preview of a 20,000-row overtime printout, click to first page",
                      bench::clickRowName("DesktopCommitmentPreview/20000"), 500);
     bench::clickGoal("\"IMPEGNO\" to PDF, 20,000 rows, from the preview's \"Salva PDF...\" to the file",
-                     bench::clickRowName("DesktopCommitmentPdf/20000"), 1000);
+                     bench::clickRowName("DesktopCommitmentPdf/20000"), 500);
     return true;
 }();
 

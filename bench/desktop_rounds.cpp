@@ -1,6 +1,7 @@
 #include "bench/desktop_rounds.h"
 
 #include "bench/file_writes.h"
+#include "bench/first_round.h"
 #include "bench/goals.h"
 #include "bench/resident_memory.h"
 
@@ -16,6 +17,7 @@ namespace {
 // A save's system calls in one round, beside the limits of what it changed.
 struct SaveCalls {
     double writeCalls = 0, writtenKB = 0, pageBoundKB = 0, flushes = 0, flushBound = 0, folderFlushes = 0;
+    double journalKB = 0, journalBoundKB = 0;
 
     static SaveCalls of(const WriteCounts& counts, const FileChanges& changes, const std::filesystem::path& journal) {
         SaveCalls calls;
@@ -34,21 +36,44 @@ struct SaveCalls {
         calls.flushes = static_cast<double>(flushes);
         calls.flushBound = static_cast<double>(changes.files() + 1);
         calls.folderFlushes = static_cast<double>(counts.folderFlushes);
+        // The journal keeps the old bytes of what changes: twice those leave room for where each
+        // stretch lies, and 4 KiB a file for its name, identity and lengths.
+        calls.journalKB = static_cast<double>(journalBytes) / 1024;
+        calls.journalBoundKB = static_cast<double>(2 * changes.bytes + 4096 * changes.files()) / 1024;
         return calls;
     }
 
     // How near the round came to its limits: above 1 is over.
     double nearness() const {
         return std::max({writeCalls / kWriteCallsAFile, pageBoundKB > 0 ? writtenKB / pageBoundKB : writtenKB,
-                         flushes / flushBound});
+                         flushes / flushBound, journalBoundKB > 0 ? journalKB / journalBoundKB : journalKB});
     }
 };
 
+// The one round of a process started for it, told to the benchmark that started it.
+void timeFirstRound(benchmark::State& state, DesktopSession& session, const std::function<void()>& prepare,
+                    const std::function<void()>& action, const std::function<void()>& after) {
+    for (auto _ : state) {
+        prepare();
+        DesktopSession::settle();
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        DesktopSession::settle();
+        const auto stop = std::chrono::steady_clock::now();
+        after();
+        if (!session.problem().empty()) return state.SkipWithError(session.problem().c_str());
+        const double milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
+        tellFirstRound(milliseconds);
+        state.SetIterationTime(milliseconds / 1000);
+    }
+}
+
 }  // namespace
 
-void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, const std::function<void()>& prepare,
-                const std::function<void()>& action, const std::function<void()>& after,
-                const std::vector<std::filesystem::path>& savedFolders) {
+void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSession& session, int rounds,
+                const std::function<void()>& prepare, const std::function<void()>& action,
+                const std::function<void()>& after, const std::vector<std::filesystem::path>& savedFolders) {
+    if (firstRoundRoot()) return timeFirstRound(state, session, prepare, action, after);
     const bool save = !savedFolders.empty();
     std::optional<FileSnapshot> before;
     if (save) before.emplace(savedFolders);
@@ -83,8 +108,14 @@ void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, co
             return;
         }
         state.SetIterationTime(medianOf(times) / 1000);
-        state.counters[kFirstRoundCounter] = times.front();
         state.counters[kPeakResidentCounter] = peakResidentMegabytes();
+        // The files as before the first round, for each program started for its first round.
+        std::string why;
+        const auto firstRounds = firstRoundsInPrograms(benchmark, session.root(), kFirstRounds, [&] {
+            if (save) before->restore(before->changes());
+        }, why);
+        if (!firstRounds) return state.SkipWithError(why.c_str());
+        state.counters[kFirstRoundCounter] = slowestOf(*firstRounds);
         if (save) {
             const SaveCalls& nearest = *std::max_element(
                 calls.begin(), calls.end(), [](const SaveCalls& a, const SaveCalls& b) { return a.nearness() < b.nearness(); });
@@ -96,15 +127,19 @@ void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, co
             state.counters[kFlushesCounter] = nearest.flushes;
             state.counters[kFlushBoundCounter] = nearest.flushBound;
             state.counters[kFolderFlushesCounter] = nearest.folderFlushes;
+            state.counters[kJournalCounter] = nearest.journalKB;
+            state.counters[kJournalBoundCounter] = nearest.journalBoundKB;
         }
     }
 }
 
-bool saveGoals(const std::string& row, const std::string& benchmark, double limit) {
-    clickGoal(row, benchmark, limit, {benchmark, kFloorCounter});
+bool saveGoals(const std::string& row, const std::string& benchmark, double firstRoundLimit, double limit) {
+    clickGoal(row, benchmark, std::min(limit, firstRoundLimit), {benchmark, kFloorCounter}, firstRoundLimit);
     goal(row + ": write calls on its busiest file", {benchmark, kWriteCallsCounter}, kWriteCallsAFile, GoalUnit::Calls);
     goal(row + ": bytes written against pages dirtied + journal", {benchmark, kWrittenCounter},
          {benchmark, kPageBoundCounter}, 1.0, GoalUnit::Kilobytes);
+    goal(row + ": journal against twice the bytes changed + 4 KiB a file", {benchmark, kJournalCounter},
+         {benchmark, kJournalBoundCounter}, 1.0, GoalUnit::Kilobytes);
     return goal(row + ": flushes against files changed + journal", {benchmark, kFlushesCounter},
                 {benchmark, kFlushBoundCounter}, 1.0, GoalUnit::Calls);
 }

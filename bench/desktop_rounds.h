@@ -47,25 +47,35 @@ inline constexpr const char* kPageBoundCounter = "pages_journal_kB";    // dirti
 inline constexpr const char* kFlushesCounter = "flushes";               // of files
 inline constexpr const char* kFlushBoundCounter = "files_changed_plus_1";  // files changed + 1
 inline constexpr const char* kFolderFlushesCounter = "folder_flushes";  // folders of new files
+inline constexpr const char* kJournalCounter = "journal_kB";            // handed to the journal's write calls
+inline constexpr const char* kJournalBoundCounter = "twice_changed_plus_4k_a_file_kB";
 // The most write calls a save may make on one file.
 inline constexpr double kWriteCallsAFile = 8;
 
-// One row of the goal table: `rounds` times the clerk's action, each round `prepare` (not timed),
-// `action` timed up to the moment the windows have redrawn what it changed, then `after` (not
-// timed). The benchmark's time is the median of the rounds; it reports the first round's time too
-// (kFirstRoundCounter), and the peak resident memory of the rounds (kPeakResidentCounter). With
-// `savedFolders` the action is a save: what it changed under them, against the files as `prepare`
-// left them, is put back after `after` with the floor's calls, timed, and the save's counters above
-// are reported; then the files are put back as they were before the first round.
-void timeRounds(benchmark::State& state, DesktopSession& session, int rounds, const std::function<void()>& prepare,
-                const std::function<void()>& action, const std::function<void()>& after,
-                const std::vector<std::filesystem::path>& savedFolders = {});
+// One row of the goal table, `benchmark` its full name: `rounds` times the clerk's action, each
+// round `prepare` (not timed), `action` timed up to the moment the windows have redrawn what it
+// changed, then `after` (not timed). The benchmark's time is the median of the rounds; it reports
+// the peak resident memory of the rounds (kPeakResidentCounter), and as its first round
+// (kFirstRoundCounter) the slowest of kFirstRounds first rounds in programs started for it
+// (first_round.h). With `savedFolders` the action is a save: what it changed under them, against
+// the files as `prepare` left them, is put back after `after` with the floor's calls, timed, and
+// the save's counters above are reported; then the files are put back as they were before the
+// first round, before and after each first round in a program of its own. In a process started
+// for one first round, one round is timed and told, and nothing else is done.
+inline constexpr int kFirstRounds = 5;
+void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSession& session, int rounds,
+                const std::function<void()>& prepare, const std::function<void()>& action,
+                const std::function<void()>& after, const std::vector<std::filesystem::path>& savedFolders = {});
 
-// The rows of a save timed by timeRounds, `benchmark` its full name: its time from the click,
-// first round included, at most `limit` milliseconds, the floor beside it; its write calls on its
+// The rows of a save timed by timeRounds, `benchmark` its full name: its time from the click at
+// most `limit` milliseconds (the median of its rounds) and `firstRoundLimit` (its first round in a
+// program started for it), the floor beside it; its write calls on its
 // busiest file at most kWriteCallsAFile; its bytes handed to write calls at most the pages it
-// dirties plus its journal; its flushes of files at most one a file it changed plus the journal's.
-bool saveGoals(const std::string& row, const std::string& benchmark, double limit);
+// dirties plus its journal; its flushes of files at most one a file it changed plus the journal's;
+// its journal at most twice the bytes it changed plus 4 KiB a file it changed.
+inline constexpr double kSaveMedianLimit = 50;
+bool saveGoals(const std::string& row, const std::string& benchmark, double firstRoundLimit,
+               double limit = kSaveMedianLimit);
 
 // The usual registration of such a row: one iteration of its rounds, the time given by the rounds.
 void clickRow(benchmark::internal::Benchmark* b);

@@ -32,6 +32,11 @@ using overtime::frmModStraord;
 
 constexpr std::int64_t kEmployees = 20000;
 
+// The full name of a row of this file, as the goal table names it.
+std::string rowName(const char* benchmark) {
+    return bench::clickRowName(benchmark + ("/" + std::to_string(kEmployees)));
+}
+
 // An election of all five periods, its pools wide enough that no form finds a period over them.
 ElectionExtras fivePeriods() {
     ElectionExtras extras;
@@ -42,9 +47,9 @@ ElectionExtras fivePeriods() {
 
 // --- frmElimina: "Ricerca", the employee picked, then "Elimina" answered Yes.
 
-void deleteEmployee(benchmark::State& state, bool last) {
+void deleteEmployee(benchmark::State& state, const std::string& benchmark, bool last) {
     timeSave<frmElimina>(
-        state, fivePeriods(),
+        state, benchmark, fivePeriods(),
         [last](DesktopElection& e, frmElimina& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -60,18 +65,22 @@ void deleteEmployee(benchmark::State& state, bool last) {
         });
 }
 
-void DesktopDeletionFirstEmployee(benchmark::State& state) { deleteEmployee(state, false); }
-void DesktopDeletionLastEmployee(benchmark::State& state) { deleteEmployee(state, true); }
+void DesktopDeletionFirstEmployee(benchmark::State& state) {
+    deleteEmployee(state, rowName("DesktopDeletionFirstEmployee"), false);
+}
+void DesktopDeletionLastEmployee(benchmark::State& state) {
+    deleteEmployee(state, rowName("DesktopDeletionLastEmployee"), true);
+}
 
 // --- frmCompStraord: a resumed election given one employee more than it declares; every employee
 // entered takes the new count. With `entered`, only the first few are entered yet, so that few
 // bytes change.
 
-void attivaWithOneMore(benchmark::State& state, std::int64_t entered) {
+void attivaWithOneMore(benchmark::State& state, const std::string& benchmark, std::int64_t entered) {
     ElectionExtras extras;
     extras.allPeriods = true;
     timeSave<frmCompStraord>(
-        state, extras,
+        state, benchmark, extras,
         [](DesktopElection& e, frmCompStraord& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -88,14 +97,18 @@ void attivaWithOneMore(benchmark::State& state, std::int64_t entered) {
         entered);
 }
 
-void DesktopAttivaChangedCount(benchmark::State& state) { attivaWithOneMore(state, -1); }
-void DesktopAttivaChangedCountFewEntered(benchmark::State& state) { attivaWithOneMore(state, 20); }
+void DesktopAttivaChangedCount(benchmark::State& state) {
+    attivaWithOneMore(state, rowName("DesktopAttivaChangedCount"), -1);
+}
+void DesktopAttivaChangedCountFewEntered(benchmark::State& state) {
+    attivaWithOneMore(state, rowName("DesktopAttivaChangedCountFewEntered"), 20);
+}
 
 // --- frmModDate: the end of period 1 moved a day earlier, applied, then saved.
 
 void DesktopDateChangeSave(benchmark::State& state) {
     timeSave<frmModDate>(
-        state, fivePeriods(),
+        state, rowName("DesktopDateChangeSave"), fivePeriods(),
         [](DesktopElection& e, frmModDate& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -121,12 +134,12 @@ void DesktopDateChangeSave(benchmark::State& state) {
 
 // --- frmModStraord: the authorised day hour of period 1 paid, recalculated, then "Salva ".
 
-void reviseEmployee(benchmark::State& state, bool last) {
+void reviseEmployee(benchmark::State& state, const std::string& benchmark, bool last) {
     ElectionExtras extras = fivePeriods();
     extras.phase = core::PhaseFlag::Liquidation;
     extras.statement = true;
     timeSave<frmModStraord>(
-        state, extras,
+        state, benchmark, extras,
         [last](DesktopElection& e, frmModStraord& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -142,11 +155,15 @@ void reviseEmployee(benchmark::State& state, bool last) {
         [](DesktopElection& e, frmModStraord& form) { e.check(e.user().click(form.cmdSalva), "Salva"); });
 }
 
-void DesktopRevisionSalvaFirstEmployee(benchmark::State& state) { reviseEmployee(state, false); }
-void DesktopRevisionSalvaLastEmployee(benchmark::State& state) { reviseEmployee(state, true); }
+void DesktopRevisionSalvaFirstEmployee(benchmark::State& state) {
+    reviseEmployee(state, rowName("DesktopRevisionSalvaFirstEmployee"), false);
+}
+void DesktopRevisionSalvaLastEmployee(benchmark::State& state) {
+    reviseEmployee(state, rowName("DesktopRevisionSalvaLastEmployee"), true);
+}
 
 const bool goals = [] {
-    const auto name = [](const char* benchmark) { return bench::clickRowName(benchmark + std::string("/20000")); };
+    const auto name = rowName;
     bench::saveGoals("Deleting the first of 20,000 employees (frmElimina)", name("DesktopDeletionFirstEmployee"), 150);
     bench::saveGoals("Deleting the last of 20,000 employees (frmElimina)", name("DesktopDeletionLastEmployee"), 150);
     bench::saveGoals("\"Attiva\" with a changed employee count", name("DesktopAttivaChangedCount"), 100);

@@ -26,6 +26,11 @@ using statement::StatementForm;
 
 constexpr std::int64_t kEmployees = 20000;
 
+// The full name of a row of this file, as the goal table names it.
+std::string rowName(const char* benchmark) {
+    return bench::clickRowName(benchmark + ("/" + std::to_string(kEmployees)));
+}
+
 ElectionExtras fivePeriods(bool statementEntered) {
     ElectionExtras extras;
     extras.allPeriods = true;
@@ -52,7 +57,7 @@ void saveStatement(DesktopElection& e, StatementForm& form) {
 
 void DesktopStatementEntrySave(benchmark::State& state) {
     timeSave<frmInsRend>(
-        state, fivePeriods(false),
+        state, rowName("DesktopStatementEntrySave"), fivePeriods(false),
         [](DesktopElection& e, frmInsRend& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -65,7 +70,7 @@ void DesktopStatementEntrySave(benchmark::State& state) {
 
 void DesktopStatementRevisionSave(benchmark::State& state) {
     timeSave<frmModRend>(
-        state, fivePeriods(true),
+        state, rowName("DesktopStatementRevisionSave"), fivePeriods(true),
         [](DesktopElection& e, frmModRend& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -80,7 +85,7 @@ void DesktopStatementRevisionSave(benchmark::State& state) {
 // "Conguaglio" ticked and the election picked; "Elabora conguaglio" answered Yes.
 void DesktopAdjustment(benchmark::State& state) {
     timeSave<frmParametri>(
-        state, fivePeriods(false),
+        state, rowName("DesktopAdjustment"), fivePeriods(false),
         [](DesktopElection& e, frmParametri& form) {
             form.show();
             e.check(e.user().click(form.Check46), "Conguaglio");
@@ -95,7 +100,7 @@ void DesktopAdjustment(benchmark::State& state) {
 }
 
 const bool goals = [] {
-    const auto name = [](const char* benchmark) { return bench::clickRowName(benchmark + std::string("/20000")); };
+    const auto name = rowName;
     bench::saveGoals("Statement entry \"Salva\" (frmInsRend), 20,000 employees", name("DesktopStatementEntrySave"), 100);
     bench::saveGoals("Statement revision \"Salva\" (frmModRend), 20,000 employees", name("DesktopStatementRevisionSave"),
                      100);

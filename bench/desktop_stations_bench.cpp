@@ -6,6 +6,7 @@
 // all the stations from the printouts form, from the click, through the confirmation answered at
 // once, to the document written and the person told where.
 #include "bench/desktop_rounds.h"
+#include "bench/first_round.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
 #include "core/record_file.h"
@@ -53,6 +54,11 @@ void setPerson(Record& record, int station, int number, const std::string& surna
 class StationsElection : public DesktopSession {
 public:
     explicit StationsElection(int count) : stations_(count) {
+        // A program started for one first round finds the stations its benchmark made.
+        if (bench::firstRoundRoot()) {
+            start();
+            return;
+        }
         const core::StationKind kind = core::StationKind::Normal;
         const std::filesystem::path folder = root() / "Elezioni" / bench::kElectionType / bench::kElectionDate;
         std::filesystem::create_directories(folder);
@@ -121,7 +127,7 @@ void DesktopStationMemberInsertion(benchmark::State& state) {
     // A form closed is unloaded: each round has its own.
     const auto form = [&]() -> frmModSeggi& { return election.form<frmModSeggi>(); };
     bench::timeRounds(
-        state, election, 5,
+        state, bench::clickRowName("DesktopStationMemberInsertion/" + std::to_string(state.range(0))), election, 5,
         [&] {
             form().show();
             election.pickItem(form().Combo1, bench::kElectionType);
@@ -149,7 +155,7 @@ void DesktopAllStationsList(benchmark::State& state) {
     StationsElection election(static_cast<int>(state.range(0)));
     const auto form = [&]() -> printouts::frmTutteStampe& { return election.form<printouts::frmTutteStampe>(); };
     bench::timeRounds(
-        state, election, 3,
+        state, bench::clickRowName("DesktopAllStationsList/" + std::to_string(state.range(0))), election, 3,
         [&] {
             form().show();
             election.pickItem(form().Combo1, bench::kElectionType);

@@ -28,15 +28,18 @@ enum class GoalUnit { Milliseconds, Kilobytes, Megabytes, Calls };
 // should measure at most `limit`; `floor`, when given, is shown beside it (in milliseconds).
 bool goal(const std::string& row, const Measure& measured, double limit, GoalUnit unit = GoalUnit::Milliseconds,
           const Measure& floor = {});
-// ... at most `factor` times `baseline`.
+// ... at most `factor` times `baseline`; with `atMost`, never more than that either, so that a
+// baseline slow in its own right cannot carry the row.
 bool goal(const std::string& row, const Measure& measured, const Measure& baseline, double factor,
-          GoalUnit unit = GoalUnit::Milliseconds);
+          GoalUnit unit = GoalUnit::Milliseconds, double atMost = 0);
 
-// A clerk's action timed in rounds also reports its first round, as this counter; `clickGoal`
-// judges that round as a row of its own ("..., first round"), so that a slow first time is never
-// hidden in the median.
+// A clerk's action timed in rounds also reports its first round, as this counter (the slowest of
+// several, each in a program started for it); `clickGoal` judges that round as a row of its own,
+// so that a slow first time is never hidden in the median: at most `firstRoundLimit`, or `limit`
+// when none is given.
 inline constexpr const char* kFirstRoundCounter = "first_ms";
-bool clickGoal(const std::string& row, const std::string& benchmark, double limit, const Measure& floor = {});
+bool clickGoal(const std::string& row, const std::string& benchmark, double limit, const Measure& floor = {},
+               double firstRoundLimit = 0);
 bool clickGoal(const std::string& row, const std::string& benchmark, const Measure& baseline, double factor);
 
 // A benchmark repeated that also computes this statistic (its slowest repetition) can be judged on

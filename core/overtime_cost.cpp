@@ -7,6 +7,7 @@
 #include "core/records/overtime_control_record.h"
 #include "core/records/statement_record.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -25,17 +26,30 @@ struct OvertimeLines {
     Currency region;  // period 2 and the second INAIL share
 };
 
-std::optional<std::string> sumOvertime(const ElectionFolder& election, OvertimeLines& lines) {
+// The State's and the Region's parts are priced only where the election splits them.
+std::optional<std::string> sumOvertime(const ElectionFolder& election, OvertimeSplit split, OvertimeLines& lines) {
+    const bool shared = split == OvertimeSplit::StateAndRegion;
     RecordFile employees = RecordFile::open(election.path(), election.date() + ".tvd", Employee::kSize);
     if (!employees.isOpen()) return describeFailure(employees);
-    const std::int64_t count = employees.recordCount();
-    for (std::int64_t n = 1; n <= count; ++n) {
-        Employee e;
-        if (employees.read(n, e) == ReadResult::Failed) return describeFailure(employees);
+    // The sum is taken again over every record, not moved by the one record a save changed: the
+    // lines may hold what the clerk typed in the statement, or what other saves left before, and
+    // the statement follows the records as they are. The walk reads the file a block at a time.
+    bool failed = false;
+    Employee e;
+    employees.forEachRecord(1, employees.recordCount(), [&](std::int64_t, ConstBytes record, ReadResult result) {
+        if (result == ReadResult::Failed) {
+            failed = true;
+            return false;
+        }
+        std::copy(record.begin(), record.end(), e.bytes.begin());
         lines.total += e.get(Employee::CpStato) + e.get(Employee::Irap) + e.get(Employee::Dovuto);
-        lines.state += periodCost(e, 1);
-        lines.region += periodCost(e, 2);
-    }
+        if (shared) {
+            lines.state += periodCost(e, 1);
+            lines.region += periodCost(e, 2);
+        }
+        return true;
+    });
+    if (failed) return describeFailure(employees);
     RecordFile controlFile = RecordFile::open(election.path(), "Meirin.tvd", Control::kSize);
     if (!controlFile.isOpen()) return describeFailure(controlFile);
     Control control;
@@ -72,7 +86,7 @@ std::optional<std::string> updateStatementOvertime(const ElectionFolder& electio
     if (file.recordCount() == 0) return std::nullopt;
 
     OvertimeLines lines;
-    if (auto failure = sumOvertime(election, lines)) return failure;
+    if (auto failure = sumOvertime(election, split, lines)) return failure;
     Statement statement;
     if (file.read(1, statement) == ReadResult::Failed) return describeFailure(file);
 

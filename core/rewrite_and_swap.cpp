@@ -76,6 +76,11 @@ Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
     return result;
 }
 
+void RewriteAndSwap::expectRecords(std::size_t target, std::size_t records) {
+    Pending& p = pending_.at(target);
+    p.replacement.reserve(records * p.target.recordLength + kPadding);
+}
+
 void RewriteAndSwap::write(std::size_t target, std::span<const std::uint8_t> record) {
     Pending& p = pending_.at(target);
     if (record.size() != p.target.recordLength) {

@@ -45,6 +45,9 @@ public:
     std::size_t recordCount(std::size_t target) const;
     // Record `number` (from 1) of the original target; past the count it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
+    // The new content of the target will hold about `records` records: its buffer is sized once
+    // for them (a file that held few or none would otherwise grow it step by step).
+    void expectRecords(std::size_t target, std::size_t records);
     // Appends a record to the new content of the target.
     void write(std::size_t target, std::span<const std::uint8_t> record);
 

@@ -101,9 +101,17 @@ std::error_code SaveCommit::buildJournal() {
             journalWriter_.extent(f.keptOnDisk, lostTail);
         }
         if (f.length > f.keptOnDisk) {
-            std::vector<std::uint8_t> newTail(static_cast<std::size_t>(f.length - f.keptOnDisk));
-            save_.read(f.path, f.keptOnDisk, newTail);
-            fingerprint.add(newTail);
+            // Where the new bytes lie in one piece (a file that takes a buffer whole) they are
+            // fingerprinted there, not copied first.
+            const std::size_t size = static_cast<std::size_t>(f.length - f.keptOnDisk);
+            const ConstBytes inPlace = save_.view(f.path, f.keptOnDisk, size);
+            if (inPlace.size() == size) {
+                fingerprint.add(inPlace);
+            } else {
+                std::vector<std::uint8_t> newTail(size);
+                save_.read(f.path, f.keptOnDisk, newTail);
+                fingerprint.add(newTail);
+            }
         }
         journalWriter_.endFile(fingerprint.value());
         changing_.push_back(&f);

@@ -26,9 +26,11 @@ inline constexpr std::uint64_t kPage = 4096;
 inline constexpr std::uint64_t kPagesReadAhead = 64;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
 // overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
-// journalled as one (more than kMostSpans of those: from its first change to its last).
+// journalled as one. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging
+// them once that many are noted bounds a page's spans without journalling a byte that stays.
 inline constexpr std::size_t kMergeGap = 16;
 inline constexpr std::size_t kMostSpans = 64;
+inline constexpr std::size_t kSpansMerged = kPage / kMergeGap;
 
 // The first and one past the last byte where `a` and `b` differ, or nothing when they are equal;
 // equal stretches are skipped 32 bytes, then 8, at a time.
@@ -182,9 +184,7 @@ struct StagedSave::File {
             }
             if (page.before) {
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), kInBefore});
-                if (page.spans.size() > kMostSpans) page.orderSpans();
-                if (page.spans.size() > kMostSpans)
-                    page.spans.assign(1, {page.spans.front().from, page.spans.back().to, kInBefore});
+                if (page.spans.size() >= kSpansMerged) page.orderSpans();
             } else {
                 if (page.spans.empty()) page.spans.reserve(16);
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), changes.size()});

@@ -224,7 +224,9 @@ std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content)
                         std::all_of(staged->pages.begin(), staged->pages.end(),
                                     [](const auto& page) { return page.second.spans.empty(); }) &&
                         view(file, 0, static_cast<std::size_t>(held)).size() == held;
-    if (!asRead) return replace(file, ConstBytes(content));
+    // A file that holds nothing yet takes the buffer whole, with no copy into pages of its own.
+    const bool empty = held == 0 && staged->length == 0 && staged->pages.empty();
+    if (!asRead && !empty) return replace(file, ConstBytes(content));
     // Padded to whole pages, as every page is (zeros past the end).
     const std::uint64_t length = content.size();
     content.resize(static_cast<std::size_t>((length + kPage - 1) / kPage * kPage));
@@ -245,7 +247,6 @@ std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content)
             forEachDifference(page.bytes, now, compared, [&](std::size_t from, std::size_t to) {
                 page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), File::kInBefore});
             });
-            if (page.spans.size() > kMostSpans) page.spans.assign(1, {page.spans.front().from, page.spans.back().to, File::kInBefore});
             page.before = page.bytes;
             page.inOrder = false;
         }

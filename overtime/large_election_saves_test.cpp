@@ -1,7 +1,9 @@
 // What the saves of a large election cost the disk: deleting the last of 20,000 employees (a
-// counter changed in every record) and the revision save of employee 1 (the hours-used counter of
-// every later record moved). The journal keeps about the bytes that change; each file gets a few
-// write calls, no more bytes than the pages the save dirties, and one flush, the journal one more.
+// counter changed in every record), the revision save of employee 1 (the hours-used counter of
+// every later record moved) and deleting the first of 20,000 employees whose figures differ from
+// one to the next (every record moves). The journal keeps about the bytes that change; each file
+// gets a few write calls, no more bytes than the pages the save dirties, and one flush, the
+// journal one more.
 #include "core/disk_call_log_test.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/overtime_control_record.h"
@@ -41,6 +43,24 @@ std::uint64_t changedBytes(const std::string& before, const std::string& after, 
     return changed;
 }
 
+// The bytes that differ from `before` to `after`, a run of fewer than 16 equal bytes between two
+// that differ counted with them (as any writer of records writes them), and the bytes cut off or
+// added.
+std::uint64_t differingBytes(const std::string& before, const std::string& after) {
+    constexpr std::size_t kJoined = 16;
+    std::uint64_t differing = before.size() > after.size() ? before.size() - after.size() : after.size() - before.size();
+    const std::size_t common = std::min(before.size(), after.size());
+    std::size_t lastEnd = 0;
+    bool any = false;
+    for (std::size_t at = 0; at < common; ++at) {
+        if (before[at] == after[at]) continue;
+        differing += any && at - lastEnd < kJoined ? at - lastEnd + 1 : 1;
+        lastEnd = at + 1;
+        any = true;
+    }
+    return differing;
+}
+
 class LargeElectionSavesTest : public core::testing::RootTest {
 protected:
     void SetUp() override {
@@ -65,6 +85,36 @@ protected:
         }
         root_.put(folder() / employeeFileName(kDate), employees);
         root_.put(folder() / kControlFile, std::string(OvertimeControlRecord::kSize, '\0'));
+    }
+    // Every employee's hours and amounts differ from the next one's, in fields far enough apart
+    // that each record holds several separate changes once the records move.
+    void varyFigures() {
+        std::string employees = contentOf(employeeFileName(kDate));
+        for (std::int16_t n = 1; n <= kEmployees; ++n) {
+            EmployeeOvertimeRecord e;
+            const std::size_t at = static_cast<std::size_t>(n - 1) * EmployeeOvertimeRecord::kSize;
+            std::copy_n(employees.begin() + static_cast<std::ptrdiff_t>(at), e.bytes.size(), e.bytes.begin());
+            e.set(EmployeeOvertimeRecord::periods[0].paidDay, static_cast<std::int16_t>(n % 7));
+            e.set(EmployeeOvertimeRecord::periods[1].paidDay, static_cast<std::int16_t>(n % 5));
+            e.set(EmployeeOvertimeRecord::periods[2].paidNf, static_cast<std::int16_t>(n % 3));
+            e.set(EmployeeOvertimeRecord::EsegDf, static_cast<std::int16_t>(n % 11));
+            e.set(EmployeeOvertimeRecord::Dovuto, core::Currency::fromRaw(std::int64_t{n} * 1700));
+            e.set(EmployeeOvertimeRecord::CpDip, core::Currency::fromRaw(std::int64_t{n} * 300));
+            std::copy(e.bytes.begin(), e.bytes.end(), employees.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        root_.put(folder() / employeeFileName(kDate), employees);
+    }
+    // The journal a save left in a data root that held none: the file is as long as the journal.
+    std::uint64_t journalBytes() const { return fs::file_size(root_ / ".journal"); }
+    static DeletionRequest deletionOf(std::int64_t removed) {
+        // The request as the form builds it: one employee fewer, the limits of the first period.
+        DeletionRequest request;
+        request.removed = removed;
+        request.countAfter = std::to_string(kEmployees - 1);
+        const DeletionLimits limits = deletionLimits(1, "01-05-24", "30-05-24", 2024, kEmployees - 1);
+        request.averageAfter = {limits.individual, "0", "0", "0", "0"};
+        request.poolAfter = {limits.pool, "0", "0", "0", "0"};
+        return request;
     }
     static fs::path folder() { return fs::path("Elezioni") / kType / kDate; }
     std::string contentOf(const std::string& name) const {
@@ -108,13 +158,7 @@ protected:
 
 TEST_F(LargeElectionSavesTest, DeletingTheLastOfTwentyThousandWritesThePagesItDirtiesInAFewCallsAndReadsEachFileOnce) {
     const core::ElectionFolder election = *core::ElectionFolder::from(kType, kDate);
-    // The request as the form builds it: one employee fewer, the limits of the first period.
-    DeletionRequest request;
-    request.removed = kEmployees;
-    request.countAfter = std::to_string(kEmployees - 1);
-    const DeletionLimits limits = deletionLimits(1, "01-05-24", "30-05-24", 2024, kEmployees - 1);
-    request.averageAfter = {limits.individual, "0", "0", "0", "0"};
-    request.poolAfter = {limits.pool, "0", "0", "0", "0"};
+    const DeletionRequest request = deletionOf(kEmployees);
 
     const std::string employeesBefore = contentOf(employeeFileName(kDate));
     const std::uint64_t read = expectWritesWithinDirtiedPages([&] { ASSERT_FALSE(deleteEmployee(election, request)); });
@@ -139,6 +183,34 @@ TEST_F(LargeElectionSavesTest, TheRevisionSaveOfEmployeeOneWritesThePagesItDirti
     EmployeeOvertimeRecord last;
     std::copy_n(after.end() - EmployeeOvertimeRecord::kSize, last.bytes.size(), last.bytes.begin());
     EXPECT_NE(last.get(EmployeeOvertimeRecord::MoUtil), kEmployees);
+}
+
+TEST_F(LargeElectionSavesTest, DeletingTheFirstOfTwentyThousandJournalsTheOldBytesOfWhatChangesNotWholePages) {
+    // Every record moves one place down, so each page of the employee file holds many separate
+    // changes: the journal keeps their old bytes, where each lies, and each file's own entry, at
+    // most twice the bytes that differ and 4 KiB a file.
+    varyFigures();
+    const core::ElectionFolder election = *core::ElectionFolder::from(kType, kDate);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(root_ / folder()))
+        before[entry.path().filename().string()] = contentOf(entry.path().filename().string());
+
+    ASSERT_FALSE(deleteEmployee(election, deletionOf(1)));
+
+    std::uint64_t changed = 0;
+    std::size_t files = 0;
+    for (const auto& [name, content] : before) {
+        const std::uint64_t differing = differingBytes(content, contentOf(name));
+        changed += differing;
+        files += differing > 0 ? 1 : 0;
+    }
+    EXPECT_GT(files, 0u);
+    EXPECT_GT(changed, std::uint64_t{kEmployees});
+    EXPECT_LE(journalBytes(), 2 * changed + kJournalOwnBytes * files) << changed << " bytes changed";
+    EmployeeOvertimeRecord first;
+    const std::string after = contentOf(employeeFileName(kDate));
+    std::copy_n(after.begin(), first.bytes.size(), first.bytes.begin());
+    EXPECT_EQ(first.get(EmployeeOvertimeRecord::Dovuto), core::Currency::fromRaw(2 * 1700));
 }
 
 }  // namespace

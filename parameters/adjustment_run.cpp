@@ -78,6 +78,7 @@ std::optional<core::Message> AdjustmentRun::write() {
         return core::cannotSaveMessage(core::describeFailure(rewrite.failedFile(), rewrite.error()), kTitle);
     };
     if (rewrite.error()) return cannotSave();
+    for (std::size_t target = 0; target < files_.size(); ++target) rewrite.expectRecords(target, employees.size());
 
     for (std::size_t i = 0; i < employees.size(); ++i) {
         const Employee& employee = employees[i];

@@ -1,0 +1,28 @@
+#pragma once
+// A clerk's action as the clerk meets it first: in a program started for it. A benchmark that times
+// an action's rounds starts borv_bench again for one round of that action alone, on the data root
+// it made, with the files as they stood before its own rounds, a few times over; the slowest of
+// those first rounds is the row's first round. Nothing of the action was read, built or drawn
+// before in that process: only the program's start.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// In a process started for one first round, the data root the benchmark made; nothing otherwise.
+const std::optional<std::filesystem::path>& firstRoundRoot();
+
+// Said by that process once its round is timed.
+void tellFirstRound(double milliseconds);
+
+// The first round of `benchmark` (its full name, as the goal table names it) in `times` programs
+// started for it on `root`, `between` run after each: the times in milliseconds, or nothing and
+// why.
+std::optional<std::vector<double>> firstRoundsInPrograms(const std::string& benchmark, const std::filesystem::path& root,
+                                                         int times, const std::function<void()>& between,
+                                                         std::string& why);
+
+}  // namespace bench
