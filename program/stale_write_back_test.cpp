@@ -16,17 +16,20 @@ namespace program {
 namespace {
 
 // One election of three employees (ROSSI MARIO, VERDI LUCA, BIANCHI ANNA) with its control
-// record, rates in force equal to the employees' own, and a statement.
+// record, 40 monthly hours each, rates in force equal to the employees' own, a tariff, a name to
+// add, and a statement.
 std::string electionSetUp() {
     const std::string e = "Elezioni/Comunali/15-04-24/15-04-24.tvd";
     std::string s = "file Params/Ente.dat size 60\npoke Params/Ente.dat 0 text:60 \"ROMA\"\ncopy-data\n"
                     "file Params/Conprev.dat size 32\npoke Params/Conprev.dat 0 cur 24\n"
                     "poke Params/Conprev.dat 8 cur 9\npoke Params/Conprev.dat 16 cur 8.85\n"
-                    "poke Params/Conprev.dat 24 cur 0.35\nfile " + e + " size 903\n";
+                    "poke Params/Conprev.dat 24 cur 0.35\npoke Params/PmDip.dat 108 text:15 \"D7\"\n"
+                    "poke Params/PmDip.dat 138 cur 20.5\npoke Params/PmDip.dat 1480 cur 0\n"
+                    "poke Params/Dipend.dat 0 text:60 \"NERI PIA\"\nfile " + e + " size 903\n";
     const char* names[] = {"ROSSI MARIO", "VERDI LUCA", "BIANCHI ANNA"};
     for (int k = 0; k < 3; ++k) {
         const auto at = [&](int offset) { return "poke " + e + " " + std::to_string(301 * k + offset) + " "; };
-        s += at(8) + "i16 " + std::to_string(k + 1) + "\n" + at(10) + "i16 3\n" + at(12) + "text:60 \"" + names[k] + "\"\n" +
+        s += at(0) + "i16 40\n" + at(8) + "i16 " + std::to_string(k + 1) + "\n" + at(10) + "i16 3\n" + at(12) + "text:60 \"" + names[k] + "\"\n" +
              at(72) + "text:8 \"01-04-24\"\n" + at(80) + "text:8 \"30-04-24\"\n" + at(88) + "i16 10\n" +
              at(102) + "text:8 \"//\"\n" + at(110) + "text:8 \"//\"\n" + at(132) + "text:8 \"//\"\n" +
              at(140) + "text:8 \"//\"\n" + at(189) + "cur 25\n" + at(221) + "cur 23.8\n" + at(237) + "cur 8.5\n" +
@@ -62,6 +65,13 @@ const std::vector<Walk>& walks() {
          "menu Form1.mnuModifica\npick frmModStraord.Combo1 \"Comunali\"\npick frmModStraord.cmbElezioni \"15-04-24\"\n"
          "click frmModStraord.cmdUltimo\nclick frmModStraord.Check1\ntype frmModStraord.txtNameDip \"NERI PIA\"\n",
          "click frmModStraord.cmdSalva2\n", true},
+        {"authorisation of a new employee", "frmCompStraord",
+         "show frmCompStraord\npick frmCompStraord.Combo1 \"Comunali\"\ntype frmCompStraord.txtDataEle \"15-04-24\"\n"
+         "type frmCompStraord.txtNumDip \"4\"\nanswer yes\nanswer yes\nclick frmCompStraord.cmdAttiva\n"
+         "pick frmCompStraord.cboDipendenti #0\ntype frmCompStraord.txtAutFer1Per \"5\"\n"
+         "type frmCompStraord.txtAutFes1Per \"0\"\ntype frmCompStraord.txtNf1Per \"0\"\nkey frmCompStraord Tab\n"
+         "click frmCompStraord.CmdRiepilogo\nclick frmCompStraord.cmdTariffe\ncell frmCompStraord.MSFlexGrid1 1 0\n",
+         "click frmCompStraord.cmdSalva\n", true},
         {"employee deletion", "frmElimina",
          "menu Form1.mnuDipendenti\npick frmElimina.Combo1 \"Comunali\"\ntype frmElimina.txtDataEle \"15-04-24\"\n"
          "click frmElimina.cmdRicerca\npick frmElimina.List1 #0\n",
@@ -115,10 +125,10 @@ protected:
     harness::ScenarioEnvironment env;
 };
 
-// Each walk reaches its save: alone it changes the election's files.
-TEST_F(StaleWriteBackTest, EveryWalkStoresSomethingAlone) {
-    const Snapshot untouched = after("");
-    for (const Walk& walk : walks()) EXPECT_NE(filesDiffering(after(std::string(walk.load) + walk.save), untouched), "") << walk.name;
+// Each walk reaches its save: alone, its save changes the election's files.
+TEST_F(StaleWriteBackTest, EveryWalkReachesItsSave) {
+    for (const Walk& walk : walks())
+        EXPECT_NE(filesDiffering(after(std::string(walk.load) + walk.save), after(walk.load)), "") << walk.name;
 }
 
 TEST_F(StaleWriteBackTest, ASaveAfterAnotherWindowsSaveRefusesOrStoresWhatAFreshLoadWould) {

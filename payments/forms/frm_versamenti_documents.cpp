@@ -356,8 +356,10 @@ void frmVersamenti::cmdElimina_Click() {
     if (msgBox("Siete sicuri di voler eliminare il documento selezionato?", ui::MsgButtons::YesNo, ui::MsgIcon::None,
                "Elimina Documento") != ui::MsgAnswer::Yes)
         return;
-    if (changedSinceSearch("Il documento non \u00e8 stato eliminato", "Elimina")) return;
-    core::WritingBack writingBack(loadedFiles_);
+    // The deletion finds the document by what makes it that document, wherever it stands now: a
+    // change elsewhere (an amount brought up to date) refuses nothing. Where nothing else changed,
+    // the files after it are the form's own.
+    const bool asSearched = !loadedFiles_.changed();
     const std::optional<core::ElectionFolder> folder = election();
     const auto number = core::readWholeNumber32(Label15.caption());
     DeletionOutcome outcome = DeletionOutcome::NotFound;
@@ -365,6 +367,7 @@ void frmVersamenti::cmdElimina_Click() {
     if (folder && number && shown_) outcome = deleteDocument(folder->path(), mode(), *number, *shown_, failure);
     switch (outcome) {
     case DeletionOutcome::Deleted:
+        if (asSearched) loadedFiles_.takeCurrentCounts();
         msgBox("Documento Eliminato", ui::MsgButtons::Ok, ui::MsgIcon::None, "Elimina");
         break;
     case DeletionOutcome::NotFound:
