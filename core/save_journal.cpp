@@ -1,6 +1,7 @@
 #include "core/save_journal.h"
 
 #include "core/file_io.h"
+#include "core/kept_journal.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/save_journal_file.h"
@@ -866,14 +867,17 @@ private:
     }
 
     // A failure once the journal is flushed puts every file back at once, from the journal just
-    // written; should that fail too, the journal stays for the next start. The failure told is the
-    // first one.
+    // written; should that fail too, the journal stays for the next start, and no save writes over
+    // it meanwhile (kept_journal.h). The failure told is the first one.
     std::error_code undo(std::error_code error) {
         failed(error, journal_);
         std::vector<std::uint8_t> written = *journalBytes_;
         written.insert(written.end(), completionMark_.begin(), completionMark_.end());
         const journal::Inspection inspection = journal::inspect(written);
-        if (undoJournalledSave(root_, inspection.entries).empty()) clearJournal(journalFile_.get(), journal_);
+        if (undoJournalledSave(root_, inspection.entries).empty())
+            clearJournal(journalFile_.get(), journal_);
+        else
+            keepJournalForNextStart();
         return save_.error_;
     }
 
@@ -889,6 +893,11 @@ private:
 
 std::error_code StagedSave::store() {
     if (error_) return error_;
+    // A journal kept for the next start is never written over.
+    if (journalKeptForNextStart() && !files_.empty()) {
+        fail(keptJournalRefusal(), files_.begin()->second->path);
+        return error_;
+    }
     // Data opened read-only is never written: the save fails naming the first file it holds.
     if (dataReadOnly() && !files_.empty()) {
         fail(readOnlyRefusal(), files_.begin()->second->path);

@@ -7,6 +7,7 @@
 #include "core/record_file.h"
 #include "core/save_journal.h"
 #include "core/test_root.h"
+#include "desktop/started_program.h"
 
 #include <gtest/gtest.h>
 
@@ -31,70 +32,10 @@ namespace {
 namespace fs = std::filesystem;
 using core::testing::contentOf;
 
-constexpr uid_t kOtherUser = 65534;  // nobody: a second person on the same machine
+using desktop::testing::Started;
+using desktop::testing::StartOptions;
 
-struct Started {
-    int status = -1;
-    std::string told;  // standard output and error
-};
-
-// Runs the program with --quit-after-start on the test's data root, as this user or as another.
-Started startProgram(bool asOtherUser) {
-    // Everything the child needs is made before the fork: it only changes user and runs the program.
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string entry = *variable;
-        if (asOtherUser && (entry.starts_with("HOME=") || entry.starts_with("XDG_"))) continue;
-        environment.push_back(entry);
-    }
-    if (asOtherUser) environment.emplace_back("HOME=/tmp");
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = BORV_PROGRAM;
-    std::string quit = "--quit-after-start";
-    char* argv[] = {program.data(), quit.data(), nullptr};
-
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(out[1], 1);
-        ::dup2(out[1], 2);
-        ::close(out[0]);
-        ::close(out[1]);
-        if (asOtherUser && (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0))
-            ::_exit(126);
-        ::execve(argv[0], argv, envp.data());
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    Started started;
-    // A start that waits for something that never comes is ended, so that the test fails
-    // rather than hangs; the bound is far above any start's time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    char buffer[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready{out[0], POLLIN, 0};
-        const int polled = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) {
-            ::kill(child, SIGKILL);
-            started.told += "\n(the start did not end)";
-            break;
-        }
-        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        started.told.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(out[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    started.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return started;
-}
+Started startProgram(bool asOtherUser) { return desktop::testing::startProgram(StartOptions{.asOtherUser = asOtherUser}); }
 
 enum class Expected { Refused, ReadOnly };
 
