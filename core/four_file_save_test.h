@@ -54,6 +54,16 @@ protected:
         ASSERT_TRUE(core::saveJournalPending());
     }
 
+    // saveEverything() failing as "Params/Conprev.dat", written, is flushed, and its undo failing as
+    // that file is put back: the others go back, the journal stays marked (kUndoFailed).
+    std::error_code saveWhoseUndoFails() {
+        conprevFlushFailed_ = false;
+        core::setSaveFaultHook(failConprevFlushThenItsUndo);
+        const std::error_code error = saveEverything();
+        core::setSaveFaultHook(nullptr);
+        return error;
+    }
+
     // The four files side by side: "none" for a missing one, "<folder>" for a folder in its place.
     std::string state() const {
         namespace fs = std::filesystem;
@@ -68,6 +78,7 @@ protected:
 
     static constexpr std::string_view kBefore = "AAAABBBBCCCC|1111|rates|none";
     static constexpr std::string_view kAfter = "AAAAbbbbCCCC|11112222|r|QQQQ";
+    static constexpr std::string_view kUndoFailed = "AAAABBBBCCCC|1111|r|none";
 
     std::filesystem::path folder_;
 
@@ -76,6 +87,14 @@ private:
         if (step == stopKind_ && stopNth_-- == 0) ::_exit(9);
         return {};
     }
+    static std::error_code failConprevFlushThenItsUndo(core::SaveStep step, const std::filesystem::path& file) {
+        if (file.filename() != "Conprev.dat") return {};
+        if (step == core::SaveStep::FileFlush) conprevFlushFailed_ = true;
+        if (step == core::SaveStep::FileFlush || (step == core::SaveStep::FileWrite && conprevFlushFailed_))
+            return std::make_error_code(std::errc::io_error);
+        return {};
+    }
+    static inline bool conprevFlushFailed_ = false;
     static inline core::SaveStep stopKind_ = core::SaveStep::FileWrite;
     static inline int stopNth_ = 0;
 };

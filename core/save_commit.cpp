@@ -2,6 +2,7 @@
 
 #include "core/file_identity.h"
 #include "core/file_io.h"
+#include "core/kept_journal.h"
 #include "core/loaded_files.h"
 #include "core/paths.h"
 #include "core/save_journal_file.h"
@@ -180,14 +181,17 @@ std::error_code SaveCommit::wipeJournal() {
 }
 
 // A failure once the journal is flushed puts every file back at once, from the journal just
-// written; should that fail too, the journal stays for the next start. The failure told is the
-// first one.
+// written; should that fail too, the journal stays for the next start, and no save writes over
+// it meanwhile (kept_journal.h). The failure told is the first one.
 std::error_code SaveCommit::undo(std::error_code error) {
     failed(error, journal_);
     std::vector<std::uint8_t> written = *journalBytes_;
     written.insert(written.end(), completionMark_.begin(), completionMark_.end());
     const journal::Inspection inspection = journal::inspect(written);
-    if (undoJournalledSave(root_, inspection.entries).empty()) clearJournal(journalFile_.get(), journal_);
+    if (undoJournalledSave(root_, inspection.entries).empty())
+        clearJournal(journalFile_.get(), journal_);
+    else
+        keepJournalForNextStart();
     return save_.error_;
 }
 

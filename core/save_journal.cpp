@@ -1,6 +1,7 @@
 #include "core/save_journal.h"
 
 #include "core/file_io.h"
+#include "core/kept_journal.h"
 #include "core/loaded_files.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
@@ -30,6 +31,11 @@ StagedSave* StagedSave::current() { return currentSave ? currentSave->staged_.ge
 
 std::error_code StagedSave::store() {
     if (error_) return error_;
+    // A journal kept for the next start is never written over.
+    if (journalKeptForNextStart() && !files_.empty()) {
+        fail(keptJournalRefusal(), files_.begin()->second->path);
+        return error_;
+    }
     // Data opened read-only is never written: the save fails naming the first file it holds.
     if (dataReadOnly() && !files_.empty()) {
         fail(readOnlyRefusal(), files_.begin()->second->path);

@@ -315,12 +315,19 @@ std::vector<HalfSavedFile> undoJournalledSave(const fs::path& root, const std::v
     return settle(root, entries, false, stored);
 }
 
-std::error_code recoverInterruptedSave(RecoveryReport* report) {
-    RecoveryReport ignored;
-    RecoveryReport& result = report ? *report : ignored;
-    result = {};
+namespace {
+
+fs::path normalRoot() {
     fs::path root = dataRoot().lexically_normal();
     if (!root.has_filename()) root = root.parent_path();
+    return root;
+}
+
+}  // namespace
+
+std::error_code settleInterruptedSave(RecoveryReport& result) {
+    result = {};
+    const fs::path root = normalRoot();
     const fs::path journalPath = root / journal::kFileName;
     // Read only: a data root with no journal to act on needs no write.
     Descriptor journalFile(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -333,7 +340,7 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
         result.foreign = !journalFile.isOpen()     ? "un collegamento, che è stato messo da parte"
                          : S_ISDIR(st.st_mode) ? "una cartella, che è stata messa da parte"
                                                : "qualcosa che non è un file, che è stato messo da parte";
-        return setAside(root, result.keptAs);
+        return {};
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
@@ -352,17 +359,29 @@ std::error_code recoverInterruptedSave(RecoveryReport* report) {
         result.outcome = RecoveryReport::Outcome::SetAside;
         result.damaged = true;
         for (std::string& path : found.namedPaths) result.files.push_back({std::move(path), {}});
-        return setAside(root, result.keptAs);
+        return {};
     case journal::Inspection::State::Whole: break;
     }
     bool stored = false;
     result.files = settle(root, found.entries, true, stored);
     if (!result.files.empty()) {
         result.outcome = RecoveryReport::Outcome::SetAside;
-        return setAside(root, result.keptAs);
+        return {};
     }
     result.outcome = stored ? RecoveryReport::Outcome::AlreadyStored : RecoveryReport::Outcome::Undone;
     return wipe();
+}
+
+std::error_code setInterruptedSaveAside(RecoveryReport& report) {
+    if (report.outcome != RecoveryReport::Outcome::SetAside || !report.keptAs.empty()) return {};
+    return setAside(normalRoot(), report.keptAs);
+}
+
+std::error_code recoverInterruptedSave(RecoveryReport* report) {
+    RecoveryReport ignored;
+    RecoveryReport& result = report ? *report : ignored;
+    if (std::error_code error = settleInterruptedSave(result)) return error;
+    return setInterruptedSaveAside(result);
 }
 
 void settleSaveJournal() {

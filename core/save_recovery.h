@@ -43,6 +43,14 @@ struct RecoveryReport {
 // read, emptied or set aside.
 std::error_code recoverInterruptedSave(RecoveryReport* report = nullptr);
 
+// The same in two steps, so that the program's start sets a journal aside only once the person has
+// been told of it (start_recovery.h): settleInterruptedSave() does all but that, leaving a journal
+// to keep aside where it is (outcome SetAside, keptAs empty); setInterruptedSaveAside() then sets
+// it aside. A start ended between the two finds the journal again, acts on it again to the same
+// end and tells it again.
+std::error_code settleInterruptedSave(RecoveryReport& report);
+std::error_code setInterruptedSaveAside(RecoveryReport& report);
+
 // Puts the files of a journal back as they were before its save, where each is still the file the
 // journal was written for; the others are left as they are and returned with why. Every file put
 // back is flushed, and its folders up to the data root.

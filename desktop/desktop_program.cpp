@@ -1,8 +1,6 @@
 #include "desktop/desktop_program.h"
 
-#include "core/numbered_file.h"
-#include "core/save_journal.h"
-#include "core/save_recovery.h"
+#include "core/start_recovery.h"
 
 #include "desktop/busy_cursor.h"
 #include "desktop/form_window.h"
@@ -64,18 +62,18 @@ void applyProgramLook(QApplication& qt) {
     qt.setQuitOnLastWindowClosed(false);
 }
 
-QString prepareDataRoot(const std::filesystem::path& dataRoot) {
+QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell) {
+    std::string told;
     try {
         std::filesystem::create_directories(dataRoot);
         // A save the program could not finish last time is undone before anything reads its files;
-        // what could not be undone whole is told.
-        core::RecoveryReport recovery;
-        if (const std::error_code error = core::recoverInterruptedSave(&recovery))
-            return toQString(core::describeFailure(core::saveJournalPath(), error));
-        report::installShippedData(dataRoot);
-        return toQString(recovery.message());
+        // what could not be undone whole is told. Data left read-only is set up no further.
+        const core::TellAtStart gather = [&](const std::string& text) { told += (told.empty() ? "" : "\n\n") + text; };
+        const bool writable = core::recoverAtStart(tell ? tell : gather);
+        if (writable) report::installShippedData(dataRoot);
+        return toQString(told);
     } catch (const std::exception& e) {
-        return toQString(e.what());
+        return toQString(told.empty() ? e.what() : told + "\n\n" + e.what());
     }
     return {};
 }

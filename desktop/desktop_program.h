@@ -2,6 +2,7 @@
 // The program on the desktop: the forms runtime with the desktop's services (message boxes,
 // report engine, printer), every shown form in its window, the person's input forwarded as user
 // actions and real time driving the timers. main() makes one; the smoke tests make one too.
+#include "core/start_recovery.h"
 #include "desktop/clock_driver.h"
 #include "desktop/desktop_printer.h"
 #include "desktop/desktop_report_engine.h"
@@ -26,9 +27,11 @@ void applyProgramLook(QApplication& qt);
 
 // Makes sure the data root and what comes with the program are there, a save left unfinished by
 // a kill or a power cut undone first (with the data root already held by this program alone).
-// Returns the message for the person when something could not be set up, or which files a save
-// that could not be undone whole may have left half-saved; empty when all is well.
-QString prepareDataRoot(const std::filesystem::path& dataRoot);
+// What the recovery must tell (files a save that could not be undone whole may have left
+// half-saved; data now read-only because its journal could not be acted on or set aside) goes to
+// `tell`, which returns once the person has seen it; without `tell` it is returned. Returns the
+// message for the person when something could not be set up; empty when all is well.
+QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell = {});
 
 class DesktopProgram {
 public:

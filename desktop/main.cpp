@@ -89,8 +89,14 @@ int main(int argc, char** argv) {
         const std::string notice = core::readOnlyNotice(root, *readOnly);
         std::fprintf(stderr, "%s\n", notice.c_str());
         tellAtStart(QMessageBox::Warning, notice, quitAfterStart);
-    } else if (const QString problem = desktop::prepareDataRoot(root); !problem.isEmpty()) {
-        tellAtStart(QMessageBox::Critical, problem.toStdString(), quitAfterStart);
+    } else {
+        // What the recovery tells goes on standard error too, before its box waits for the person.
+        const auto tellRecovery = [&](const std::string& text) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+            tellAtStart(QMessageBox::Warning, text, quitAfterStart);
+        };
+        if (const QString problem = desktop::prepareDataRoot(root, tellRecovery); !problem.isEmpty())
+            tellAtStart(QMessageBox::Critical, problem.toStdString(), quitAfterStart);
     }
 
     ui::FormRegistry registry;

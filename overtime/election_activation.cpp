@@ -1,8 +1,10 @@
 #include "overtime/election_activation.h"
 
 #include "core/number_readers.h"
+#include "forms_common/incomplete_record.h"
 #include "overtime/authorisation_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace overtime {
@@ -29,6 +31,13 @@ StoredElection readStoredElection(core::RecordFile* file, bool folderExists, con
         return unreadable(openFailure);
     }
     stored.count = file->recordCount();
+    // Every question of the activation is built on the last record: one the file holds only in
+    // part (its only one included, however short) is told before anything is asked.
+    if (forms_common::recordCutShort(*file, std::max<std::int64_t>(stored.count, 1))) {
+        stored.state = StoredElection::State::Unreadable;
+        stored.failure = forms_common::incompleteFileMessage(*file, "Attenzione!");
+        return stored;
+    }
     if (stored.count == 0) return stored;
     if (file->read(stored.count, stored.last) == core::ReadResult::Failed)
         return unreadable(describeFailure(*file));

@@ -25,7 +25,9 @@ DeclaredCount readDeclaredCount(std::string_view text);
 Message insufficientDataMessage();
 
 // The election's employee file as activation finds it. New only when the folder or the file is
-// missing or empty; a file that exists but cannot be opened or read is Unreadable, never New.
+// missing or empty; a file that exists but cannot be opened or read is Unreadable, never New, and
+// so is one whose last record (every question of the activation is built on it) is held only in
+// part, however short: the person is told the file is incomplete before anything is asked.
 struct StoredElection {
     enum class State { New, Stored, Unreadable };
     State state = State::New;
