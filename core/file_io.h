@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing at an offset of an open file, whole, through interrupted and short calls, and
 // flushing files and folders. Every call that changes or flushes a file goes through here, so that
-// a test can see them all, in order.
+// a test can see them all, in order; the writes and cuts pass the disk gate (disk_gate.h).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

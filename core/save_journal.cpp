@@ -1,5 +1,6 @@
 #include "core/save_journal.h"
 
+#include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
@@ -388,7 +389,7 @@ StagedSave::File* StagedSave::fileFor(const fs::path& file) {
         staged->existed = true;
         staged->originalLength = static_cast<std::uint64_t>(st.st_size);
         // Opened for writing too where it may be, so that the commit writes through it.
-        staged->reopen(::open(key.c_str(), O_RDWR | O_CLOEXEC), true);
+        staged->reopen(openFile(key, O_RDWR | O_CLOEXEC), true);
         if (staged->fd < 0 && (errno == EACCES || errno == EROFS)) staged->reopen(::open(key.c_str(), O_RDONLY | O_CLOEXEC), false);
         if (staged->fd < 0) {
             fail(lastSystemError(), file);
@@ -763,12 +764,12 @@ private:
     std::error_code writeJournal() {
         journalBytes_ = &journalWriter_.finish();
         completionMark_ = journalWriter_.completionMark();
-        journalFile_.reset(::open(journal_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+        journalFile_.reset(openFile(journal_, O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
         const bool made = !journalFile_.isOpen() && errno == ENOENT;
         if (made) {
             std::error_code ignored;
-            fs::create_directories(root_, ignored);
-            journalFile_.reset(::open(journal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            makeFolders(root_, ignored);
+            journalFile_.reset(openFile(journal_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         }
         std::error_code error = journalFile_.isOpen() ? std::error_code() : lastSystemError();
         struct stat st {};
@@ -816,7 +817,7 @@ private:
     std::error_code writeFile(File& f) {
         std::error_code error = step(SaveStep::FileWrite, f.path);
         if (!error && !f.writable) {
-            const int fd = ::open(f.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            const int fd = openFile(f.path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
             if (fd < 0) return lastSystemError();
             f.reopen(fd, true);
         }
