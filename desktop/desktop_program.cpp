@@ -1,5 +1,6 @@
 #include "desktop/desktop_program.h"
 
+#include "core/disk_gate.h"
 #include "core/numbered_file.h"
 #include "core/save_journal.h"
 #include "core/save_recovery.h"
@@ -66,7 +67,9 @@ void applyProgramLook(QApplication& qt) {
 
 QString prepareDataRoot(const std::filesystem::path& dataRoot) {
     try {
-        std::filesystem::create_directories(dataRoot);
+        std::error_code error;
+        core::makeFolders(dataRoot, error);
+        if (error) throw std::filesystem::filesystem_error("Impossibile creare la cartella dei dati", dataRoot, error);
         // A save the program could not finish last time is undone before anything reads its files;
         // what could not be undone whole is told.
         core::RecoveryReport recovery;
