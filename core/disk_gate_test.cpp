@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/folders.h"
+#include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/record_file.h"
 #include "core/test_root.h"
@@ -137,6 +138,9 @@ TEST_F(DiskGateTest, AMissingRecordFileReadsAsEmptyWithoutBeingMadeReadOnly) {
     EXPECT_EQ(missing.error(), core::readOnlyRefusal());
 
     EXPECT_FALSE(core::RecordFile::open(root_ / "Elezioni" / "Europee", "Meirin.tvd", 4).isOpen());
+    // Params, which every start makes where it may, counts as there.
+    EXPECT_EQ(core::RecordFile::open(core::paramsDir(), "Ente.dat", 60).recordCount(), 0);
+    EXPECT_TRUE(core::RecordFile::open(core::paramsDir(), "Ente.dat", 60).isOpen());
 
     core::RecordFile present = core::RecordFile::open(folder, "rendi.tvd", 4);
     EXPECT_EQ(present.read(1, record), core::ReadResult::Complete);

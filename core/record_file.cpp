@@ -33,11 +33,14 @@ bool belowDataRoot(const std::filesystem::path& file) {
     return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
 }
 
-// Read-only data: a missing file of an existing folder reads as the empty file the open would
-// have made, without making it. An empty file of memory alone stands in for it.
+// Read-only data: a missing file of an existing folder, or of Params, which every start makes,
+// reads as the empty file the program would have made, without making it. An empty file of memory
+// alone stands in for it.
 int emptyStandIn(const std::filesystem::path& file) {
     std::error_code ignored;
-    if (!std::filesystem::is_directory(file.parent_path(), ignored)) {
+    const std::filesystem::path folder = file.parent_path();
+    const bool madeAtStart = folder.lexically_normal() == paramsDir().lexically_normal();
+    if (!madeAtStart && !std::filesystem::is_directory(folder, ignored)) {
         errno = ENOENT;
         return -1;
     }
