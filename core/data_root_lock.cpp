@@ -1,5 +1,7 @@
 #include "core/data_root_lock.h"
 
+#include "core/disk_gate.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +13,7 @@ namespace core {
 
 DataRootLock::DataRootLock(const fs::path& root) : root_(root) {
     std::error_code ignored;
-    fs::create_directories(root, ignored);
+    makeFolders(root, ignored);
     // Read access is enough to lock a folder, so a root that may only be read is locked too.
     const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

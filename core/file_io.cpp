@@ -1,5 +1,7 @@
 #include "core/file_io.h"
 
+#include "core/disk_gate.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -10,7 +12,13 @@
 
 namespace core {
 
-std::error_code lastSystemError() { return {errno, std::generic_category()}; }
+std::error_code lastSystemError() {
+    // The disk gate refuses an open with EROFS: told as the refusal it is.
+    if (errno == EROFS) {
+        if (std::error_code refused = diskChangeRefusal()) return refused;
+    }
+    return {errno, std::generic_category()};
+}
 
 std::error_code readAt(int fd, std::uint8_t* data, std::size_t size, std::uint64_t offset, std::size_t& got) {
     got = 0;
@@ -25,6 +33,7 @@ std::error_code readAt(int fd, std::uint8_t* data, std::size_t size, std::uint64
 }
 
 std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
+    if (std::error_code refused = diskChangeRefusal()) return refused;
     std::size_t put = 0;
     while (put < size) {
         const ssize_t w = ::pwrite(fd, data + put, size - put, static_cast<off_t>(offset + put));
@@ -37,6 +46,7 @@ std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std:
 }
 
 std::error_code resizeFile(int fd, std::uint64_t length) {
+    if (std::error_code refused = diskChangeRefusal()) return refused;
     if (::ftruncate(fd, static_cast<off_t>(length)) != 0) return lastSystemError();
     return {};
 }
@@ -89,6 +99,7 @@ void GatheredWrite::clear() {
 }
 
 std::error_code GatheredWrite::writeAt(int fd, std::uint64_t offset) {
+    if (std::error_code refused = diskChangeRefusal()) return refused;
     std::size_t first = 0;
     while (first < parts_.size()) {
         const int count = static_cast<int>(std::min<std::size_t>(parts_.size() - first, IOV_MAX));

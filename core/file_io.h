@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing at an offset of an open file, whole, through interrupted and short calls, and
-// flushing files and folders.
+// flushing files and folders; the writes and cuts pass the disk gate (disk_gate.h).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

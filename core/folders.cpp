@@ -1,5 +1,6 @@
 #include "core/folders.h"
 
+#include "core/disk_gate.h"
 #include "core/paths.h"
 
 #include <string>
@@ -46,7 +47,7 @@ fs::path createFolders(const fs::path& base, const fs::path& relative, std::erro
             return {};
         }
         // Someone else may create it at the same moment; what counts is that it is a folder now.
-        if (!fs::create_directory(folder, error) && !fs::is_directory(folder)) {
+        if (!makeFolder(folder, error) && !fs::is_directory(folder)) {
             if (!error) error = std::make_error_code(std::errc::not_a_directory);
             return {};
         }
@@ -61,7 +62,7 @@ std::error_code deleteFile(const fs::path& folder, std::string_view name) {
     if (std::error_code error = findEntry(folder, name, file, status)) return error;
     if (fs::is_directory(status)) return std::make_error_code(std::errc::is_a_directory);
     std::error_code error;
-    fs::remove(file, error);
+    removeEntry(file, error);
     return error;
 }
 
@@ -76,7 +77,7 @@ PatternDeletion deleteMatching(const fs::path& folder, std::string_view pattern)
     }
     PatternDeletion result;
     for (const fs::path& file : matches) {
-        if (fs::remove(file, error))
+        if (removeEntry(file, error))
             ++result.deleted;
         else if (error)  // not merely gone meanwhile
             result.failed.push_back(file);
@@ -90,7 +91,7 @@ std::error_code removeEmptyFolder(const fs::path& parent, std::string_view name)
     if (std::error_code error = findEntry(parent, name, folder, status)) return error;
     if (!fs::is_directory(status)) return std::make_error_code(std::errc::not_a_directory);
     std::error_code error;
-    fs::remove(folder, error);  // refuses a folder that still holds anything
+    removeEntry(folder, error);  // refuses a folder that still holds anything
     return error;
 }
 

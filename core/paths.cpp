@@ -1,10 +1,12 @@
 #include "core/paths.h"
 
 #include "core/blanks.h"
+#include "core/disk_gate.h"
 #include "core/text_case.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -34,14 +36,31 @@ bool wildcardMatch(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
+std::optional<std::filesystem::path>& settledRoot() {
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+
 }  // namespace
 
 std::filesystem::path dataRoot() {
+    if (settledRoot()) return *settledRoot();
     if (const char* root = std::getenv("TOLVARINE_ROOT"); root && *root) return root;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "Tolvarine";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "Tolvarine";
+}
+
+std::filesystem::path settleDataRoot() {
+    const std::filesystem::path given = dataRoot();
+    std::error_code error;
+    makeFolders(given, error);
+    std::filesystem::path resolved = std::filesystem::canonical(given, error);
+    if (error) resolved = std::filesystem::absolute(given, error).lexically_normal();
+    if (error) resolved = given;
+    settledRoot() = resolved;
+    return resolved;
 }
 
 std::filesystem::path paramsDir() { return resolveName(dataRoot(), kParamsFolder); }

@@ -10,8 +10,13 @@ inline constexpr std::string_view kParamsFolder = "Params";
 inline constexpr std::string_view kStampeFolder = "Stampe";
 inline constexpr std::string_view kElezioniFolder = "Elezioni";
 
-// $TOLVARINE_ROOT if set and not empty, else $XDG_DATA_HOME/Tolvarine, else ~/.local/share/Tolvarine.
+// $TOLVARINE_ROOT if set and not empty, else $XDG_DATA_HOME/Tolvarine, else ~/.local/share/Tolvarine;
+// once settled (below), the folder settled.
 std::filesystem::path dataRoot();
+// Resolves the data root once, at start, to the folder the system reaches through it (links and
+// ".." followed, as the lock on it reaches it), made first when missing, and keeps it for the rest
+// of the process: the lock, the recovery, every save and every file derive from this one path.
+std::filesystem::path settleDataRoot();
 std::filesystem::path paramsDir();   // <root>/Params
 std::filesystem::path stampeDir();   // <root>/Stampe
 std::filesystem::path elezioniDir(); // <root>/Elezioni

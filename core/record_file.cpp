@@ -1,5 +1,6 @@
 #include "core/record_file.h"
 
+#include "core/disk_gate.h"
 #include "core/file_create_fault.h"
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -31,6 +33,20 @@ bool belowDataRoot(const std::filesystem::path& file) {
     return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
 }
 
+// Read-only data: a missing file of an existing folder, or of Params, which every start makes,
+// reads as the empty file the program would have made, without making it. An empty file of memory
+// alone stands in for it.
+int emptyStandIn(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const std::filesystem::path folder = file.parent_path();
+    const bool madeAtStart = folder.lexically_normal() == paramsDir().lexically_normal();
+    if (!madeAtStart && !std::filesystem::is_directory(folder, ignored)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return ::memfd_create("borv-empty", MFD_CLOEXEC);
+}
+
 }  // namespace
 
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
@@ -48,13 +64,16 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
         file.error_ = std::make_error_code(std::errc::invalid_argument);
         return file;
     }
-    // A path leaving the data root opens only a file that is there (no save may store it), and
-    // data opened read-only makes no file (its saves are refused): in neither is a file made.
-    const int create = belowDataRoot(file.path_) && !dataReadOnly() ? O_CREAT : 0;
-    if (create && (file.error_ = createFault(file.path_))) return file;
-    int fd = ::open(file.path_.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
+    // A path leaving the data root opens only a file that is there (no save may store it); data
+    // opened read-only makes no file either: the disk gate refuses it.
+    const int create = belowDataRoot(file.path_) ? O_CREAT : 0;
+    if (create && !dataReadOnly() && (file.error_ = createFault(file.path_))) return file;
+    int fd = openFile(file.path_, O_RDWR | create | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && create && dataReadOnly()) fd = emptyStandIn(file.path_);
+    // Read-only data: a write joins its save as ever, and the save is refused whole, saying why.
+    if (fd >= 0 && dataReadOnly()) file.writable_ = true;
     if (fd < 0) {
         file.error_ = lastSystemError();
         return file;

@@ -35,8 +35,9 @@ enum class ReadResult {
 class RecordFile {
 public:
     // Opens `relative` below `base`, every component matched through the name resolver, for
-    // records of `recordLength` bytes. A missing file in an existing folder is created empty;
-    // in a missing folder the open fails, and error() says why. A file that may only be read
+    // records of `recordLength` bytes. A missing file in an existing folder is created empty (with
+    // the data opened read-only it reads as empty and is not made); in a missing folder the open
+    // fails, and error() says why. A file that may only be read
     // is opened for reading, and writes to it fail.
     static RecordFile open(const std::filesystem::path& base, const std::filesystem::path& relative,
                            std::size_t recordLength);

@@ -1,5 +1,6 @@
 #include "core/save_commit.h"
 
+#include "core/disk_gate.h"
 #include "core/file_identity.h"
 #include "core/file_io.h"
 #include "core/kept_journal.h"
@@ -141,12 +142,12 @@ std::error_code SaveCommit::changedUnderneath() {
 std::error_code SaveCommit::writeJournal() {
     journalBytes_ = &journalWriter_.finish();
     completionMark_ = journalWriter_.completionMark();
-    journalFile_.reset(::open(journal_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    journalFile_.reset(openFile(journal_, O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     const bool made = !journalFile_.isOpen() && errno == ENOENT;
     if (made) {
         std::error_code ignored;
-        fs::create_directories(root_, ignored);
-        journalFile_.reset(::open(journal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        makeFolders(root_, ignored);
+        journalFile_.reset(openFile(journal_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     }
     std::error_code error = journalFile_.isOpen() ? std::error_code() : lastSystemError();
     struct stat st {};

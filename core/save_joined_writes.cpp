@@ -1,3 +1,4 @@
+#include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/save_commit.h"
 
@@ -77,7 +78,7 @@ std::error_code SaveCommit::writeFiles() {
 std::error_code SaveCommit::writeFile(File& f) {
     std::error_code error = step(SaveStep::FileWrite, f.path);
     if (!error && !f.writable) {
-        const int fd = ::open(f.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const int fd = openFile(f.path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) return lastSystemError();
         f.reopen(fd, true);
     }

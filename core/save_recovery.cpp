@@ -1,5 +1,6 @@
 #include "core/save_recovery.h"
 
+#include "core/disk_gate.h"
 #include "core/file_identity.h"
 #include "core/file_io.h"
 #include "core/paths.h"
@@ -95,7 +96,7 @@ Found locate(const fs::path& root, const std::string& relative) {
         found.folder = std::move(next);
     }
     found.name = parts.back();
-    found.file = Descriptor(::openat(found.folder.get(), found.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    found.file = Descriptor(openFileAt(found.folder.get(), found.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!found.file.isOpen()) {
         found.error = lastSystemError();
         found.kind = kindOfOpenError(errno);
@@ -185,7 +186,8 @@ std::error_code putBack(const fs::path& path, Journalled& file) {
     if (found.kind != Found::Kind::File) return {};
     if (!entry.existed) {
         if (std::error_code error = saveFaultAt(SaveStep::FileWrite, path)) return error;
-        if (::unlinkat(found.folder.get(), found.name.c_str(), 0) != 0 && errno != ENOENT) return lastSystemError();
+        if (std::error_code error = removeEntryAt(found.folder.get(), found.name.c_str()); error && error != std::errc::no_such_file_or_directory)
+            return error;
         return {};
     }
     const int fd = found.file.get();
@@ -278,7 +280,7 @@ std::error_code setAside(const fs::path& root, fs::path& keptAs) {
     for (int n = 2; fs::exists(fs::symlink_status(target)); ++n)
         target = root / (std::string(journal::kFileName) + "." + stamp + "-" + std::to_string(n));
     if (std::error_code error = saveFaultAt(SaveStep::JournalRemove, root / journal::kFileName)) return error;
-    if (::rename((root / journal::kFileName).c_str(), target.c_str()) != 0) return lastSystemError();
+    if (std::error_code error = renameEntry(root / journal::kFileName, target)) return error;
     keptAs = target;
     if (std::error_code error = saveFaultAt(SaveStep::FolderFlush, root)) return error;
     return flushFolder(root);
@@ -347,7 +349,7 @@ std::error_code settleInterruptedSave(RecoveryReport& result) {
     if (std::error_code error = readAt(journalFile.get(), bytes.data(), bytes.size(), 0, got)) return error;
     bytes.resize(got);
     const auto wipe = [&] {
-        const Descriptor writable(::open(journalPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const Descriptor writable(openFile(journalPath, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         return writable.isOpen() ? wipeFlushed(journalPath, writable.get()) : lastSystemError();
     };
 

@@ -1,5 +1,6 @@
 #include "core/staged_file.h"
 
+#include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/paths.h"
 
@@ -60,7 +61,7 @@ StagedSave::File* StagedSave::fileFor(const fs::path& file) {
         staged->existed = true;
         staged->originalLength = static_cast<std::uint64_t>(st.st_size);
         // Opened for writing too where it may be, so that the commit writes through it.
-        staged->reopen(::open(key.c_str(), O_RDWR | O_CLOEXEC), true);
+        staged->reopen(openFile(key, O_RDWR | O_CLOEXEC), true);
         if (staged->fd < 0 && (errno == EACCES || errno == EROFS)) staged->reopen(::open(key.c_str(), O_RDONLY | O_CLOEXEC), false);
         if (staged->fd < 0) {
             fail(lastSystemError(), file);

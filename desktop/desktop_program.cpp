@@ -1,5 +1,6 @@
 #include "desktop/desktop_program.h"
 
+#include "core/disk_gate.h"
 #include "core/start_recovery.h"
 
 #include "desktop/busy_cursor.h"
@@ -65,7 +66,9 @@ void applyProgramLook(QApplication& qt) {
 QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell) {
     std::string told;
     try {
-        std::filesystem::create_directories(dataRoot);
+        std::error_code error;
+        core::makeFolders(dataRoot, error);
+        if (error) throw std::filesystem::filesystem_error("Impossibile creare la cartella dei dati", dataRoot, error);
         // A save the program could not finish last time is undone before anything reads its files;
         // what could not be undone whole is told. Data left read-only is set up no further.
         const core::TellAtStart gather = [&](const std::string& text) { told += (told.empty() ? "" : "\n\n") + text; };

@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     }
 
     // A second copy on the same data would undo or overwrite the saves of the first: it is told so
-    // (on the screen and on standard error) and ends, having changed nothing.
-    const std::filesystem::path root = core::dataRoot();
+    // (on the screen and on standard error) and ends, having changed nothing. The root is resolved
+    // once, so that the folder locked is the folder recovered and saved into, however it was written.
+    const std::filesystem::path root = core::settleDataRoot();
     const core::DataRootLock lock(root);
     if (lock.alreadyHeld()) {
         const std::string refusal = lock.refusal();

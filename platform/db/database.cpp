@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "core/read_only_data.h"
 #include "core/text_case.h"
 #include "platform/db/db_error.h"
 
@@ -10,6 +11,47 @@ namespace {
 std::map<std::string, std::weak_ptr<Database>>& openDatabases() {
     static std::map<std::string, std::weak_ptr<Database>> registry;
     return registry;
+}
+
+[[noreturn]] void throwOpenError(int rc, sqlite3* connection) {
+    DbError error(rc, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
+    sqlite3_close(connection);
+    throw error;
+}
+
+// A copy in memory of `file` as it stands: SQLite never writes the file, its log or its lock files
+// for it (the file is opened as unchangeable, so not even a shared-memory file is made).
+sqlite3* privateCopyOf(const std::filesystem::path& file) {
+    sqlite3* source = nullptr;
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        // The characters a URI gives a meaning of its own to, escaped.
+        if (c == '%' || c == '?' || c == '#') uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else uri += c;
+    }
+    uri += "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) throwOpenError(rc, source);
+    sqlite3* copy = nullptr;
+    rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(source);
+        throwOpenError(rc, copy);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+    if (backup) sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        // The source's own error says what is wrong with the file (not a database, unreadable).
+        const int sourceError = sqlite3_errcode(source);
+        DbError error(sourceError != SQLITE_OK ? sourceError : rc,
+                      sourceError != SQLITE_OK ? sqlite3_errmsg(source) : sqlite3_errstr(rc));
+        sqlite3_close(source);
+        sqlite3_close(copy);
+        throw error;
+    }
+    sqlite3_close(source);
+    return copy;
 }
 
 }  // namespace
@@ -41,7 +83,10 @@ const TableIndex& TableSchema::index(std::string_view indexName) const {
 std::shared_ptr<Database> Database::open(const std::filesystem::path& file, OpenMode mode) {
     std::error_code ec;
     const auto canonical = std::filesystem::weakly_canonical(file, ec);
-    const std::string key = (ec ? file : canonical).string() + (mode == OpenMode::ReadOnly ? "|r" : "|w");
+    // Data opened read-only is never written, also by a printout filling its tables: it works on a
+    // copy in memory of its own, shared by every binding as the file would be.
+    const bool privateCopy = core::dataReadOnly();
+    const std::string key = (ec ? file : canonical).string() + (privateCopy ? "|copy" : mode == OpenMode::ReadOnly ? "|r" : "|w");
     auto& registry = openDatabases();
     if (auto existing = registry[key].lock()) return existing;
 
@@ -52,11 +97,10 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, Open
     else flags |= SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int rc = sqlite3_open_v2(file.string().c_str(), &connection, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError error(rc, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
-        sqlite3_close(connection);
-        throw error;
+    if (privateCopy) {
+        connection = privateCopyOf(file);
+    } else if (const int rc = sqlite3_open_v2(file.string().c_str(), &connection, flags, nullptr); rc != SQLITE_OK) {
+        throwOpenError(rc, connection);
     }
     std::shared_ptr<Database> database(new Database(ec ? file : canonical, connection));
     sqlite3_busy_timeout(connection, 2000);

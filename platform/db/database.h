@@ -44,7 +44,9 @@ enum class OpenMode { ReadWrite, ReadOnly, Create };
 class Database {
 public:
     // Opens the file, or returns the connection already open on it. ReadWrite and ReadOnly need an
-    // existing database file; Create makes an empty one when the file is missing. Throws DbError.
+    // existing database file; Create makes an empty one when the file is missing. With the data
+    // opened read-only, whatever the mode, every open of a file shares one copy in memory of it as
+    // it stands, and nothing is written to the file. Throws DbError.
     static std::shared_ptr<Database> open(const std::filesystem::path& file, OpenMode mode = OpenMode::ReadWrite);
 
     ~Database();

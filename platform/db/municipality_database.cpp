@@ -1,6 +1,7 @@
 #include "platform/db/municipality_database.h"
 
 #include "core/blanks.h"
+#include "core/disk_gate.h"
 #include "core/paths.h"
 #include "core/text_case.h"
 #include "platform/db/database.h"
@@ -47,12 +48,12 @@ void createMunicipalityDatabase(const std::filesystem::path& file, const std::st
             insert.bind(1, row.name).bind(2, row.province).bind(3, row.code).run();
         }
     } catch (...) {
-        std::filesystem::remove(temporary, ec);
+        core::removeEntry(temporary, ec);
         throw;
     }
-    std::filesystem::rename(temporary, file, ec);
+    ec = core::renameEntry(temporary, file);
     if (ec) {
-        std::filesystem::remove(temporary, ec);
+        core::removeEntry(temporary, ec);
         throw DbError(DbErrorCode::BadSource, "Creazione non riuscita: " + file.string());
     }
 }

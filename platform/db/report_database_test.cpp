@@ -1,3 +1,4 @@
+#include "core/read_only_data.h"
 #include "platform/db/binding.h"
 #include "platform/db/db_error.h"
 #include "platform/db/report_database.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <regex>
 
 namespace db {
@@ -23,6 +26,46 @@ void addHeaderRow(const std::filesystem::path& file) {
     header->addNew();
     header->setField("Comune", std::string("ROMA"));
     header->update();
+}
+
+std::int64_t headerRows(const std::filesystem::path& file) {
+    const auto database = Database::open(file);
+    Statement& count = database->prepare("SELECT count(*) FROM Tabella5");
+    count.step();
+    const std::int64_t rows = count.columnInt(0);
+    count.reset();
+    return rows;
+}
+
+// Every entry of a folder with its bytes.
+std::map<std::string, std::string> filesOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Data opened read-only prints all the same: every open of the file shares one copy in memory of
+// it, where a printout's rows are added and seen, and nothing reaches the folder (not even
+// SQLite's log or lock files).
+TEST(ReportDatabase, OpenedReadOnlyItIsAPrivateCopyInMemoryAndTheFolderStaysAsItWas) {
+    ScratchFolder folder;
+    const auto file = folder.path() / "dbStampa.db";
+    ensureReportDatabase(file, shippedSchema());
+    addHeaderRow(file);
+    const auto before = filesOf(folder.path());
+
+    core::setDataReadOnly(true);
+    {
+        const auto held = Database::open(file);  // as the main window's bindings hold it
+        addHeaderRow(file);
+        EXPECT_EQ(headerRows(file), 2);
+    }
+    EXPECT_EQ(filesOf(folder.path()), before);
+    core::setDataReadOnly(false);
+    EXPECT_EQ(headerRows(file), 1);
 }
 
 TEST(ReportDatabase, HoldsTheTwelveTablesWithTheFieldsThePrintoutsWrite) {

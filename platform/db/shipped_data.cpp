@@ -1,5 +1,6 @@
 #include "platform/db/shipped_data.h"
 
+#include "core/disk_gate.h"
 #include "platform/db/db_error.h"
 
 #include <fstream>
@@ -22,6 +23,8 @@ std::string readWholeFile(const std::filesystem::path& file) {
 
 std::filesystem::path freshFileBeside(const std::filesystem::path& target) {
     // Hidden, so that a listing of the folder never shows it while it is being written.
+    if (const std::error_code refused = core::diskChangeRefusal())
+        throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + target.string() + " (" + refused.message() + ")");
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + target.string());
@@ -38,14 +41,13 @@ void writeFileAtomically(const std::filesystem::path& file, const std::string& c
         if (!out) {
             out.close();
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            core::removeEntry(temporary, ignored);
             throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + file.string());
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
+    std::error_code ec = core::renameEntry(temporary, file);
     if (ec) {
-        std::filesystem::remove(temporary, ec);
+        core::removeEntry(temporary, ec);
         throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + file.string());
     }
 }

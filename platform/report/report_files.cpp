@@ -1,5 +1,6 @@
 #include "platform/report/report_files.h"
 
+#include "core/disk_gate.h"
 #include "core/paths.h"
 #include "platform/db/db_error.h"
 #include "platform/db/municipality_database.h"
@@ -17,7 +18,7 @@ namespace {
 std::filesystem::path folderIn(const std::filesystem::path& root, std::string_view name) {
     const auto folder = core::resolveName(root, name);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    core::makeFolders(folder, ec);
     if (ec) throw db::DbError(db::DbErrorCode::BadSource, "Impossibile creare la cartella " + folder.string());
     return folder;
 }

@@ -1,12 +1,12 @@
 #include "shell/forms/form1.h"
 
 #include "core/blanks.h"
+#include "core/disk_gate.h"
 #include "core/file_numbers.h"
 #include "core/folders.h"
 #include "core/name_file.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
-#include "core/read_only_data.h"
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/report/report_files.h"
@@ -134,13 +134,12 @@ void Form1::Percorso() { Label4.setCaption(db::reportDatabasePath(core::stampeDi
 
 void Form1::Form_Load() {
     Percorso();
-    // Data opened read-only is left as it is.
-    const bool readOnly = core::dataReadOnly();
     if (!bindReportTables(bindings(), Label4.caption())) {
-        // What comes with the program is made again where it is missing; the person hears only
-        // when even that does not give a usable database.
+        // What comes with the program is made again where it is missing (data opened read-only
+        // is left as it is: the disk gate refuses it); the person hears only when even that does
+        // not give a usable database.
         try {
-            if (!readOnly) report::installShippedData(core::dataRoot());
+            report::installShippedData(core::dataRoot());
         } catch (const std::exception&) {
         }
         if (!bindReportTables(bindings(), Label4.caption()))
@@ -152,10 +151,8 @@ void Form1::Form_Load() {
 
     // From here on failures are passed over: a folder that exists is no error.
     std::error_code ignored;
-    if (!readOnly) {
-        std::filesystem::create_directories(core::dataRoot(), ignored);
-        core::createFolders(core::dataRoot(), core::kParamsFolder, ignored);
-    }
+    core::makeFolders(core::dataRoot(), ignored);
+    core::createFolders(core::dataRoot(), core::kParamsFolder, ignored);
     Timer1.setInterval(10000);
 }
 

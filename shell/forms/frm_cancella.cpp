@@ -1,5 +1,6 @@
 #include "shell/forms/frm_cancella.h"
 
+#include "core/disk_gate.h"
 #include "core/file_numbers.h"
 #include "core/number_readers.h"
 #include "core/paths.h"
@@ -167,6 +168,12 @@ std::string frmCancella::confirmationText(bool wholeFolder) const {
 void frmCancella::cmdEsegui_Click() {
     app().files().closeRange(1, 10);
     if (!searched_) return;
+    // Data opened read-only is never deleted: refused before anything is asked, saying why.
+    if (const std::error_code refused = core::diskChangeRefusal()) {
+        msgBox("Cancellazione non eseguita: " + refused.message() + ".", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+               "Cancellazione");
+        return;
+    }
     // One group found and chosen, or every group: the election goes as a whole.
     const bool wholeFolder = Check1.value() == 1 || Label1.caption() == "1";
     if (msgBox(confirmationText(wholeFolder), ui::MsgButtons::YesNo, ui::MsgIcon::None, "CANCELLAZIONE FILE") !=

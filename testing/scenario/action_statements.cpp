@@ -1,4 +1,5 @@
 // Statements that act as a person would: through the user actions, as the desktop does.
+#include "core/read_only_data.h"
 #include "core/utf8.h"
 #include "platform/ui/ui.h"
 #include "testing/scenario/builtin_statements.h"
@@ -24,6 +25,15 @@ void start(Step& step) {
     const auto* registry = step.session.app.registry();
     if (!registry || registry->mainForm().empty()) return step.fail("no main window is registered");
     if (!step.session.app.start()) step.fail("the main window " + registry->mainForm() + " cannot be loaded");
+}
+
+// read-only, before start: the program starts as it does where it cannot have its data root to
+// itself: the data opens read-only, nothing is recovered, and the disk gate refuses every change.
+void readOnly(Step& step) {
+    if (!step.expectArgs(0, "read-only")) return;
+    const auto* registry = step.session.app.registry();
+    if (registry && step.session.app.findLoaded(registry->mainForm())) return step.fail("read-only comes before start");
+    core::setDataReadOnly(true);
 }
 
 void show(Step& step) {
@@ -179,6 +189,7 @@ void answer(Step& step) {
 
 void addActionStatements(ScenarioRunner& runner) {
     runner.add("start", start);
+    runner.add("read-only", readOnly);
     runner.add("show", show);
     runner.add("type", type);
     runner.add("paste", paste);

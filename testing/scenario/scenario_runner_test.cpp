@@ -1,4 +1,5 @@
 // The runner's report: one readable line per failed statement, and the totals.
+#include "core/read_only_data.h"
 #include "testing/demo/demo_forms.h"
 #include "testing/scenario/scenario_runner.h"
 
@@ -127,6 +128,17 @@ TEST(ScenarioRunner, ASetUpTheDiskRefusesFailsItsScenario) {
                                  (session.dataRoot() / "Params" / "Full.dat").string() + " (No space left on device)";
     EXPECT_EQ(out.str(), "t.scn:1: file Params/Full.dat size 10: " + expected + "\nt.scn:2: file Params/Full.dat text \"Comune\": " +
                              expected + "\n");
+}
+
+// read-only opens the data read-only for the run, as a start without the root to itself does; after
+// the start it is too late, and says so.
+TEST(ScenarioRunner, ReadOnlyComesBeforeStartAndOpensTheDataReadOnly) {
+    const Played before = play("read-only\nstart\n");
+    EXPECT_EQ(before.report, "");
+    EXPECT_TRUE(core::dataReadOnly());
+    const Played after = play("start\nread-only\n");
+    EXPECT_EQ(after.report, "t.scn:2: read-only: read-only comes before start\n");
+    EXPECT_FALSE(core::dataReadOnly());
 }
 
 TEST(ScenarioRunner, MissingMeansNothingStandsThereFileOrFolder) {
