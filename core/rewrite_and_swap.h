@@ -41,7 +41,7 @@ public:
     std::error_code error() const { return error_; }
 
     // Records of the original target by the one count rule (record_file.h); a part-record that
-    // counts reads with zeros past its end.
+    // counts, once set aside, reads as zeros.
     std::size_t recordCount(std::size_t target) const;
     // Record `number` (from 1) of the original target; past the count it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
@@ -61,6 +61,9 @@ private:
         // lie there in one piece. Nothing else writes the file until the swap.
         std::span<const std::uint8_t> original;
         std::vector<std::uint8_t> copy;
+        // The bytes of a record held only in part that the person set aside: cut from
+        // `original`, still counted as the record they made, which reads as zeros.
+        std::size_t partBytes = 0;
         bool existed = false;
         LargeBuffer replacement;
     };
