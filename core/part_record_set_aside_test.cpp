@@ -115,7 +115,9 @@ TEST_F(PartRecordSetAsideTest, EachSaveOverThePartAsksOnceThenSetsItAsideOrStore
             EXPECT_EQ(contentOf(file), yes ? c.afterYes : kStored);
             const std::vector<fs::path> copies = copiesBeside(file);
             ASSERT_EQ(copies.size(), yes ? 1u : 0u);
-            if (yes) EXPECT_EQ(contentOf(copies[0]), kStored);
+            if (yes) {
+                EXPECT_EQ(contentOf(copies[0]), kStored);
+            }
             // The question named the file: it is not told again at the end of the action.
             EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{});
         }
@@ -146,12 +148,25 @@ TEST_F(PartRecordSetAsideTest, NobodyIsAskedWhereTheSaveCannotGoOn) {
         EXPECT_TRUE(copiesBeside(file).empty());
     }
     {
-        // A save already failed stores nothing: its later writes over the part ask nothing.
+        // A rewrite its caller gives up on before the swap (a member not found, a substitute in
+        // the way) stores nothing: it asks nothing either.
         core::setDataReadOnly(false);
         core::setPartRecordQuestion([this](const core::Message& question) {
             asked.push_back(question);
             return answer;
         });
+        const fs::path file = freshFile();
+        {
+            core::RewriteAndSwap rewrite({{root_ / "Params", "x.dat", "Revx.dat", kLength}});
+            EXPECT_EQ(rewrite.recordCount(0), 2u);
+            EXPECT_EQ(rewrite.record(0, 2), core::Record(kLength, 0));
+        }
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(contentOf(file), kStored);
+        EXPECT_TRUE(copiesBeside(file).empty());
+    }
+    {
+        // A save already failed stores nothing: its later writes over the part ask nothing.
         const fs::path file = freshFile();
         auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
         core::SaveTransaction save;

@@ -41,18 +41,13 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
                 fail(error, t.folder / t.name);
             } else if (const std::size_t part = pending.original.size() % t.recordLength; part != 0) {
                 // Rewritten whole, a record held only in part would be dropped or completed with
-                // zeros: the rewrite is refused and the file told, unless the person sets the
-                // file aside first, as it is. The rewrite then goes on with the records as every
+                // zeros: the file is told, and the swap stores nothing unless the person sets the
+                // file aside first, as it is. Until then the rewrite reads the records as every
                 // form counted them (a part that counts as a record reads as zeros), so that no
                 // record number another file keeps moves.
                 noteIncompleteFile(file);
-                const std::error_code refused = error_ ? incompleteRecordError() : setAsidePartRecord(file, part);
-                if (refused) {
-                    fail(refused, t.folder / t.name);
-                } else {
-                    pending.original = pending.original.first(pending.original.size() - part);
-                    pending.partBytes = part;
-                }
+                pending.original = pending.original.first(pending.original.size() - part);
+                pending.partBytes = part;
             }
             // The new content is about as long as the old: one buffer, sized once.
             pending.replacement.reserve(pending.original.size() + t.recordLength + kPadding);
@@ -100,6 +95,12 @@ std::error_code RewriteAndSwap::swap() {
     if (error_) return error_;
     if (swapped_) return fail(std::make_error_code(std::errc::operation_not_permitted), {});
     swapped_ = true;
+    // Asked only now that the rewrite is built and about to be stored: a change the form gave up
+    // on asks nothing.
+    for (const Pending& p : pending_)
+        if (p.partBytes != 0)
+            if (std::error_code refused = setAsidePartRecord(resolveName(p.target.folder, p.target.name), p.partBytes))
+                return fail(refused, p.target.folder / p.target.name);
     for (Pending& p : pending_) {
         const fs::path target = resolveName(p.target.folder, p.target.name);
         if (std::error_code error = StagedSave::current()->replace(target, std::move(p.replacement)))

@@ -49,7 +49,8 @@ public:
     void write(std::size_t target, std::span<const std::uint8_t> record);
 
     // Stores the new content of every target in one save. A failure leaves every original as it
-    // was (a target that did not exist is not created) and is returned.
+    // was (a target that did not exist is not created) and is returned. A target holding a record
+    // only in part is stored only once the person has set it aside (part_record_set_aside.h).
     std::error_code swap();
     // The file whose writing or swapping failed, for the message naming what could not be saved.
     const std::filesystem::path& failedFile() const { return failedFile_; }
@@ -61,8 +62,8 @@ private:
         // lie there in one piece. Nothing else writes the file until the swap.
         std::span<const std::uint8_t> original;
         std::vector<std::uint8_t> copy;
-        // The bytes of a record held only in part that the person set aside: cut from
-        // `original`, still counted as the record they made, which reads as zeros.
+        // The bytes of a record held only in part: cut from `original`, still counted as the
+        // record they made, which reads as zeros; the swap asks to set them aside.
         std::size_t partBytes = 0;
         bool existed = false;
         LargeBuffer replacement;
