@@ -55,14 +55,22 @@ void forgetIncompleteFiles() {
 void clearIncompleteFiles() { noted() = {}; }
 
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title) {
+    noteIncompleteFileTold(file);
+    return {"Il file " + shownFilePath(file) + " è incompleto", std::string(title), Message::Buttons::Ok,
+            Message::Icon::Exclamation};
+}
+
+void noteIncompleteFileTold(const std::filesystem::path& file) {
     const std::filesystem::path key = file.lexically_normal();
     if (!contains(noted().files, key)) noted().files.push_back(key);
     if (!contains(noted().told, key)) noted().told.push_back(key);
+}
+
+std::string shownFilePath(const std::filesystem::path& file) {
     std::error_code ignored;
     const std::filesystem::path shown = std::filesystem::relative(file, dataRoot(), ignored);
     const bool below = !shown.empty() && *shown.begin() != "..";
-    return {"Il file " + (below ? shown : file).generic_string() + " è incompleto", std::string(title), Message::Buttons::Ok,
-            Message::Icon::Exclamation};
+    return (below ? shown : file).generic_string();
 }
 
 std::error_code incompleteRecordError() {

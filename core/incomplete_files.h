@@ -27,6 +27,10 @@ void clearIncompleteFiles();
 // "Il file Params/PmDip.dat è incompleto" (the path below the data root); the file counts as told
 // for the current action.
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title);
+// A message of the form's own named the file: it counts as told for the current action.
+void noteIncompleteFileTold(const std::filesystem::path& file);
+// "Params/PmDip.dat": the file as the person knows it, below the data root (or whole elsewhere).
+std::string shownFilePath(const std::filesystem::path& file);
 
 // The failure of a save refused because it would write over a record the file holds only in part.
 std::error_code incompleteRecordError();

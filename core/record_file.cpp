@@ -4,6 +4,7 @@
 #include "core/file_create_fault.h"
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
+#include "core/part_record_set_aside.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/save_journal.h"
@@ -162,10 +163,15 @@ bool RecordFile::refusePartRecord(std::uint64_t start, std::uint64_t size) {
     const std::uint64_t length = this->length();
     const std::uint64_t part = length % recordLength_;
     if (part == 0 || start + size <= length - part) return false;
-    error_ = incompleteRecordError();
     noteIncompleteFile(path_);
+    StagedSave* save = StagedSave::current();
+    // Set aside, the part leaves the file in this same save, and the write goes on over whole
+    // records only.
+    error_ = setAsidePartRecord(path_, part);
+    if (!error_) error_ = save->resize(path_, length - part);
+    if (!error_) return false;
     // A save that goes on without this record would store the rest of it half done.
-    if (StagedSave* save = StagedSave::current()) save->fail(error_, path_);
+    save->fail(error_, path_);
     return true;
 }
 
@@ -207,15 +213,12 @@ bool RecordFile::write(std::int64_t n, ConstBytes record) {
         return false;
     }
     const auto start = static_cast<std::uint64_t>(n - 1) * recordLength_;
-    if (refusePartRecord(start, record.size())) return false;
     // Inside a save the record is staged with the rest of it; alone it is a save of its own.
-    if (StagedSave* save = StagedSave::current()) {
-        error_ = save->write(path_, start, record);
-        return !error_;
-    }
-    SaveTransaction single;
+    std::optional<SaveTransaction> single;
+    if (!StagedSave::current()) single.emplace();
+    if (refusePartRecord(start, record.size())) return false;
     error_ = StagedSave::current()->write(path_, start, record);
-    if (!error_) error_ = single.commit();
+    if (!error_ && single) error_ = single->commit();
     return !error_;
 }
 

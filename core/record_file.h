@@ -69,7 +69,8 @@ public:
     // Writes record n whole; a record beyond the end lengthens the file, records in between
     // reading as zeros. Returns false, with error() set, when the record was not written; a write
     // over or past a record the file holds only in part is refused (incompleteRecordError()), and
-    // fails the save it joins.
+    // fails the save it joins, unless the person sets the part aside when asked: the save then
+    // takes it out of the file and the record is written after the whole records.
     bool write(std::int64_t n, ConstBytes record);
     // Writes after the last record (refused after a record the file holds only in part).
     bool append(ConstBytes record) { return write(recordCount() + 1, record); }
@@ -113,7 +114,8 @@ private:
     // read, noting the file when a record was there only in part; returns the bytes kept.
     std::size_t keepWhole(Bytes block, std::size_t got) const;
     // True, with error() set, when bytes [start, start + size) would reach a record the file holds
-    // only in part.
+    // only in part and the person did not set that part aside (part_record_set_aside.h); set
+    // aside, the open save has taken it out of the file. Called with a save open.
     bool refusePartRecord(std::uint64_t start, std::uint64_t size);
 
     int fd_ = -1;
@@ -168,10 +170,10 @@ bool RecordFile::editRecords(std::int64_t first, std::int64_t last, Edit&& edit)
         error_ = std::make_error_code(std::errc::permission_denied);
         return false;
     }
+    SaveTransaction save;
     if (refusePartRecord(static_cast<std::uint64_t>(first - 1) * recordLength_,
                          static_cast<std::uint64_t>(last - first + 1) * recordLength_))
         return false;
-    SaveTransaction save;
     error_ = StagedSave::current()->editRecords(
         path_, static_cast<std::uint64_t>(first - 1) * recordLength_, recordLength_, static_cast<std::uint64_t>(last - first + 1),
         [&](std::uint64_t index, StagedSave::RecordEdit& record) { return edit(first + static_cast<std::int64_t>(index), record); });

@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
+#include "core/part_record_set_aside.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/save_journal.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kPadding = 4096;
 
 RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::make_unique<SaveTransaction>()) {
     for (SwapTarget& target : targets) {
-        Pending pending{std::move(target), {}, {}, false, {}};
+        Pending pending{std::move(target), {}, {}, 0, false, {}};
         const SwapTarget& t = pending.target;
         if (t.recordLength == 0 || !isSingleName(t.name) || !isSingleName(t.temporaryName) ||
             sameName(t.name, t.temporaryName)) {
@@ -38,11 +39,15 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
             }
             if (error) {
                 fail(error, t.folder / t.name);
-            } else if (pending.original.size() % t.recordLength != 0) {
+            } else if (const std::size_t part = pending.original.size() % t.recordLength; part != 0) {
                 // Rewritten whole, a record held only in part would be dropped or completed with
-                // zeros: the rewrite is refused and the file told.
+                // zeros: the file is told, and the swap stores nothing unless the person sets the
+                // file aside first, as it is. Until then the rewrite reads the records as every
+                // form counted them (a part that counts as a record reads as zeros), so that no
+                // record number another file keeps moves.
                 noteIncompleteFile(file);
-                fail(incompleteRecordError(), t.folder / t.name);
+                pending.original = pending.original.first(pending.original.size() - part);
+                pending.partBytes = part;
             }
             // The new content is about as long as the old: one buffer, sized once.
             pending.replacement.reserve(pending.original.size() + t.recordLength + kPadding);
@@ -63,7 +68,7 @@ std::error_code RewriteAndSwap::fail(std::error_code error, const fs::path& file
 
 std::size_t RewriteAndSwap::recordCount(std::size_t target) const {
     const Pending& p = pending_.at(target);
-    return static_cast<std::size_t>(core::recordCount(p.original.size(), p.target.recordLength));
+    return static_cast<std::size_t>(core::recordCount(p.original.size() + p.partBytes, p.target.recordLength));
 }
 
 Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
@@ -71,6 +76,7 @@ Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
     Record result(p.target.recordLength, 0);
     if (number == 0 || number > recordCount(target)) return result;
     const std::size_t start = (number - 1) * p.target.recordLength;
+    if (start >= p.original.size()) return result;
     const std::size_t available = std::min(result.size(), p.original.size() - start);
     std::copy_n(p.original.begin() + static_cast<std::ptrdiff_t>(start), available, result.begin());
     return result;
@@ -94,6 +100,12 @@ std::error_code RewriteAndSwap::swap() {
     if (error_) return error_;
     if (swapped_) return fail(std::make_error_code(std::errc::operation_not_permitted), {});
     swapped_ = true;
+    // Asked only now that the rewrite is built and about to be stored: a change the form gave up
+    // on asks nothing.
+    for (const Pending& p : pending_)
+        if (p.partBytes != 0)
+            if (std::error_code refused = setAsidePartRecord(resolveName(p.target.folder, p.target.name), p.partBytes))
+                return fail(refused, p.target.folder / p.target.name);
     for (Pending& p : pending_) {
         const fs::path target = resolveName(p.target.folder, p.target.name);
         if (std::error_code error = StagedSave::current()->replace(target, std::move(p.replacement)))

@@ -41,7 +41,7 @@ public:
     std::error_code error() const { return error_; }
 
     // Records of the original target by the one count rule (record_file.h); a part-record that
-    // counts reads with zeros past its end.
+    // counts, once set aside, reads as zeros.
     std::size_t recordCount(std::size_t target) const;
     // Record `number` (from 1) of the original target; past the count it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
@@ -52,7 +52,8 @@ public:
     void write(std::size_t target, std::span<const std::uint8_t> record);
 
     // Stores the new content of every target in one save. A failure leaves every original as it
-    // was (a target that did not exist is not created) and is returned.
+    // was (a target that did not exist is not created) and is returned. A target holding a record
+    // only in part is stored only once the person has set it aside (part_record_set_aside.h).
     std::error_code swap();
     // The file whose writing or swapping failed, for the message naming what could not be saved.
     const std::filesystem::path& failedFile() const { return failedFile_; }
@@ -64,6 +65,9 @@ private:
         // lie there in one piece. Nothing else writes the file until the swap.
         std::span<const std::uint8_t> original;
         std::vector<std::uint8_t> copy;
+        // The bytes of a record held only in part: cut from `original`, still counted as the
+        // record they made, which reads as zeros; the swap asks to set them aside.
+        std::size_t partBytes = 0;
         bool existed = false;
         LargeBuffer replacement;
     };

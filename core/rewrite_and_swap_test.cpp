@@ -172,8 +172,9 @@ TEST_F(RewriteAndSwapTest, ARenameFailingPartWayPutsBackTheFilesAlreadyReplaced)
 }
 
 // A rewrite of the whole file would drop a record held only in part, or complete it with zeros:
-// it is refused, with the file named and every file of the operation as it was; a file of whole
-// records is rewritten.
+// its swap is refused (with nobody to ask whether to set the file aside), with the file named and
+// every file of the operation as it was; a file of whole records is rewritten. The refusal waits
+// for the swap: a rewrite its caller gives up on refuses nothing.
 TEST_F(RewriteAndSwapTest, ARewriteOfAFileHoldingARecordOnlyInPartIsRefused) {
     const struct { std::string before; std::string after; } cases[] = {
         {"1aaa2bbb3", "1aaa2bbb3"},
@@ -185,7 +186,7 @@ TEST_F(RewriteAndSwapTest, ARewriteOfAFileHoldingARecordOnlyInPartIsRefused) {
         root_.put(folder_ / "Meirin.tvd", "MMMM");
         const bool whole = c.before.size() % 4 == 0;
         core::RewriteAndSwap rewrite({target(), {folder_, "Meirin.tvd", "RevMeirin.tvd", 4}});
-        EXPECT_EQ(rewrite.error(), whole ? std::error_code() : core::incompleteRecordError()) << c.before;
+        EXPECT_EQ(rewrite.error(), std::error_code()) << c.before;
         for (std::size_t r = 1; r <= c.before.size() / 4; ++r) {
             core::Record record = rewrite.record(0, r);
             for (std::uint8_t& b : record) b = static_cast<std::uint8_t>(std::toupper(b));

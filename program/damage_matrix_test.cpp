@@ -196,6 +196,41 @@ std::string view(harness::Session& session) {
     return out;
 }
 
+// Answers the question put when a save meets the record the damaged file holds only in part, the
+// same way each time it comes, whatever answers the walk's own statements queued for its own
+// boxes; every other box (a question over a file the walk itself damaged among them) goes to the
+// walk's script.
+class SetAsideAnswer : public ui::MessageBoxService {
+public:
+    SetAsideAnswer(harness::Session& session, const std::string& path, ui::MsgAnswer answer)
+        : session_(session), question_("Il file " + path + " termina con un record incompleto ("), answer_(answer) {
+        session_.app.setMessageBoxes(this);
+    }
+    ~SetAsideAnswer() override { session_.app.setMessageBoxes(&session_.messageBoxes); }
+
+    ui::MsgAnswer show(const ui::MessageBoxRequest& request) override {
+        if (!request.text.starts_with(question_)) return session_.messageBoxes.show(request);
+        asked.push_back(request.text);
+        return answer_;
+    }
+
+    std::vector<std::string> asked;
+
+private:
+    harness::Session& session_;
+    std::string question_;
+    ui::MsgAnswer answer_;
+};
+
+// The copies set aside beside `file` ("Ente.dat.incompleto-20261215-101500").
+std::vector<fs::path> copiesBeside(const fs::path& file) {
+    std::vector<fs::path> copies;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ignored))
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".incompleto-")) copies.push_back(entry.path());
+    return copies;
+}
+
 struct Walked {
     std::string failures;
     std::vector<std::string> views;
@@ -265,6 +300,33 @@ protected:
         return "";
     }
 
+    // The same walk over the same damage, the clerk answering Yes: the file is copied whole beside
+    // itself, the save goes on over whole records, and a one-record parameter file, which its form
+    // fills whole, ends as over the undamaged file (`undamaged`, after the undamaged walk).
+    void expectSetAsideOnYes(const std::string& path, const std::string& damaging, std::size_t length,
+                             const fs::path& undamaged) const {
+        SCOPED_TRACE("answered Yes");
+        fuzz::StatementPlayer run(env);
+        ASSERT_EQ(run.play(setUp() + damaging), "");
+        const fs::path file = run.session().dataRoot() / path;
+        std::vector<std::uint8_t> damaged = contentOf(file);
+        SetAsideAnswer yes(run.session(), path, ui::MsgAnswer::Yes);
+        const Walked walked = walk(run, path, &damaged);
+        EXPECT_EQ(walked.failures, "");
+        ASSERT_FALSE(yes.asked.empty());
+        EXPECT_EQ(yes.asked.size(), 1u) << "asked again after setting the file aside";
+        const std::vector<fs::path> copies = copiesBeside(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
+        const std::vector<std::uint8_t> after = contentOf(file);
+        EXPECT_EQ(after.size() % length, 0u) << "the file still holds a record in part: " << after.size() << " bytes";
+        const std::size_t whole = damaged.size() - damaged.size() % length;
+        const std::vector<std::uint8_t> before = contentOf(undamaged);
+        const bool parameterFile = path.starts_with("Params/");
+        if (parameterFile && before.size() == length && after.size() == length && whole == 0)
+            EXPECT_TRUE(after == before) << "the clerk's entry did not replace the file whole";
+    }
+
     harness::ScenarioEnvironment env;
 };
 
@@ -294,8 +356,16 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
         std::vector<std::uint8_t> damaged = contentOf(file);
         // A cut that makes whole a file the set-up left holding a part record mends it: no damage.
         if (size % length != 0 && damaged.size() % length == 0 && !damaged.empty()) continue;
-        const Walked walked = walk(run, path, &damaged);
+        // Junk after a part record the set-up left makes the part whole with junk: that file is
+        // the scenario's own damage, and its own scenario shows it.
+        if (size % length != 0 && damaged.size() > size) continue;
+        // Asked to set the file aside, the clerk first says No: the save is refused as it was.
+        SetAsideAnswer no(run.session(), path, ui::MsgAnswer::No);
+        Walked walked = walk(run, path, &damaged);
+        walked.messages.insert(walked.messages.end(), no.asked.begin(), no.asked.end());
         EXPECT_EQ(walked.failures, "");
+        EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{}) << "answered No, the file was set aside";
+        if (!no.asked.empty()) expectSetAsideOnYes(path, damaging, length, reference->session().dataRoot() / path);
 
         // The same figures, or the clerk was told of the file.
         if (std::get<1>(GetParam()) == Damage::Emptied) continue;

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "core/incomplete_files.h"
+#include "core/part_record_set_aside.h"
 #include "core/paths.h"
 
 #include "platform/print/printer.h"
@@ -49,9 +50,14 @@ std::vector<Timer*> runningTimers(const std::vector<std::unique_ptr<Form>>& form
 Application::Application(const FormRegistry* registry) : registry_(registry) {
     // Files noted by an earlier run on this thread are no part of this one.
     core::clearIncompleteFiles();
+    // A save refused over a record held only in part asks the person, in a box of the program.
+    core::setPartRecordQuestion([this](const core::Message& question) {
+        return msgBox({question.text, question.title, MsgButtons::YesNo, MsgIcon::Question}) == MsgAnswer::Yes;
+    });
 }
 
 Application::~Application() {
+    core::setPartRecordQuestion(nullptr);
     // The program is going: no form is asked, no handler runs.
     for (auto& f : forms_) f->hideWithoutEvents();
     active_ = nullptr;

@@ -1,6 +1,7 @@
 // Statements on files under the data root: set-up with plain bytes, and checks of sizes and
 // single fields.
 #include "core/cp1252.h"
+#include "core/text_case.h"
 #include "testing/scenario/builtin_statements.h"
 #include "testing/scenario/field_type.h"
 #include "testing/scenario/statement_support.h"
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <vector>
 
 namespace harness {
@@ -153,22 +155,71 @@ void expectFolder(Step& step) {
 
 }  // namespace
 
+namespace {
+
+// The field at step.args[first] (offset), [first + 1] (type), [first + 2] (value) of `bytes`.
+void expectField(Step& step, const std::vector<char>& bytes, std::size_t first) {
+    const auto offset = wholeArg(step, step.args[first], "the offset");
+    if (!offset) return;
+    const auto type = parseFieldType(step.args[first + 1].text);
+    if (!type) return step.fail("unknown field " + quote(step.args[first + 1].text));
+    if (*offset < 0 || static_cast<std::size_t>(*offset) + type->width > bytes.size())
+        return step.fail("the file ends at byte " + std::to_string(bytes.size()));
+    const core::ConstBytes stored(reinterpret_cast<const std::uint8_t*>(bytes.data()) + *offset, type->width);
+    std::string error;
+    if (fieldHolds(*type, stored, step.args[first + 2].text, error)) step.pass();
+    else if (!error.empty()) step.fail(error);
+    else step.fail("found " + quote(describeField(*type, stored)));
+}
+
+// The copies set aside beside `file`: "<name>.incompleto-aaaammgg-hhmmss", perhaps with "-n".
+std::vector<fs::path> copiesSetAside(const fs::path& file) {
+    static const std::regex stamp(R"(\.incompleto-\d{8}-\d{6}(-\d+)?)");
+    const std::string name = core::upperCase(file.filename().string());
+    std::vector<fs::path> copies;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string found = entry.path().filename().string();
+        if (core::upperCase(found).starts_with(name) && std::regex_match(found.substr(name.size()), stamp))
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+// expect set-aside PATH none | expect set-aside PATH size N | expect set-aside PATH OFFSET FIELD VALUE:
+// no copy of the file set aside beside it, or exactly one, of N bytes or holding that field.
+void expectSetAside(Step& step) {
+    static const char* usage = "expect set-aside PATH none | expect set-aside PATH size N | expect set-aside PATH OFFSET FIELD VALUE";
+    if (!step.expectArgsBetween(2, 4, usage)) return;
+    if ((step.args.size() == 2 && step.args[1].text != "none") || (step.args.size() == 3 && step.args[1].text != "size"))
+        return step.fail(std::string("usage: ") + usage);
+    const auto path = dataPath(step, step.args[0]);
+    if (!path) return;
+    const std::vector<fs::path> copies = copiesSetAside(*path);
+    if (step.args.size() == 2 && step.args[1].text == "none") {
+        if (copies.empty()) step.pass();
+        else step.fail("set aside as " + copies.front().filename().string());
+        return;
+    }
+    if (copies.size() != 1) return step.fail(std::to_string(copies.size()) + " copies set aside");
+    const auto bytes = readWhole(copies.front());
+    if (!bytes) return step.fail("cannot read " + copies.front().string());
+    if (step.args.size() == 4) return expectField(step, *bytes, 1);
+    const auto n = wholeArg(step, step.args[2], "the size");
+    if (!n) return;
+    if (static_cast<long long>(bytes->size()) == *n) step.pass();
+    else step.fail("the copy has " + std::to_string(bytes->size()) + " bytes");
+}
+
+}  // namespace
+
 void expectFileField(Step& step) {
     if (!step.expectArgs(4, "expect PATH OFFSET i16|i32|cur|text:W|bytes:W VALUE")) return;
     const auto path = dataPath(step, step.args[0]);
-    const auto offset = path ? wholeArg(step, step.args[1], "the offset") : std::nullopt;
-    if (!offset) return;
-    const auto type = parseFieldType(step.args[2].text);
-    if (!type) return step.fail("unknown field " + quote(step.args[2].text));
+    if (!path) return;
     const auto bytes = readWhole(*path);
     if (!bytes) return step.fail("the file is missing");
-    if (*offset < 0 || static_cast<std::size_t>(*offset) + type->width > bytes->size())
-        return step.fail("the file ends at byte " + std::to_string(bytes->size()));
-    const core::ConstBytes stored(reinterpret_cast<const std::uint8_t*>(bytes->data()) + *offset, type->width);
-    std::string error;
-    if (fieldHolds(*type, stored, step.args[3].text, error)) step.pass();
-    else if (!error.empty()) step.fail(error);
-    else step.fail("found " + quote(describeField(*type, stored)));
+    expectField(step, *bytes, 1);
 }
 
 void addFileStatements(ScenarioRunner& runner) {
@@ -176,6 +227,7 @@ void addFileStatements(ScenarioRunner& runner) {
     runner.add("poke", pokeStatement);
     runner.add("expect file", expectFile);
     runner.add("expect folder", expectFolder);
+    runner.add("expect set-aside", expectSetAside);
 }
 
 }  // namespace harness

@@ -1,0 +1,243 @@
+#include "core/part_record_set_aside.h"
+
+#include "core/file_io.h"
+#include "core/incomplete_files.h"
+#include "core/read_only_data.h"
+#include "core/record_file.h"
+#include "core/rewrite_and_swap.h"
+#include "core/save_journal.h"
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr std::size_t kLength = 4;
+// One whole record, then three bytes of a second: the part counts as record 2.
+const std::string kStored = "\x01\x00\x02\x00\x09\x08\x07"s;
+const std::string kNew = "\x05\x06\x07\x08"s;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<fs::path> copiesBeside(const fs::path& file) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".incompleto-")) copies.push_back(entry.path());
+    return copies;
+}
+
+class PartRecordSetAsideTest : public core::testing::RootTest {
+protected:
+    PartRecordSetAsideTest() {
+        core::clearIncompleteFiles();
+        core::setPartRecordQuestion([this](const core::Message& question) {
+            asked.push_back(question);
+            return answer;
+        });
+    }
+    ~PartRecordSetAsideTest() override {
+        core::setPartRecordQuestion(nullptr);
+        core::setDataReadOnly(false);
+        core::clearIncompleteFiles();
+    }
+
+    fs::path freshFile() {
+        const fs::path file = root_ / "Params" / "x.dat";
+        fs::remove_all(file.parent_path());
+        root_.put("Params/x.dat", kStored);
+        asked.clear();
+        return file;
+    }
+
+    bool answer = false;
+    std::vector<core::Message> asked;
+};
+
+// Every way a save reaches the part, answered both ways: Yes copies the file whole beside itself
+// and stores the save over whole records, the part reading as the zeros it always read as; No
+// stores nothing and sets nothing aside.
+TEST_F(PartRecordSetAsideTest, EachSaveOverThePartAsksOnceThenSetsItAsideOrStoresNothing) {
+    const std::array<std::uint8_t, 4> record{5, 6, 7, 8};
+    const auto opened = [](const fs::path& file) { return core::RecordFile::open(file.parent_path(), file.filename(), kLength); };
+    const core::SwapTarget target{root_ / "Params", "x.dat", "Revx.dat", kLength};
+    const struct {
+        const char* what;
+        std::function<bool(const fs::path&)> save;
+        std::string afterYes;
+    } cases[] = {
+        {"write over it", [&](const fs::path& f) { auto file = opened(f); return file.write(2, record); },
+         "\x01\x00\x02\x00"s + kNew},
+        {"append after it", [&](const fs::path& f) { auto file = opened(f); return file.append(record); },
+         "\x01\x00\x02\x00\x00\x00\x00\x00"s + kNew},
+        {"edit of every record",
+         [&](const fs::path& f) {
+             auto file = opened(f);
+             return file.editRecords(1, 2, [](std::int64_t, core::StagedSave::RecordEdit& r) {
+                 r.put(0, std::array<std::uint8_t, 1>{7});
+                 return true;
+             });
+         },
+         "\x07\x00\x02\x00\x07\x00\x00\x00"s},
+        {"two writes in one save",
+         [&](const fs::path& f) {
+             auto file = opened(f);
+             core::SaveTransaction save;
+             return file.write(2, record) && file.write(3, record) && !save.commit();
+         },
+         "\x01\x00\x02\x00"s + kNew + kNew},
+        {"insertion rewriting it whole", [&](const fs::path&) { return !core::insertRecord(target, 1, record); },
+         kNew + "\x01\x00\x02\x00\x00\x00\x00\x00"s},
+    };
+    for (const auto& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (yes ? ", Yes" : ", No"));
+            const fs::path file = freshFile();
+            answer = yes;
+            EXPECT_EQ(c.save(file), yes);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].text, "Il file Params/x.dat termina con un record incompleto (3 byte). Metterlo da parte e continuare?");
+            EXPECT_EQ(asked[0].buttons, core::Message::Buttons::YesNo);
+            EXPECT_EQ(contentOf(file), yes ? c.afterYes : kStored);
+            const std::vector<fs::path> copies = copiesBeside(file);
+            ASSERT_EQ(copies.size(), yes ? 1u : 0u);
+            if (yes) {
+                EXPECT_EQ(contentOf(copies[0]), kStored);
+            }
+            // The question named the file: it is not told again at the end of the action.
+            EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{});
+        }
+    }
+}
+
+// Where the save could not go on whatever the answer, nobody is asked and the file stays as it is.
+TEST_F(PartRecordSetAsideTest, NobodyIsAskedWhereTheSaveCannotGoOn) {
+    const std::array<std::uint8_t, 4> record{5, 6, 7, 8};
+    answer = true;
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::error_code refusal;
+    } cases[] = {
+        {"no one to ask", [] { core::setPartRecordQuestion(nullptr); }, core::incompleteRecordError()},
+        {"read-only data", [] { core::setDataReadOnly(true); }, core::incompleteRecordError()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = freshFile();
+        auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+        c.arrange();
+        EXPECT_FALSE(opened.write(2, record));
+        EXPECT_EQ(opened.error(), c.refusal);
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(contentOf(file), kStored);
+        EXPECT_TRUE(copiesBeside(file).empty());
+    }
+    {
+        // A rewrite its caller gives up on before the swap (a member not found, a substitute in
+        // the way) stores nothing: it asks nothing either.
+        core::setDataReadOnly(false);
+        core::setPartRecordQuestion([this](const core::Message& question) {
+            asked.push_back(question);
+            return answer;
+        });
+        const fs::path file = freshFile();
+        {
+            core::RewriteAndSwap rewrite({{root_ / "Params", "x.dat", "Revx.dat", kLength}});
+            EXPECT_EQ(rewrite.recordCount(0), 2u);
+            EXPECT_EQ(rewrite.record(0, 2), core::Record(kLength, 0));
+        }
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(contentOf(file), kStored);
+        EXPECT_TRUE(copiesBeside(file).empty());
+    }
+    {
+        // A save already failed stores nothing: its later writes over the part ask nothing.
+        const fs::path file = freshFile();
+        auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+        core::SaveTransaction save;
+        core::StagedSave::current()->fail(std::make_error_code(std::errc::io_error), file);
+        EXPECT_FALSE(opened.write(2, record));
+        EXPECT_TRUE(asked.empty());
+    }
+}
+
+std::string stampAt(std::time_t when) {
+    char stamp[32] = {};
+    std::tm local {};
+    ::localtime_r(&when, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+// A copy never takes the name of a file already there, whatever it holds.
+TEST_F(PartRecordSetAsideTest, ACopyNeverWritesOverAFileAlreadyThere) {
+    const fs::path file = freshFile();
+    std::vector<fs::path> taken;
+    const std::time_t now = std::time(nullptr);
+    for (const std::time_t when : {now, now + 1})
+        for (const std::string suffix : {"", "-2"}) {
+            taken.push_back(root_ / "Params" / ("x.dat.incompleto-" + stampAt(when) + suffix));
+            std::ofstream(taken.back(), std::ios::binary) << "kept";
+        }
+    fs::path copy;
+    ASSERT_EQ(core::copyAside(file, copy), std::error_code());
+    for (const fs::path& kept : taken) {
+        EXPECT_NE(copy, kept);
+        EXPECT_EQ(contentOf(kept), "kept");
+    }
+    EXPECT_EQ(copy.parent_path(), file.parent_path());
+    EXPECT_EQ(contentOf(copy), kStored);
+    EXPECT_EQ(copiesBeside(file).size(), taken.size() + 1);
+}
+
+// The folder or file behind each disk call, while the call's descriptor is still open.
+std::vector<std::pair<core::DiskCall, std::string>> calls;
+void recordCall(core::DiskCall call, int fd, std::uint64_t, std::uint64_t) {
+    char target[4096] = {};
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    calls.emplace_back(call, n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string());
+}
+
+// The save relies on the copy only once the copy is on the disk: its bytes and its name are
+// flushed before the journal of the save is written.
+TEST_F(PartRecordSetAsideTest, TheCopyIsFlushedWithItsFolderBeforeTheSaveWritesAnything) {
+    const fs::path file = freshFile();
+    answer = true;
+    auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+    calls.clear();
+    core::observeDiskCalls(recordCall);
+    const bool stored = opened.write(2, std::array<std::uint8_t, 4>{5, 6, 7, 8});
+    core::observeDiskCalls(nullptr);
+    ASSERT_TRUE(stored);
+    const std::vector<fs::path> copies = copiesBeside(file);
+    ASSERT_EQ(copies.size(), 1u);
+    const std::string copy = fs::canonical(copies[0]).string();
+    const std::string folder = fs::canonical(file.parent_path()).string();
+    std::size_t copyFlushed = calls.size(), folderFlushed = calls.size(), firstOtherWrite = calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto& [call, path] = calls[i];
+        if (call == core::DiskCall::FileFlush && path == copy && copyFlushed == calls.size()) copyFlushed = i;
+        if (call == core::DiskCall::FolderFlush && path == folder && folderFlushed == calls.size()) folderFlushed = i;
+        if (call == core::DiskCall::Write && path != copy && firstOtherWrite == calls.size()) firstOtherWrite = i;
+    }
+    EXPECT_LT(copyFlushed, folderFlushed);
+    EXPECT_LT(folderFlushed, firstOtherWrite);
+    EXPECT_LT(firstOtherWrite, calls.size()) << "the save wrote nothing";
+}
+
+}  // namespace
