@@ -1,5 +1,6 @@
 #include "core/part_record_set_aside.h"
 
+#include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
 #include "core/read_only_data.h"
@@ -35,7 +36,7 @@ std::string stampNow() {
 // Writes `content` into a new file `copy`, flushed; the file is removed again when that fails.
 std::error_code writeNewFile(const fs::path& copy, const std::vector<std::uint8_t>& content, bool& taken) {
     taken = false;
-    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = openFile(copy, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         taken = errno == EEXIST;
         return lastSystemError();

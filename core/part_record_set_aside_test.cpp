@@ -1,5 +1,6 @@
 #include "core/part_record_set_aside.h"
 
+#include "core/disk_call_log_test.h"
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
 #include "core/read_only_data.h"
@@ -205,35 +206,32 @@ TEST_F(PartRecordSetAsideTest, ACopyNeverWritesOverAFileAlreadyThere) {
     EXPECT_EQ(copiesBeside(file).size(), taken.size() + 1);
 }
 
-// The folder or file behind each disk call, while the call's descriptor is still open.
-std::vector<std::pair<core::DiskCall, std::string>> calls;
-void recordCall(core::DiskCall call, int fd, std::uint64_t, std::uint64_t) {
-    char target[4096] = {};
-    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
-    calls.emplace_back(call, n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string());
-}
-
 // The save relies on the copy only once the copy is on the disk: its bytes and its name are
 // flushed before the journal of the save is written.
 TEST_F(PartRecordSetAsideTest, TheCopyIsFlushedWithItsFolderBeforeTheSaveWritesAnything) {
     const fs::path file = freshFile();
     answer = true;
     auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
-    calls.clear();
-    core::observeDiskCalls(recordCall);
-    const bool stored = opened.write(2, std::array<std::uint8_t, 4>{5, 6, 7, 8});
-    core::observeDiskCalls(nullptr);
+    bool stored = false;
+    std::vector<core::testing::DiskCallSeen> calls;
+    {
+        core::testing::DiskCallLog log(root_.path());
+        stored = opened.write(2, std::array<std::uint8_t, 4>{5, 6, 7, 8});
+        calls = log.calls();
+    }
     ASSERT_TRUE(stored);
     const std::vector<fs::path> copies = copiesBeside(file);
     ASSERT_EQ(copies.size(), 1u);
-    const std::string copy = fs::canonical(copies[0]).string();
-    const std::string folder = fs::canonical(file.parent_path()).string();
+    const std::string copy = fs::relative(copies[0], root_.path()).string();
+    const std::string folder = fs::relative(file.parent_path(), root_.path()).string();
+    using core::testing::DiskCall;
     std::size_t copyFlushed = calls.size(), folderFlushed = calls.size(), firstOtherWrite = calls.size();
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        const auto& [call, path] = calls[i];
-        if (call == core::DiskCall::FileFlush && path == copy && copyFlushed == calls.size()) copyFlushed = i;
-        if (call == core::DiskCall::FolderFlush && path == folder && folderFlushed == calls.size()) folderFlushed = i;
-        if (call == core::DiskCall::Write && path != copy && firstOtherWrite == calls.size()) firstOtherWrite = i;
+        const auto& seen = calls[i];
+        if (seen.error != 0) continue;
+        if (seen.call == DiskCall::FileFlush && seen.path == copy && copyFlushed == calls.size()) copyFlushed = i;
+        if (seen.call == DiskCall::FolderFlush && seen.path == folder && folderFlushed == calls.size()) folderFlushed = i;
+        if (seen.call == DiskCall::Write && seen.path != copy && firstOtherWrite == calls.size()) firstOtherWrite = i;
     }
     EXPECT_LT(copyFlushed, folderFlushed);
     EXPECT_LT(folderFlushed, firstOtherWrite);
