@@ -51,6 +51,16 @@ std::optional<DateFieldRules::Refusal> DateFieldRules::characterFilter(std::stri
 
 std::string DateFieldRules::formatOnLeaving(std::string_view text) { return formatDateText(text); }
 
+std::string DateFieldRules::noDateText(std::string_view text) {
+    return "Data non valida: " + std::string(trimBlanks(text));
+}
+
+DateFieldRules::Leave DateFieldRules::leaveDateBox(std::string_view text) {
+    const std::string_view trimmed = trimBlanks(text);
+    if (trimmed.empty() || isExcludedMark(text) || readDate(text)) return {formatOnLeaving(text), std::nullopt};
+    return {std::string(text), Message{noDateText(text), std::string(kStartTitle)}};
+}
+
 DateFieldRules::PeriodBoxChange DateFieldRules::periodBoxChange(std::string_view text, int period) {
     PeriodBoxChange change;
     if (leadingNumber(text) > 31) change.valueWarning = Message{"valore non  valido", std::string(kPeriodDatesTitle)};
@@ -70,6 +80,7 @@ DateFieldRules::PeriodBoxLeave DateFieldRules::periodStartBoxLeave(std::string_v
     if (utf8::length(trimmed) < 5) {
         return {std::string(text), Message{std::string(kIncompleteText), std::string(kIncompleteTitle)}, false};
     }
+    if (!readDate(text)) return {std::string(text), Message{noDateText(text), std::string(kStartTitle)}, false};
     return {formatOnLeaving(text), std::nullopt, true};
 }
 

@@ -6,9 +6,10 @@
 // Which box takes which rule:
 //   election date boxes (txtDataEle) of the entry, revision, deletion, date-change, statement,
 //   station, printout and payment forms: characterFilter on Change, formatOnLeaving on LostFocus
-//   (the revision form runs its LostFocus operation at once when characterFilter passes);
+//   (the revision form runs its LostFocus operation at once when characterFilter passes); an
+//   election date that is no date is refused by the election's own check, with the form's message;
 //   decree/determination, new period dates, payment dates, the parameters form's txtDataEle:
-//   formatOnLeaving on LostFocus only;
+//   leaveDateBox on LostFocus only;
 //   the period calendar of frmCompStraord: periodBoxChange / periodStartBoxLeave / periodEndBoxLeave.
 #include "core/message.h"
 
@@ -48,6 +49,17 @@ public:
     // The rewrite run by a date box's LostFocus: a date becomes "dd-mm-yy", any other text stays.
     static std::string formatOnLeaving(std::string_view text);
 
+    // A date box being left: a date is rewritten "dd-mm-yy"; the empty box, blanks and the "//"
+    // mark stay as they are. Any other text ("123", "31-02-24", "ab") is no date: `refusal` says
+    // so, the text stays for the person to correct and the focus goes back to the box, so that
+    // nothing stores it.
+    struct Leave {
+        std::string text;
+        std::optional<Message> refusal;
+    };
+    static Leave leaveDateBox(std::string_view text);
+    static std::string noDateText(std::string_view text);
+
     // Change of a calendar box of period 1, 2 or 3 (frmCompStraord), steps on its own text.
     struct PeriodBoxChange {
         std::optional<Message> valueWarning;  // "valore non  valido": a warning only, the steps go on
@@ -57,8 +69,8 @@ public:
     };
     static PeriodBoxChange periodBoxChange(std::string_view text, int period);
 
-    // LostFocus of a calendar box: the text it keeps and, for an incomplete date, the message
-    // after which the focus goes back to the same box. `formatted` says the date formatting ran
+    // LostFocus of a calendar box: the text it keeps and, for an incomplete date or a text that
+    // is no date, the message after which the focus goes back to the same box. `formatted` says the date formatting ran
     // (for the period-1 start box the authorisation start check follows then).
     struct PeriodBoxLeave {
         std::string text;

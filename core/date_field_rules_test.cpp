@@ -84,6 +84,27 @@ TEST(DateFieldRulesTest, TypingADateWithFullStopsEndsFormattedOnLeaving) {
     EXPECT_EQ(DateFieldRules::formatOnLeaving(text), "12-05-09");
 }
 
+// A date box left holding a date shows it "dd-mm-yy"; left holding a text that is no date it
+// refuses it, keeping the text as typed for the person to correct.
+TEST(DateFieldRulesTest, LeavingADateBoxRewritesADateAndRefusesAnythingElse) {
+    const struct { const char* typed; const char* kept; } passes[] = {
+        {"1/5/9", "01-05-09"}, {"12-05-2009", "12-05-09"}, {" 29 02 24 ", "29-02-24"},
+        {"", ""}, {"   ", "   "}, {"//", "//"},
+    };
+    for (const auto& c : passes) {
+        const auto leave = DateFieldRules::leaveDateBox(c.typed);
+        EXPECT_EQ(leave.text, c.kept) << c.typed;
+        EXPECT_FALSE(leave.refusal) << c.typed;
+    }
+    for (const char* typed : {"123", "31-02-24", "29-02-23", "ab", "12,5", "12.5", "1e2", "-", "12-05", "1-1-123"}) {
+        const auto leave = DateFieldRules::leaveDateBox(typed);
+        EXPECT_EQ(leave.text, typed);
+        ASSERT_TRUE(leave.refusal) << typed;
+        EXPECT_EQ(leave.refusal->text, std::string("Data non valida: ") + typed);
+        EXPECT_EQ(leave.refusal->title, "Data errata");
+    }
+}
+
 TEST(DateFieldRulesTest, CalendarChangeWarnsAboveThirtyOneAndGoesOn) {
     const struct { const char* text; bool warns; bool filters; } cases[] = {
         {"3", false, true},   {"31", false, true}, {"32", true, true},  {"150", true, true},
@@ -116,7 +137,7 @@ TEST(DateFieldRulesTest, LeavingACalendarBox) {
     const struct { const char* typed; const char* left; bool incomplete; bool formatted; } cases[] = {
         {"", "", false, false},          {"//", "//", false, false},       {" // ", " // ", false, false},
         {"1-5", "1-5", true, false},     {" 1-5 ", " 1-5 ", true, false},  {"1-5-9", "01-05-09", false, true},
-        {"abcde", "abcde", false, true}, {"5/3/2009", "05-03-09", false, true},
+        {"5/3/2009", "05-03-09", false, true},
     };
     for (const auto& c : cases) {
         const auto leave = DateFieldRules::periodStartBoxLeave(c.typed);
@@ -126,6 +147,14 @@ TEST(DateFieldRulesTest, LeavingACalendarBox) {
         if (leave.incomplete) {
             EXPECT_EQ(*leave.incomplete, (DateFieldRules::Message{"inserite la data per intero", "data errata"}));
         }
+    }
+    // Long enough to be a date but none: refused as such, the text kept for the correction.
+    for (const char* typed : {"abcde", "31-02-24", "12345", "1-5-123"}) {
+        const auto leave = DateFieldRules::periodStartBoxLeave(typed);
+        EXPECT_EQ(leave.text, typed);
+        EXPECT_FALSE(leave.formatted) << typed;
+        ASSERT_TRUE(leave.incomplete) << typed;
+        EXPECT_EQ(*leave.incomplete, (DateFieldRules::Message{std::string("Data non valida: ") + typed, "Data errata"}));
     }
 }
 

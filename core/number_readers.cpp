@@ -38,6 +38,26 @@ std::optional<Whole> toWhole(const std::optional<DecimalDigits>& value) {
     return static_cast<Whole>(*whole);
 }
 
+// Digits in which every "." stands before exactly three digits, after a first group of one to
+// three ("1.234", "12.345.678"); digits without a point pass as they are.
+bool pointsGroupThousands(std::string_view whole) {
+    if (whole.find('.') == std::string_view::npos) return true;
+    std::size_t group = 0;
+    bool firstGroup = true;
+    for (const char c : whole) {
+        if (c == '.') {
+            if (group == 0 || group > 3 || (!firstGroup && group != 3)) return false;
+            group = 0;
+            firstGroup = false;
+        } else if (isDigit(c)) {
+            ++group;
+        } else {
+            return false;
+        }
+    }
+    return group == 3;
+}
+
 }  // namespace
 
 double leadingNumber(std::string_view text) {
@@ -117,23 +137,7 @@ std::optional<DecimalDigits> readAmountDecimal(std::string_view text) {
     const std::size_t comma = whole.find(',');
     if (whole.find('.', comma == std::string_view::npos ? whole.size() : comma) != std::string_view::npos)
         return std::nullopt;
-    whole = whole.substr(0, comma);
-    if (whole.find('.') != std::string_view::npos) {
-        std::size_t group = 0;
-        bool firstGroup = true;
-        for (const char c : whole) {
-            if (c == '.') {
-                if (group == 0 || group > 3 || (!firstGroup && group != 3)) return std::nullopt;
-                group = 0;
-                firstGroup = false;
-            } else if (isDigit(c)) {
-                ++group;
-            } else {
-                return std::nullopt;
-            }
-        }
-        if (group != 3) return std::nullopt;
-    }
+    if (!pointsGroupThousands(whole.substr(0, comma))) return std::nullopt;
     return readLocaleDecimal(text);
 }
 
@@ -142,8 +146,33 @@ std::optional<double> readLocaleNumber(std::string_view text) {
     return value ? value->toDouble() : std::nullopt;
 }
 
-std::optional<std::int16_t> readWholeNumber16(std::string_view text) { return toWhole<std::int16_t>(readLocaleDecimal(text)); }
-std::optional<std::int32_t> readWholeNumber32(std::string_view text) { return toWhole<std::int32_t>(readLocaleDecimal(text)); }
+std::optional<std::int64_t> readWholeNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const bool negative = text.front() == '-';
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    if (text.empty() || !isDigit(text.front()) || !pointsGroupThousands(text)) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c == '.') continue;
+        if (!isDigit(c) || value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+namespace {
+template <typename Whole>
+std::optional<Whole> inRange(std::optional<std::int64_t> value) {
+    if (!value || *value < std::numeric_limits<Whole>::min() || *value > std::numeric_limits<Whole>::max())
+        return std::nullopt;
+    return static_cast<Whole>(*value);
+}
+}  // namespace
+
+std::optional<std::int16_t> readWholeNumber16(std::string_view text) { return inRange<std::int16_t>(readWholeNumber(text)); }
+std::optional<std::int32_t> readWholeNumber32(std::string_view text) { return inRange<std::int32_t>(readWholeNumber(text)); }
 
 std::optional<std::int16_t> toWholeNumber16(double value) { return toWhole<std::int16_t>(DecimalDigits::fromDouble(value)); }
 std::optional<std::int32_t> toWholeNumber32(double value) { return toWhole<std::int32_t>(DecimalDigits::fromDouble(value)); }

@@ -30,14 +30,19 @@ std::optional<double> readLocaleNumber(std::string_view text);
 // nullopt, as for the empty text, never 0 in their place.
 std::optional<DecimalDigits> readAmountDecimal(std::string_view text);
 
-// A text converted to a 16-bit (or 32-bit) whole number: read the Italian way and rounded halves
-// to even ("12,5" is 12, "13,5" is 14). Empty, not a number or out of range → nullopt, and the
+// The text of a whole-number box (a count, an order number, a station) read as one whole
+// number: blanks around it allowed, an optional sign, then digits, a "." only where it groups
+// thousands as in an amount ("1.234"). A decimal comma or a point that groups no three digits
+// ("12,5", "12.5"), an exponent ("1e2"), a sign alone or any other character is no whole number:
+// nullopt, as for the empty text, never a number made up from part of it.
+std::optional<std::int64_t> readWholeNumber(std::string_view text);
+// The same, within the range of a 16-bit (or 32-bit) field; out of range → nullopt, and the
 // caller leaves its field as it was.
 std::optional<std::int16_t> readWholeNumber16(std::string_view text);
 std::optional<std::int32_t> readWholeNumber32(std::string_view text);
 
-// A box's text into a 16-bit field of `record` by readWholeNumber16: a text that does not convert
-// leaves the field as it was.
+// A box's text into a 16-bit field of `record` by readWholeNumber16: a text that is no whole
+// number leaves the field as it was.
 template <class Record>
 void setWholeNumber16(Record& record, Int16Field field, std::string_view text) {
     if (const auto value = readWholeNumber16(text)) record.set(field, *value);

@@ -40,16 +40,23 @@ TEST(LocaleNumberTest, RefusesTextThatIsNotANumber) {
         EXPECT_FALSE(core::readLocaleNumber(text)) << '"' << text << '"';
 }
 
-TEST(WholeNumberTest, RoundsHalvesToEvenInsideTheSixteenBitRange) {
+// A whole-number box takes a whole number or nothing: a decimal, an exponent or a point that
+// groups no thousands is refused, never rounded, cut or read with its point dropped.
+TEST(WholeNumberTest, TakesOnlyAWholeNumberInsideTheRange) {
     const struct { const char* text; std::int16_t value; } cases[] = {
-        {"12,5", 12}, {"13,5", 14}, {"-2,5", -2}, {"0,5", 0}, {"0,51", 1}, {"7", 7}, {" 8 ", 8},
-        {"1.234", 1234}, {"32767", 32767}, {"32767,4", 32767}, {"-32768", -32768}, {"-32768,5", -32768},
+        {"7", 7}, {" 8 ", 8}, {"+9", 9}, {"-3", -3}, {"007", 7}, {"1.234", 1234},
+        {"32767", 32767}, {"-32768", -32768}, {"32.767", 32767},
     };
     for (const auto& c : cases) EXPECT_EQ(core::readWholeNumber16(c.text), c.value) << c.text;
-    for (const char* text : {"", "abc", "12 ore", "32768", "32767,5", "-32769", "1e10"})
+    for (const char* text : {"", " ", "abc", "12 ore", "32768", "-32769", "1e10", "12,5", "12.5", "12,0", "1e2", "-",
+                             "+", "31-02-24", "ab", "1.2345", "12..5", ".5", "5.", "1.23", "- 5", "0x10", "&H10"})
         EXPECT_FALSE(core::readWholeNumber16(text)) << '"' << text << '"';
     EXPECT_EQ(core::readWholeNumber32("70.000"), 70000);
+    EXPECT_EQ(core::readWholeNumber32("2147483647"), 2147483647);
     EXPECT_FALSE(core::readWholeNumber32("2.147.483.648"));
+    EXPECT_FALSE(core::readWholeNumber32("12,5"));
+    EXPECT_FALSE(core::readWholeNumber("99999999999999999999"));
+    EXPECT_EQ(core::readWholeNumber("-1.000.000"), -1000000);
 }
 
 TEST(WholeNumberTest, ConvertsAFigureAlreadyRead) {
@@ -68,11 +75,11 @@ TEST(WholeNumberTest, ABoxThatDoesNotConvertLeavesItsFieldAsItWas) {
     core::FixedRecord<4> record;
     record.set(first, 7);
     record.set(second, 7);
-    core::setWholeNumber16(record, first, "12,5");
+    core::setWholeNumber16(record, first, "12");
     core::setWholeNumber16(record, second, "40000");  // out of range
     EXPECT_EQ(record.get(first), 12);
     EXPECT_EQ(record.get(second), 7);
-    for (const char* text : {"", "abc", "-"}) {
+    for (const char* text : {"", "abc", "-", "12,5", "13.5"}) {
         core::setWholeNumber16(record, first, text);
         EXPECT_EQ(record.get(first), 12) << text;
     }

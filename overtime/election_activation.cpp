@@ -10,9 +10,7 @@
 namespace overtime {
 
 DeclaredCount readDeclaredCount(std::string_view text) {
-    const auto number = core::readLocaleNumber(text);
-    if (number && *number >= 1 && *number <= 32767 && std::floor(*number) == *number)
-        return {static_cast<std::int16_t>(*number), std::nullopt};
+    if (const auto number = core::readWholeNumber16(text); number && *number >= 1) return {*number, std::nullopt};
     return {std::nullopt,
             Message{"Il numero dei dipendenti deve essere un numero intero da 1 a 32767.", "Errore!"}};
 }

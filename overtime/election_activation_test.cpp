@@ -17,7 +17,7 @@ TEST(DeclaredCount, TakesOnlyWholeNumbersFromOneTo32767) {
         const char* text;
         int value;  // 0: refused
     } cases[] = {{"5", 5}, {" 12 ", 12}, {"05", 5}, {"32767", 32767}, {"1", 1}, {"0", 0}, {"32768", 0},
-                 {"-3", 0}, {"7,5", 0}, {"abc", 0}, {"12abc", 0}, {"", 0}};
+                 {"-3", 0}, {"7,5", 0}, {"12.5", 0}, {"1e2", 0}, {"abc", 0}, {"12abc", 0}, {"", 0}};
     for (const auto& c : cases) {
         const DeclaredCount count = readDeclaredCount(c.text);
         if (c.value) {

@@ -61,7 +61,7 @@ TEST(HourBox, TakesOnlyWholeHours) {
     for (const auto& [text, value] : {std::pair{"", 0}, std::pair{" 12 ", 12}, std::pair{"0", 0},
                                       std::pair{"32767", 32767}})
         EXPECT_EQ(readHourBox(text), value) << text;
-    for (const char* text : {"12abc", "-5", "-60", "7,5", "7.5", "32768", "abc", "1 2"})
+    for (const char* text : {"12abc", "-5", "-60", "7,5", "7.5", "12.5", "1e2", "-", "32768", "abc", "1 2"})
         EXPECT_FALSE(readHourBox(text)) << text;
 }
 

@@ -12,6 +12,7 @@ RatesEntry ratesFromPage(const RateTexts& texts) {
         if (!rate) return {std::nullopt, i, RatesEntry::Fault::NotANumber};
         if (*rate > core::Currency::fromRaw(kHighestRate * core::Currency::kScale))
             return {std::nullopt, i, RatesEntry::Fault::AboveHundred};
+        if (*rate < core::Currency{}) return {std::nullopt, i, RatesEntry::Fault::Negative};
         rates.set(kRateBoxes[i].field, *rate);
     }
     return {rates, std::nullopt};
@@ -26,6 +27,7 @@ RateTexts pageFromRates(const core::ContributionRates& rates) {
 std::string badRateMessage(std::size_t bad, RatesEntry::Fault fault) {
     const std::string rate = "L'aliquota \"" + std::string(kRateBoxes.at(bad).caption) + "\"";
     if (fault == RatesEntry::Fault::AboveHundred) return rate + " supera il 100%. Correggerla prima di salvare.";
+    if (fault == RatesEntry::Fault::Negative) return rate + " è negativa. Correggerla prima di salvare.";
     return rate + " non è un numero valido. Correggerla prima di salvare.";
 }
 

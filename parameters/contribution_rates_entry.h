@@ -28,11 +28,11 @@ inline constexpr std::array<RateBox, 4> kRateBoxes{{
 
 using RateTexts = std::array<std::string, kRateBoxes.size()>;
 
-// A rate is a percentage: above 100 it can only be a typing slip.
+// A rate is a percentage: below 0 or above 100 it can only be a typing slip.
 inline constexpr long long kHighestRate = 100;
 
 struct RatesEntry {
-    enum class Fault { NotANumber, AboveHundred };
+    enum class Fault { NotANumber, AboveHundred, Negative };
     std::optional<core::ContributionRates> rates;  // complete, or nothing at all
     std::optional<std::size_t> bad;                // index of the first box that cannot be stored
     Fault fault = Fault::NotANumber;

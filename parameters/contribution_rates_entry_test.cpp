@@ -34,6 +34,8 @@ TEST(ContributionRatesEntryTest, BoxThatCannotBeARateStopsTheRecord) {
         {{"23.80", "8,5", "8,8", "0,35"}, 0, Fault::NotANumber},  // pasted: the point groups no thousands
         {{"2.380", "8,5", "8,8", "0,35"}, 0, Fault::AboveHundred},  // the point groups thousands
         {{"23,8", "100,0001", "8,8", "0,35"}, 1, Fault::AboveHundred},
+        {{"23,8", "8,5", "-3", "0,35"}, 2, Fault::Negative},
+        {{"23,8", "8,5", "8,8", "-0,0001"}, 3, Fault::Negative},
     };
     for (const auto& c : cases) {
         const auto entry = parameters::ratesFromPage(c.texts);
@@ -42,10 +44,13 @@ TEST(ContributionRatesEntryTest, BoxThatCannotBeARateStopsTheRecord) {
         EXPECT_EQ(entry.fault, c.fault);
     }
     EXPECT_TRUE(parameters::ratesFromPage({"100", "0", "0", "0"}).rates);
+    EXPECT_TRUE(parameters::ratesFromPage({"-0", "0", "0", "0"}).rates);
     EXPECT_EQ(parameters::badRateMessage(1),
               "L'aliquota \"IRAP a carico Ente\" non è un numero valido. Correggerla prima di salvare.");
     EXPECT_EQ(parameters::badRateMessage(0, Fault::AboveHundred),
               "L'aliquota \"Contributo previdenziale a carico Ente\" supera il 100%. Correggerla prima di salvare.");
+    EXPECT_EQ(parameters::badRateMessage(2, Fault::Negative),
+              "L'aliquota \"Contributo Previdenziale a carico Dipendenti\" è negativa. Correggerla prima di salvare.");
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ void fillMemberRecord(StationMemberRecord& record, const MemberScreen& screen) {
 }
 
 std::optional<std::int16_t> readCount(std::string_view text, int lowest) {
-    const auto number = core::readLocaleNumber(text);
-    if (!number || *number != std::floor(*number) || *number < lowest || *number > 32767) return std::nullopt;
-    return static_cast<std::int16_t>(*number);
+    const auto number = core::readWholeNumber16(text);
+    if (!number || *number < lowest) return std::nullopt;
+    return number;
 }
 
 std::string feeTitle(std::string_view role) { return "Tariffa componente " + std::string(role); }

@@ -10,6 +10,7 @@
 #include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "overtime/entry_pool_figures.h"
+#include "forms_common/date_box_leave.h"
 
 #include <initializer_list>
 
@@ -92,7 +93,7 @@ void frmCompStraord::wireEvents() {
         txtDataEle.setText(core::DateFieldRules::formatOnLeaving(txtDataEle.text()));
     };
     for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina})
-        box->onLostFocus = [box] { box->setText(core::DateFieldRules::formatOnLeaving(box->text())); };
+        box->onLostFocus = [this, box] { forms_common::leaveDateBox(*this, *box); };
 
     txtNumDip.onGotFocus = [this] { txtNumDip.setBackColor(kFocus); };
     txtNumDip.onLostFocus = [this] { txtNumDip_LostFocus(); };

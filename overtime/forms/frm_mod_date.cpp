@@ -18,6 +18,7 @@
 #include "overtime/extra_periods.h"
 #include "overtime/period_files.h"
 #include "platform/print/printer.h"
+#include "forms_common/date_box_leave.h"
 
 #include <algorithm>
 #include <string>
@@ -53,11 +54,8 @@ frmModDate::frmModDate(ui::Application& app) : PoolsMaintenanceForm(app, "frmMod
         // A period whose dates are not retyped is saved with the dates it has.
         txtDal[i].onChange = [this, i] { txtDalM[i].setText(txtDal[i].text()); };
         txtAl[i].onChange = [this, i] { txtAlM[i].setText(txtAl[i].text()); };
-        txtAlM[i].onLostFocus = [this, i] { txtAlM[i].setText(core::DateFieldRules::formatOnLeaving(txtAlM[i].text())); };
-        if (k > 1)
-            txtDalM[i].onLostFocus = [this, i] {
-                txtDalM[i].setText(core::DateFieldRules::formatOnLeaving(txtDalM[i].text()));
-            };
+        txtAlM[i].onLostFocus = [this, i] { forms_common::leaveDateBox(*this, txtAlM[i]); };
+        if (k > 1) txtDalM[i].onLostFocus = [this, i] { forms_common::leaveDateBox(*this, txtDalM[i]); };
     }
     txtDalM[0].onLostFocus = [this] { txtPrimoDalM_LostFocus(); };
     Check6.onClick = [this] { authorisationCheck_Click(Check6, txtDataDecreto); };

@@ -12,6 +12,7 @@
 #include "forms_common/show_message.h"
 #include "parameters/dated_tariff_sets.h"
 #include "parameters/election_year_window.h"
+#include "forms_common/date_box_leave.h"
 
 #include <filesystem>
 
@@ -107,7 +108,7 @@ void frmParametri::cboDeco_Click() {
     Conguaglia();
 }
 
-void frmParametri::txtDataEle_LostFocus() { txtDataEle.setText(core::formatDateText(txtDataEle.text())); }
+void frmParametri::txtDataEle_LostFocus() { forms_common::leaveDateBox(*this, txtDataEle); }
 
 void frmParametri::Conguagli() {
     const std::optional<std::string> date = effectiveDate(cboDeco.text());

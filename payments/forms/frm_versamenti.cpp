@@ -20,6 +20,7 @@
 #include "forms_common/election_captions.h"
 #include "payments/stored_amounts.h"
 #include "platform/db/report_database.h"
+#include "forms_common/date_box_leave.h"
 
 namespace payments {
 namespace {
@@ -73,7 +74,7 @@ frmVersamenti::frmVersamenti(ui::Application& app)
     cmdAnnulla2.onClick = [this] { cmdAnnulla2_Click(); };
     cmdSalvaII.onClick = [this] { cmdSalvaII_Click(); };
     for (ui::TextBox* box : {&txtMdata, &txtQdata})
-        box->onLostFocus = [box] { box->setText(core::DateFieldRules::formatOnLeaving(box->text())); };
+        box->onLostFocus = [this, box] { forms_common::leaveDateBox(*this, *box); };
     txtDataf24.onLostFocus = [this] { txtDataf24_LostFocus(); };
     txtDatainail.onLostFocus = [this] { txtDatainail_LostFocus(); };
 

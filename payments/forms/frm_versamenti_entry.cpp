@@ -13,6 +13,7 @@
 #include "forms_common/amount_box_check.h"
 #include "forms_common/show_message.h"
 #include "payments/typed_totals.h"
+#include "forms_common/date_box_leave.h"
 
 namespace payments {
 namespace {
@@ -280,14 +281,12 @@ void frmVersamenti::cmdAnnulla2_Click() {
 }
 
 void frmVersamenti::txtDataf24_LostFocus() {
-    if (txtDataf24.text().empty()) return;
-    txtDataf24.setText(core::DateFieldRules::formatOnLeaving(txtDataf24.text()));
+    if (txtDataf24.text().empty() || !forms_common::leaveDateBox(*this, txtDataf24)) return;
     cmdSalva.setEnabled(txtDataf24.enabled());
 }
 
 void frmVersamenti::txtDatainail_LostFocus() {
-    if (txtDatainail.text().empty()) return;
-    txtDatainail.setText(core::DateFieldRules::formatOnLeaving(txtDatainail.text()));
+    if (txtDatainail.text().empty() || !forms_common::leaveDateBox(*this, txtDatainail)) return;
     cmdSalva.setEnabled(txtDatainail.enabled());
     if (txtDatainail.enabled()) cmdSalva.setFocus();
 }

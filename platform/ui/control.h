@@ -91,6 +91,11 @@ public:
     // in a list) acts now: its Click runs. Returns whether there was one. The form calls it before
     // the focus leaves the control.
     virtual bool commitChoice() { return false; }
+    // The focus left this control and its LostFocus let it go: what it holds now is kept.
+    virtual void leaveAccepted() {}
+    // A way out was taken with the focus here: what the person typed since the control last kept
+    // its value is dropped.
+    virtual void dropUnkept() {}
 
     // The focus is on its way here (the old control's LostFocus has yet to run): text the program
     // writes into the control from now until the focus has settled is what it put there as the

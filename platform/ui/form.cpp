@@ -6,6 +6,7 @@
 #include "platform/ui/control.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -92,7 +93,18 @@ bool Form::unloadAs(int unloadMode) {
 
 bool Form::acceptsFocus() const { return loaded_ && visible_ && enabled_ && !app_.ended(); }
 
+bool Form::moveFocusToWayOut(Control* target) {
+    if (!target || &target->form() != this || !target->canTakeFocus()) return false;
+    if (isActive() && focusLive_ && focus_ && focus_ != target) {
+        focus_->dropUnkept();
+        if (!isActive() || !focusLive_ || !target->canTakeFocus()) return false;
+        leavingByWayOut_ = true;
+    }
+    return moveFocus(target, FocusReason::Click);
+}
+
 bool Form::moveFocus(Control* target, FocusReason reason) {
+    const bool wayOut = std::exchange(leavingByWayOut_, false);
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (!isActive()) {
         app_.activate(*this, target, reason);
@@ -107,7 +119,7 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
         return true;
     }
     Control* old = focusLive_ ? focus_ : nullptr;
-    if (old) {
+    if (old && !wayOut) {
         // A choice typed or arrowed to in the list being left acts before the focus goes: a
         // Click that places the focus itself (elsewhere, or back on the list) has the last word.
         const int before = app_.focusSerial();
@@ -122,10 +134,11 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
     if (old) {
         old->focusLeft();
         old->notify(Property::Focus);
-        if (old->onLostFocus) old->onLostFocus();
+        if (old->onLostFocus && !wayOut) old->onLostFocus();
     }
     // A LostFocus handler that moved the focus itself has the last word.
     if (app_.focusSerial() != serial) return target->hasFocus();
+    if (old) old->leaveAccepted();
     if (!isActive()) return false;
     if (!target->canTakeFocus()) {
         // LostFocus shut the way to the target: the focus goes on to the next control, as when

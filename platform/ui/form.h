@@ -84,6 +84,9 @@ public:
     bool unloadAs(int unloadMode);
     bool acceptsFocus() const;
     bool moveFocus(Control* target, FocusReason reason = FocusReason::Program);
+    // The focus moved to a way out (way_out.h): the focused control drops what it holds and the
+    // focus goes without its LostFocus, nor a pending list choice acting.
+    bool moveFocusToWayOut(Control* target);
     void checkFocus();
     // After a user action: a form left with no focused control by it focuses its first control.
     void settleFocus();
@@ -119,6 +122,7 @@ private:
     Control* focus_ = nullptr;
     bool focusLive_ = false;   // focus_ has had GotFocus and not yet LostFocus
     bool focusDropped_ = false;   // the focused control was lost with nothing to take its place
+    bool leavingByWayOut_ = false;   // the next move leaves the focused control without LostFocus
 };
 
 }  // namespace ui

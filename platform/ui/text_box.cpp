@@ -17,8 +17,17 @@ void TextBox::apply(EditState next) {
     if (changed) fire(onChange);
 }
 
+template <class Edit>
+void TextBox::personEdit(Edit edit) {
+    const bool outer = !personEditing_;
+    personEditing_ = true;
+    edit();
+    if (outer) personEditing_ = false;
+}
+
 void TextBox::setText(std::string text) {
     noteProgramWrite();
+    if (!personEditing_) kept_ = text;
     EditState next{std::move(text), 0, 0};
     apply(selectedOnEntry_ && hasFocus() ? selectAll(next) : std::move(next));
 }
@@ -50,7 +59,7 @@ void TextBox::paste(const std::string& text) {
         const auto eol = chars.find_first_of(U"\r\n");
         if (eol != std::u32string::npos) chars.resize(eol);
     }
-    apply(replaceSelection(edit_, chars, maxLength_));
+    personEdit([&] { apply(replaceSelection(edit_, chars, maxLength_)); });
 }
 
 bool TextBox::keyDownDefault(const Key& key) {
@@ -61,13 +70,13 @@ bool TextBox::keyDownDefault(const Key& key) {
     if (locked_ && key.code == keys::Delete) return true;
     auto next = pressEditKey(edit_, key.code, (key.shiftState & shift::Shift) != 0);
     if (!next) return false;
-    apply(std::move(*next));
+    personEdit([&] { apply(std::move(*next)); });
     return true;
 }
 
 void TextBox::keyPressDefault(char32_t c) {
     if (locked_) return;
-    if (auto next = typeCharacter(edit_, c, maxLength_, multiLine_)) apply(std::move(*next));
+    if (auto next = typeCharacter(edit_, c, maxLength_, multiLine_)) personEdit([&] { apply(std::move(*next)); });
 }
 
 void TextBox::focusArrived(FocusReason reason) {

@@ -49,12 +49,22 @@ public:
     void focusSettled(FocusReason reason) override;
     void focusLeft() override { selectedOnEntry_ = false; }
     void personActs() override { selectedOnEntry_ = false; }
+    void leaveAccepted() override { kept_ = edit_.text; }
+    void dropUnkept() override { setText(kept_); }
 
 private:
     // Takes the edited state; Change runs when the text differs.
     void apply(EditState next);
 
+    // Runs an edit the person makes: what a handler writes into the box meanwhile is part of it.
+    template <class Edit>
+    void personEdit(Edit edit);
+
     EditState edit_;
+    // The text the box last kept: written by the program, or left with its LostFocus letting it
+    // go. A way out gives it back, dropping what was typed since.
+    std::string kept_;
+    bool personEditing_ = false;
     int maxLength_ = 0;
     bool locked_ = false;
     bool multiLine_ = false;

@@ -9,6 +9,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/way_out.h"
 
 #include <algorithm>
 #include <vector>
@@ -73,7 +74,10 @@ bool UserActions::focus(Control& control) {
         if (!control.form().isActive()) app_.activate(control.form());
         return control.form().isActive();
     }
-    if (!control.hasFocus()) return control.form().moveFocus(&control, FocusReason::Click);
+    if (!control.hasFocus()) {
+        if (isWayOut(control)) return control.form().moveFocusToWayOut(&control);
+        return control.form().moveFocus(&control, FocusReason::Click);
+    }
     control.personActs();
     return true;
 }
