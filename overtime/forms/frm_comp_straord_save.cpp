@@ -49,6 +49,10 @@ void frmCompStraord::cmdSalva_Click() {
     request.decree = Label93.caption();
     request.determination = Label94.caption();
 
+    if (namesNoOne(e)) {
+        askForName();
+        return;
+    }
     const SaveOutcome outcome = saveEmployee(files_, request);
     if (!outcome.stored) {
         tell(*outcome.message);
