@@ -1,5 +1,6 @@
 #include "core/currency.h"
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -48,6 +49,21 @@ Currency Currency::fromDouble(double value, Rounding rounding, int decimals) {
     const auto amount = fromDecimal(*digits, rounding, decimals);
     if (!amount) throw CurrencyOverflow("amount out of the currency range");
     return *amount;
+}
+
+Currency Currency::fromBinaryDouble(double value) {
+    if (!std::isfinite(value)) throw CurrencyOverflow("not a finite number");
+    // value = mantissa × 2^exponent exactly, the mantissa a whole number below 2^53.
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    // A mantissa of 2^52 or more times a non-negative power of two is beyond the currency range.
+    if (exponent >= 0) throw CurrencyOverflow("amount out of the currency range");
+    const Wide scaled = static_cast<Wide>(mantissa) * kScale;
+    // A divisor beyond 2^126 leaves far less than half a ten-thousandth.
+    if (exponent < -126) return Currency();
+    return fromWide(divideRounded(scaled, static_cast<Wide>(1) << -exponent, Rounding::HalfToEven));
 }
 
 std::optional<Currency> Currency::fromDecimal(const DecimalDigits& value, Rounding rounding, int decimals) {

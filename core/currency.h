@@ -34,6 +34,10 @@ public:
     // A double to at most `decimals` decimals (0 to 4), the double taken at its 15 significant
     // digits. Throws CurrencyOverflow for NaN, infinity or a value out of range.
     static Currency fromDouble(double value, Rounding rounding, int decimals = kDecimals);
+    // A double stored into a currency as a computation keeps its quotient: the double's own binary
+    // value to four decimals, halves to even, with no reading at 15 digits first (22.89495 computed
+    // as 2289.495 / 100 lies below the half and keeps 22.8949). Throws CurrencyOverflow as above.
+    static Currency fromBinaryDouble(double value);
     // An exact decimal to at most `decimals` decimals (0 to 4); nullopt when out of range.
     static std::optional<Currency> fromDecimal(const DecimalDigits& value, Rounding rounding, int decimals = kDecimals);
 

@@ -78,6 +78,25 @@ TEST(CurrencyTest, ConversionFromDoubleRoundsTheDigitsTheValueShows) {
     EXPECT_THROW(Currency::fromDouble(std::numeric_limits<double>::quiet_NaN(), Rounding::HalfToEven), CurrencyOverflow);
 }
 
+TEST(CurrencyTest, DoubleStoredAsComputedKeepsItsBinaryValueToFourDecimals) {
+    // 2289.495 / 100 lies just below 22.89495 in binary; read at 15 digits it would be the half.
+    const struct { double value; const char* amount; } cases[] = {
+        {2289.495 / 100, "22.8949"},
+        {-2289.495 / 100, "-22.8949"},
+        {0.03125, "0.0312"},   // an exact half in binary goes to the even digit
+        {0.00025, "0.0003"},   // just above its half in binary, though 2 is even
+        {0.09375, "0.0938"},
+        {-0.00004, "0"},
+        {1234.56789, "1234.5679"},
+        {0.0, "0"},
+        {922337203685477.5, "922337203685477.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Currency::fromBinaryDouble(c.value), cy(c.amount)) << c.value;
+    EXPECT_THROW(Currency::fromBinaryDouble(1e15), CurrencyOverflow);
+    EXPECT_THROW(Currency::fromBinaryDouble(-1e300), CurrencyOverflow);
+    EXPECT_THROW(Currency::fromBinaryDouble(std::numeric_limits<double>::infinity()), CurrencyOverflow);
+}
+
 TEST(CurrencyTest, RoundsToFewerDecimals) {
     const struct { const char* value; int decimals; Rounding rounding; const char* rounded; } cases[] = {
         {"16.375", 2, Rounding::HalfAwayFromZero, "16.38"},

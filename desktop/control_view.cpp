@@ -161,7 +161,10 @@ void ControlView::refresh(ui::Property property) {
     switch (property) {
     case ui::Property::Geometry: refreshGeometry(); break;
     case ui::Property::Visible: refreshVisibility(); break;
-    case ui::Property::Enabled: widget_->setEnabled(control_.enabled()); break;
+    case ui::Property::Enabled:
+        widget_->setEnabled(control_.enabled());
+        if (control_.kind() == ControlKind::TextBox && !contentPending_) refreshSelection();
+        break;
     case ui::Property::Colors:
         refreshColors();
         if (gridView_) refreshContentSoon();
@@ -340,7 +343,9 @@ void ControlView::refreshSelection() {
         auto& box = static_cast<ui::TextBox&>(control_);
         const bool focused = box.hasFocus();
         if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
-            setLineSelection(*line, box.selStart(), box.selLength(), focused);
+            // A box nobody can type into shows the start of what it holds (a long name, not its
+            // end where the typing stopped); the caret comes back with the box.
+            setLineSelection(*line, box.enabled() ? box.selStart() : 0, box.selLength(), focused);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
             QTextCursor cursor = edit->textCursor();
             cursor.setPosition(box.selStart());

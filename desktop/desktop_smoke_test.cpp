@@ -266,6 +266,31 @@ QAction* menuEntry(FormWindow& window, const QString& text) {
     return nullptr;
 }
 
+TEST_F(DesktopSmoke, ABoxNobodyCanTypeIntoShowsTheStartOfALongName) {
+    ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    auto& form = *static_cast<frmProva*>(program.app().findLoaded("frmProva"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.windows().windowOf(form)));
+    auto* nome = widgetOf<QLineEdit>(program, form.txtNome);
+    ASSERT_NE(nome, nullptr);
+
+    // Typed to its end, longer than the box: the caret and the view stand at the end.
+    const QString longName = QStringLiteral("abbondanzieri della valle di montecchio maria addolorata");
+    QTest::mouseClick(nome, Qt::LeftButton);
+    QTest::keyClicks(nome, longName);
+    EXPECT_EQ(nome->cursorPosition(), longName.size());
+
+    form.txtNome.setEnabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nome->cursorPosition(), 0);
+
+    form.txtNome.setEnabled(true);
+    form.txtNome.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nome->cursorPosition(), longName.size());
+}
+
 TEST_F(DesktopSmoke, TheProgramStartsOnAFreshDataRootWithItsMainWindow) {
     ASSERT_TRUE(prepareDataRoot(root_).isEmpty());
     ui::FormRegistry registry;

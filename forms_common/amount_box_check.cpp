@@ -1,5 +1,6 @@
 #include "forms_common/amount_box_check.h"
 
+#include "core/malformed_amount.h"
 #include "core/number_readers.h"
 
 namespace forms_common {
@@ -8,11 +9,9 @@ bool holdsMalformedAmount(const ui::TextBox& box) {
     return !box.text().empty() && !core::readCurrency(box.text());
 }
 
-std::string malformedAmountText(std::string_view meaning) { return "Importo non valido: " + std::string(meaning); }
-
 bool refuseMalformedAmount(ui::Form& form, ui::TextBox& box, std::string_view meaning) {
     if (!holdsMalformedAmount(box)) return false;
-    form.msgBox(malformedAmountText(meaning), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
+    form.msgBox(core::malformedAmountText(meaning), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Errore");
     box.setFocus();
     return true;
 }

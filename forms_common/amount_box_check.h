@@ -13,9 +13,6 @@ namespace forms_common {
 // Whether the box holds text that does not read back as one amount.
 bool holdsMalformedAmount(const ui::TextBox& box);
 
-// "Importo non valido: IRPEF".
-std::string malformedAmountText(std::string_view meaning);
-
 // When the box holds a malformed amount: says so naming `meaning`, puts the focus back in the box
 // and returns true, so that the caller stores nothing.
 bool refuseMalformedAmount(ui::Form& form, ui::TextBox& box, std::string_view meaning);

@@ -1,7 +1,7 @@
 #pragma once
-// A box that holds a fixed-width text field of a record: it shows the text without the blanks that
-// pad it, so that End and typing land after the last character, and it takes no more characters
-// than the field holds, so that nothing typed is cut off by the save, which pads the text again.
+// A box that holds a fixed-width text field of a record takes no more characters than the field
+// holds, so that nothing typed is cut off by the save, which pads the text again. (Every box shows a
+// text from code without the blanks that pad it: the runtime sees to that.)
 #include "core/record_bytes.h"
 #include "platform/ui/text_box.h"
 

@@ -10,6 +10,7 @@
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/rewrite_and_swap.h"
+#include "core/utf8.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/period_files.h"
 
@@ -21,6 +22,9 @@ namespace overtime {
 namespace {
 
 constexpr std::size_t kEntryNumberWidth = 5;
+// The characters the deletion list shows across in its fixed-pitch font (360 pixels at 7.2 a
+// character, less its border and a scroll bar).
+constexpr std::size_t kListCharacters = 47;
 constexpr std::string_view kNotDeleted = "Il dipendente non \u00e8 stato cancellato.";
 // After a deletion to exactly five employees every record is stored with these monthly hours.
 constexpr int kFiveEmployees = 5;
@@ -57,8 +61,16 @@ void storeKept(Record& record, std::int64_t number, std::int64_t removed, const 
 }  // namespace
 
 std::string deletionListEntry(const core::EmployeeOvertimeRecord& record) {
-    return std::string(core::trimBlanks(record.get(core::EmployeeOvertimeRecord::Nome))) + std::string(33, ' ') +
-           std::to_string(record.get(core::EmployeeOvertimeRecord::NDip));
+    std::string name(core::trimBlanks(record.get(core::EmployeeOvertimeRecord::Nome)));
+    const std::string number = std::to_string(record.get(core::EmployeeOvertimeRecord::NDip));
+    // The number must stay inside what the list shows: a long name takes fewer of the 33 blanks
+    // after it, down to those that keep the number alone in the last five characters (where it is
+    // read back), and one longer still is cut.
+    const std::size_t room = kListCharacters - number.size();
+    const std::size_t leastBlanks = number.size() < kEntryNumberWidth ? kEntryNumberWidth - number.size() : 1;
+    if (core::utf8::length(name) + leastBlanks > room) name = core::utf8::firstCharacters(name, room - leastBlanks);
+    const std::size_t blanks = std::min<std::size_t>(33, room - core::utf8::length(name));
+    return name + std::string(blanks, ' ') + number;
 }
 
 std::int64_t employeeNumberOfEntry(std::string_view entry) {

@@ -36,8 +36,10 @@ std::optional<std::array<core::Currency, 4>> ratesStored(const std::array<std::s
     return rates;
 }
 
+bool namesNoOne(const EmployeeEntry& entry) { return core::trimBlanks(entry.name).empty(); }
+
 std::optional<Message> checkEmployeeEntry(const EmployeeEntry& entry) {
-    if (core::trimBlanks(entry.name).empty()) return Message{"Inserire il nominativo", "Errore"};
+    if (namesNoOne(entry)) return Message{"Inserire il nominativo", "Errore"};
     // A revision of the dates or a change of the number of employees empties the end boxes until
     // it is confirmed: a record saved meanwhile would keep no end dates.
     std::array<std::string, 6> dates;

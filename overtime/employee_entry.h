@@ -41,6 +41,9 @@ std::string creditFundRateShown(std::string_view caption);  // "##0.#0"
 // The four rates as the save stores them (two decimals); no value when a caption does not read.
 std::optional<std::array<core::Currency, 4>> ratesStored(const std::array<std::string, 4>& captions);
 
+// Whether the entry names no one (an empty name or one of blanks): the first refusal of the save.
+bool namesNoOne(const EmployeeEntry& entry);
+
 // Checks made before anything is written: a name, the dates of every period, every hour box, the
 // category and its tariffs, the rates. The first failure, as the message to show.
 std::optional<Message> checkEmployeeEntry(const EmployeeEntry& entry);

@@ -57,6 +57,27 @@ TEST(EmployeeDeletionTest, AListEntryGivesItsNumberBack) {
     EXPECT_EQ(employeeNumberOfEntry(deletionListEntry(record)), 12345);
 }
 
+TEST(EmployeeDeletionTest, ALongNameLeavesTheNumberInsideWhatTheListShows) {
+    // The list shows 47 characters: the blanks give way first, down to those that keep the number
+    // alone in the last five characters, then the name is cut.
+    const struct { std::string name; std::int16_t number; std::string entry; } cases[] = {
+        {std::string(30, 'A'), 7, std::string(30, 'A') + std::string(16, ' ') + "7"},
+        {std::string(42, 'B'), 7, std::string(42, 'B') + "    7"},
+        {std::string(45, 'B'), 7, std::string(42, 'B') + "    7"},
+        {std::string(60, 'C'), 123, std::string(42, 'C') + "  123"},
+        {std::string(60, 'C'), 12345, std::string(41, 'C') + " 12345"},
+        {"NICCOL\u00d2 " + std::string(50, 'D'), 9, "NICCOL\u00d2 " + std::string(34, 'D') + "    9"},
+    };
+    for (const auto& c : cases) {
+        EmployeeOvertimeRecord record;
+        record.set(EmployeeOvertimeRecord::Nome, c.name);
+        record.set(EmployeeOvertimeRecord::NDip, c.number);
+        const std::string entry = deletionListEntry(record);
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_EQ(employeeNumberOfEntry(entry), c.number) << entry;
+    }
+}
+
 TEST(EmployeeDeletionTest, LimitsForFiveEmployeesByPeriodAndYear) {
     struct Case {
         int period;

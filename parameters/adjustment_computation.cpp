@@ -24,7 +24,7 @@ double chargeOn(core::Currency difference, core::Currency rate) {
     return difference.times(rate, core::Rounding::HalfToEven).toDouble() / 100.0;
 }
 
-core::Currency stored(double amount) { return core::Currency::fromDouble(amount, core::Rounding::HalfToEven); }
+core::Currency stored(double amount) { return core::Currency::fromBinaryDouble(amount); }
 
 }  // namespace
 

@@ -85,6 +85,12 @@ TEST(AdjustmentComputationTest, RepricesThePaidHoursAndChargesTheDifference) {
         // The paid gross keeps its four decimals in the difference.
         {"difference not rounded", {{10, 5, 2}, {0, 0, 0}, {1200, 1350, 1500}, 2000050, {2380, 850, 880, 50}},
          {1310, 1480, 1705}, AdjustmentFile::AllPeriods, {23910, 390950, 930, 332, 1263, 344, 20, 364}},
+        // 258,70 × 8,85 / 100 is 22,89495 in decimals but just below it in binary: the quotient is
+        // stored from its binary value, so the half is not reached.
+        {"charge just below a half", {{1, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, {0, 0, 885, 0}}, {25870, 0, 0},
+         AdjustmentFile::AllPeriods, {25870, 2587000, 0, 0, 0, 2289, 0, 2289}},
+        {"negative charge just below a half", {{1, 0, 0}, {0, 0, 0}, {0, 0, 0}, 2587000, {0, 0, 885, 0}}, {0, 0, 0},
+         AdjustmentFile::AllPeriods, {0, -2587000, 0, 0, 0, -2289, 0, -2289}},
         // Lower tariffs than those paid: a negative difference and negative charges.
         {"new tariffs lower", setup, {1000, 1100, 1200}, AdjustmentFile::AllPeriods,
          {17900, -210000, -500, -179, -678, -185, -11, -195}},

@@ -1,6 +1,7 @@
 #include "parameters/tariff_table_entry.h"
 
 #include "core/blanks.h"
+#include "core/malformed_amount.h"
 #include "core/number_writers.h"
 
 namespace parameters {
@@ -32,8 +33,8 @@ TariffBoxTexts pageFromTable(const core::EmployeeTariffTable& table) {
 }
 
 std::string badTariffMessage(const BadTariffBox& bad, std::string_view caption) {
-    return "Il compenso orario " + std::string(hourKindDescription(bad.kind)) + " della categoria " +
-           std::string(core::trimBlanks(caption)) + " non è un importo valido. Correggerlo prima di salvare.";
+    return core::malformedAmountText("compenso orario " + std::string(hourKindDescription(bad.kind)) +
+                                     " della categoria " + std::string(core::trimBlanks(caption)));
 }
 
 }  // namespace parameters

@@ -78,7 +78,7 @@ TEST(TariffTableEntryTest, FirstBoxThatIsNotAnAmountStopsTheWholeTable) {
         EXPECT_EQ(entry.bad->kind, parameters::kHourKinds[c.kind]) << c.text;
     }
     EXPECT_EQ(parameters::badTariffMessage({2, HourKind::Day}, "D7"),
-              "Il compenso orario feriale diurno della categoria D7 non è un importo valido. Correggerlo prima di salvare.");
+              "Importo non valido: compenso orario feriale diurno della categoria D7");
 }
 
 TEST(TariffTableEntryTest, ShownTableSavesBackUnchangedLegacyRowsIncluded) {

@@ -4,6 +4,8 @@
 // - a box the focus comes to by Tab, Shift+Tab, a click into it empty or filled, or the program's
 //   own move, has whatever the program wrote into it as the focus came selected whole, and the
 //   digits typed there replace that text rather than join it;
+// - a text box the program filled (from a record, a list of names, a computation) shows its text without
+//   the blanks that pad a stored field, and End then a key types right after its last character;
 // - keys typed into a list that a pick acts on only choose its item (the focus stays, no Click
 //   runs) until Enter lets the choice act;
 // - an item typed whole into an editable combo that a pick acts on acts as a pick once Tab leaves.
@@ -168,6 +170,28 @@ std::string probeBox(ui::Application& app, ui::UserActions& user, ui::Form& form
     return (wrote ? "W" : "N") + wrong;
 }
 
+bool endsInBlank(const std::string& text) { return !text.empty() && text.back() == ' '; }
+
+bool allBlanks(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// A box holding text: End, then "1". Says "skip" when the box is empty or cannot be reached from a
+// neighbour; else "W" followed by what went wrong, if anything.
+std::string probeEnd(ui::Application& app, ui::UserActions& user, ui::Form& form, ui::Control& box) {
+    if (!leave(form, box) || !box.setFocus() || app.activeForm() != &form || !box.hasFocus()) return "skip";
+    const std::string shown = textOf(box);
+    if (shown.empty()) return "skip";
+    std::string wrong;
+    user.pressKey(form, ui::Key::forCode(ui::keys::End));
+    if (app.activeForm() != &form || !box.hasFocus()) return "skip";
+    const auto [start, selected] = selectionOf(box);
+    if (start != length(shown) || selected != 0)
+        wrong += " End puts the caret at " + std::to_string(start) + " of \"" + shown + "\";";
+    user.pressKey(form, ui::Key::forCharacter(U'1'));
+    const std::string typed = textOf(box);
+    if (typed != shown && typed.rfind(shown, 0) != 0) wrong += " typing 1 at End gives \"" + typed + "\";";
+    return "W" + wrong;
+}
+
 bool beginsIgnoringCase(const std::string& text, const std::string& start) {
     const std::u32string t = core::utf8::decode(text), s = core::utf8::decode(start);
     if (t.size() < s.size()) return false;
@@ -268,6 +292,7 @@ protected:
                 for (Way way : kWays) probe(run, *form, *c, control + " by " + nameOf(way), where, [&, way, c] {
                     return probeBox(app, run.session().user, *form, *c, way);
                 });
+                if (c->kind() == ControlKind::TextBox) probeTextAtEnd(run, *form, *c, control, where);
             }
             const bool list = c->kind() == ControlKind::ListBox ||
                               (c->kind() == ControlKind::ComboBox && !static_cast<ui::ComboBox*>(c)->editable());
@@ -282,6 +307,25 @@ protected:
                 });
             }
         }
+    }
+
+    // Every text a box shows is looked at (a blank name the person typed aside); End and a key are
+    // tried for a few different texts of each box.
+    void probeTextAtEnd(fuzz::StatementPlayer& run, ui::Form& form, ui::Control& box, const std::string& control,
+                        const std::string& where) {
+        const std::string shown = textOf(box);
+        if (shown.empty()) return;
+        if (endsInBlank(shown) && !allBlanks(shown)) {
+            if (paddedReported.insert(control).second)
+                ADD_FAILURE() << control << " (" << where << "): shows \"" << shown << "\" with the blanks that pad it";
+            return;
+        }
+        std::set<std::string>& texts = textsTypedAtEnd[control];
+        if (texts.size() >= kTextsTypedAtEnd || !texts.insert(shown).second) return;
+        const std::string said = inChild([&] { return probeEnd(run.session().app, run.session().user, form, box); });
+        if (said == "skip") return;
+        if (said.empty() || said[0] != 'W') ADD_FAILURE() << control << " typed at End (" << where << "): " << said;
+        else if (said.size() > 1) ADD_FAILURE() << control << " typed at End (" << where << "):" << said.substr(1);
     }
 
     void probe(fuzz::StatementPlayer&, ui::Form&, ui::Control&, const std::string& path, const std::string& where,
@@ -302,6 +346,9 @@ protected:
 
     harness::ScenarioEnvironment env;
     std::map<std::string, Tried> tries;
+    static constexpr std::size_t kTextsTypedAtEnd = 3;
+    std::map<std::string, std::set<std::string>> textsTypedAtEnd;
+    std::set<std::string> paddedReported;
     std::set<std::string> probedForms;
 };
 

@@ -1,5 +1,6 @@
 #include "statement/amount_box.h"
 
+#include "core/malformed_amount.h"
 #include "core/number_writers.h"
 
 namespace statement {
@@ -15,9 +16,7 @@ std::optional<core::Currency> boxAmount(std::string_view text) {
     return core::AmountFormat::readBack(text);
 }
 
-core::Message notAnAmountMessage(std::string_view text) {
-    return {"\"" + std::string(text) + "\" non è un importo. Inserire un importo come 1.234,50", "Rendiconto"};
-}
+core::Message notAnAmountMessage(std::string_view boxName) { return {core::malformedAmountText(boxName), "Rendiconto"}; }
 
 core::Message amountsTooLargeMessage() { return {"Importi troppo grandi per il rendiconto", "Rendiconto"}; }
 

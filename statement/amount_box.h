@@ -21,8 +21,8 @@ bool isAmountText(std::string_view text);
 // pattern shows it. Nothing for a text that is no amount.
 std::optional<core::Currency> boxAmount(std::string_view text);
 
-// The refusal of a box left with a text that is no amount.
-core::Message notAnAmountMessage(std::string_view text);
+// The refusal of a box left with a text that is no amount, naming the box (its frame's caption).
+core::Message notAnAmountMessage(std::string_view boxName);
 // Amounts whose sum leaves the range of money the files can hold.
 core::Message amountsTooLargeMessage();
 

@@ -14,7 +14,7 @@ std::optional<core::Message> lineApartFromShares(std::string_view lineName, std:
     const auto first = boxAmount(firstShare);
     const auto second = boxAmount(secondShare);
     const std::string name(core::trimBlanks(lineName));
-    if (!amount || !first || !second) return notAnAmountMessage(!amount ? line : !first ? firstShare : secondShare);
+    if (!amount || !first || !second) return notAnAmountMessage(name);
     core::Currency sum;
     try {
         sum = *first + *second;

@@ -28,7 +28,7 @@ TEST(ShareSumsTest, TheRefusalNamesTheLineAndBothAmounts) {
     // A box that holds no amount is told as such, never compared as 0.
     const auto notAmount = lineApartFromShares("Spese postali", "60", "1OO", "40");
     ASSERT_TRUE(notAmount);
-    EXPECT_NE(notAmount->text.find("\"1OO\""), std::string::npos);
+    EXPECT_EQ(notAmount->text, "Importo non valido: Spese postali");
 }
 
 }  // namespace

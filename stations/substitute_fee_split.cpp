@@ -29,6 +29,13 @@ std::optional<FeeSplit> splitByPercent(core::Currency base, double percent) {
     }
 }
 
+std::string percentShown(core::Currency base, core::Currency substitute) {
+    if (base == core::Currency{}) return {};
+    const auto percent = core::DecimalDigits::fromDouble(substitute.toDouble() * 100.0 / base.toDouble());
+    if (!percent) return {};
+    return percent->roundedTo(4, core::Rounding::HalfAwayFromZero).toString();
+}
+
 core::Message substituteAboveBaseMessage() {
     return {"L'importo del sostituto supera il compenso del componente", "Sostituto"};
 }

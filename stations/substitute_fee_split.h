@@ -5,6 +5,7 @@
 #include "core/message.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace stations {
@@ -19,6 +20,11 @@ struct FeeSplit {
 std::optional<FeeSplit> splitByAmount(core::Currency base, core::Currency substitute);
 // The substitute paid `percent` of the base, to the cent.
 std::optional<FeeSplit> splitByPercent(core::Currency base, double percent);
+
+// The percentage of the base a substitute's fee stands at, written as the percentage box reads it
+// (a point before at most four decimals), so that leaving the box again gives the same split;
+// empty when the base is zero.
+std::string percentShown(core::Currency base, core::Currency substitute);
 
 // The base of a member whose fee and substitute's fee are as given; nothing beyond the range of
 // amounts.

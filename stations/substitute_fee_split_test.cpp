@@ -40,5 +40,24 @@ TEST(SubstituteFeeSplitTest, ATypedFeeComesOutOfTheBaseNeverAboveItNorBelowZero)
     EXPECT_EQ(substituteAboveBaseMessage().title, "Sostituto");
 }
 
+TEST(SubstituteFeeSplitTest, APercentageShownForATypedFeeGivesTheSameSplitWhenReadBack) {
+    const struct { const char* base; const char* substitute; const char* percent; } cases[] = {
+        {"100,00", "30,00", "30"},
+        {"150,00", "40,00", "26.6667"},
+        {"150,00", "18,75", "12.5"},
+        {"1.200,00", "0,01", "0.0008"},
+        {"150,00", "0,00", "0"},
+        {"150,00", "150,00", "100"},
+    };
+    for (const auto& c : cases) {
+        const std::string percent = percentShown(amount(c.base), amount(c.substitute));
+        EXPECT_EQ(percent, c.percent) << c.base << " / " << c.substitute;
+        const auto split = splitByPercent(amount(c.base), core::leadingNumber(percent));
+        ASSERT_TRUE(split) << percent;
+        EXPECT_EQ(shown(split->substitute), shown(amount(c.substitute))) << c.base << " at " << percent;
+    }
+    EXPECT_EQ(percentShown(core::Currency{}, core::Currency{}), "");
+}
+
 }  // namespace
 }  // namespace stations

@@ -266,6 +266,7 @@ private:
     // Employees and names (frm_comp_straord_names.cpp).
     void Dipendenti();
     void openNameStep();
+    void askForName();
     void mnuNome_Click();
     void cboDipendenti_Click();
     void txtNameDip_GotFocus();

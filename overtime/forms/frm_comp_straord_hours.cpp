@@ -58,11 +58,7 @@ void frmCompStraord::txtMoUtil_Change() {
 void frmCompStraord::hourBox_GotFocus(int period, int kind) {
     PeriodControls& c = periods_[period - 1];
     if (kind == 0 && period == 1 && txtNameDip.text().empty()) {
-        tell({"Inserire il nominativo", "Errore"});
-        cboDipendenti.setEnabled(true);
-        txtNameDip.setEnabled(true);
-        if (cboDipendenti.visible()) cboDipendenti.setFocus();
-        else txtNameDip.setFocus();
+        askForName();
         return;
     }
     if (kind == 0) c.frame->setBackColor(ui::rgb(182, 208, 172));

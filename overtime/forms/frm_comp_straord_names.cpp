@@ -41,6 +41,15 @@ void frmCompStraord::openNameStep() {
 
 void frmCompStraord::mnuNome_Click() { openNameStep(); }
 
+// No one named: said, and the list of names and the name box open for the name.
+void frmCompStraord::askForName() {
+    tell({"Inserire il nominativo", "Errore"});
+    cboDipendenti.setEnabled(true);
+    txtNameDip.setEnabled(true);
+    if (cboDipendenti.visible()) cboDipendenti.setFocus();
+    else txtNameDip.setFocus();
+}
+
 void frmCompStraord::cboDipendenti_Click() {
     const int index = cboDipendenti.listIndex();
     if (index < 0) return;  // the list emptied by a refusal

@@ -50,6 +50,10 @@ void frmCompStraord::cmdSalva_Click() {
     request.decree = Label93.caption();
     request.determination = Label94.caption();
 
+    if (namesNoOne(e)) {
+        askForName();
+        return;
+    }
     if (changedSinceActivation("Il dipendente n. " + txtSonoDip.text() + " non \u00e8 stato memorizzato: ")) return;
     core::WritingBack writingBack(loadedFiles_);
     const SaveOutcome outcome = saveEmployee(files_, request);

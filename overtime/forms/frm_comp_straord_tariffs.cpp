@@ -28,14 +28,19 @@ void frmCompStraord::cmdTariffe_Click() {
 
 void frmCompStraord::MSFlexGrid1_Click() {
     if (MSFlexGrid1.col() > 0) return;
-    Text1.setText(MSFlexGrid1.text());
+    // The pick compares the caption at its stored width, as the grid holds it (the box drops the padding).
+    const std::string picked = MSFlexGrid1.text();
+    Text1.setText(picked);
     core::RecordFile* tariffs = files_.On1();
     if (!tariffs || !tariffs->holdsData()) return;
     core::EmployeeTariffTable table;
     if (tariffs->read(1, table) != core::ReadResult::Complete) return;
-    // A pick that no longer matches the table leaves nothing to save.
-    if (takeTariffPick(table, Text1.text(), {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid1, Frame3))
+    // A pick that no longer matches the table leaves nothing to save; one that does goes on to the
+    // save, so that a second Enter does not open the grid again.
+    if (takeTariffPick(table, picked, {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid1, Frame3)) {
         cmdSalva.setEnabled(true);
+        cmdSalva.setFocus();
+    }
 }
 
 void frmCompStraord::Frame3_Click() {

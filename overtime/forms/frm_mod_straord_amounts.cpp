@@ -79,13 +79,18 @@ void frmModStraord::cmdTariffe_Click() {
 
 void frmModStraord::MSFlexGrid2_Click() {
     if (MSFlexGrid2.col() != 0) return;
-    Text2.setText(MSFlexGrid2.text());
+    // The pick compares the caption at its stored width, as the grid holds it (the box drops the padding).
+    const std::string picked = MSFlexGrid2.text();
+    Text2.setText(picked);
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
     if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) != core::ReadResult::Complete) return;
-    // A caption no longer in the table takes nothing, and leaves nothing to price.
-    if (takeTariffPick(table, Text2.text(), {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26))
+    // A caption no longer in the table takes nothing, and leaves nothing to price; one that is goes
+    // on to the pricing, so that a second Enter does not open the grid again.
+    if (takeTariffPick(table, picked, {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26)) {
         cmdRicalcola.setEnabled(true);
+        cmdRicalcola.setFocus();
+    }
 }
 
 void frmModStraord::Frame26_Click() { Frame26.setVisible(false); }

@@ -207,7 +207,7 @@ ui::FormDesign modStraordDesign() {
         {"",        "Frame14",     17190, 5880, 1695, 720, "Inail 2°", kHidden},
         {"Frame14", "",              120,  330,  600,  255, "periodo"},
         {"Frame14", "txtInailDue",   720,  300,  855, kBox, "", ui::kRightAligned | kDisabled},
-        {"",        "Label53",     11925, 6690, 3000,  255},
+        {"",        "Label53",     11925, 6690, 3000,  255, "", kHidden},
 
         // The overlays: the employee list over the periods, the tariff grid over the amounts.
         {"",        "Frame25",       120,  600, 11685, 5370, "Elenco Dipendenti autorizzati"},

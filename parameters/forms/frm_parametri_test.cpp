@@ -92,8 +92,7 @@ TEST_F(ParametriTest, TariffThatIsNotAnAmountStopsTheSaveAndNamesTheBox) {
     ASSERT_TRUE(user.click(f.rowCheck(7)));  // C3
     ASSERT_TRUE(user.replaceText(f.tariffBox(7, HourKind::Fn), "12a"));
     ASSERT_TRUE(user.click(f.cmdSalva));
-    expectBox("Il compenso orario notturno o festivo della categoria C3 non è un importo valido. "
-              "Correggerlo prima di salvare.");
+    expectBox("Importo non valido: compenso orario notturno o festivo della categoria C3");
     EXPECT_EQ(app.activeForm()->focusedControl(), &f.tariffBox(7, HourKind::Fn));
     EXPECT_EQ(fileBytes(params("PmDip.dat")), before);
     EXPECT_EQ(f.rowCheck(7).value(), 1) << "the row stays open for the correction";
@@ -158,8 +157,7 @@ TEST_F(ParametriTest, BadBoxInARowClosedAgainIsOpenedForTheCorrection) {
     ASSERT_TRUE(user.click(f.rowCheck(0)));  // B8, which turns saving on again
     ASSERT_FALSE(f.tariffBox(7, HourKind::Nf).enabled());
     ASSERT_TRUE(user.click(f.cmdSalva));
-    expectBox("Il compenso orario notturno festivo della categoria C3 non è un importo valido. "
-              "Correggerlo prima di salvare.");
+    expectBox("Importo non valido: compenso orario notturno festivo della categoria C3");
     EXPECT_EQ(f.rowCheck(7).value(), 1);
     EXPECT_TRUE(f.tariffBox(7, HourKind::Nf).enabled());
     EXPECT_EQ(app.activeForm()->focusedControl(), &f.tariffBox(7, HourKind::Nf));

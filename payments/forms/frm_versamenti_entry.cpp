@@ -5,6 +5,7 @@
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
 #include "core/loaded_files.h"
+#include "core/malformed_amount.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
@@ -345,7 +346,7 @@ void frmVersamenti::cmdSalvaII_Click() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto amount = core::AmountFormat::readBack(boxes[i]->text());
         if (!amount) {
-            msgBox(forms_common::malformedAmountText(meanings[i]), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Salva");
+            msgBox(core::malformedAmountText(meanings[i]), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Salva");
             boxes[i]->setFocus();
             return;
         }

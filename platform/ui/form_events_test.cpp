@@ -301,6 +301,31 @@ TEST_F(FormEvents, TextSetFromCodeLeavesTheCaretAtTheStartAndTypingMovesIt) {
     check(f.Combo1);
 }
 
+// A stored field comes padded with blanks: whatever road it takes into a box, the box shows it
+// without them, so End and typing go on right after the name; the blanks a person types stay.
+TEST_F(FormEvents, TextSetFromCodeLosesThePaddingAndEndTypesAfterItsLastCharacter) {
+    FormA& f = shownA();
+    const struct { const char* set; const char* shown; } cases[] = {
+        {"ROSSI MARIO                                                 ", "ROSSI MARIO"},
+        {"//      ", "//"},
+        {"  A  B  ", "  A  B"},
+        {"        ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        f.txtB.setText(c.set);
+        EXPECT_EQ(f.txtB.text(), c.shown) << '"' << c.set << '"';
+    }
+    f.txtB.setText("ROSSI MARIO" + std::string(49, ' '));
+    ASSERT_TRUE(f.txtB.setFocus());
+    user.pressKey(f, Key::forCode(keys::End));
+    for (char32_t c : U" LUCA") user.pressKey(f, Key::forCharacter(c));
+    EXPECT_EQ(f.txtB.text(), "ROSSI MARIO LUCA");
+    user.pressKey(f, Key::forCharacter(U' '));
+    user.paste(f.txtB, "  ");
+    EXPECT_EQ(f.txtB.text(), "ROSSI MARIO LUCA   ") << "typed and pasted blanks are the person's";
+}
+
 // What the program puts into a box it has just sent the focus to (its GotFocus, or the handler
 // that moved the focus, after the move) is selected whole, ready to be typed over, until the person
 // acts on the box; a click into a box that shows a zero amount selects it whole.

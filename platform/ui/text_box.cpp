@@ -1,5 +1,6 @@
 #include "platform/ui/text_box.h"
 
+#include "core/blanks.h"
 #include "core/number_readers.h"
 #include "core/utf8.h"
 
@@ -27,6 +28,10 @@ void TextBox::personEdit(Edit edit) {
 
 void TextBox::setText(std::string text) {
     noteProgramWrite();
+    // What the program puts in a box comes mostly from fixed-width fields padded with blanks, by
+    // whatever road (a record, a list of names, a grid cell): the padding is no part of what the
+    // person reads and edits, and End must land after the last character.
+    text.resize(core::trimTrailingBlanks(text).size());
     if (!personEditing_) kept_ = text;
     EditState next{std::move(text), 0, 0};
     apply(selectedOnEntry_ && hasFocus() ? selectAll(next) : std::move(next));

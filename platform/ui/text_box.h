@@ -1,6 +1,8 @@
 #pragma once
-// A text box. Setting a different text from code runs Change at once, nested. Any text set from
-// code leaves the caret at the start with nothing selected; typing and pasting leave the caret
+// A text box. Setting a different text from code runs Change at once, nested. A text set from code
+// loses the blanks at its end (the padding of a stored field), so End lands after its last
+// character; what a person types or pastes is kept as it is. Any text set from code leaves the
+// caret at the start with nothing selected; typing and pasting leave the caret
 // after what they put in. A box the focus reaches by Tab or from code has its whole text selected,
 // so that typing replaces it, and keeps it selected whatever text the program puts in it (its
 // GotFocus, the handler that sent the focus) until the person acts on it; a click leaves the caret

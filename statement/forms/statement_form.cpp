@@ -143,7 +143,16 @@ void StatementForm::lightWhileFocused(ui::TextBox& box, ui::Frame& frame) {
 
 void StatementForm::wireAmountBox(ui::TextBox& box, ui::Frame& frame, ui::Frame* rest) {
     lightWhileFocused(box, frame);
+    itemFrames_[&box] = &frame;
     box.onLostFocus = [this, &box, rest] { amount_LostFocus(box, rest); };
+}
+
+// What the person reads for a box: the caption of its item's frame, or of the frame it sits in.
+std::string StatementForm::captionBeside(const ui::TextBox& box) const {
+    if (const auto item = itemFrames_.find(&box); item != itemFrames_.end()) return item->second->caption();
+    if (const auto* frame = dynamic_cast<const ui::Frame*>(box.container()); frame && !frame->caption().empty())
+        return frame->caption();
+    return box.name();
 }
 
 bool StatementForm::acceptLeaving(ui::TextBox& box) {
@@ -151,7 +160,7 @@ bool StatementForm::acceptLeaving(ui::TextBox& box) {
     // Only a person leaving the box is told: when the window merely hands the turn to another
     // one, the box stays the focused control of this form and is checked when left later.
     if (activeControl() != &box) {
-        tell(notAnAmountMessage(box.text()));
+        tell(notAnAmountMessage(captionBeside(box)));
         box.setFocus();
     }
     return false;
@@ -291,7 +300,7 @@ void StatementForm::offerSave() {
 bool StatementForm::allAmounts(const std::vector<ui::TextBox*>& boxes) {
     for (ui::TextBox* box : boxes) {
         if (isAmountText(box->text())) continue;
-        tell(notAnAmountMessage(box->text()));
+        tell(notAnAmountMessage(captionBeside(*box)));
         box->setFocus();
         return false;
     }

@@ -16,6 +16,7 @@
 #include "statement/statement_slots.h"
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -175,6 +176,7 @@ protected:
     // amount_LostFocus then normalises its text and puts `rest`, when given, back to its resting
     // colour.
     bool acceptLeaving(ui::TextBox& box);
+    std::string captionBeside(const ui::TextBox& box) const;
     bool amount_LostFocus(ui::TextBox& box, ui::Frame* rest);
     // The box lights `frame` while it has the focus, and is normalised when left.
     void wireAmountBox(ui::TextBox& box, ui::Frame& frame, ui::Frame* rest);
@@ -226,6 +228,8 @@ private:
     void Combo2_Click();
     void colourPrintedMatterOptions();
     StatementBoxes statementBoxes() const;
+    // The frame that names each item's amount box, for the refusal of a malformed amount.
+    std::map<const ui::TextBox*, const ui::Frame*> itemFrames_;
 };
 
 }  // namespace statement

@@ -73,10 +73,13 @@ void MemberRevisionForm::txtImporto2_LostFocus() {
     // two fees always add up to what the station pays for the member.
     txtImporto2.setText(core::AmountFormat::showText(txtImporto2.text()));
     const auto substitute = amountIn(txtImporto2);
-    if (substitute && !showSplit(splitByAmount(base(), *substitute), *substitute < core::Currency{})) {
+    const core::Currency whole = base();
+    if (substitute && !showSplit(splitByAmount(whole, *substitute), *substitute < core::Currency{})) {
         txtImporto2.setFocus();
         return;
     }
+    // The percentage box shows the split that stands now, not one an earlier percentage made.
+    if (substitute && !txtPercent.text().empty()) txtPercent.setText(percentShown(whole, *substitute));
     cmdSalva.setFocus();
 }
 
