@@ -48,6 +48,19 @@ int emptyStandIn(const std::filesystem::path& file) {
     return ::memfd_create("borv-empty", MFD_CLOEXEC);
 }
 
+// Opened only to read (the file, or the data, may not be written): a folder is refused as opening
+// it to write would refuse it, so the person is told the same whichever way the file was opened.
+int openForReading(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
@@ -71,7 +84,7 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
     if (create && !dataReadOnly() && (file.error_ = createFault(file.path_))) return file;
     int fd = openFile(file.path_, O_RDWR | create | O_CLOEXEC, 0666);
     file.writable_ = fd >= 0;
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = openForReading(file.path_);
     if (fd < 0 && errno == ENOENT && create && dataReadOnly()) fd = emptyStandIn(file.path_);
     // Read-only data: a write joins its save as ever, and the save is refused whole, saying why.
     if (fd >= 0 && dataReadOnly()) file.writable_ = true;

@@ -5,6 +5,7 @@
 // before the journal is wiped, and the wipe flushed. A flush gone missing or moved breaks a rule.
 #include "core/disk_call_log_test.h"
 #include "core/four_file_save_test.h"
+#include "core/kept_journal.h"
 #include "core/save_journal_file.h"
 #include "core/save_recovery.h"
 
@@ -255,6 +256,8 @@ TEST_F(SaveFlushOrderTest, AnUndoThatFailsLeavesTheJournalForTheStart) {
     }
     ASSERT_TRUE(core::saveJournalPending());
     EXPECT_EQ(core::testing::contentOf(root_ / kJournal).substr(0, 8), "BORVJRN4");
+    // The next start, played in this process.
+    core::forgetKeptJournal();
     core::RecoveryReport report;
     EXPECT_FALSE(core::recoverInterruptedSave(&report));
     EXPECT_EQ(report.outcome, core::RecoveryReport::Outcome::Undone);

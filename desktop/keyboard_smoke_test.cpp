@@ -573,8 +573,7 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
     QTest::qWait(5);
     EXPECT_TRUE(controlNamed("cmdSalva")->enabled());
 
-    // The save, then on to the next employee.
-    press(Qt::Key_Tab);
+    // The pick goes on to the save, then on to the next employee.
     ASSERT_EQ(focused(), "cmdSalva");
     press(Qt::Key_Return);
     const fs::path saved = root_ / "Elezioni" / "Comunali" / "05-06-24" / "05-06-24.tvd";

@@ -304,7 +304,7 @@ protected:
     // itself, the save goes on over whole records, and a one-record parameter file, which its form
     // fills whole, ends as over the undamaged file (`undamaged`, after the undamaged walk).
     void expectSetAsideOnYes(const std::string& path, const std::string& damaging, std::size_t length,
-                             const fs::path& undamaged) const {
+                             const fs::path& undamaged, const std::vector<std::string>& undamagedViews) const {
         SCOPED_TRACE("answered Yes");
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(setUp() + damaging), "");
@@ -323,7 +323,9 @@ protected:
         const std::size_t whole = damaged.size() - damaged.size() % length;
         const std::vector<std::uint8_t> before = contentOf(undamaged);
         const bool parameterFile = path.starts_with("Params/");
-        if (parameterFile && before.size() == length && after.size() == length && whole == 0)
+        // Where the form showed what it showed over the undamaged file, the clerk's entry is the same
+        // entry; where it showed the part record as nothing, the fields nobody typed are stored as shown.
+        if (parameterFile && before.size() == length && after.size() == length && whole == 0 && walked.views == undamagedViews)
             EXPECT_TRUE(after == before) << "the clerk's entry did not replace the file whole";
     }
 
@@ -365,7 +367,8 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
         walked.messages.insert(walked.messages.end(), no.asked.begin(), no.asked.end());
         EXPECT_EQ(walked.failures, "");
         EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{}) << "answered No, the file was set aside";
-        if (!no.asked.empty()) expectSetAsideOnYes(path, damaging, length, reference->session().dataRoot() / path);
+        if (!no.asked.empty())
+            expectSetAsideOnYes(path, damaging, length, reference->session().dataRoot() / path, undamaged.views);
 
         // The same figures, or the clerk was told of the file.
         if (std::get<1>(GetParam()) == Damage::Emptied) continue;

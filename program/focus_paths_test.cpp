@@ -19,6 +19,7 @@
 #include "testing/fuzz/statement_player.h"
 #include "testing/scenario/report_data_hooks.h"
 
+#include "core/text_case.h"
 #include "core/utf8.h"
 
 #include <gtest/gtest.h>
@@ -309,12 +310,21 @@ protected:
         }
     }
 
+    // The text the statement just played typed or pasted into this very box is the person's own,
+    // blanks and all, and a form that takes it key by key keeps what it keeps: only what the
+    // program put there is looked at.
+    static bool lastTypedInto(const std::string& where, const std::string& control) {
+        const std::string said = core::upperCase(where), box = core::upperCase(control);
+        return said.find("AFTER \"TYPE " + box + " ") != std::string::npos ||
+               said.find("AFTER \"PASTE " + box + " ") != std::string::npos;
+    }
+
     // Every text a box shows is looked at (a blank name the person typed aside); End and a key are
     // tried for a few different texts of each box.
     void probeTextAtEnd(fuzz::StatementPlayer& run, ui::Form& form, ui::Control& box, const std::string& control,
                         const std::string& where) {
         const std::string shown = textOf(box);
-        if (shown.empty()) return;
+        if (shown.empty() || lastTypedInto(where, control)) return;
         if (endsInBlank(shown) && !allBlanks(shown)) {
             if (paddedReported.insert(control).second)
                 ADD_FAILURE() << control << " (" << where << "): shows \"" << shown << "\" with the blanks that pad it";

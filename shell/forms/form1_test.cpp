@@ -206,7 +206,7 @@ TEST_F(Form1Test, InstitutionFrameFromTheMenuWithANameStored) {
     EXPECT_TRUE(main.Frame1.visible());
     for (ui::Menu* top : {&main.mnuFile, &main.mnuCompensoStraordinario, &main.mnuSeggi1, &main.mnuRendicont})
         EXPECT_FALSE(top->enabled()) << top->name();
-    EXPECT_EQ(main.txtEnte.text(), padded("ROMA"));
+    EXPECT_EQ(main.txtEnte.text(), "ROMA");  // a stored name is shown without its padding
     EXPECT_FALSE(main.cboComune.enabled());
     EXPECT_FALSE(main.cmdSalva.enabled());
     EXPECT_EQ(main.cboComune.listCount(), 2);
