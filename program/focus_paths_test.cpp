@@ -310,13 +310,16 @@ protected:
         }
     }
 
-    // The text the statement just played typed or pasted into this very box is the person's own,
-    // blanks and all, and a form that takes it key by key keeps what it keeps: only what the
-    // program put there is looked at.
-    static bool lastTypedInto(const std::string& where, const std::string& control) {
-        const std::string said = core::upperCase(where), box = core::upperCase(control);
-        return said.find("AFTER \"TYPE " + box + " ") != std::string::npos ||
-               said.find("AFTER \"PASTE " + box + " ") != std::string::npos;
+    // A box the walk has typed or pasted into holds the person's own text, blanks and all (or what a
+    // form that takes it key by key kept of it): only boxes the program alone filled are looked at.
+    std::set<std::string> typedByPerson;
+    void noteTyped(const std::string& statement) {
+        const std::string said = core::upperCase(statement);
+        for (const char* verb : {"TYPE ", "PASTE "})
+            if (said.starts_with(verb)) {
+                const std::size_t from = std::string(verb).size();
+                typedByPerson.insert(said.substr(from, said.find(' ', from) - from));
+            }
     }
 
     // Every text a box shows is looked at (a blank name the person typed aside); End and a key are
@@ -324,7 +327,7 @@ protected:
     void probeTextAtEnd(fuzz::StatementPlayer& run, ui::Form& form, ui::Control& box, const std::string& control,
                         const std::string& where) {
         const std::string shown = textOf(box);
-        if (shown.empty() || lastTypedInto(where, control)) return;
+        if (shown.empty() || typedByPerson.contains(core::upperCase(control))) return;
         if (endsInBlank(shown) && !allBlanks(shown)) {
             if (paddedReported.insert(control).second)
                 ADD_FAILURE() << control << " (" << where << "): shows \"" << shown << "\" with the blanks that pad it";
@@ -395,7 +398,9 @@ TEST_P(ScenarioFocusPaths, EveryBoxAndListTakesWhatIsTypedInEveryStateTheScenari
         std::string setUp;
         for (const std::string& line : scenario.setUp) setUp += line + "\n";
         run.play(setUp + "start\n");
+        typedByPerson.clear();
         for (const std::string& statement : scenario.walk) {
+            noteTyped(statement);
             run.play(statement);
             if (run.session().app.ended()) break;
             probeActiveForm(run, scenario.name + ", after \"" + statement + "\"");
