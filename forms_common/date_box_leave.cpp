@@ -6,11 +6,14 @@
 namespace forms_common {
 
 bool leaveDateBox(ui::Form& form, ui::TextBox& box) {
+    if (!refuseNoDate(form, box)) return false;
+    box.setText(core::DateFieldRules::leaveDateBox(box.text()).text);
+    return true;
+}
+
+bool refuseNoDate(ui::Form& form, ui::TextBox& box) {
     const auto leave = core::DateFieldRules::leaveDateBox(box.text());
-    if (!leave.refusal) {
-        box.setText(leave.text);
-        return true;
-    }
+    if (!leave.refusal) return true;
     if (form.activeControl() != &box || box.hasFocus()) {
         showMessage(form, *leave.refusal);
         box.setFocus();

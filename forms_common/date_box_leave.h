@@ -11,5 +11,8 @@ namespace forms_common {
 // is told; when the window merely hands the turn to another one, the box stays this form's
 // focused control and is checked when it is left later.
 bool leaveDateBox(ui::Form& form, ui::TextBox& box);
+// The same refusal for a box that shows its date its own way (a birth date, "dd/mm/yyyy"): the
+// text is left as it is, the caller rewrites a date that passes.
+bool refuseNoDate(ui::Form& form, ui::TextBox& box);
 
 }  // namespace forms_common

@@ -60,8 +60,10 @@ frmModDate::frmModDate(ui::Application& app) : PoolsMaintenanceForm(app, "frmMod
     txtDalM[0].onLostFocus = [this] { txtPrimoDalM_LostFocus(); };
     Check6.onClick = [this] { authorisationCheck_Click(Check6, txtDataDecreto); };
     Check7.onClick = [this] { authorisationCheck_Click(Check7, txtDataDetermina); };
-    // The decree and determination dates are kept as typed: they are stored as text, never used
-    // as a path, and the checks read them with the lenient date reader.
+    // The decree and determination dates are stored as typed, nothing rewrites them; a text
+    // that is no date is refused as it is left, so that the save never stores it.
+    for (ui::TextBox* box : {&txtDataDecreto, &txtDataDetermina})
+        box->onLostFocus = [this, box] { forms_common::refuseNoDate(*this, *box); };
 }
 
 void frmModDate::Form_Load() {

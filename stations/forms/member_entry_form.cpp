@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/text_case.h"
 #include "forms_common/date_box_filter.h"
+#include "forms_common/date_box_leave.h"
 #include "forms_common/show_message.h"
 #include "platform/db/municipality_database.h"
 #include "stations/fiscal_code_input.h"
@@ -220,6 +221,8 @@ void MemberEntryForm::showRole(double memberNumber) {
 void MemberEntryForm::Label3_Change() { showRole(core::leadingNumber(Label3.caption())); }
 
 void MemberEntryForm::txtNasco1_LostFocus() {
+    // A text that is no date is refused here: the fiscal code could not be computed from it.
+    if (!forms_common::refuseNoDate(*this, txtNasco1)) return;
     txtNasco1.setText(birthDateOnLeaving(txtNasco1.text()));
     esteroBox().setEnabled(true);
     esteroBox().setFocus();
