@@ -9,7 +9,9 @@
 //   (the revision form runs its LostFocus operation at once when characterFilter passes); an
 //   election date that is no date is refused by the election's own check, with the form's message;
 //   decree/determination, new period dates, payment dates, the parameters form's txtDataEle:
-//   leaveDateBox on LostFocus only;
+//   leaveDateBox on LostFocus only; the date-change form's decree/determination and the members'
+//   birth date only take its refusal, the first keeping the text as typed, the second shown
+//   "dd/mm/yyyy";
 //   the period calendar of frmCompStraord: periodBoxChange / periodStartBoxLeave / periodEndBoxLeave.
 #include "core/message.h"
 

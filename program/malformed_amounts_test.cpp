@@ -6,6 +6,7 @@
 #include "platform/ui/ui.h"
 #include "program/data_root_snapshot_test_support.h"
 #include "program/program_forms.h"
+#include "program/scenario_lines_test_support.h"
 #include "testing/fuzz/scenario_library.h"
 #include "testing/fuzz/statement_player.h"
 #include "testing/scenario/report_data_hooks.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -38,20 +38,6 @@ struct RefusedSave {
     std::string message;
 };
 
-std::vector<std::string> linesOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool isAction(std::string_view line) {
-    const auto first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    line.remove_prefix(first);
-    return !line.starts_with("#") && !line.starts_with("expect");
-}
-
 std::vector<RefusedSave> refusedSaves() {
     std::vector<RefusedSave> found;
     for (const fuzz::LibraryScenario& scenario : fuzz::readScenarioLibrary(BORV_SOURCE_DIR)) {
@@ -59,7 +45,7 @@ std::vector<RefusedSave> refusedSaves() {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (!lines[i].starts_with(kRefusal)) continue;
             std::size_t action = i;
-            while (action > 0 && !isAction(lines[action - 1])) --action;
+            while (action > 0 && isExpectation(lines[action - 1])) --action;
             if (action == 0) continue;
             const std::size_t open = lines[i].find('"');
             const std::string message = lines[i].substr(open + 1, lines[i].find('"', open + 1) - open - 1);

@@ -1,0 +1,27 @@
+#pragma once
+// The lines of a scenario file as the tests that replay a scenario up to one of its actions read
+// them.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace program {
+
+inline std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A blank line, a comment or a check: nothing the person does.
+inline bool isExpectation(std::string_view line) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) return true;
+    line.remove_prefix(first);
+    return line.starts_with("#") || line.starts_with("expect");
+}
+
+}  // namespace program
