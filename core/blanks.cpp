@@ -14,4 +14,9 @@ std::string_view trimTrailingBlanks(std::string_view text) {
     return text;
 }
 
+std::string withoutPadding(std::string text) {
+    text.resize(trimTrailingBlanks(text).size());
+    return text;
+}
+
 }  // namespace core

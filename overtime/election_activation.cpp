@@ -1,5 +1,6 @@
 #include "overtime/election_activation.h"
 
+#include "core/blanks.h"
 #include "core/number_readers.h"
 #include "forms_common/incomplete_record.h"
 #include "overtime/authorisation_files.h"
@@ -47,7 +48,7 @@ Message resumeQuestion(std::int64_t count, const core::EmployeeOvertimeRecord& l
     return {"Questo tipo di Elezione già è in memoria! Se si desidera continuare ad aggiungere altri dati scegliere "
             "SI. Per questo tipo di elezione sono stati inseriti  n. " +
                 std::to_string(count) + " Dipendenti" + ". L'ultimo nominativo inserito è " +
-                last.get(core::EmployeeOvertimeRecord::Nome),
+                core::withoutPadding(last.get(core::EmployeeOvertimeRecord::Nome)),
             "Inserimento Dipendenti", Message::Buttons::YesNo};
 }
 

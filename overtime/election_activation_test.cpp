@@ -71,14 +71,14 @@ TEST(DeclaredCountDecision, FollowsTheFirstRowThatApplies) {
     EXPECT_FALSE(resuming.message);
 }
 
-TEST(ActivationMessages, NameTheLastEmployeeAtFullWidthAndReportTheClosing) {
+TEST(ActivationMessages, NameTheLastEmployeeWithoutItsPaddingAndReportTheClosing) {
     core::EmployeeOvertimeRecord last;
     last.set(core::EmployeeOvertimeRecord::Nome, "ROSSI MARIO");
     const Message question = resumeQuestion(3, last);
     EXPECT_EQ(question.text,
               "Questo tipo di Elezione già è in memoria! Se si desidera continuare ad aggiungere altri dati scegliere "
               "SI. Per questo tipo di elezione sono stati inseriti  n. 3 Dipendenti. L'ultimo nominativo inserito è "
-              "ROSSI MARIO" + std::string(49, ' '));
+              "ROSSI MARIO");
     EXPECT_EQ(question.title, "Inserimento Dipendenti");
     EXPECT_EQ(question.buttons, Message::Buttons::YesNo);
 

@@ -4,8 +4,9 @@
 // - a box the focus comes to by Tab, Shift+Tab, a click into it empty or filled, or the program's
 //   own move, has whatever the program wrote into it as the focus came selected whole, and the
 //   digits typed there replace that text rather than join it;
-// - a text box the program filled (from a record, a list of names, a computation) shows its text without
-//   the blanks that pad a stored field, and End then a key types right after its last character;
+// - a text box or an editable combo the program filled (from a record, a list of names, a
+//   computation) shows its text and its items without the blanks that pad a stored field, and End
+//   then a key types right after its last character;
 // - keys typed into a list that a pick acts on only choose its item (the focus stays, no Click
 //   runs) until Enter lets the choice act;
 // - an item typed whole into an editable combo that a pick acts on acts as a pick once Tab leaves.
@@ -293,7 +294,8 @@ protected:
                 for (Way way : kWays) probe(run, *form, *c, control + " by " + nameOf(way), where, [&, way, c] {
                     return probeBox(app, run.session().user, *form, *c, way);
                 });
-                if (c->kind() == ControlKind::TextBox) probeTextAtEnd(run, *form, *c, control, where);
+                probeTextAtEnd(run, *form, *c, control, where);
+                if (c->kind() == ControlKind::ComboBox) checkItemsUnpadded(*static_cast<ui::ComboBox*>(c), control, where);
             }
             const bool list = c->kind() == ControlKind::ListBox ||
                               (c->kind() == ControlKind::ComboBox && !static_cast<ui::ComboBox*>(c)->editable());
@@ -339,6 +341,16 @@ protected:
         if (said == "skip") return;
         if (said.empty() || said[0] != 'W') ADD_FAILURE() << control << " typed at End (" << where << "): " << said;
         else if (said.size() > 1) ADD_FAILURE() << control << " typed at End (" << where << "):" << said.substr(1);
+    }
+
+    // An item of an editable combo enters its text when picked: the padding of a stored field would
+    // put the person's End after the blanks.
+    void checkItemsUnpadded(const ui::ComboBox& combo, const std::string& control, const std::string& where) {
+        for (int i = 0; i < combo.listCount(); ++i) {
+            const std::string item = combo.list(i);
+            if (endsInBlank(item) && !allBlanks(item) && paddedReported.insert(control + " items").second)
+                ADD_FAILURE() << control << " (" << where << "): lists \"" << item << "\" with the blanks that pad it";
+        }
     }
 
     void probe(fuzz::StatementPlayer&, ui::Form&, ui::Control&, const std::string& path, const std::string& where,

@@ -35,6 +35,25 @@ std::string electionSetUp() {
              at(140) + "text:8 \"//\"\n" + at(189) + "cur 25\n" + at(221) + "cur 23.8\n" + at(237) + "cur 8.5\n" +
              at(261) + "cur 8.85\n" + at(277) + "cur 0.35\n";
     }
+    // Station 1 of three members, and special station 2 of three, with the tariffs of their type.
+    s += "poke Params/Tarseg.dat 0 text:20 \"Comunali\"\npoke Params/Tarseg.dat 20 cur 120\n"
+         "poke Params/Tarseg.dat 28 cur 95\npoke Params/Tarseg.dat 36 cur 90\n"
+         "poke Params/TarSpec.dat 0 text:20 \"Comunali\"\npoke Params/TarSpec.dat 20 cur 90\n"
+         "poke Params/TarSpec.dat 28 cur 61\n";
+    const char* roles[] = {"Presidente", "Segretario", "Scrutatore"};
+    struct Station { const char* file; int number; };
+    for (const Station station : {Station{"Seggi.tvd", 1}, Station{"Speciale.tvd", 2}}) {
+        for (int k = 0; k < 3; ++k) {
+            const auto at = [&](int offset) {
+                return "poke Elezioni/Comunali/15-04-24/" + std::string(station.file) + " " + std::to_string(216 * k + offset) + " ";
+            };
+            s += at(0) + "text:14 \"Comunali\"\n" + at(14) + "text:8 \"15-04-24\"\n" + at(22) + "i16 " + std::to_string(station.number) + "\n" +
+                 at(24) + "i16 " + std::to_string(station.number) + "\n" + at(26) + "i16 3\n" + at(28) + "text:30 \"Comunali\"\n" +
+                 at(58) + "i16 " + std::to_string(k + 1) + "\n" + at(60) + "text:30 \"" + names[k] + "\"\n" +
+                 at(180) + "text:10 \"" + roles[k] + "\"\n" + at(190) + "text:2 \"SI\"\n" +
+                 at(192) + "text:16 \"RSSMRA80A01H501U\"\n" + at(208) + "cur 90\n";
+        }
+    }
     s += "file Elezioni/Comunali/15-04-24/Meirin.tvd size 86\n"
          "poke Elezioni/Comunali/15-04-24/Meirin.tvd 24 i16 40\n"
          "poke Elezioni/Comunali/15-04-24/Meirin.tvd 30 i16 120\n"
@@ -92,6 +111,30 @@ const std::vector<Walk>& walks() {
          "type frmVersamenti.txtIrpef \"850,5\"\nclick frmVersamenti.cmdSalvaII\nclick frmVersamenti.Check7\n"
          "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
          "click frmVersamenti.cmdSalva\n", true},
+        {"station member revision", "frmModSeggi",
+         "menu Form1.mnu1°TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
+         "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n"
+         "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\nclick frmModSeggi.txtComponente\n"
+         "key frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
+         "click frmModSeggi.cmdSalva\n", true},
+        {"station member addition", "frmModSeggi",
+         "menu Form1.mnu1°TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
+         "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n"
+         "click frmModSeggi.Check4\nkeys frmModSeggi \"GIALLI\"\nkey frmModSeggi Tab\nkeys frmModSeggi \"ADA\"\n"
+         "key frmModSeggi Tab\nkeys frmModSeggi \"VIA ROMA 1\"\nkey frmModSeggi Tab\n"
+         "keys frmModSeggi \"GLLDAA80A41H501X\"\nkey frmModSeggi Tab\nkeys frmModSeggi \"95\"\n",
+         "click frmModSeggi.cmdSalva\n", true},
+        {"special station member revision", "frmModSpeciale",
+         "menu Form1.mnu1°TurnoSm\npick frmModSpeciale.Combo1 \"Comunali\"\npick frmModSpeciale.Combo3 \"15-04-24\"\n"
+         "pick frmModSpeciale.Combo4 \"2\"\nclick frmModSpeciale.cmdRicerca\nclick frmModSpeciale.cmdAttiva\n"
+         "cell frmModSpeciale.MSFlexGrid1 1 1\nclick frmModSpeciale.txtComponente\nkey frmModSpeciale End\n"
+         "keys frmModSpeciale \"NI\"\n",
+         "click frmModSpeciale.cmdSalva\n", true},
+        {"station member entry", "frmSeggi",
+         "show frmSeggi\npick frmSeggi.Combo1 \"Comunali\"\ntype frmSeggi.txtDataEle \"15-04-24\"\n"
+         "type frmSeggi.txtSeggio \"2\"\nanswer yes\nclick frmSeggi.cmdAttiva\ntype frmSeggi.txtComposto \"1\"\n"
+         "type frmSeggi.txtCompo1 \"VERDI\"\ntype frmSeggi.txtCodFisc1 \"VRDLCU60B02H501Z\"\nclick frmSeggi.txtOnor1\n",
+         "click frmSeggi.cmdSalva\n", false},
     };
     return all;
 }

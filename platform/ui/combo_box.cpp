@@ -1,5 +1,6 @@
 #include "platform/ui/combo_box.h"
 
+#include "core/blanks.h"
 #include "core/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -11,7 +12,10 @@ namespace ui {
 
 std::string ComboBox::text() const { return editable() ? edit_.text : list(listIndex()); }
 
+std::string ComboBox::listedText(std::string text) const { return core::withoutPadding(std::move(text)); }
+
 void ComboBox::setText(std::string text) {
+    text = listedText(std::move(text));
     if (!editable()) {
         const int index = findItem(text);
         if (index >= 0) setListIndex(index);

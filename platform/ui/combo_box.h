@@ -6,6 +6,8 @@
 // from code leaves the caret at the start; the focus by Tab or from code selects the editable
 // text and Ctrl+A selects it, as in a text box.
 // Clear empties the list and the text and runs neither event; ReplaceItems keeps the text.
+// The items and the text the program sets lose the blanks at their end, as in a text box: the
+// padding of a stored field is no part of what the person reads, picks and edits.
 // Typing at the end of the editable text completes it to the first item it begins (inline
 // completion), the added part selected. Keys only choose an item (typed into a list-only combo,
 // Up and Down, a text typed or pasted that equals an item): Click runs when the choice acts, on
@@ -70,6 +72,7 @@ public:
 
 protected:
     void selectionMoved() override;
+    std::string listedText(std::string text) const override;
 
 private:
     // `byPerson`: typed, pasted or edited with the keys, not set by the code.

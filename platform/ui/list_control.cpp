@@ -31,7 +31,7 @@ std::string ListControl::list(int index) const {
 
 void ListControl::setList(int index, std::string text) {
     if (index < 0 || index >= listCount()) return;
-    items_[static_cast<std::size_t>(index)].text = std::move(text);
+    items_[static_cast<std::size_t>(index)].text = listedText(std::move(text));
     notify(Property::Items);
     if (index == listIndex_) selectionMoved();
 }
@@ -47,6 +47,7 @@ void ListControl::setItemData(int index, long value) {
 }
 
 void ListControl::addItem(std::string text, int index) {
+    text = listedText(std::move(text));
     int at = listCount();
     if (sorted_) {
         const auto it = std::upper_bound(items_.begin(), items_.end(), text,
@@ -102,7 +103,7 @@ void ListControl::setSelectionQuietly(int index) {
 
 void ListControl::replaceItemsQuietly(std::vector<std::string> texts) {
     items_.clear();
-    for (std::string& text : texts) items_.push_back(Item{std::move(text), 0});
+    for (std::string& text : texts) items_.push_back(Item{listedText(std::move(text)), 0});
     newIndex_ = -1;
     listIndex_ = -1;
     choicePending_ = false;

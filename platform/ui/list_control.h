@@ -63,6 +63,8 @@ protected:
     }
     // The selection moved (from code, a pick or a list change); a combo box shows it as its text.
     virtual void selectionMoved() {}
+    // An item as the program lists it: a combo box drops the padding of a stored field.
+    virtual std::string listedText(std::string text) const { return text; }
     void setSelectionQuietly(int index);
     // Puts `texts` in place of the items, with no item selected and no event run.
     void replaceItemsQuietly(std::vector<std::string> texts);

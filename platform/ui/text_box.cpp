@@ -31,7 +31,7 @@ void TextBox::setText(std::string text) {
     // What the program puts in a box comes mostly from fixed-width fields padded with blanks, by
     // whatever road (a record, a list of names, a grid cell): the padding is no part of what the
     // person reads and edits, and End must land after the last character.
-    text.resize(core::trimTrailingBlanks(text).size());
+    text = core::withoutPadding(std::move(text));
     if (!personEditing_) kept_ = text;
     EditState next{std::move(text), 0, 0};
     apply(selectedOnEntry_ && hasFocus() ? selectAll(next) : std::move(next));
