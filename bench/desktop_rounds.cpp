@@ -63,7 +63,7 @@ void timeFirstRound(benchmark::State& state, DesktopSession& session, const std:
         after();
         if (!session.problem().empty()) return state.SkipWithError(session.problem().c_str());
         const double milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
-        tellFirstRound(milliseconds);
+        tellFirstRound(milliseconds, processPeakResidentMegabytes());
         state.SetIterationTime(milliseconds / 1000);
     }
 }
@@ -108,14 +108,20 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
             return;
         }
         state.SetIterationTime(medianOf(times) / 1000);
-        state.counters[kPeakResidentCounter] = peakResidentMegabytes();
+        double peak = peakResidentMegabytes();
         // The files as before the first round, for each program started for its first round.
         std::string why;
         const auto firstRounds = firstRoundsInPrograms(benchmark, session.root(), kFirstRounds, [&] {
             if (save) before->restore(before->changes());
         }, why);
         if (!firstRounds) return state.SkipWithError(why.c_str());
-        state.counters[kFirstRoundCounter] = slowestOf(*firstRounds);
+        std::vector<double> firstTimes;
+        for (const FirstRound& first : *firstRounds) {
+            firstTimes.push_back(first.milliseconds);
+            peak = std::max(peak, first.peakMegabytes);
+        }
+        state.counters[kFirstRoundCounter] = slowestOf(firstTimes);
+        state.counters[kPeakResidentCounter] = peak;
         if (save) {
             const SaveCalls& nearest = *std::max_element(
                 calls.begin(), calls.end(), [](const SaveCalls& a, const SaveCalls& b) { return a.nearness() < b.nearness(); });

@@ -15,14 +15,19 @@ namespace bench {
 // In a process started for one first round, the data root the benchmark made; nothing otherwise.
 const std::optional<std::filesystem::path>& firstRoundRoot();
 
-// Said by that process once its round is timed.
-void tellFirstRound(double milliseconds);
+// Said by that process once its round is timed: the time, and the peak resident memory of the
+// whole process (its start, the form and the action), in MB.
+void tellFirstRound(double milliseconds, double peakMegabytes);
+
+struct FirstRound {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+};
 
 // The first round of `benchmark` (its full name, as the goal table names it) in `times` programs
-// started for it on `root`, `between` run after each: the times in milliseconds, or nothing and
-// why.
-std::optional<std::vector<double>> firstRoundsInPrograms(const std::string& benchmark, const std::filesystem::path& root,
-                                                         int times, const std::function<void()>& between,
-                                                         std::string& why);
+// started for it on `root`, `between` run after each, or nothing and why.
+std::optional<std::vector<FirstRound>> firstRoundsInPrograms(const std::string& benchmark,
+                                                             const std::filesystem::path& root, int times,
+                                                             const std::function<void()>& between, std::string& why);
 
 }  // namespace bench

@@ -42,6 +42,7 @@ report::RunFields currentRunFields() {
 }  // namespace
 
 struct DesktopReportEngine::PaperDocument {
+    PageBuffersKept kept;   // first, so that it goes once the document has ended
     PrintOutput output;
     QPainter painter;
 };
@@ -148,7 +149,6 @@ bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const st
         paper_ = std::make_unique<PaperDocument>();
         paper_->output = chooseOutput_(stampe, title);
         pages.preparePrinter(*paper_->output.printer);
-        keepPageBuffersForReuse();
         if (!paper_->painter.begin(paper_->output.printer.get())) {
             paper_.reset();
             lastError_ = "Impossibile stampare il report " + reportFileName();

@@ -33,14 +33,22 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
     return printer;
 }
 
-void keepPageBuffersForReuse() {
+namespace {
+int documentsBeingDrawn = 0;   // the GUI thread's only: every document is drawn there
+}  // namespace
+
+PageBuffersKept::PageBuffersKept() {
+    if (documentsBeingDrawn++ > 0) return;
 #if defined(__GLIBC__)
-    static const bool tuned = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);   // a 10 MB buffer comes from the heap, not a fresh mapping
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);   // and stays there once given back
-        return true;
-    }();
-    (void)tuned;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);   // a 10 MB buffer comes from the heap, not a fresh mapping
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);   // and stays there once given back
+#endif
+}
+
+PageBuffersKept::~PageBuffersKept() {
+    if (--documentsBeingDrawn > 0) return;
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

@@ -20,9 +20,18 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 
 // Qt's PDF writer, which also feeds the printers, takes and gives back two buffers of 10 MB for
 // every page it writes. The C library's defaults hand such memory back to the system at once and
-// map it again for the next page, which costs more than drawing the page; this lets the process
-// keep it for reuse (up to 64 MB). Called before a document is drawn; harmless to call again.
-void keepPageBuffersForReuse();
+// map it again for the next page, which costs more than drawing the page. Once a document is
+// drawn, the process keeps such memory for reuse (up to 64 MB), which the library's own
+// adjustment would also come to; when the last document being drawn ends, what it left is handed
+// back at once, so that the actions after a printout do not carry its memory. Giving the
+// defaults back instead would make every large block of the later actions a fresh mapping.
+class PageBuffersKept {
+public:
+    PageBuffersKept();
+    ~PageBuffersKept();
+    PageBuffersKept(const PageBuffersKept&) = delete;
+    PageBuffersKept& operator=(const PageBuffersKept&) = delete;
+};
 
 // Hands the memory the process no longer uses back to the system ten seconds after the last call,
 // between two of the person's actions: after a long report's pages are gone, so that they do not

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 
@@ -54,11 +55,15 @@ double ReportGlyphs::advanceOf(const Text& text) const {
 
 template <class Text>
 void ReportGlyphs::addText(Batch& batch, const Text& text, QPointF origin) const {
+    // Each glyph stands on a whole unit of the layout (a dot of 1/1200 inch, far finer than paper
+    // or screen shows): a PDF writes every glyph's place with all its decimals, and whole numbers
+    // keep the pages' text short to write and to compress.
+    const double y = std::round(origin.y());
     double x = origin.x();
     for (const auto c : text) {
         const Glyph& g = glyph(codeOf(c));
         batch.indexes.push_back(g.index);
-        batch.positions.push_back(QPointF(x, origin.y()));
+        batch.positions.push_back(QPointF(std::round(x), y));
         x += g.advance;
     }
 }

@@ -231,7 +231,7 @@ void ReportPagePainter::preparePrinter(QPrinter& printer) const {
 }
 
 bool ReportPagePainter::draw(QPrinter& printer) const {
-    keepPageBuffersForReuse();
+    const PageBuffersKept kept;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     drawOn(painter, printer);
