@@ -159,6 +159,17 @@ std::vector<std::string> Database::tableNames() {
     return names;
 }
 
+bool Database::holdsRows(std::string_view name) {
+    std::string stored;
+    for (const auto& candidate : tableNames())
+        if (core::equalIgnoringCase(candidate, name)) stored = candidate;
+    if (stored.empty()) throw DbError(DbErrorCode::UnknownTable, "Tabella inesistente: " + std::string(name));
+    auto& any = prepare("SELECT EXISTS (SELECT 1 FROM " + quotedName(stored) + ")");
+    const bool holds = any.step() && any.columnInt(0) != 0;
+    any.reset();   // a statement left on its row keeps a read open
+    return holds;
+}
+
 const TableSchema& Database::table(std::string_view name) {
     const std::string key = core::lowerAscii(name);
     if (auto it = schemas_.find(key); it != schemas_.end()) return it->second;

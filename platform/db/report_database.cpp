@@ -55,7 +55,7 @@ int schemaVersion(std::string_view schemaSql) {
     throw DbError(DbErrorCode::BadSource, "Lo schema delle tabelle di stampa non dichiara la versione");
 }
 
-void ensureReportDatabase(const std::filesystem::path& file, const std::string& schemaSql) {
+std::shared_ptr<Database> ensureReportDatabase(const std::filesystem::path& file, const std::string& schemaSql) {
     const int wanted = schemaVersion(schemaSql);
     auto database = Database::open(file, OpenMode::Create);
     auto& version = database->prepare("PRAGMA user_version");
@@ -63,7 +63,7 @@ void ensureReportDatabase(const std::filesystem::path& file, const std::string& 
     const int stored = static_cast<int>(version.columnInt(0));
     version.reset();   // a statement left on its row keeps a read open
     const bool empty = database->tableNames().empty();
-    if (stored == wanted && !empty) return;
+    if (stored == wanted && !empty) return database;
 
     // Drops and creates in one transaction: either the new schema or the old one stays.
     std::string script = "BEGIN;\n";
@@ -84,6 +84,7 @@ void ensureReportDatabase(const std::filesystem::path& file, const std::string& 
     database->schemaChanged();
     // Rows come and go by the thousand; a write-ahead log keeps each commit to one sequential write.
     database->execScript("PRAGMA journal_mode = WAL");
+    return database;
 }
 
 }  // namespace db

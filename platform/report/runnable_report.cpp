@@ -11,6 +11,8 @@ namespace report {
 
 RunnableReport openReport(const std::filesystem::path& dataRoot, std::string_view reportFileName) {
     const auto stampe = core::resolveName(dataRoot, core::kStampeFolder);
+    // The definitions come into the data root as each report is first run, not all at every start.
+    if (!reportFileName.empty()) installShippedDefinition(stampe, reportFileName);
     const auto definitionFile = reportDefinitionPath(stampe, reportFileName);
     if (reportFileName.empty() || !std::filesystem::is_regular_file(definitionFile))
         throw std::runtime_error("Report inesistente: " + std::string(reportFileName));
