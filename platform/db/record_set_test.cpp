@@ -73,11 +73,13 @@ TEST_F(ReportTablesTest, HoldsRowsFollowsTheTableAsItIs) {
     stations->moveFirst();
     stations->deleteCurrent();
     EXPECT_FALSE(database->holdsRows("tabella7"));
-    try {
-        database->holdsRows("Tabella99");
-        ADD_FAILURE() << "a missing table was taken for an empty one";
-    } catch (const DbError& e) {
-        EXPECT_TRUE(e.is(DbErrorCode::UnknownTable));
+    for (const char* missing : {"Tabella99", "Tabella7\" --", ""}) {
+        try {
+            database->holdsRows(missing);
+            ADD_FAILURE() << "a missing table was taken for an empty one: " << missing;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.is(DbErrorCode::UnknownTable)) << missing;
+        }
     }
 }
 
