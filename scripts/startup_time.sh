@@ -37,4 +37,4 @@ p=$(median "${program[@]}")
 b=$(median "${baseline[@]}")
 echo "start-up to idle main window: median $(ms "$p") ms ($(range "${program[@]}")) over $runs runs"
 echo "bare Qt window with the same menu: median $(ms "$b") ms ($(range "${baseline[@]}")) over $runs runs"
-awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (r <= 1.2 ? "ok" : "OVER"); exit (b > 0 && r <= 1.2) ? 0 : 1 }'
+awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (b > 0 && r <= 1.2 ? "ok" : "OVER"); exit (b > 0 && r <= 1.2) ? 0 : 1 }'
