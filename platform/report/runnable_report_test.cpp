@@ -48,7 +48,7 @@ TEST(RunnableReport, ItsShippedDefinitionComesIntoTheDataRootAsItIsRun) {
     EXPECT_EQ(db::readWholeFile(stampe / "Tariffe.RPT"), shipped("tariffe.rpt"));
     EXPECT_FALSE(std::filesystem::exists(stampe / "tariffe.rpt"));
 
-    EXPECT_EQ(openingError(root.path(), "C:\\Stampe\\seggi.rpt"), "");
+    EXPECT_EQ(openingError(root.path(), "C:\\Stampe\\SEGGI.RPT"), "");
     EXPECT_EQ(db::readWholeFile(stampe / "seggi.rpt"), shipped("seggi.rpt"));
 }
 
