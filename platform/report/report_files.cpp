@@ -3,6 +3,7 @@
 #include "core/disk_gate.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
 #include "platform/db/municipality_database.h"
 #include "platform/db/municipality_list_file.h"
@@ -10,6 +11,7 @@
 #include "platform/db/shipped_data.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,14 @@ void installShippedDefinition(const std::filesystem::path& stampeDir, std::strin
     if (core::dataReadOnly()) return;
     const auto shipped = reportDefinitionPath(db::shippedDataDir() / "reports", reportFileName);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(shipped, ec)) installDefinition(shipped, stampeDir);
+    if (!std::filesystem::is_regular_file(shipped, ec)) return;
+    // Once a run of the program, as a set-up at start would do it: a definition changed in Stampe
+    // after that is run as it stands.
+    static std::set<std::string> installed;
+    const std::string key = (stampeDir / core::lowerAscii(shipped.filename().string())).string();
+    if (installed.count(key)) return;
+    installDefinition(shipped, stampeDir);
+    installed.insert(key);
 }
 
 std::shared_ptr<db::Database> installShippedData(const std::filesystem::path& dataRoot) {

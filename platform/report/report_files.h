@@ -24,8 +24,9 @@ std::filesystem::path reportDefinitionPath(const std::filesystem::path& stampeDi
 std::shared_ptr<db::Database> installShippedDatabases(const std::filesystem::path& dataRoot);
 
 // The shipped definition of this report (named as reportDefinitionPath takes it) put into Stampe
-// when it is missing there or differs, so that a data root set up before gets every new layout.
-// Nothing happens for a name the program does not ship, or with the data open read-only.
+// when it is missing there or differs, so that a data root set up before gets every new layout;
+// once a run of the program for each definition of each Stampe. Nothing happens for a name the
+// program does not ship, or with the data open read-only.
 void installShippedDefinition(const std::filesystem::path& stampeDir, std::string_view reportFileName);
 
 // The databases and every report definition at once (a data root made from nothing).
