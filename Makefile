@@ -23,9 +23,13 @@ test: build-debug
 	cd build/debug && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Fails when a goal of the table is over or missing.
+# Fails when a goal of the table is over or missing, or the start-up is over 1.2 times a bare Qt
+# window (scripts/startup_time.sh, 40 runs); both run whatever the other says.
 bench: build-release
-	@./build/release/bench/borv_bench || { echo "make bench: goals over or missing (the table above says which)" >&2; exit 1; }
+	@status=0; \
+	./build/release/bench/borv_bench || { echo "make bench: goals over or missing (the table above says which)" >&2; status=1; }; \
+	./scripts/startup_time.sh 40 || { echo "make bench: the start-up is over its goal (the ratio above)" >&2; status=1; }; \
+	exit $$status
 
 # Random user actions on the whole program under the sanitizers: N seeds of 5,000 actions each,
 # from SEED on. A failing seed leaves its scenario in build/debug/fuzz-failures.

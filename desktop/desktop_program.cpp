@@ -63,7 +63,8 @@ void applyProgramLook(QApplication& qt) {
     qt.setQuitOnLastWindowClosed(false);
 }
 
-QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell) {
+QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell,
+                        std::shared_ptr<db::Database>* reportDatabase) {
     std::string told;
     try {
         std::error_code error;
@@ -73,7 +74,10 @@ QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellA
         // what could not be undone whole is told. Data left read-only is set up no further.
         const core::TellAtStart gather = [&](const std::string& text) { told += (told.empty() ? "" : "\n\n") + text; };
         const bool writable = core::recoverAtStart(tell ? tell : gather);
-        if (writable) report::installShippedData(dataRoot);
+        if (writable) {
+            auto opened = report::installShippedDatabases(dataRoot);
+            if (reportDatabase) *reportDatabase = std::move(opened);
+        }
         return toQString(told);
     } catch (const std::exception& e) {
         return toQString(told.empty() ? e.what() : told + "\n\n" + e.what());

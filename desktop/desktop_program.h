@@ -19,6 +19,10 @@
 
 class QApplication;
 
+namespace db {
+class Database;
+}
+
 namespace desktop {
 
 // The look the forms were drawn for: one style on every machine and a small sans-serif font; Qt's
@@ -30,8 +34,12 @@ void applyProgramLook(QApplication& qt);
 // What the recovery must tell (files a save that could not be undone whole may have left
 // half-saved; data now read-only because its journal could not be acted on or set aside) goes to
 // `tell`, which returns once the person has seen it; without `tell` it is returned. Returns the
-// message for the person when something could not be set up; empty when all is well.
-QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell = {});
+// message for the person when something could not be set up; empty when all is well. The report
+// database's connection goes to `reportDatabase` when given, for the main window to bind on
+// without opening the file again. Report definitions come into the data root as each report is
+// first run.
+QString prepareDataRoot(const std::filesystem::path& dataRoot, const core::TellAtStart& tell = {},
+                        std::shared_ptr<db::Database>* reportDatabase = nullptr);
 
 class DesktopProgram {
 public:

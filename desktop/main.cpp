@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     // Without the root to itself, or where no save could be stored, the program shows the data
     // read-only: it runs no recovery (another copy may be saving) and refuses every save.
     std::optional<core::ReadOnlyCause> readOnly;
+    // Opened by the start-up's check of the report database and kept for the main window's
+    // bindings, so that the file is opened once.
+    std::shared_ptr<db::Database> reportDatabase;
     if (!lock.held())
         readOnly = core::ReadOnlyCause::NoLock;
     else if (!core::journalWritable(core::saveJournalPath()))
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", text.c_str());
             tellAtStart(QMessageBox::Warning, text, quitAfterStart);
         };
-        if (const QString problem = desktop::prepareDataRoot(root, tellRecovery); !problem.isEmpty())
+        if (const QString problem = desktop::prepareDataRoot(root, tellRecovery, &reportDatabase); !problem.isEmpty())
             tellAtStart(QMessageBox::Critical, problem.toStdString(), quitAfterStart);
     }
 

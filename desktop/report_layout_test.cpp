@@ -4,6 +4,7 @@
 #include "desktop/report_data_root_fixture.h"
 #include "desktop/report_page_painter.h"
 #include "platform/db/record_set.h"
+#include "platform/db/shipped_data.h"
 #include "platform/report/report_content.h"
 #include "platform/report/report_definition.h"
 
@@ -114,7 +115,8 @@ protected:
 
 TEST_F(ReportLayout, NoShippedReportWrapsOrCutsItsWidestValues) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(root_ / "Stampe"))
+    // As they ship: a data root gets each one as its report is first run.
+    for (const auto& entry : fs::directory_iterator(db::shippedDataDir() / "reports"))
         if (entry.path().extension() == ".rpt") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 40u);

@@ -4,7 +4,7 @@
 # that holds an institution (a normal day's start, without the first-start questions). Beside it,
 # in the same run and by turns, the baseline: Qt alone showing a plain window with the same menu
 # and nothing else, no form registered or loaded (borv_startup_baseline). Prints both medians and
-# ranges in milliseconds and their ratio (goal: at most 1.2).
+# ranges in milliseconds and their ratio against the goal of at most 1.2, and exits 1 when over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
@@ -17,22 +17,24 @@ export TOLVARINE_ROOT="$root" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 printf '%-60s' "COMUNE DI BORVANTIDE" > "$root/Params/Ente.dat"
 ./build/release/desktop/borvantide --quit-after-start 2>/dev/null   # warms the caches alike for both
 
-millis() {
+# In microseconds: a start of some 25 ms is judged to a tenth of a millisecond, not to 4 %.
+micros() {
   local start
   start=$(date +%s%N)
   "$@" 2>/dev/null
-  echo $(( ($(date +%s%N) - start) / 1000000 ))
+  echo $(( ($(date +%s%N) - start) / 1000 ))
 }
 program=()
 baseline=()
 for _ in $(seq "$runs"); do
-  program+=("$(millis ./build/release/desktop/borvantide --quit-after-start)")
-  baseline+=("$(millis ./build/release/desktop/borv_startup_baseline)")
+  program+=("$(micros ./build/release/desktop/borvantide --quit-after-start)")
+  baseline+=("$(micros ./build/release/desktop/borv_startup_baseline)")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'; }
-range() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print "min " lo ", max " hi }'; }
+range() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "min %.1f, max %.1f", lo / 1000, hi / 1000 }'; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 p=$(median "${program[@]}")
 b=$(median "${baseline[@]}")
-echo "start-up to idle main window: median $p ms ($(range "${program[@]}")) over $runs runs"
-echo "bare Qt window with the same menu: median $b ms ($(range "${baseline[@]}")) over $runs runs"
-awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (r <= 1.2 ? "ok" : "OVER") }'
+echo "start-up to idle main window: median $(ms "$p") ms ($(range "${program[@]}")) over $runs runs"
+echo "bare Qt window with the same menu: median $(ms "$b") ms ($(range "${baseline[@]}")) over $runs runs"
+awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (b > 0 && r <= 1.2 ? "ok" : "OVER"); exit (b > 0 && r <= 1.2) ? 0 : 1 }'

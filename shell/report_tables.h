@@ -21,8 +21,8 @@ inline constexpr std::array<int, 12> kEmptyingOrder = {1, 6, 2, 3, 4, 5, 7, 8, 9
 
 using ReportBindings = std::array<db::Binding*, 12>;
 
-// Gives each binding the database and its table, then opens it. False when any table could not
-// be opened (a missing or damaged database); the bindings that opened stay usable.
+// Gives each binding the database and its table, which the binding opens at its first use. False
+// when the database cannot be opened or lacks one of the tables (a missing or damaged database).
 bool bindReportTables(const ReportBindings& bindings, const std::filesystem::path& database);
 
 // Deletes every row of the binding's table, looking at the table as it is now. Nothing is

@@ -4,6 +4,8 @@
 #include "core/text_case.h"
 #include "platform/db/db_error.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
@@ -157,6 +159,24 @@ std::vector<std::string> Database::tableNames() {
     auto& st = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
     while (st.step()) names.push_back(st.columnText(0));
     return names;
+}
+
+bool Database::holdsRows(std::string_view name) {
+    // Asked at every activation of the main window: the query goes straight to the table, and the
+    // schema is read only to tell a missing table from another failure.
+    const bool plain = !name.empty() && name.find('"') == std::string_view::npos;
+    Statement* any = nullptr;
+    try {
+        if (plain) any = &prepare("SELECT EXISTS (SELECT 1 FROM " + quotedName(name) + ")");
+    } catch (const DbError&) {
+        const auto names = tableNames();
+        const auto same = [&](const std::string& stored) { return core::equalIgnoringCase(stored, name); };
+        if (std::any_of(names.begin(), names.end(), same)) throw;
+    }
+    if (!any) throw DbError(DbErrorCode::UnknownTable, "Tabella inesistente: " + std::string(name));
+    const bool holds = any->step() && any->columnInt(0) != 0;
+    any->reset();   // a statement left on its row keeps a read open
+    return holds;
 }
 
 const TableSchema& Database::table(std::string_view name) {

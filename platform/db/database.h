@@ -68,6 +68,9 @@ public:
     // Table names as stored; lookups ignore case.
     std::vector<std::string> tableNames();
     const TableSchema& table(std::string_view name);
+    // Whether the table holds any row: one query, without reading its schema. Throws DbError
+    // UnknownTable for a table the file does not hold.
+    bool holdsRows(std::string_view name);
     // Forget cached schemas and statements after the tables were changed.
     void schemaChanged();
 

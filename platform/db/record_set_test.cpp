@@ -60,6 +60,29 @@ TEST_F(ReportTablesTest, OpenedOnAnEmptyTableStandsBeforeFirstAndPastLast) {
     EXPECT_TRUE(failsWithNoCurrentRow([&] { (void)data->field("Comune"); }));
 }
 
+// Whether a table holds rows follows the rows as they come and go, whatever case names the table;
+// a table the file lacks is refused, never taken for an empty one.
+TEST_F(ReportTablesTest, HoldsRowsFollowsTheTableAsItIs) {
+    const auto database = Database::open(dbFile);
+    Binding stations = bind("Tabella7");
+    EXPECT_FALSE(database->holdsRows("Tabella7"));
+    addStation(stations, 1, "ROSSI");
+    EXPECT_TRUE(database->holdsRows("Tabella7"));
+    EXPECT_TRUE(database->holdsRows("TABELLA7"));
+    EXPECT_FALSE(database->holdsRows("Tabella8"));
+    stations->moveFirst();
+    stations->deleteCurrent();
+    EXPECT_FALSE(database->holdsRows("tabella7"));
+    for (const char* missing : {"Tabella99", "Tabella7\" --", ""}) {
+        try {
+            database->holdsRows(missing);
+            ADD_FAILURE() << "a missing table was taken for an empty one: " << missing;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.is(DbErrorCode::UnknownTable)) << missing;
+        }
+    }
+}
+
 TEST_F(ReportTablesTest, OpenedOnRowsStandsOnTheFirst) {
     Binding filler = bind("Tabella7");
     for (int s : {1, 2, 3}) addStation(filler, s, "X");

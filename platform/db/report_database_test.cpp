@@ -137,5 +137,31 @@ TEST(ReportDatabase, ASchemaWithoutVersionIsRefused) {
     EXPECT_EQ(schemaVersion("-- x\nPRAGMA user_version = 17;\n"), 17);
 }
 
+// The declaration is found however SQL lets it be written, and only a whole one counts.
+TEST(ReportDatabase, TheSchemaVersionIsReadFromItsDeclarationOnly) {
+    const struct {
+        const char* schema;
+        int version;   // -1: refused
+    } cases[] = {
+        {"pragma USER_VERSION=3;", 3},
+        {"PRAGMA\tuser_version\n=\n  42 ;", 42},
+        {"CREATE TABLE pragmas (a);\nPRAGMA user_version = 5;", 5},
+        {"PRAGMA journal_mode = WAL;\nPRAGMA user_version = 8;", 8},
+        {"PRAGMAuser_version = 4;", -1},
+        {"PRAGMA user_version = ;", -1},
+        {"PRAGMA user_version;", -1},
+        {"PRAGMA user_version = x1;", -1},
+        {"PRAGMA user_version = 99999999999;", -1},
+        {"", -1},
+        {"PRAGMA", -1},
+    };
+    for (const auto& c : cases) {
+        if (c.version < 0)
+            EXPECT_THROW(schemaVersion(c.schema), DbError) << c.schema;
+        else
+            EXPECT_EQ(schemaVersion(c.schema), c.version) << c.schema;
+    }
+}
+
 }  // namespace
 }  // namespace db

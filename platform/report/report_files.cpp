@@ -2,6 +2,8 @@
 
 #include "core/disk_gate.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
+#include "core/text_case.h"
 #include "platform/db/db_error.h"
 #include "platform/db/municipality_database.h"
 #include "platform/db/municipality_list_file.h"
@@ -9,6 +11,7 @@
 #include "platform/db/shipped_data.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,20 +64,41 @@ std::filesystem::path reportDefinitionPath(const std::filesystem::path& stampeDi
     return core::resolveName(stampeDir, name);
 }
 
-void installShippedData(const std::filesystem::path& dataRoot) {
+std::shared_ptr<db::Database> installShippedDatabases(const std::filesystem::path& dataRoot) {
     const auto source = db::shippedDataDir();
     const auto params = folderIn(dataRoot, core::kParamsFolder);
     const auto stampe = folderIn(dataRoot, core::kStampeFolder);
 
-    db::ensureReportDatabase(db::reportDatabasePath(stampe), db::readWholeFile(source / "report_tables.sql"));
+    auto reportDatabase =
+        db::ensureReportDatabase(db::reportDatabasePath(stampe), db::readWholeFile(source / "report_tables.sql"));
 
     if (const auto file = db::municipalityDatabasePath(stampe); missingOrEmpty(file))
         installMunicipalityDatabase(file, source);
     if (const auto file = core::resolveName(params, db::kMunicipalityListFile); missingOrEmpty(file))
         db::writeMunicipalityListFile(file, shippedMunicipalityRows(source));
+    return reportDatabase;
+}
 
-    for (const auto& entry : std::filesystem::directory_iterator(source / "reports"))
+void installShippedDefinition(const std::filesystem::path& stampeDir, std::string_view reportFileName) {
+    if (core::dataReadOnly()) return;
+    const auto shipped = reportDefinitionPath(db::shippedDataDir() / "reports", reportFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(shipped, ec)) return;
+    // Once a run of the program, as a set-up at start would do it: a definition changed in Stampe
+    // after that is run as it stands.
+    static std::set<std::string> installed;
+    const std::string key = (stampeDir / core::lowerAscii(shipped.filename().string())).string();
+    if (installed.count(key)) return;
+    installDefinition(shipped, stampeDir);
+    installed.insert(key);
+}
+
+std::shared_ptr<db::Database> installShippedData(const std::filesystem::path& dataRoot) {
+    auto reportDatabase = installShippedDatabases(dataRoot);
+    const auto stampe = core::resolveName(dataRoot, core::kStampeFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(db::shippedDataDir() / "reports"))
         if (entry.is_regular_file() && entry.path().extension() == ".rpt") installDefinition(entry.path(), stampe);
+    return reportDatabase;
 }
 
 }  // namespace report

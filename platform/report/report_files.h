@@ -2,7 +2,12 @@
 // Where the report files and the databases that come with the program live in a data root, and
 // the set-up that puts them there.
 #include <filesystem>
+#include <memory>
 #include <string_view>
+
+namespace db {
+class Database;
+}
 
 namespace report {
 
@@ -12,11 +17,19 @@ namespace report {
 std::filesystem::path reportDefinitionPath(const std::filesystem::path& stampeDir, std::string_view reportFileName);
 
 // Makes sure the data root holds what comes with the program: the folders Params and Stampe; in
-// Stampe the report database (its tables recreated when the shipped schema has a new version), the
-// municipality database and the report definitions; in Params the municipality list "Comuni.dat".
-// The databases and the list are made only when missing; a report definition that differs from the
-// shipped one is replaced by it, so that a data root set up before gets every new layout.
-// Throws std::runtime_error (db::DbError) naming what could not be set up.
-void installShippedData(const std::filesystem::path& dataRoot);
+// Stampe the report database (its tables recreated when the shipped schema has a new version) and
+// the municipality database; in Params the municipality list "Comuni.dat". They are made only when
+// missing. Throws std::runtime_error (db::DbError) naming what could not be set up. Returns the
+// report database's connection, which a caller about to use the tables keeps to open it only once.
+std::shared_ptr<db::Database> installShippedDatabases(const std::filesystem::path& dataRoot);
+
+// The shipped definition of this report (named as reportDefinitionPath takes it) put into Stampe
+// when it is missing there or differs, so that a data root set up before gets every new layout;
+// once a run of the program for each definition of each Stampe. Nothing happens for a name the
+// program does not ship, or with the data open read-only.
+void installShippedDefinition(const std::filesystem::path& stampeDir, std::string_view reportFileName);
+
+// The databases and every report definition at once (a data root made from nothing).
+std::shared_ptr<db::Database> installShippedData(const std::filesystem::path& dataRoot);
 
 }  // namespace report

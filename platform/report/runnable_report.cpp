@@ -11,6 +11,15 @@ namespace report {
 
 RunnableReport openReport(const std::filesystem::path& dataRoot, std::string_view reportFileName) {
     const auto stampe = core::resolveName(dataRoot, core::kStampeFolder);
+    // The definitions come into the data root as each report is run, not all at every start.
+    if (!reportFileName.empty()) {
+        try {
+            installShippedDefinition(stampe, reportFileName);
+        } catch (const std::exception&) {
+            // A Stampe that cannot be written keeps the definition it holds and the report runs on it.
+            if (!std::filesystem::is_regular_file(reportDefinitionPath(stampe, reportFileName))) throw;
+        }
+    }
     const auto definitionFile = reportDefinitionPath(stampe, reportFileName);
     if (reportFileName.empty() || !std::filesystem::is_regular_file(definitionFile))
         throw std::runtime_error("Report inesistente: " + std::string(reportFileName));

@@ -1,6 +1,7 @@
 #include "platform/report/runnable_report.h"
 
 #include "platform/db/scratch_folder_for_tests.h"
+#include "platform/db/shipped_data.h"
 #include "platform/report/report_files.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,23 @@ TEST(RunnableReport, OpensByTheLastComponentOfItsNameOrSaysWhyNot) {
     EXPECT_EQ(openingError(root.path(), "nessuno.rpt"), "Report inesistente: nessuno.rpt");
     EXPECT_EQ(openingError(root.path(), ""), "Report inesistente: ");
     EXPECT_EQ(openingError(root.path(), "rotto.rpt"), "Il report rotto.rpt usa campi inesistenti: Tabella7.Nope");
+}
+
+// A data root whose definitions are missing or older gets the shipped one of a report as it runs.
+TEST(RunnableReport, ItsShippedDefinitionComesIntoTheDataRootAsItIsRun) {
+    db::ScratchFolder root;
+    installShippedDatabases(root.path());
+    const auto stampe = root.path() / "Stampe";
+    std::ofstream(stampe / "Tariffe.RPT") << "title: an older layout\n";
+    const auto shipped = [](const char* name) { return db::readWholeFile(db::shippedDataDir() / "reports" / name); };
+
+    EXPECT_EQ(openReport(root.path(), "tariffe.rpt").definition.title,
+              "Compensi orari per lavoro straordinario dei dipendenti");
+    EXPECT_EQ(db::readWholeFile(stampe / "Tariffe.RPT"), shipped("tariffe.rpt"));
+    EXPECT_FALSE(std::filesystem::exists(stampe / "tariffe.rpt"));
+
+    EXPECT_EQ(openingError(root.path(), "C:\\Stampe\\SEGGI.RPT"), "");
+    EXPECT_EQ(db::readWholeFile(stampe / "seggi.rpt"), shipped("seggi.rpt"));
 }
 
 }  // namespace
