@@ -37,8 +37,10 @@ void* allocateLargeBuffer(std::size_t bytes) {
 
 void freeLargeBuffer(void* memory, std::size_t bytes) noexcept {
     if (bytes < kLargeFrom) return std::free(memory);
-    // Given back at once, not kept for a later block: a block the system maps anew in large pages
-    // costs a few faults, while blocks kept for sizes that never come again held tens of megabytes.
+    // Given back at once, not kept for a later block of its size: the pages given back are the
+    // ones the system hands out next, already in place, whatever size is asked for next; blocks
+    // kept for sizes that did not come again held tens of megabytes and made the next save touch
+    // new pages instead.
     ::munmap(memory, roundedUp(bytes));
 }
 
