@@ -3,9 +3,6 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 namespace core {
 namespace {
@@ -15,21 +12,7 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // touched unless the block grows into it.
 constexpr std::size_t kLargeFrom = kLargePage / 2;
 
-// Blocks given back are kept, up to this much, for the next ones of their size: a save or a list
-// shown again takes the pages already in place instead of new ones, which cost as much again.
-constexpr std::size_t kKeptAtMost = std::size_t{64} << 20;
-
 std::size_t roundedUp(std::size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
-
-struct Kept {
-    std::mutex mutex;
-    std::vector<std::pair<void*, std::size_t>> blocks;
-    std::size_t bytes = 0;
-};
-Kept& kept() {
-    static Kept* all = new Kept;   // never destroyed: blocks may be given back while the program ends
-    return *all;
-}
 
 }  // namespace
 
@@ -40,17 +23,6 @@ void* allocateLargeBuffer(std::size_t bytes) {
     }
     // Mapped with a large page's worth to spare, then cut to a range that starts on a large page.
     const std::size_t size = roundedUp(bytes);
-    {
-        Kept& k = kept();
-        const std::lock_guard lock(k.mutex);
-        for (auto it = k.blocks.begin(); it != k.blocks.end(); ++it)
-            if (it->second == size) {
-                void* memory = it->first;
-                k.bytes -= size;
-                k.blocks.erase(it);
-                return memory;
-            }
-    }
     void* mapped = ::mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
@@ -65,17 +37,11 @@ void* allocateLargeBuffer(std::size_t bytes) {
 
 void freeLargeBuffer(void* memory, std::size_t bytes) noexcept {
     if (bytes < kLargeFrom) return std::free(memory);
-    const std::size_t size = roundedUp(bytes);
-    {
-        Kept& k = kept();
-        const std::lock_guard lock(k.mutex);
-        if (k.bytes + size <= kKeptAtMost) {
-            k.blocks.emplace_back(memory, size);
-            k.bytes += size;
-            return;
-        }
-    }
-    ::munmap(memory, size);
+    // Given back at once, not kept for a later block of its size: the pages given back are the
+    // ones the system hands out next, already in place, whatever size is asked for next; blocks
+    // kept for sizes that did not come again held tens of megabytes and made the next save touch
+    // new pages instead.
+    ::munmap(memory, roundedUp(bytes));
 }
 
 }  // namespace core

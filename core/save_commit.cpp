@@ -59,9 +59,26 @@ std::error_code SaveCommit::failed(std::error_code error, const fs::path& file) 
     return save_.error_;
 }
 
+// What the journal can hold at most: a head for each file, and the old bytes of every change with
+// the head of its extent (changes merged or gathered into runs take less).
+std::size_t SaveCommit::journalBytesAtMost() const {
+    constexpr std::size_t kFileHead = 128;   // besides its path: identity, lengths, fingerprint, count
+    constexpr std::size_t kExtentHead = 20;  // where it lies and its length, as two varints
+    std::size_t bytes = 0;
+    for (const auto& [key, staged] : save_.files_) {
+        const File& f = *staged;
+        bytes += key.size() + kFileHead;
+        for (const auto& [index, page] : f.pages)
+            for (const File::Span& span : page.spans) bytes += span.to - span.from + kExtentHead;
+        if (f.keptOnDisk < f.originalLength) bytes += static_cast<std::size_t>(f.originalLength - f.keptOnDisk) + kExtentHead;
+    }
+    return bytes;
+}
+
 // The journal: for each file that changes, the old bytes of the ranges that change and
 // whatever lay past the bytes kept on disk, with the fingerprint of its new content.
 std::error_code SaveCommit::buildJournal() {
+    journalWriter_.expect(journalBytesAtMost());
     for (auto& [key, staged] : save_.files_) {
         File& f = *staged;
         f.forgetPages();

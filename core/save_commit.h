@@ -52,6 +52,7 @@ private:
     static std::error_code flushFolderStep(const std::filesystem::path& folder);
 
     std::error_code failed(std::error_code error, const std::filesystem::path& file);
+    std::size_t journalBytesAtMost() const;
     std::error_code buildJournal();
     std::error_code changedUnderneath();
     std::error_code writeJournal();

@@ -394,6 +394,8 @@ void Writer::beginFile(const std::string& relativePath, bool existed, const File
     putU32(0);
 }
 
+void Writer::expect(std::size_t bytes) { bytes_.reserve(bytes_.size() + bytes); }
+
 void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) {
     if (oldBytes.empty()) return;
     if (runCount_ > 0) {

@@ -87,6 +87,9 @@ public:
     // `identity` names the file as it is now; zeros for a file the save creates.
     void beginFile(const std::string& relativePath, bool existed, const FileIdentity& identity,
                    std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom);
+    // The journal will hold about `bytes` more: its buffer is sized once for them, not grown by
+    // doubling through fresh memory, which costs more than the bytes themselves.
+    void expect(std::size_t bytes);
     // Extents of a file come in the order of their offsets.
     void extent(std::uint64_t offset, ConstBytes oldBytes);
     void endFile(std::uint64_t fingerprint);

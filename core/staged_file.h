@@ -24,6 +24,12 @@ namespace core {
 // Staged changes are kept by pages of the file; the commit writes only the ranges that change.
 inline constexpr std::uint64_t kPage = 4096;
 inline constexpr std::uint64_t kPagesReadAhead = 64;
+// A walk reading on from where the last read ended reads twice as far as that one, up to
+// kPagesReadAheadMost pages; a block of kPagesInLargeBlock pages or more takes large pages
+// (large_buffer.h). So a walk over a file of megabytes reads it in a few calls and touches few
+// new pages, while a save reaching a record here and there reads no more than before.
+inline constexpr std::uint64_t kPagesReadAheadMost = 2048;
+inline constexpr std::uint64_t kPagesInLargeBlock = 256;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
 // overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
 // journalled as one. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging
@@ -146,10 +152,14 @@ struct StagedSave::File {
         if (const auto found = pages.find(index); found != pages.end()) return remember(index, &found->second);
         std::uint64_t run = 1;
         const auto next = pages.upper_bound(index);
-        const std::uint64_t limit = next == pages.end() ? index + kPagesReadAhead : std::min(next->first, index + kPagesReadAhead);
+        const std::uint64_t ahead = index == readEnd ? std::min(2 * readAhead, kPagesReadAheadMost) : kPagesReadAhead;
+        const std::uint64_t limit = next == pages.end() ? index + ahead : std::min(next->first, index + ahead);
         while (index + run < limit && (index + run) * kPage < originalLength) ++run;
-        std::uint8_t* block = blocks.emplace_back(new std::uint8_t[run * kPage]).get();
+        std::uint8_t* block = run >= kPagesInLargeBlock ? contents.emplace_back(static_cast<std::size_t>(run * kPage)).data()
+                                                        : blocks.emplace_back(new std::uint8_t[run * kPage]).get();
         if ((error = readDisk(block, static_cast<std::size_t>(run * kPage), index * kPage))) return nullptr;
+        readEnd = index + run;
+        readAhead = ahead;
         for (std::uint64_t i = 0; i < run; ++i) {
             Page fresh;
             fresh.bytes = block + i * kPage;
@@ -250,6 +260,9 @@ struct StagedSave::File {
 
     std::uint64_t lastIndex = 0;
     Page* lastPage = nullptr;
+    // Where the last read from the disk ended, and how far ahead it read.
+    std::uint64_t readEnd = 0;
+    std::uint64_t readAhead = kPagesReadAhead / 2;
     std::deque<std::unique_ptr<std::uint8_t[]>> blocks;  // the bytes the pages were read into
     std::deque<LargeBuffer> contents;                    // whole contents read, or taken as the pages' bytes
     std::vector<std::uint8_t> changes;                   // the old, then the new bytes of each span kept apart

@@ -232,6 +232,9 @@ std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content)
     const std::uint64_t length = content.size();
     content.resize(static_cast<std::size_t>((length + kPage - 1) / kPage * kPage));
     std::uint8_t* bytes = staged->contents.emplace_back(std::move(content)).data();
+    // A page's spans are gathered here first, so that each page keeps them in one block of their
+    // own size: grown span by span they would leave thousands of blocks behind in fresh memory.
+    std::vector<File::Span> gathered;
     for (std::uint64_t index = 0; index * kPage < length; ++index) {
         const std::uint64_t start = index * kPage;
         std::uint8_t* now = bytes + start;
@@ -245,9 +248,11 @@ std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content)
         File::Page& page = found->second;
         const std::size_t compared = start < held ? static_cast<std::size_t>(std::min({kPage, held - start, length - start})) : 0;
         if (compared > 0 && std::memcmp(page.bytes, now, compared) != 0) {
+            gathered.clear();
             forEachDifference(page.bytes, now, compared, [&](std::size_t from, std::size_t to) {
-                page.spans.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), File::kInBefore});
+                gathered.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to), File::kInBefore});
             });
+            page.spans.assign(gathered.begin(), gathered.end());
             page.before = page.bytes;
             page.inOrder = false;
         }
