@@ -215,7 +215,7 @@ TEST_F(Form1Test, InstitutionFrameFromTheMenuWithANameStored) {
     EXPECT_TRUE(main.cboComune.hasFocus());
     EXPECT_TRUE(main.cmdSalva.enabled());
     EXPECT_EQ(main.cboComune.listCount(), 2);  // filled again, not twice
-    EXPECT_EQ(main.cboComune.list(1), padded("ZOLA PREDOSA"));
+    EXPECT_EQ(main.cboComune.list(1), "ZOLA PREDOSA");
 
     user.pick(main.cboComune, 1);
     user.click(main.Command1);  // leaves without storing
