@@ -2,6 +2,7 @@
 // table, laid out once and drawn page by page, with a portrait definition of the bench's own. The
 // engine alone: the clerk's "IMPEGNO" to PDF is judged in desktop_printouts_bench.cpp.
 #include "bench/data_root.h"
+#include "bench/goals.h"
 #include "bench/qt_application.h"
 #include "desktop/desktop_report_engine.h"
 #include "platform/db/binding.h"
@@ -75,3 +76,5 @@ void ReportToPdf(benchmark::State& state) {
 
 // Judged on the median of five rounds.
 BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+const bool goals = bench::goal("Station members to PDF, 20,000 rows (library call)",
+                               {"ReportToPdf/20000/iterations:3/repeats:5", {}}, 1000);
