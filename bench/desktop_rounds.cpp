@@ -80,17 +80,21 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
     for (auto _ : state) {
         std::vector<double> times, floors, changed;
         std::vector<SaveCalls> calls;
-        resetPeakResident();
+        double peak = 0;
         for (int round = 0; round < rounds && session.problem().empty(); ++round) {
             prepare();
             DesktopSession::settle();
             std::optional<FileSnapshot> prepared;   // the save's own changes are against this
             if (save) prepared.emplace(savedFolders);
             takeWriteCounts();
+            // From the memory the program holds as the clerk clicks: the bench's own rounds around
+            // the action (its snapshots, the restore) are not the program's.
+            resetPeakResident();
             const auto start = std::chrono::steady_clock::now();
             action();
             DesktopSession::settle();
             const auto stop = std::chrono::steady_clock::now();
+            peak = std::max(peak, peakResidentMegabytes());
             const WriteCounts counts = takeWriteCounts();
             times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
             after();
@@ -108,7 +112,6 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
             return;
         }
         state.SetIterationTime(medianOf(times) / 1000);
-        double peak = peakResidentMegabytes();
         // The files as before the first round, for each program started for its first round.
         std::string why;
         const auto firstRounds = firstRoundsInPrograms(benchmark, session.root(), kFirstRounds, [&] {

@@ -1,6 +1,7 @@
 #include "bench/file_changes.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <stdexcept>
 #include <utility>
 
@@ -34,25 +36,78 @@ std::vector<fs::path> filesUnder(const std::vector<fs::path>& folders) {
     return files;
 }
 
-std::vector<ChangedRun> differingRuns(const std::string& before, const std::string& now) {
+// An open file, closed when it goes.
+struct OpenFile {
+    int fd = -1;
+    explicit OpenFile(const fs::path& file, int flags = O_RDONLY) : fd(::open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+};
+
+// Reads up to `size` bytes from `offset`, to the end of the file at most.
+std::size_t readAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+// The runs of bytes that differ between two files, read side by side a piece at a time; a length's
+// change is a run from the shorter length to the longer.
+std::vector<ChangedRun> differingRuns(const fs::path& before, std::uint64_t beforeLength, const fs::path& now,
+                                      std::uint64_t nowLength) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    // Kept for the whole run: freed and taken again each round they would come and go as memory
+    // the process holds.
+    static std::vector<char> beforePiece(kPiece), nowPiece(kPiece);
+    const OpenFile beforeFile(before), nowFile(now);
     std::vector<ChangedRun> runs;
-    const std::uint64_t common = std::min(before.size(), now.size());
-    for (std::uint64_t i = 0; i < common; ++i) {
-        if (before[i] == now[i]) continue;
-        std::uint64_t end = i + 1;
-        while (end < common && before[end] != now[end]) ++end;
-        if (!runs.empty() && i - (runs.back().offset + runs.back().length) < kJoinedGap)
-            runs.back().length = end - runs.back().offset;
-        else
-            runs.push_back({i, end - i});
-        i = end;
+    const std::uint64_t common = std::min(beforeLength, nowLength);
+    for (std::uint64_t at = 0; at < common; at += kPiece) {
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, common - at));
+        if (readAt(beforeFile.fd, beforePiece.data(), size, at) != size || readAt(nowFile.fd, nowPiece.data(), size, at) != size)
+            throw std::runtime_error("the snapshot could not compare " + now.string());
+        for (std::size_t i = 0; i < size; ++i) {
+            if (beforePiece[i] == nowPiece[i]) continue;
+            std::size_t end = i + 1;
+            while (end < size && beforePiece[end] != nowPiece[end]) ++end;
+            // A run cut by the end of a piece joins the one that goes on at the start of the next.
+            const std::uint64_t offset = at + i;
+            if (!runs.empty() && offset - (runs.back().offset + runs.back().length) < kJoinedGap)
+                runs.back().length = at + end - runs.back().offset;
+            else
+                runs.push_back({offset, end - i});
+            i = end;
+        }
     }
-    if (before.size() != now.size()) {
-        const std::uint64_t longer = std::max(before.size(), now.size());
-        runs.push_back({common, longer - common});
-    }
+    if (beforeLength != nowLength) runs.push_back({common, std::max(beforeLength, nowLength) - common});
     return runs;
 }
+
+// A file mapped whole for reading, its pages in place, unmapped when it goes.
+struct MappedFile {
+    const char* bytes = nullptr;
+    std::size_t length = 0;
+    MappedFile(const fs::path& file, std::uint64_t size) : length(static_cast<std::size_t>(size)) {
+        if (length == 0) return;
+        const OpenFile open(file);
+        void* mapped = open.fd < 0 ? MAP_FAILED
+                                   : ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, open.fd, 0);
+        if (mapped == MAP_FAILED) throw std::runtime_error("the snapshot could not read its copy of " + file.string());
+        bytes = static_cast<const char*>(mapped);
+    }
+    ~MappedFile() {
+        if (bytes) ::munmap(const_cast<char*>(bytes), length);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+};
 
 void check(bool done, const fs::path& file) {
     if (!done) throw std::runtime_error("the snapshot could not restore " + file.string());
@@ -77,7 +132,19 @@ std::uint64_t FileChanges::dirtiedPageBytes(std::uint64_t pageSize) const {
 }
 
 FileSnapshot::FileSnapshot(std::vector<fs::path> folders) : folders_(std::move(folders)) {
-    for (const fs::path& file : filesUnder(folders_)) contents_[file] = readWhole(file);
+    // In memory the system keeps for files where there is such (nothing is written to the disk
+    // that the saves measured flush to), yet not in this process's own.
+    std::error_code noShared;
+    const fs::path place = fs::is_directory("/dev/shm", noShared) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (place / "borv-bench-snapshot-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("the snapshot found no folder for its copies");
+    copies_ = pattern;
+    for (const fs::path& file : filesUnder(folders_)) {
+        Copy copy{copies_ / std::to_string(copied_.size()), 0};
+        fs::copy_file(file, copy.path);   // by the kernel, from file to file
+        copy.length = fs::file_size(copy.path);
+        copied_.emplace(file, std::move(copy));
+    }
     // Beside the data, on the same disk.
     journal_ = folders_.front().parent_path() / ("borv-bench-journal-" + std::to_string(::getpid()));
 }
@@ -85,30 +152,31 @@ FileSnapshot::FileSnapshot(std::vector<fs::path> folders) : folders_(std::move(f
 FileSnapshot::~FileSnapshot() {
     std::error_code ignored;
     fs::remove(journal_, ignored);
+    fs::remove_all(copies_, ignored);
 }
 
 FileChanges FileSnapshot::changes() const {
     FileChanges changes;
     std::set<fs::path> seen;
     for (const fs::path& file : filesUnder(folders_)) {
-        const auto before = contents_.find(file);
-        const std::string now = readWhole(file);
-        if (before == contents_.end()) {
+        const auto before = copied_.find(file);
+        const std::uint64_t length = fs::file_size(file);
+        if (before == copied_.end()) {
             changes.added.push_back(file);
-            changes.bytes += now.size();
+            changes.bytes += length;
             continue;
         }
         seen.insert(file);
-        std::vector<ChangedRun> runs = differingRuns(before->second, now);
+        std::vector<ChangedRun> runs = differingRuns(before->second.path, before->second.length, file, length);
         if (runs.empty()) continue;
         for (const ChangedRun& run : runs) changes.bytes += run.length;
         changes.runs[file] = std::move(runs);
-        changes.lengthAfter[file] = now.size();
+        changes.lengthAfter[file] = length;
     }
-    for (const auto& [file, content] : contents_) {
+    for (const auto& [file, copy] : copied_) {
         if (seen.count(file)) continue;
         changes.removed.push_back(file);
-        changes.bytes += content.size();
+        changes.bytes += copy.length;
     }
     return changes;
 }
@@ -116,38 +184,43 @@ FileChanges FileSnapshot::changes() const {
 double FileSnapshot::restore(const FileChanges& changes) const {
     // What a journal must keep: the old bytes of every run, and of every file removed.
     std::uint64_t oldBytes = 0;
-    for (const auto& [file, runs] : changes.runs)
+    for (const auto& [file, runs] : changes.runs) {
+        const std::uint64_t length = copied_.at(file).length;
         for (const ChangedRun& run : runs)
-            oldBytes += std::min(run.offset + run.length, contents_.at(file).size()) -
-                        std::min<std::uint64_t>(run.offset, contents_.at(file).size());
-    for (const fs::path& file : changes.removed) oldBytes += contents_.at(file).size();
+            oldBytes += std::min(run.offset + run.length, length) - std::min<std::uint64_t>(run.offset, length);
+    }
+    for (const fs::path& file : changes.removed) oldBytes += copied_.at(file).length;
     const std::string journal(oldBytes, '\0');
     std::vector<std::pair<fs::path, std::string>> added;
     for (const fs::path& file : changes.added) added.emplace_back(file, readWhole(file));
+    // The old bytes in memory before the clock starts, as a save has them.
+    std::map<fs::path, MappedFile> old;
+    for (const auto& [file, runs] : changes.runs) old.try_emplace(file, copied_.at(file).path, copied_.at(file).length);
+    for (const fs::path& file : changes.removed) old.try_emplace(file, copied_.at(file).path, copied_.at(file).length);
 
     const auto start = std::chrono::steady_clock::now();
     // `bytes` from `from` to `to` in one write, the file's length set (unless none), one flush.
-    const auto writeAndFlush = [](const fs::path& file, const std::string& bytes, std::uint64_t from,
-                                  std::uint64_t to, std::optional<std::uint64_t> length) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        check(fd >= 0, file);
+    const auto writeAndFlush = [](const fs::path& file, std::string_view bytes, std::uint64_t from, std::uint64_t to,
+                                  std::optional<std::uint64_t> length) {
+        const OpenFile out(file, O_WRONLY | O_CREAT);
+        check(out.fd >= 0, file);
         to = std::min<std::uint64_t>(to, bytes.size());   // a tail the save added goes with the length
-        if (from < to) check(::pwrite(fd, bytes.data() + from, to - from, static_cast<off_t>(from)) ==
+        if (from < to) check(::pwrite(out.fd, bytes.data() + from, to - from, static_cast<off_t>(from)) ==
                                  static_cast<ssize_t>(to - from),
                              file);
-        if (length) check(::ftruncate(fd, static_cast<off_t>(*length)) == 0, file);
-        check(::fdatasync(fd) == 0, file);
-        ::close(fd);
+        if (length) check(::ftruncate(out.fd, static_cast<off_t>(*length)) == 0, file);
+        check(::fdatasync(out.fd) == 0, file);
     };
     // The journal file stays from round to round, as the program's own does.
     writeAndFlush(journal_, journal, 0, journal.size(), std::nullopt);
     for (const auto& [file, runs] : changes.runs) {
-        const std::string& before = contents_.at(file);
-        writeAndFlush(file, before, runs.front().offset, runs.back().offset + runs.back().length, before.size());
+        const MappedFile& before = old.at(file);
+        writeAndFlush(file, {before.bytes, before.length}, runs.front().offset, runs.back().offset + runs.back().length,
+                      before.length);
     }
     for (const fs::path& file : changes.removed) {
-        const std::string& before = contents_.at(file);
-        writeAndFlush(file, before, 0, before.size(), before.size());
+        const MappedFile& before = old.at(file);
+        writeAndFlush(file, {before.bytes, before.length}, 0, before.length, before.length);
     }
     // A file the save made costs the floor its one write and flush too; then it goes.
     for (const auto& [file, bytes] : added) writeAndFlush(file, bytes, 0, bytes.size(), bytes.size());

@@ -5,6 +5,11 @@
 // (from its first changed byte to its last, the whole of a file it made), one flush a file, and one
 // write and flush of a journal of the old bytes that differ. That restore, timed, is the floor a
 // save is compared with, and it makes the next round start from the same files.
+//
+// The copies a snapshot holds lie in a folder of its own (in shared memory where the system has
+// it, so that they give the disk nothing to write back), not in the process's memory:
+// the memory the program takes for an action is measured in the same process, and tens of
+// megabytes of the bench's own would be counted as the program's.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -34,7 +39,7 @@ struct FileChanges {
 
 class FileSnapshot {
 public:
-    // Reads every file under `folders` now.
+    // Copies every file under `folders` now.
     explicit FileSnapshot(std::vector<std::filesystem::path> folders);
     ~FileSnapshot();
     FileSnapshot(const FileSnapshot&) = delete;
@@ -48,8 +53,15 @@ public:
     double restore(const FileChanges& changes) const;
 
 private:
+    // A file as the snapshot found it.
+    struct Copy {
+        std::filesystem::path path;   // in the snapshot's own folder
+        std::uint64_t length = 0;
+    };
+
     std::vector<std::filesystem::path> folders_;
-    std::map<std::filesystem::path, std::string> contents_;
+    std::filesystem::path copies_;   // the snapshot's own folder
+    std::map<std::filesystem::path, Copy> copied_;   // by the file's own path
     std::filesystem::path journal_;
 };
 
