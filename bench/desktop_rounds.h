@@ -56,9 +56,9 @@ inline constexpr double kWriteCallsAFile = 8;
 // round `prepare` (not timed), `action` timed up to the moment the windows have redrawn what it
 // changed, then `after` (not timed). The benchmark's time is the median of the rounds; it reports
 // the peak resident memory of the process while an action ran (from its click to the redraw, the
-// memory held from before counted in) and of the whole of each program started for the first round,
-// whichever is larger (kPeakResidentCounter), and as its first round (kFirstRoundCounter) the slowest of kFirstRounds first rounds in programs started for it
-// (first_round.h). With `savedFolders` the action is a save: what it changed under them, against
+// memory held from before counted in) and of the whole of each program started for the first
+// round, whichever is larger (kPeakResidentCounter), and as its first round (kFirstRoundCounter)
+// the slowest of kFirstRounds first rounds in programs started for it (first_round.h). With `savedFolders` the action is a save: what it changed under them, against
 // the files as `prepare` left them, is put back after `after` with the floor's calls, timed, and
 // the save's counters above are reported; then the files are put back as they were before the
 // first round, before and after each first round in a program of its own. In a process started
