@@ -108,6 +108,15 @@ public:
     virtual void Form_DblClick() {}
     virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
 
+    // --- a save refused because a file the form read was changed meanwhile in another window ---
+    // Whether the person repeats a search of the form's own to load it again; a form without one
+    // loads again by itself. It decides what the refusal tells the person to do.
+    virtual bool hasSearch() const { return false; }
+    // Brings the form back to what a fresh open with the same choices shows: the one reload of the
+    // form (the same code its search or its activation runs). The runtime calls it once the handler
+    // that met the refusal has ended, with the form's notes of what it read forgotten.
+    virtual void reloadAfterRefusal() {}
+
 protected:
     void stateChanged() override { checkFocus(); }
 
