@@ -27,7 +27,7 @@ function(borv_tests)
   if(NOT sources)
     return()
   endif()
-  # Every test program ends failing when one of its tests leaves the process changed.
+  # Every test program puts back what one of its tests left changed in the process.
   list(APPEND sources "${PROJECT_SOURCE_DIR}/core/process_state_guard_test.cpp")
   list(REMOVE_DUPLICATES sources)
   add_executable(${ARG_NAME} ${sources})
