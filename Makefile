@@ -3,20 +3,22 @@
 #   make test  installs what is missing, builds with sanitizers, runs every test
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test bench fuzz build-release build-debug
+.PHONY: setup run test bench fuzz configure-release build-debug
 
 setup:
 	./scripts/setup.sh
 
-build-release: setup
+# The release build is configured once; each command builds only the programs it runs.
+configure-release: setup
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
 
 build-debug: setup
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DBORV_SANITIZE=ON
 	cmake --build build/debug -j $(JOBS)
 
-run: build-release
+# The program alone (and the libraries it links): no test program nor benchmark.
+run: configure-release
+	cmake --build build/release -j $(JOBS) --target borvantide
 	./build/release/desktop/borvantide
 
 test: build-debug
@@ -25,7 +27,8 @@ test: build-debug
 
 # Fails when a goal of the table is over or missing, or the start-up is over 1.2 times a bare Qt
 # window (scripts/startup_time.sh, 40 runs); both run whatever the other says.
-bench: build-release
+bench: configure-release
+	cmake --build build/release -j $(JOBS) --target borv_bench borvantide borv_startup_baseline
 	@status=0; \
 	./build/release/bench/borv_bench || { echo "make bench: goals over or missing (the table above says which)" >&2; status=1; }; \
 	./scripts/startup_time.sh 40 || { echo "make bench: the start-up is over its goal (the ratio above)" >&2; status=1; }; \
