@@ -3,10 +3,12 @@
 #include "core/disk_gate.h"
 #include "platform/db/db_error.h"
 
+#include <cerrno>
 #include <fstream>
+#include <random>
 #include <sstream>
 
-#include <stdlib.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace db {
@@ -25,11 +27,22 @@ std::filesystem::path freshFileBeside(const std::filesystem::path& target) {
     // Hidden, so that a listing of the folder never shows it while it is being written.
     if (const std::error_code refused = core::diskChangeRefusal())
         throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + target.string() + " (" + refused.message() + ")");
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + target.string());
-    ::close(fd);
-    return pattern;
+    // Made as the record files are (0666 less the umask), so that whoever shares the data root
+    // reads it as they read those.
+    thread_local std::mt19937 draw{std::random_device{}()};
+    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "." + target.filename().string() + ".";
+        for (int i = 0; i < 6; ++i) name += kLetters[draw() % (sizeof kLetters - 1)];
+        const auto fresh = target.parent_path() / name;
+        const int fd = core::openFile(fresh, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return fresh;
+        }
+        if (errno != EEXIST) break;
+    }
+    throw DbError(DbErrorCode::BadSource, "Scrittura non riuscita: " + target.string());
 }
 
 void writeFileAtomically(const std::filesystem::path& file, const std::string& content) {

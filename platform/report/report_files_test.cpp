@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace report {
@@ -80,6 +82,23 @@ TEST(ShippedData, TheMunicipalityDatabaseIsBuiltBesideItsTargetAndNothingElseIsT
     }
     EXPECT_EQ(db::readWholeFile(elsewhere / "keep"), "mine");
     std::filesystem::remove_all(elsewhere);
+}
+
+// What the set-up copies or builds is made as a record file is, 0666 less the umask, so that a
+// second person sharing the root reads it as they read the records. The first root builds the
+// municipality database, the second gets a copy of it: both ways are checked.
+TEST(ShippedData, TheCopiedFilesAreMadeAsRecordFilesAre) {
+    for (const mode_t mask : {022, 027}) {
+        const mode_t previous = ::umask(mask);
+        db::ScratchFolder root;
+        installShippedData(root.path());
+        ::umask(previous);
+        const auto octal = [](unsigned mode) { return (std::ostringstream() << std::oct << mode).str(); };
+        for (const char* file : {"Params/Comuni.dat", "Stampe/Comuni.db", "Stampe/tariffe.rpt"})
+            EXPECT_EQ(octal(static_cast<unsigned>(std::filesystem::status(root.path() / file).permissions())),
+                      octal(0666 & ~mask))
+                << file << " under umask " << octal(mask);
+    }
 }
 
 TEST(ReportFiles, TheDefinitionIsFoundByTheLastComponentWithoutRegardToCase) {
