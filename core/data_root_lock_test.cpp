@@ -109,6 +109,8 @@ TEST_F(DataRootLockTest, ASecondStartDuringASaveLeavesThatSaveWhole) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(pausedAtWrite[0]);
+        ::close(resume[1]);  // so that the pause ends should this process be left alone
         const core::DataRootLock lock(root_.path());
         if (!lock.held()) ::_exit(2);
         core::setSaveFaultHook(pauseAtSecondFileWrite);
@@ -117,8 +119,12 @@ TEST_F(DataRootLockTest, ASecondStartDuringASaveLeavesThatSaveWhole) {
         core::RecordFile::open(folder, "Rendi.tvd", 4).write(1, core::testing::bytesOf("newR"));
         ::_exit(save.commit() ? 1 : 0);
     }
+    // Only the child holds these ends: a save that ends before the pause closes them, and the read
+    // below ends with it rather than waiting for ever.
+    ::close(pausedAtWrite[1]);
+    ::close(resume[0]);
     char c = 0;
-    ASSERT_EQ(::read(pausedAtWrite[0], &c, 1), 1);
+    ASSERT_EQ(::read(pausedAtWrite[0], &c, 1), 1) << "the save ended before its second file's write";
     // The second start: refused, and so it never reaches the journal of the save under way.
     const core::DataRootLock second(root_.path());
     EXPECT_FALSE(second.held());
@@ -130,7 +136,7 @@ TEST_F(DataRootLockTest, ASecondStartDuringASaveLeavesThatSaveWhole) {
     using core::testing::contentOf;
     EXPECT_EQ(contentOf(folder / "DivSt.tvd") + contentOf(folder / "Rendi.tvd"), "newDnewR");
     EXPECT_FALSE(core::saveJournalPending());
-    for (int fd : {pausedAtWrite[0], pausedAtWrite[1], resume[0], resume[1]}) ::close(fd);
+    for (int fd : {pausedAtWrite[0], resume[1]}) ::close(fd);
 }
 
 }  // namespace

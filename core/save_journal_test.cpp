@@ -82,6 +82,8 @@ TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesEveryFileAsItWas) {
             break;
         }
         SCOPED_TRACE("failed at step " + std::to_string(stopAtStep));
+        // A save that fails before the step chosen would fail at every later one as well.
+        ASSERT_GT(stepsSeen, stopAtStep) << "the save failed by itself: " << error.message();
         EXPECT_EQ(error, std::errc::no_space_on_device);
         EXPECT_FALSE(failed.empty());
         EXPECT_EQ(state(), kBefore);

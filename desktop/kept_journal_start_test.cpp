@@ -48,7 +48,7 @@ protected:
 TEST_F(KeptJournalStartTest, AJournalThatCannotBeSetAsideOpensTheDataReadOnly) {
     if (::geteuid() != 0) GTEST_SKIP() << "the superuser alone may start as another user";
     if (!desktop::testing::programForOtherUser().whyNot().empty()) GTEST_SKIP() << desktop::testing::programForOtherUser().whyNot();
-    killedAt(core::SaveStep::FileWrite, 4);
+    ASSERT_NO_FATAL_FAILURE(killedAt(core::SaveStep::FileWrite, 4));
     std::string journal = contentOf(core::saveJournalPath());
     journal[50] = static_cast<char>(journal[50] ^ 0x10);  // damaged after it was written
     root_.put(".journal", journal);
@@ -97,7 +97,7 @@ TEST_F(KeptJournalStartTest, AJournalAFailedUndoKeptIsUndoneByTheNextStart) {
 // The program killed while its box tells a journal it could not undo whole: the journal is still
 // there, the next start tells it again and sets it aside once told, and the one after tells nothing.
 TEST_F(KeptJournalStartTest, AStartKilledWhileItTellsTellsAgainAtTheNextStart) {
-    killedAt(core::SaveStep::FileWrite, 4);
+    ASSERT_NO_FATAL_FAILURE(killedAt(core::SaveStep::FileWrite, 4));
     root_.put("Elezioni/Politiche/01-01-24/Seggi.new", "ZZZZZZZZZZZZ");
     fs::rename(folder_ / "Seggi.new", folder_ / "Seggi.tvd");
     const std::string journal = contentOf(core::saveJournalPath());
