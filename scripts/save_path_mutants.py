@@ -3,14 +3,20 @@
 built and run, and the mutant is told killed (a test failed) or survived (every test passed).
 The source is put back after each, whatever happens. Exit status 1 when any survived.
 
-    scripts/save_path_mutants.py [--build build/debug] [--only NAME]
+    scripts/save_path_mutants.py [--build build/debug] [--only NAME] [--jobs N] [--timeout SECONDS]
+
+The tests are first run once on the sources as they stand: a test failing there would count every
+mutant killed, so the script stops, saying which. A run of a mutant's tests that outlasts the
+timeout is told HUNG (a test that fails must end) and makes the exit status 2.
 
 Run from a clean tree: it edits files of the checkout while it runs."""
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -20,11 +26,20 @@ REFUSED = "SaveFlushOrderTest.ACallTheDiskRefuses*:SaveFlushOrderTest.AnUndo*"
 JOINING = "SaveJournalTest.ACommitJournals*:SaveJournalTest.AJoinedWrite*"
 EDGES = "SaveJournalTest.ChangesAtThePageEdges*"
 DELETION = "ElectionDeletionTest.*"
+# Tests that wait on another process or loop until a save goes through: each must end when it fails.
+WAITING = "DataRootLockTest.*:SaveJournalTest.*"
+WAITING_DESKTOP = "KeptJournalStartTest.*"
 
 # name, file, the text as it stands (once in the file), the mutant, test program, gtest filter
 MUTANTS = [
     ("file flush removed", "core/file_io.cpp",
      "if (::fdatasync(fd) != 0) return lastSystemError();", "", "core", ORDER),
+    ("every file flush refused by the disk", "core/file_io.cpp",
+     "if (::fdatasync(fd) != 0) return lastSystemError();", "return std::make_error_code(std::errc::io_error);",
+     "core", WAITING),
+    ("every file flush refused by the disk, the real program", "core/file_io.cpp",
+     "if (::fdatasync(fd) != 0) return lastSystemError();", "return std::make_error_code(std::errc::io_error);",
+     "desktop", WAITING_DESKTOP),
     ("file flush error ignored", "core/file_io.cpp",
      "if (::fdatasync(fd) != 0) return lastSystemError();", "::fdatasync(fd);", "core", REFUSED),
     ("folder flush removed", "core/file_io.cpp",
@@ -107,7 +122,8 @@ MUTANTS = [
      "    return core::flushFolder(folder);\n}", "    return {};\n}", "shell", DELETION),
 ]
 
-PROGRAMS = {"core": ("core_test", "core/core_test"), "shell": ("shell_test", "shell/shell_test")}
+PROGRAMS = {"core": ("core_test", "core/core_test"), "shell": ("shell_test", "shell/shell_test"),
+            "desktop": ("desktop_test", "desktop/desktop_test")}
 
 
 def run(command, cwd, log):
@@ -115,41 +131,81 @@ def run(command, cwd, log):
         return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode
 
 
+def build(folder, targets, jobs, log):
+    return run(["cmake", "--build", folder, f"-j{jobs}", "--target", *targets], ROOT, log) == 0
+
+
+def run_tests(folder, program, tests, timeout, log):
+    """'passed', 'failed' or 'hung' (stopped after `timeout` seconds)."""
+    # As CTest runs them: the real program's Qt keeps caches until exit that the leak checker names.
+    env = dict(os.environ, BORV_TEST="1", QT_QPA_PLATFORM="offscreen",
+               LSAN_OPTIONS=f"suppressions={os.path.join(ROOT, 'desktop', 'lsan.supp')}:print_suppressions=0")
+    command = [os.path.join(folder, PROGRAMS[program][1]), f"--gtest_filter={tests}"]
+    with open(log, "w") as out:
+        # A session of its own, so that a hung test is stopped with every process it started.
+        test = subprocess.Popen(command, cwd=folder, env=env, stdout=out, stderr=subprocess.STDOUT,
+                                start_new_session=True)
+        try:
+            return "passed" if test.wait(timeout=timeout) == 0 else "failed"
+        except subprocess.TimeoutExpired:
+            os.killpg(test.pid, signal.SIGKILL)
+            test.wait()
+            return "hung"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/debug")
     parser.add_argument("--only")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="build jobs (default: every core)")
+    parser.add_argument("--timeout", type=int, default=900, help="seconds a mutant's tests may take")
     args = parser.parse_args()
-    build = os.path.join(ROOT, args.build)
-    log = os.path.join(build, "mutant.log")
-    survived = 0
-    for name, path, original, mutant, program, tests in MUTANTS:
-        if args.only and args.only not in name:
-            continue
+    folder = os.path.join(ROOT, args.build)
+    log = os.path.join(folder, "mutant.log")
+    chosen = [m for m in MUTANTS if not args.only or args.only in m[0]]
+    for name, path, original, _, _, _ in chosen:
+        with open(os.path.join(ROOT, path)) as f:
+            if f.read().count(original) != 1:
+                print(f"{name}: its line is not once in {path}: the script needs mending")
+                return 2
+    programs = sorted({m[4] for m in chosen})
+
+    # The tests on the sources as they stand: each must pass, or no mutant's result means anything.
+    if not build(folder, [PROGRAMS[p][0] for p in programs], args.jobs, log):
+        print(f"the sources as they stand do not build (see {log})")
+        return 2
+    for program, tests in sorted({(m[4], m[5]) for m in chosen}):
+        outcome = run_tests(folder, program, tests, args.timeout, log)
+        if outcome != "passed":
+            print(f"the tests {outcome} on the sources as they stand: {PROGRAMS[program][1]} --gtest_filter={tests}"
+                  f" (see {log}); mend them first, or every mutant would count as killed")
+            return 2
+
+    survived = hung = 0
+    for name, path, original, mutant, program, tests in chosen:
         source = os.path.join(ROOT, path)
         with open(source) as f:
             text = f.read()
-        if text.count(original) != 1:
-            print(f"{name}: its line is not once in {path}: the script needs mending")
-            return 2
-        target, binary = PROGRAMS[program]
         try:
             with open(source, "w") as f:
                 f.write(text.replace(original, mutant))
-            if run(["cmake", "--build", build, "-j4", "--target", target], ROOT, log) != 0:
+            if not build(folder, [PROGRAMS[program][0]], args.jobs, log):
                 print(f"{name}: does not build (see {log})")
                 return 2
-            env = dict(os.environ, BORV_TEST="1", QT_QPA_PLATFORM="offscreen")
-            caught = subprocess.run([os.path.join(build, binary), f"--gtest_filter={tests}"], cwd=build, env=env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0
+            started = time.monotonic()
+            outcome = run_tests(folder, program, tests, args.timeout, log)
+            seconds = time.monotonic() - started
         finally:
             with open(source, "w") as f:
                 f.write(text)
-        print(f"{'killed  ' if caught else 'SURVIVED'}  {name}  ({path})", flush=True)
-        survived += 0 if caught else 1
+        told = {"failed": "killed  ", "passed": "SURVIVED", "hung": "HUNG    "}[outcome]
+        print(f"{told}  {name}  ({path}, {seconds:.0f} s)", flush=True)
+        survived += outcome == "passed"
+        hung += outcome == "hung"
     # The programs built again from the sources as they stand.
-    for target, _ in PROGRAMS.values():
-        run(["cmake", "--build", build, "-j4", "--target", target], ROOT, log)
+    build(folder, [PROGRAMS[p][0] for p in programs], args.jobs, log)
+    if hung:
+        return 2
     return 1 if survived else 0
 
 
