@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace desktop {
 namespace {
 
@@ -17,10 +19,10 @@ class ReadOnlyTitle : public smoke::ProgramFixture {
 protected:
     ~ReadOnlyTitle() override { core::setDataReadOnly(false); }
 
-    QString mainTitle(DesktopProgram& program) {
+    std::string mainTitle(DesktopProgram& program) {
         const ui::Form* main = program.app().findLoaded("Form1");
         const FormWindow* window = main ? program.windows().windowOf(*main) : nullptr;
-        return window ? window->windowTitle() : QString();
+        return window ? window->windowTitle().toStdString() : std::string();
     }
 };
 
@@ -30,8 +32,8 @@ TEST_F(ReadOnlyTitle, TheMainWindowOfDataOpenedReadOnlySaysSoAndTheWritableOneDo
         core::setDataReadOnly(readOnly);
         DesktopProgram program(registry_);
         ASSERT_TRUE(program.start());
-        const QString expected = readOnly ? QStringLiteral("Borvantide 3.9.6 - versione 2024  (sola lettura)")
-                                          : QStringLiteral("Borvantide 3.9.6 - versione 2024  ");
+        const std::string expected = readOnly ? "Borvantide 3.9.6 - versione 2024  (sola lettura)"
+                                              : "Borvantide 3.9.6 - versione 2024  ";
         EXPECT_EQ(mainTitle(program), expected);
         // The splash window goes and the main window is active again: the title stays.
         program.actions().advanceClock(5000);
