@@ -27,7 +27,8 @@ DiskCallLog::~DiskCallLog() { active_ = nullptr; }
 std::map<std::string, FileCalls> DiskCallLog::byFile() const {
     std::map<std::string, FileCalls> files;
     for (const DiskCallSeen& seen : calls_) {
-        if (seen.error != 0 || seen.call == DiskCall::FolderFlush || seen.call == DiskCall::Rename || seen.call == DiskCall::Remove)
+        if (seen.error != 0 || seen.call == DiskCall::FolderFlush || seen.call == DiskCall::Rename ||
+            seen.call == DiskCall::Link || seen.call == DiskCall::Remove)
             continue;
         FileCalls& file = files[seen.path];
         if (seen.call == DiskCall::Write) {
@@ -203,6 +204,21 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) noe
     DiskCallSeen seen = at(0);
     if (DiskCallLog* log = DiskCallLog::active()) seen.to = below(*log, pathAt(toFolder, to));
     return watched<int>(DiskCall::Rename, [&] { return pathAt(fromFolder, from); }, seen, [&] { return real(fromFolder, from, toFolder, to); });
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    DiskCallSeen seen = at(0);
+    if (DiskCallLog* log = DiskCallLog::active()) seen.to = below(*log, pathAt(toFolder, to));
+    return watched<int>(DiskCall::Rename, [&] { return pathAt(fromFolder, from); }, seen,
+                        [&] { return real(fromFolder, from, toFolder, to, flags); });
+}
+
+int link(const char* from, const char* to) noexcept {
+    static const auto real = next<int (*)(const char*, const char*)>("link");
+    DiskCallSeen seen = at(0);
+    if (DiskCallLog* log = DiskCallLog::active()) seen.to = below(*log, pathAt(AT_FDCWD, to));
+    return watched<int>(DiskCall::Link, [&] { return pathAt(AT_FDCWD, from); }, seen, [&] { return real(from, to); });
 }
 
 int unlink(const char* name) noexcept {

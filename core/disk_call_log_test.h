@@ -2,7 +2,7 @@
 // For tests: the system calls that change or flush the files of a data root, as the kernel got
 // them. A test program that includes this header links core/disk_call_log_test.cpp, which puts
 // itself in front of the C library's calls (pwrite, pwritev, write, ftruncate, fdatasync, fsync,
-// rename, unlink, rmdir, remove): each call is noted once it has returned, with its result, so a
+// rename, renameat2, link, unlink, rmdir, remove): each call is noted once it has returned, with its result, so a
 // flush that never reaches the kernel is never seen. A call may also be made to fail as the disk
 // would, in place of the call itself.
 #include <cerrno>
@@ -15,7 +15,7 @@
 
 namespace core::testing {
 
-enum class DiskCall { Write, Resize, FileFlush, FolderFlush, Rename, Remove };
+enum class DiskCall { Write, Resize, FileFlush, FolderFlush, Rename, Link, Remove };
 
 // One call, its file named by its path below the data root (".journal" for the journal, "." for
 // the data root itself).
@@ -25,7 +25,7 @@ struct DiskCallSeen {
     std::uint64_t offset = 0;
     std::uint64_t size = 0;  // the bytes a write wrote, a new length
     int error = 0;           // what the call failed with, 0 when it worked
-    std::string to;          // where a rename moved the file
+    std::string to;          // where a rename moved the file, or the new name a link gave it
 };
 
 // The `nth` call (from 0) of kind `call` on `path` fails with `error`, and is not made.

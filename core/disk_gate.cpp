@@ -87,4 +87,14 @@ std::error_code renameEntry(const fs::path& from, const fs::path& to) {
     return {};
 }
 
+std::error_code placeUnderNewName(const fs::path& from, const fs::path& to) {
+    if (std::error_code refused = diskChangeRefusal()) return refused;
+    if (::link(from.c_str(), to.c_str()) == 0) return {};
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP) return {linkError, std::generic_category()};
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+        return {errno == EINVAL ? linkError : errno, std::generic_category()};
+    return {};
+}
+
 }  // namespace core

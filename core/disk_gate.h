@@ -30,5 +30,9 @@ bool removeEntry(const std::filesystem::path& entry, std::error_code& error);
 std::error_code removeEntryAt(int folder, const char* name, int flags = 0);
 // Renames `from` to `to`, replacing what stands there.
 std::error_code renameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+// Gives the file `from` the name `to` only where nothing stands under that name: file_exists when
+// something does, and nothing changes. A link (link(2)) leaves `from` as well; a file system with
+// no links gets a rename that replaces nothing instead.
+std::error_code placeUnderNewName(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace core

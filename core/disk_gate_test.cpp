@@ -81,6 +81,8 @@ const Change kChanges[] = {
          return throughOpenFile(f / "Rendi.tvd", [](int fd) { return core::resizeFile(fd, 1); });
      }},
     {"a file renamed", [](const fs::path& f) { return core::renameEntry(f / "Rendi.tvd", f / "Altro.tvd"); }},
+    {"a file given a new name beside its own",
+     [](const fs::path& f) { return core::placeUnderNewName(f / "Rendi.tvd", f / "Rendi.tvd.copia"); }},
     {"a file deleted", [](const fs::path& f) { return core::deleteFile(f, "rendi.tvd"); }},
     {"files deleted by a pattern", [](const fs::path& f) {
          const core::PatternDeletion deleted = core::deleteMatching(f, "*.tvd");
@@ -119,6 +121,22 @@ TEST_F(DiskGateTest, EveryChangeIsRefusedReadOnlyAndGoesThroughOtherwise) {
         EXPECT_FALSE(change.apply(folder));
         EXPECT_NE(treeAndBytes(), before);
     }
+}
+
+// A new name is given only where nothing stands under it: what stands there stays as it is.
+TEST_F(DiskGateTest, ANewNameNeverTakesTheNameOfAnEntryThere) {
+    const fs::path folder = root_ / "Params";
+    root_.put("Params/a.tmp", "new");
+    root_.put("Params/b", "kept");
+    fs::create_directory(folder / "c");
+    for (const char* taken : {"b", "c"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_EQ(core::placeUnderNewName(folder / "a.tmp", folder / taken), std::errc::file_exists);
+    }
+    EXPECT_EQ(contentOf(folder / "b"), "kept");
+    EXPECT_TRUE(fs::is_empty(folder / "c"));
+    ASSERT_FALSE(core::placeUnderNewName(folder / "a.tmp", folder / "d"));
+    EXPECT_EQ(contentOf(folder / "d"), "new");
 }
 
 // Read-only data: a record file missing from its folder reads as the empty file the program

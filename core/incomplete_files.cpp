@@ -3,14 +3,21 @@
 #include "core/paths.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace core {
 namespace {
 
+// A file as it was told: its length then. Told once, it is told again only once it has changed
+// (set aside and mended, or cut again).
+using Told = std::pair<std::filesystem::path, std::uintmax_t>;
+
 struct Noted {
-    std::vector<std::filesystem::path> files;
-    std::vector<std::filesystem::path> told;
+    std::vector<std::filesystem::path> files;  // noted in the current action and not yet told in it
+    std::vector<std::filesystem::path> toldNow;  // told in the current action
+    std::vector<Told> told;
 };
 
 // The forms run on one thread; a test thread of its own keeps its own notes.
@@ -19,8 +26,22 @@ Noted& noted() {
     return notes;
 }
 
-bool contains(const std::vector<std::filesystem::path>& list, const std::filesystem::path& file) {
-    return std::find(list.begin(), list.end(), file) != list.end();
+template <class T>
+bool contains(const std::vector<T>& list, const T& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+Told asNow(const std::filesystem::path& file) {
+    std::error_code missing;
+    const std::uintmax_t length = std::filesystem::file_size(file, missing);
+    return {file, missing ? static_cast<std::uintmax_t>(-1) : length};
+}
+
+void markTold(const std::filesystem::path& file) {
+    if (!contains(noted().toldNow, file)) noted().toldNow.push_back(file);
+    Told now = asNow(file);
+    std::erase_if(noted().told, [&](const Told& told) { return told.first == file; });
+    noted().told.push_back(std::move(now));
 }
 
 class IncompleteRecordCategory : public std::error_category {
@@ -38,18 +59,18 @@ void noteIncompleteFile(const std::filesystem::path& file) {
 
 std::vector<std::filesystem::path> takeUntoldIncompleteFiles() {
     std::vector<std::filesystem::path> untold;
-    for (const auto& file : noted().files)
-        if (!contains(noted().told, file)) {
-            untold.push_back(file);
-            noted().told.push_back(file);
-        }
+    for (const auto& file : noted().files) {
+        if (contains(noted().toldNow, file)) continue;
+        if (!contains(noted().told, asNow(file))) untold.push_back(file);
+        markTold(file);
+    }
     return untold;
 }
 
 void forgetIncompleteFiles() {
     // What was noted outside any action (a read while a form loads) is told at the end of the next.
-    std::erase_if(noted().files, [](const std::filesystem::path& file) { return contains(noted().told, file); });
-    noted().told.clear();
+    std::erase_if(noted().files, [](const std::filesystem::path& file) { return contains(noted().toldNow, file); });
+    noted().toldNow.clear();
 }
 
 void clearIncompleteFiles() { noted() = {}; }
@@ -63,7 +84,7 @@ Message incompleteFileMessage(const std::filesystem::path& file, std::string_vie
 void noteIncompleteFileTold(const std::filesystem::path& file) {
     const std::filesystem::path key = file.lexically_normal();
     if (!contains(noted().files, key)) noted().files.push_back(key);
-    if (!contains(noted().told, key)) noted().told.push_back(key);
+    markTold(key);
 }
 
 std::string shownFilePath(const std::filesystem::path& file) {

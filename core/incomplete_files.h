@@ -1,8 +1,9 @@
 #pragma once
 // Files found holding a record only in part (a copy cut short, a disk that filled) while the
 // person's current action reads or saves them. The record layer notes each one as it meets it;
-// the forms runtime tells the person once per action, naming the file, unless the form already
-// told it with its own title.
+// the forms runtime tells the person, naming the file, before anything else the action says, unless
+// the form told it with its own title. A file is told once: again only once it has changed (its
+// length), so a file the person knows about is not told at every click until it is mended.
 #include "core/message.h"
 
 #include <filesystem>
@@ -15,19 +16,19 @@ namespace core {
 // A read met a record the file holds only in part, a save was refused over one, or a reader found
 // fewer records than the file's control record declares.
 void noteIncompleteFile(const std::filesystem::path& file);
-// The files noted since the action began and not yet told; each is told from now on.
+// The files noted since the action began and never told as they stand now; each counts as told
+// from now on.
 std::vector<std::filesystem::path> takeUntoldIncompleteFiles();
-// A new action begins: the files told so far may be told again; those never told are told at its
-// end.
+// A new action begins: the files noted and told in the last are forgotten; those noted and not
+// taken yet (met outside any action) are taken in this one.
 void forgetIncompleteFiles();
 
 // A program run begins: nothing noted before it is told in it.
 void clearIncompleteFiles();
 
-// "Il file Params/PmDip.dat è incompleto" (the path below the data root); the file counts as told
-// for the current action.
+// "Il file Params/PmDip.dat è incompleto" (the path below the data root); the file counts as told.
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title);
-// A message of the form's own named the file: it counts as told for the current action.
+// A message of the form's own named the file: it counts as told.
 void noteIncompleteFileTold(const std::filesystem::path& file);
 // "Params/PmDip.dat": the file as the person knows it, below the data root (or whole elsewhere).
 std::string shownFilePath(const std::filesystem::path& file);

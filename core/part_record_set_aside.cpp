@@ -6,7 +6,6 @@
 #include "core/read_only_data.h"
 #include "core/save_journal.h"
 
-#include <cerrno>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -33,18 +32,20 @@ std::string stampNow() {
     return stamp;
 }
 
-// Writes `content` into a new file `copy`, flushed; the file is removed again when that fails.
-std::error_code writeNewFile(const fs::path& copy, const std::vector<std::uint8_t>& content, bool& taken) {
-    taken = false;
-    const int fd = openFile(copy, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        taken = errno == EEXIST;
-        return lastSystemError();
-    }
-    std::error_code error = writeAt(fd, content.data(), content.size(), 0);
+// Writes `content` into the new file `temporary`, flushed; nothing of it is left when that fails.
+// A file of that name is one an earlier copy left when the program was killed while writing it:
+// no one else writes it while this program holds the data root.
+std::error_code writeTemporaryCopy(const fs::path& temporary, const std::vector<std::uint8_t>& content) {
+    std::error_code error;
+    removeEntry(temporary, error);
+    if (error) return error;
+    const int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return lastSystemError();
+    error = writeAt(fd, content.data(), content.size(), 0);
     if (!error) error = flushFile(fd);
     ::close(fd);
-    if (error) ::unlink(copy.c_str());
+    std::error_code ignored;
+    if (error) removeEntry(temporary, ignored);
     return error;
 }
 
@@ -59,10 +60,12 @@ Message partRecordQuestion(const fs::path& file, std::uint64_t partBytes) {
 }
 
 std::error_code setAsidePartRecord(const fs::path& file, std::uint64_t partBytes) {
+    // Read-only data stores nothing whatever the file holds: that is the reason the person is
+    // given, and there is nothing to ask.
+    if (dataReadOnly()) return readOnlyRefusal();
     const StagedSave* save = StagedSave::current();
-    // Read-only data stores nothing, and a save already failed stores nothing either: there is
-    // nothing to go on with, so nothing to ask.
-    if (!question() || !save || save->error() || dataReadOnly()) return incompleteRecordError();
+    // A save already failed stores nothing either.
+    if (!question() || !save || save->error()) return incompleteRecordError();
     noteIncompleteFileTold(file);
     if (!question()(partRecordQuestion(file, partBytes))) return incompleteRecordError();
     fs::path copy;
@@ -73,16 +76,24 @@ std::error_code copyAside(const fs::path& file, fs::path& copy) {
     if (dataReadOnly()) return readOnlyRefusal();
     std::vector<std::uint8_t> content;
     if (std::error_code error = readWholeFile(file, content)) return error;
+    // The copy is written whole and flushed under a name of its own first, and only then given its
+    // name: a kill or a full disk on the way never leaves a copy that looks like the file set aside.
+    const fs::path folder = file.parent_path();
+    const fs::path temporary = folder / ("." + file.filename().string() + ".incompleto.tmp");
+    if (std::error_code error = writeTemporaryCopy(temporary, content)) return error;
     const std::string base = file.filename().string() + ".incompleto-" + stampNow();
+    std::error_code error;
     for (int n = 1;; ++n) {
-        copy = file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
-        bool taken = false;
-        const std::error_code error = writeNewFile(copy, content, taken);
-        if (taken) continue;
-        if (error) return error;
-        // The save about to rely on the copy commits only once its name is on the disk too.
-        return flushFolder(copy.parent_path());
+        copy = folder / (n == 1 ? base : base + "-" + std::to_string(n));
+        error = placeUnderNewName(temporary, copy);
+        if (error != std::errc::file_exists) break;
     }
+    // A temporary name that cannot go now goes with the next copy of the same file.
+    std::error_code ignored;
+    removeEntry(temporary, ignored);
+    if (error) return error;
+    // The save about to rely on the copy commits only once its name is on the disk too.
+    return flushFolder(folder);
 }
 
 }  // namespace core

@@ -29,7 +29,9 @@ Message partRecordQuestion(const std::filesystem::path& file, std::uint64_t part
 std::error_code setAsidePartRecord(const std::filesystem::path& file, std::uint64_t partBytes);
 
 // Copies `file` whole into its folder as `<name>.incompleto-aaaammgg-hhmmss` (with "-2", "-3"...
-// when that name is taken: no file is ever written over), flushes the copy and the folder.
+// when that name is taken: no file is ever written over), flushes the copy and the folder. The copy
+// is written and flushed as the hidden `.<name>.incompleto.tmp` and then linked under its name, so
+// that a kill or a failed write never leaves a copy under that name that is not whole.
 std::error_code copyAside(const std::filesystem::path& file, std::filesystem::path& copy);
 
 }  // namespace core

@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -40,6 +43,14 @@ std::vector<fs::path> copiesBeside(const fs::path& file) {
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
         if (entry.path().filename().string().starts_with(file.filename().string() + ".incompleto-")) copies.push_back(entry.path());
     return copies;
+}
+
+// Every entry of the file's folder but the file itself.
+std::set<std::string> othersBeside(const fs::path& file) {
+    std::set<std::string> others;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path() != file) others.insert(entry.path().filename().string());
+    return others;
 }
 
 class PartRecordSetAsideTest : public core::testing::RootTest {
@@ -135,7 +146,8 @@ TEST_F(PartRecordSetAsideTest, NobodyIsAskedWhereTheSaveCannotGoOn) {
         std::error_code refusal;
     } cases[] = {
         {"no one to ask", [] { core::setPartRecordQuestion(nullptr); }, core::incompleteRecordError()},
-        {"read-only data", [] { core::setDataReadOnly(true); }, core::incompleteRecordError()},
+        // Read-only, the save is refused for that reason whatever the file holds.
+        {"read-only data", [] { core::setDataReadOnly(true); }, core::readOnlyRefusal()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,8 +218,9 @@ TEST_F(PartRecordSetAsideTest, ACopyNeverWritesOverAFileAlreadyThere) {
     EXPECT_EQ(copiesBeside(file).size(), taken.size() + 1);
 }
 
-// The save relies on the copy only once the copy is on the disk: its bytes and its name are
-// flushed before the journal of the save is written.
+// The save relies on the copy only once the copy is on the disk: its bytes are flushed under its
+// temporary name before it is linked under its own, and that name is flushed before the journal of
+// the save is written.
 TEST_F(PartRecordSetAsideTest, TheCopyIsFlushedWithItsFolderBeforeTheSaveWritesAnything) {
     const fs::path file = freshFile();
     answer = true;
@@ -223,19 +236,98 @@ TEST_F(PartRecordSetAsideTest, TheCopyIsFlushedWithItsFolderBeforeTheSaveWritesA
     const std::vector<fs::path> copies = copiesBeside(file);
     ASSERT_EQ(copies.size(), 1u);
     const std::string copy = fs::relative(copies[0], root_.path()).string();
+    const std::string temporary = "Params/.x.dat.incompleto.tmp";
     const std::string folder = fs::relative(file.parent_path(), root_.path()).string();
     using core::testing::DiskCall;
-    std::size_t copyFlushed = calls.size(), folderFlushed = calls.size(), firstOtherWrite = calls.size();
+    const std::size_t none = calls.size();
+    std::size_t copyWritten = none, copyFlushed = none, linked = none, folderFlushed = none, firstOtherWrite = none;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const auto& seen = calls[i];
         if (seen.error != 0) continue;
-        if (seen.call == DiskCall::FileFlush && seen.path == copy && copyFlushed == calls.size()) copyFlushed = i;
-        if (seen.call == DiskCall::FolderFlush && seen.path == folder && folderFlushed == calls.size()) folderFlushed = i;
-        if (seen.call == DiskCall::Write && seen.path != copy && firstOtherWrite == calls.size()) firstOtherWrite = i;
+        const auto first = [&](std::size_t& at, bool is) { if (is && at == none) at = i; };
+        first(copyWritten, seen.call == DiskCall::Write && seen.path == temporary);
+        first(copyFlushed, seen.call == DiskCall::FileFlush && seen.path == temporary);
+        first(linked, seen.call == DiskCall::Link && seen.path == temporary && seen.to == copy);
+        first(folderFlushed, seen.call == DiskCall::FolderFlush && seen.path == folder);
+        first(firstOtherWrite, seen.call == DiskCall::Write && seen.path != temporary);
+        EXPECT_FALSE(seen.path == copy && seen.call != DiskCall::Link) << "the copy is never written under its name";
     }
-    EXPECT_LT(copyFlushed, folderFlushed);
+    EXPECT_LT(copyWritten, copyFlushed);
+    EXPECT_LT(copyFlushed, linked);
+    EXPECT_LT(linked, folderFlushed);
     EXPECT_LT(folderFlushed, firstOtherWrite);
     EXPECT_LT(firstOtherWrite, calls.size()) << "the save wrote nothing";
+    EXPECT_EQ(othersBeside(file), std::set<std::string>{copies[0].filename().string()});
+}
+
+// The copy is written and flushed under a hidden name of its own before it takes its name: a
+// write, a flush or a link the disk refuses refuses the save, and leaves beside the file neither
+// a copy nor the temporary one, the file as it was.
+TEST_F(PartRecordSetAsideTest, ACopyTheDiskRefusesLeavesNothingBesideTheFileAndStoresNothing) {
+    using core::testing::DiskCall;
+    const std::string temporary = "Params/.x.dat.incompleto.tmp";
+    const struct {
+        const char* what;
+        core::testing::DiskFault fault;
+    } cases[] = {
+        {"the copy's write", {DiskCall::Write, temporary}},
+        {"the copy's flush", {DiskCall::FileFlush, temporary}},
+        {"the copy's link under its name", {DiskCall::Link, temporary}},
+    };
+    answer = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = freshFile();
+        auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+        bool stored = true;
+        {
+            core::testing::DiskCallLog log(root_.path());
+            log.fail(c.fault);
+            stored = opened.write(2, std::array<std::uint8_t, 4>{5, 6, 7, 8});
+            const auto refused = std::find_if(log.calls().begin(), log.calls().end(),
+                                              [](const core::testing::DiskCallSeen& s) { return s.error == EIO; });
+            EXPECT_NE(refused, log.calls().end()) << "the call was made, and refused";
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(opened.error(), std::make_error_code(std::errc::io_error));
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_EQ(contentOf(file), kStored);
+        EXPECT_EQ(othersBeside(file), std::set<std::string>{});
+    }
+}
+
+// A kill while the copy is written or flushed leaves no copy under the name of one set aside; the
+// next set-aside of that file takes the temporary name over, and leaves nothing but its copy.
+TEST_F(PartRecordSetAsideTest, AKillWhileTheCopyIsWrittenLeavesNoCopyThatLooksSetAside) {
+    using core::testing::DiskCall;
+    for (const DiskCall killedAfter : {DiskCall::Write, DiskCall::FileFlush}) {
+        SCOPED_TRACE(killedAfter == DiskCall::Write ? "killed after the copy's write" : "killed after the copy's flush");
+        const fs::path file = freshFile();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            answer = true;
+            auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+            core::testing::DiskCallLog log(root_.path(), [&](const core::testing::DiskCallSeen& seen) {
+                if (seen.call == killedAfter && seen.path == "Params/.x.dat.incompleto.tmp") ::_exit(9);
+            });
+            opened.write(2, std::array<std::uint8_t, 4>{5, 6, 7, 8});
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        EXPECT_EQ(contentOf(file), kStored);
+        EXPECT_TRUE(copiesBeside(file).empty());
+
+        answer = true;
+        auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+        ASSERT_TRUE(opened.write(2, std::array<std::uint8_t, 4>{5, 6, 7, 8}));
+        const std::vector<fs::path> copies = copiesBeside(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(contentOf(copies[0]), kStored);
+        EXPECT_EQ(othersBeside(file), std::set<std::string>{copies[0].filename().string()});
+    }
 }
 
 }  // namespace

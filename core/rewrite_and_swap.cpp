@@ -4,8 +4,10 @@
 #include "core/incomplete_files.h"
 #include "core/part_record_set_aside.h"
 #include "core/paths.h"
+#include "core/disk_gate.h"
 #include "core/record_file.h"
 #include "core/save_journal.h"
+#include "core/save_recovery.h"
 
 #include <algorithm>
 
@@ -112,7 +114,28 @@ std::error_code RewriteAndSwap::swap() {
             return fail(error, target);
     }
     if (std::error_code error = save_->commit()) return fail(error, save_->failedFile());
+    // A rewrite joined to a larger save leaves the temporary names to that save's end.
+    if (!StagedSave::current()) {
+        for (const Pending& p : pending_) removeTemporaryFiles(p.target.folder, {p.target.temporaryName});
+    }
     return {};
+}
+
+void removeTemporaryFiles(const fs::path& folder, const std::vector<std::string>& names) {
+    std::vector<fs::path> left;
+    for (const std::string& name : names) {
+        const fs::path file = resolveName(folder, name);
+        std::error_code ignored;
+        const fs::file_status status = fs::symlink_status(file, ignored);
+        if (fs::exists(status) && !fs::is_directory(status)) left.push_back(file);
+    }
+    if (left.empty()) return;
+    settleSaveJournal();
+    // A file that will not go is left as it is: the save it followed is stored all the same.
+    for (const fs::path& file : left) {
+        std::error_code ignored;
+        removeEntry(file, ignored);
+    }
 }
 
 std::error_code removeRecord(const SwapTarget& target, std::size_t number) {

@@ -54,6 +54,7 @@ public:
     // Stores the new content of every target in one save. A failure leaves every original as it
     // was (a target that did not exist is not created) and is returned. A target holding a record
     // only in part is stored only once the person has set it aside (part_record_set_aside.h).
+    // Once stored, nothing is left under the targets' temporary names (removeTemporaryFiles).
     std::error_code swap();
     // The file whose writing or swapping failed, for the message naming what could not be saved.
     const std::filesystem::path& failedFile() const { return failedFile_; }
@@ -82,6 +83,12 @@ private:
     std::filesystem::path failedFile_;
     bool swapped_ = false;
 };
+
+// The new contents never pass through the temporary names, but a file may stand under one (a
+// rewrite interrupted half-way, on a copy of the data made meanwhile): once a rewrite is stored,
+// what stands under the `names` in `folder` goes, a folder excepted. Nothing that names such a
+// file may be left in a journal, so the last save's is settled first.
+void removeTemporaryFiles(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
 // Removes record `number` (from 1); the records behind it move down by one. A number that names no
 // record is refused (invalid_argument) and nothing is written.

@@ -140,6 +140,36 @@ TEST_F(RewriteAndSwapTest, RewritesSeveralFilesWithTheCallersChanges) {
     EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd ");
 }
 
+// Files an interrupted rewrite left under the temporary names go once a rewrite is stored, whatever
+// the case of their names; a folder under such a name stays, and a rewrite that stores nothing, or
+// one joined to a larger save that fails, removes nothing.
+TEST_F(RewriteAndSwapTest, ARewriteStoredLeavesNothingUnderItsTemporaryNames) {
+    const auto rewriteBoth = [&] {
+        core::RewriteAndSwap rewrite({target("25-09-22.tvd", "Reverse.tvd"), target("Meirin.tvd", "RevMeirin.tvd")});
+        rewrite.write(0, rewrite.record(0, 2));
+        rewrite.write(1, bytes("POOL"));
+        return rewrite.swap();
+    };
+    const auto leftBehind = [&] {
+        root_.put(folder_ / "25-09-22.tvd", "1aaa2bbb");
+        root_.put(folder_ / "Meirin.tvd", "pool");
+        root_.put(folder_ / "REVERSE.TVD", "1aaa");
+        fs::create_directory(folder_ / "RevMeirin.tvd");
+    };
+    leftBehind();
+    {
+        core::SaveTransaction outer;
+        EXPECT_FALSE(rewriteBoth());
+        core::StagedSave::current()->fail(std::make_error_code(std::errc::io_error), folder_ / "Meirin.tvd");
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd REVERSE.TVD RevMeirin.tvd ");
+
+    EXPECT_FALSE(rewriteBoth());
+    EXPECT_EQ(contentOf(folder_ / "25-09-22.tvd"), "2bbb");
+    EXPECT_EQ(folderListing(), "25-09-22.tvd Meirin.tvd RevMeirin.tvd ");
+}
+
 TEST_F(RewriteAndSwapTest, AFailureInAnyFileLeavesEveryOriginalIntact) {
     root_.put(folder_ / "25-09-22.tvd", "1aaa2bbb");
     const fs::path missingFolder = root_ / "nowhere";

@@ -110,6 +110,12 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     const FormWindows::Target target = windows_.targetOf(receiver);
     if (!target.window) return false;
     FormWindow& window = *target.window;
+    // While a box waits for its answer the program stands inside the handler that asked: nothing
+    // that reaches a form's window meanwhile is an action (the window system keeps the person's
+    // input from it; input sent past the box would run handlers in the middle of another).
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != &window && event->type() != QEvent::WindowActivate)
+        return true;
     // The person's keys and clicks run the forms' handlers; the pointer's moves and activations
     // do not keep the person waiting.
     std::optional<BusyCursor> busy;

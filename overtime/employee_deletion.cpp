@@ -101,6 +101,8 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     // that its record n stays employee n.
     std::vector<std::size_t> periodTargets;
     std::vector<std::size_t> adjustmentTargets;
+    // The temporary names of the files that hold no records: nothing may be left under them either.
+    std::vector<std::string> temporariesNotRewritten;
     // A folder or an unreadable file standing under such a name is not an empty file.
     struct Along {
         const char* name;
@@ -119,7 +121,10 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
             message.text += "\r" + std::string(kNotDeleted);
             return message;
         }
-        if (core::recordCount(*length, recordLength) == 0) continue;
+        if (core::recordCount(*length, recordLength) == 0) {
+            temporariesNotRewritten.push_back(temporary);
+            continue;
+        }
         (adjustment ? adjustmentTargets : periodTargets).push_back(targets.size());
         targets.push_back({election.path(), name, temporary, recordLength});
     }
@@ -174,6 +179,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     rewrite.write(1, control.span());
 
     if (rewrite.swap()) return cannotSaveMessage(rewrite, kNotDeleted);
+    core::removeTemporaryFiles(election.path(), temporariesNotRewritten);
     return std::nullopt;
 }
 

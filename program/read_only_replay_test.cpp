@@ -2,7 +2,8 @@
 // not have the data root to itself plays it (`read-only` before `start`). The scenario's own
 // expectations are not judged there: it was written for data that can be changed. What is judged:
 // from the set-up on, no statement changes anything in the data root (tree, bytes, links); no form
-// says it saved; and a box telling of a file the program could not open or change is one the
+// says it saved; a refused save gives the read-only reason, never the state of a file it could not
+// have stored anyway; and a box telling of a file the program could not open or change is one the
 // writable program shows as well, never a system error that read-only mode alone brought.
 #include "program/program_forms.h"
 #include "testing/fuzz/save_signs.h"
@@ -152,6 +153,9 @@ bool namesSystemError(const std::string& text) {
                        [&](const std::string& error) { return text.find(error) != std::string::npos; });
 }
 
+// What a save refused over a record held only in part says after the file's name.
+constexpr std::string_view kIncompleteRefusal = "(file incompleto)";
+
 bool saysSaved(const std::string& text) {
     for (const fuzz::SaveSign& sign : fuzz::saveSigns())
         for (std::string_view message : sign.messages)
@@ -193,6 +197,9 @@ Play play(const std::string& scenario, const std::string& name, bool readOnly) {
                 result.boxes.push_back(text);
                 if (watching && saysSaved(text))
                     result.problems.push_back(name + ":" + std::to_string(line) + ": " + source + ": a save was told: " + text);
+                if (readOnly && watching && text.find(kIncompleteRefusal) != std::string::npos)
+                    result.problems.push_back(name + ":" + std::to_string(line) + ": " + source +
+                                              ": refused for the file's state, not as read-only: " + text);
             }
             if (!readOnly) return;
             const std::string keyword = keywordOf(source);

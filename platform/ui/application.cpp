@@ -120,6 +120,8 @@ void Application::end() {
 }
 
 MsgAnswer Application::msgBox(MessageBoxRequest request) {
+    // The state of a file the action has met comes before what the form says or asks about it.
+    tellIncompleteFiles();
     if (!request.owner) request.owner = active_;
     if (!messageBoxes_) return request.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
     return messageBoxes_->show(request);
@@ -244,12 +246,17 @@ void Application::enterHandler() {
     if (depth_++ == 0) core::forgetIncompleteFiles();
 }
 
+void Application::tellIncompleteFiles() {
+    if (ended_) return;
+    // Each file counts as told before its box shows, so the boxes below tell nothing again.
+    for (const auto& file : core::takeUntoldIncompleteFiles()) {
+        const core::Message told = core::incompleteFileMessage(file, "Attenzione!");
+        msgBox({told.text, told.title, MsgButtons::Ok, MsgIcon::Exclamation});
+    }
+}
+
 void Application::leaveHandler() {
-    if (depth_ == 1 && !ended_)
-        for (const auto& file : core::takeUntoldIncompleteFiles()) {
-            const core::Message told = core::incompleteFileMessage(file, "Attenzione!");
-            msgBox({told.text, told.title, MsgButtons::Ok, MsgIcon::Exclamation});
-        }
+    if (depth_ == 1) tellIncompleteFiles();
     if (depth_ == 1 && active_ && !ended_) {
         // What the person did is over: an active form whose focused control went with nothing to
         // take its place gives the focus to the first control that can have it now.

@@ -107,11 +107,13 @@ public:
     void notify(const AppEvent& event) { observers_.notify(event); }
     // Unloaded forms live on until no handler runs any more; then they are destroyed. What the
     // person did ends with the outermost handler: each file found incomplete on the way and not
-    // told by the form is told then, once.
+    // told yet is told then, or before any box the action shows earlier.
     void enterHandler();
     void leaveHandler();
 
 private:
+    // Tells each file found incomplete and not told yet, each in a box of its own.
+    void tellIncompleteFiles();
     void activateTopmost();
     void raise(Form& form);
 

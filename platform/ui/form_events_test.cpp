@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -754,18 +757,32 @@ TEST_F(FormEvents, EndingTheProgramAsksNoFormAndStopsEverything) {
     EXPECT_FALSE(user.pressKey(app.form<FormB>(), Key::forCode(keys::F1)));
 }
 
-// A file found incomplete is told once, at the end of the action that met it however often it
-// met it, and told again in a later action; a new run on the same thread starts with none noted.
-TEST_F(FormEvents, AnIncompleteFileIsToldOnceAnActionAndNeverInALaterRun) {
+// A file found incomplete is told once, before anything else the action says, however often the
+// actions meet it; it is told again once it has changed (cut again, or mended and torn again). A
+// new run on the same thread starts with none noted.
+TEST_F(FormEvents, AnIncompleteFileIsToldOnceBeforeAnyQuestionUntilItChanges) {
     FormA& f = shownA();
-    const std::filesystem::path torn = core::dataRoot() / "Params" / "PmDip.dat";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("borv-incomplete-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path torn = folder / "PmDip.dat";
+    const auto cutTo = [&](std::size_t length) { std::ofstream(torn, std::ios::binary) << std::string(length, 'x'); };
+    const std::string told = "Il file " + core::shownFilePath(torn) + " \u00e8 incompleto";
     f.cmdOk.onClick = [&] {
         core::noteIncompleteFile(torn);
+        app.msgBox({"Salvare?", "Salva", MsgButtons::YesNo, MsgIcon::Question});
         core::noteIncompleteFile(torn);
     };
+    cutTo(3);
     user.click(f.cmdOk);
     user.click(f.cmdOk);
-    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Il file Params/PmDip.dat è incompleto", "Il file Params/PmDip.dat è incompleto"}));
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{told, "Salvare?", "Salvare?"}));
+    cutTo(5);
+    boxes.texts.clear();
+    user.click(f.cmdOk);
+    user.click(f.cmdOk);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{told, "Salvare?", "Salvare?"}));
+    std::filesystem::remove_all(folder);
 
     core::noteIncompleteFile(core::dataRoot() / "Params" / "Conprev.dat");  // met outside any action, and that run ends
     CountingBoxes laterBoxes;

@@ -7,6 +7,7 @@
 #include "core/name_file.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
+#include "core/read_only_data.h"
 #include "forms_common/show_message.h"
 #include "platform/db/report_database.h"
 #include "platform/report/report_files.h"
@@ -133,6 +134,8 @@ ReportBindings Form1::bindings() {
 void Form1::Percorso() { Label4.setCaption(db::reportDatabasePath(core::stampeDir()).string()); }
 
 void Form1::Form_Load() {
+    // Data opened read-only is told at start in a box; the main window keeps saying so after it.
+    if (core::dataReadOnly()) setCaption(caption() + "(sola lettura)");
     Percorso();
     if (!bindReportTables(bindings(), Label4.caption())) {
         // What comes with the program is made again where it is missing (data opened read-only
