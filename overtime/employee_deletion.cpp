@@ -163,8 +163,9 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     }
 
     // The control record as it stands now, so that amounts, dates and phases another form saved
-    // since the search are kept; a box that does not convert leaves its field as read.
-    auto control = recordOf<OvertimeControlRecord>(rewrite.record(1, 1));
+    // since the search are kept (of one cut short, those it holds whole); a box that does not
+    // convert leaves its field as read.
+    auto control = recordOf<OvertimeControlRecord>(rewrite.heldRecord(1, OvertimeControlRecord::fieldNames));
     for (std::size_t k = 0; k < 5; ++k) {
         control.set(OvertimeControlRecord::medio[k],
                     wholeOr(core::leadingNumber(request.averageAfter[k]), control.get(OvertimeControlRecord::medio[k])));

@@ -1,5 +1,6 @@
 #include "overtime/forms/frm_elimina.h"
 
+#include "core/part_record_fields.h"
 #include "core/blanks.h"
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
@@ -151,7 +152,7 @@ void frmElimina::txtDipendente_Change() {
 
     core::RecordFile control = core::RecordFile::open(searched_->path(), kControlFile, OvertimeControlRecord::kSize);
     OvertimeControlRecord pools;
-    if (control.isOpen() && control.read(1, pools) != core::ReadResult::Failed) {
+    if (control.isOpen() && core::readOneRecord(control, pools) != core::ReadResult::Failed) {
         if (valueOf(txtNumDipD) == kFiveEmployees) {
             for (int k = 1; k <= lastPeriod; ++k) Monte(k);
         } else {

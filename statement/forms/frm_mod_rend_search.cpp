@@ -2,7 +2,9 @@
 // how it shows the stored statement, its side records and the fees and overtime summed again.
 #include "statement/forms/frm_mod_rend.h"
 
+#include "core/incomplete_files.h"
 #include "core/numbered_file.h"
+#include "core/part_record_fields.h"
 #include "core/number_writers.h"
 #include "statement/amount_box.h"
 #include "statement/overtime_sums.h"
@@ -25,6 +27,8 @@ struct SearchData {
     OvertimeCost overtime;
     core::Currency stateShare;  // period-1 overtime, for the split of "Politiche_Comunali"
     core::StatementRecord statement;
+    core::HeldRecord held;                     // what "Rendi.tvd" holds of the statement
+    std::filesystem::path statementFile;
     std::optional<core::TprovRecord> tprov;   // nothing when "Tprov.tvd" holds no record
     std::optional<core::DivStRecord> divSt;
     std::optional<core::Message> failure;
@@ -54,11 +58,16 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
     core::RecordFile* statement = core::openUnderNumber(files, kSearchFileNumber, election.path(), kStatementFile,
                                                         core::StatementRecord::kSize, why);
     if (!statement) return fail(core::cannotOpenMessage(why, kStatementTitle));
-    switch (core::readFirstRecord(*statement, data.statement, why)) {
-    case core::FirstRecord::Read: break;
-    case core::FirstRecord::Empty:
+    // A statement cut short is still the statement entered: the amounts it holds whole are shown,
+    // the others left empty for the person to type before saving it whole.
+    data.held = core::readHeldRecord(*statement, data.statement);
+    data.statementFile = statement->path();
+    switch (data.held.state) {
+    case core::HeldRecord::State::Whole:
+    case core::HeldRecord::State::Part: break;
+    case core::HeldRecord::State::None:
         return fail({"Il rendiconto di questa elezione non è stato inserito", std::string(kStatementTitle)});
-    case core::FirstRecord::Failed: return fail(core::cannotReadMessage(why, kStatementTitle));
+    case core::HeldRecord::State::Failed: return fail(core::cannotReadMessage(data.held.failure, kStatementTitle));
     }
     const FeeSum normal = stationFeeSum(files, election, core::StationKind::Normal);
     if (normal.failure) return fail(*normal.failure);
@@ -147,11 +156,15 @@ void frmModRend::cmdRicerca_Click() {
     txtSpeciali.setText(amountText(data.speciali));
 
     statement_ = data.statement;
-    showStored(statement_);
+    const std::vector<std::string_view> missing = showStored(statement_, data.held.held);
     formatBoxes({&Text1, &txtSpeciali, &txtCarico, &txtMissioni, &txtTotale, &txtOnorari, &txtStraordinario,
                  &txtIndennità, &txtAta, &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
                  &txtAcconti, &txtDifferenza, &txtCarico2, &txtCartRegione, &txtCartStato, &txtTotStato,
                  &txtTotComune});
+    for (std::string_view name : missing)
+        if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) box->setText("");
+    if (data.held.state == core::HeldRecord::State::Part)
+        tell(core::incompleteFileMessage(data.statementFile, kStatementTitle));
     // The amount of the five-sixths election is that of its items, each reduced on its own.
     txtTotale_Change();
 
@@ -165,10 +178,10 @@ void frmModRend::cmdRicerca_Click() {
     cmdRicerca.setEnabled(false);
 }
 
-void frmModRend::showStored(const core::StatementRecord& record) {
+std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord& record, std::size_t held) {
     using R = core::StatementRecord;
     const StoredBranch branch = storedBranch(type());
-    const StoredItems items = storedItems(record, type());
+    const StoredItems items = storedItems(record, type(), held);
     const auto put = [](ui::TextBox& box, const std::optional<core::Currency>& value) {
         if (value) box.setText(core::formatPlainNumber(*value));
     };
@@ -249,6 +262,7 @@ void frmModRend::showStored(const core::StatementRecord& record) {
             txtFraz.setVisible(false);
         }
     }
+    return items.missing;
 }
 
 void frmModRend::VediTotProv(const std::optional<core::TprovRecord>& stored) {
