@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/record_bytes.h"
+#include "core/record_file.h"
 #include "core/records/record_files.h"
 
 #include <algorithm>

@@ -22,6 +22,7 @@ namespace core {
 // and no write reaches it: a save that would write over it or past it asks the person to set it
 // aside first (part_record_set_aside.h), so that nothing is stored over bytes that were never
 // read. The next record goes after the whole records: into the part's place once it is set aside.
+std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
 // "length / record length is 0" only for an empty file: a torn record still counts as data.
 constexpr bool holdsData(std::uint64_t length) { return length > 0; }
 
