@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <tuple>
 
 namespace statement {
 namespace {
@@ -31,21 +32,22 @@ struct SearchData {
     std::filesystem::path statementFile;
     std::optional<core::TprovRecord> tprov;   // nothing when "Tprov.tvd" holds no record
     std::optional<core::DivStRecord> divSt;
+    std::size_t tprovHeld = 0, divStHeld = 0;  // of a side record cut short, its fields held whole
     std::optional<core::Message> failure;
 };
 
-template <std::size_t N>
+// A side record cut short is stored all the same: its fields held whole are shown (`held` bytes).
+template <core::OneRecordLayout Record>
 std::optional<core::Message> readSideRecord(core::FileNumbers& files, const core::ElectionFolder& election,
-                                            std::string_view name, core::FixedRecord<N>& record, bool& stored) {
+                                            std::string_view name, Record& record, bool& stored, std::size_t& held) {
     std::string why;
-    core::RecordFile* file = core::openUnderNumber(files, kStatementFileNumber, election.path(), name, N, why);
+    core::RecordFile* file = core::openUnderNumber(files, kStatementFileNumber, election.path(), name, Record::kSize, why);
     if (!file) return core::cannotOpenMessage(why, kStatementTitle);
-    switch (core::readFirstRecord(*file, record, why)) {
-    case core::FirstRecord::Read: stored = true; return std::nullopt;
-    case core::FirstRecord::Empty: stored = false; return std::nullopt;
-    case core::FirstRecord::Failed: break;
-    }
-    return core::cannotReadMessage(why, kStatementTitle);
+    const core::HeldRecord read = core::readHeldRecord(*file, record);
+    if (read.state == core::HeldRecord::State::Failed) return core::cannotReadMessage(read.failure, kStatementTitle);
+    stored = read.stored();
+    held = read.held;
+    return std::nullopt;
 }
 
 SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& election, std::string_view type) {
@@ -86,9 +88,9 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
         core::TprovRecord tprov;
         core::DivStRecord divSt;
         bool stored = false;
-        if (auto failure = readSideRecord(files, election, kTprovFile, tprov, stored)) return fail(*failure);
+        if (auto failure = readSideRecord(files, election, kTprovFile, tprov, stored, data.tprovHeld)) return fail(*failure);
         if (stored) data.tprov = tprov;
-        if (auto failure = readSideRecord(files, election, kDivStFile, divSt, stored)) return fail(*failure);
+        if (auto failure = readSideRecord(files, election, kDivStFile, divSt, stored, data.divStHeld)) return fail(*failure);
         if (stored) data.divSt = divSt;
     }
     return data;
@@ -172,6 +174,15 @@ void frmModRend::cmdRicerca_Click() {
         if (t == "Provinciali_Comunali") setShown({&Label10, &Label11, &txtTotProv, &txtTotComune}, true);
         VediTotProv(data.tprov);
         VediDivStamp(data.divSt);
+        // The amounts a side record cut short lacks are left empty.
+        using Tprov = core::TprovRecord;
+        using DivSt = core::DivStRecord;
+        for (const auto& [stored, held, box, field] :
+             {std::tuple{data.tprov.has_value(), data.tprovHeld, &txtTotProv, core::endOf(Tprov::TotProv)},
+              std::tuple{data.tprov.has_value(), data.tprovHeld, &txtMagMis, core::endOf(Tprov::MagMis)},
+              std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotStato, core::endOf(DivSt::TotStato)},
+              std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotComune, core::endOf(DivSt::TotComune)}})
+            if (stored && field > held) box->setText("");
     }
     election_ = *folder;
     Check1.setEnabled(true);
