@@ -26,6 +26,11 @@ std::vector<std::string> missingFieldNames(std::span<const FieldName> fields, st
 HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldName> fields) {
     HeldRecord read;
     std::fill(record.begin(), record.end(), std::uint8_t{0});
+    if (!file.isOpen()) {
+        read.state = HeldRecord::State::Failed;
+        read.failure = describeFailure(file);
+        return read;
+    }
     if (!file.holdsData()) return read;
     if (file.recordCount() >= 1) {
         if (readFirstRecord(file, record, read.failure) == FirstRecord::Read) {

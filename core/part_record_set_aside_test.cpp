@@ -160,7 +160,7 @@ TEST_F(PartRecordSetAsideTest, NobodyIsAskedWhereTheSaveCannotGoOn) {
         const fs::path file = freshFile();
         {
             core::RewriteAndSwap rewrite({{root_ / "Params", "x.dat", "Revx.dat", kLength}});
-            EXPECT_EQ(rewrite.recordCount(0), 2u);
+            EXPECT_EQ(rewrite.recordCount(0), 1u);
             EXPECT_EQ(rewrite.record(0, 2), core::Record(kLength, 0));
         }
         EXPECT_TRUE(asked.empty());

@@ -151,7 +151,11 @@ std::vector<std::size_t> walks() {
             if (std::find(picked.begin(), picked.end(), s) == picked.end()) picked.push_back(s);
         };
         const auto& scenarios = library();
-        const auto makesRecordFile = [](const fuzz::LibraryScenario& scenario) { return !recordFilesOf(scenario).empty(); };
+        std::vector<std::vector<std::string_view>> kindsOf;
+        for (const auto& scenario : scenarios) kindsOf.push_back(recordFilesOf(scenario));
+        const auto makesRecordFile = [&](const fuzz::LibraryScenario& scenario) {
+            return !kindsOf[static_cast<std::size_t>(&scenario - scenarios.data())].empty();
+        };
         for (std::size_t sign = 0; sign < fuzz::saveSigns().size(); ++sign)
             for (std::size_t s = 0; s < scenarios.size(); ++s) {
                 const auto shown = fuzz::signsOfWalk(scenarios[s]);
@@ -184,9 +188,13 @@ std::vector<std::size_t> walks() {
                 break;
             }
         }
+        std::map<std::pair<std::size_t, std::string>, bool> acts;
         const auto covers = [&](std::size_t s, std::string_view kind, const std::string& form) {
-            const auto files = recordFilesOf(scenarios[s]);
-            return std::find(files.begin(), files.end(), kind) != files.end() && actsOn(scenarios[s], form);
+            const auto& files = kindsOf[s];
+            if (std::find(files.begin(), files.end(), kind) == files.end()) return false;
+            const auto key = std::make_pair(s, form);
+            const auto found = acts.find(key);
+            return found != acts.end() ? found->second : (acts[key] = actsOn(scenarios[s], form));
         };
         for (const core::RecordFileKind& kind : core::kRecordFiles)
             for (const std::string& form : forms.names()) {
