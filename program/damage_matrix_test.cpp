@@ -331,7 +331,25 @@ struct Walked {
     std::vector<View> views;
     std::vector<std::string> messages;
     std::size_t firstAsked = std::string::npos;  // the view after the statement that first asked to set aside
+    bool wroteDamaged = false;                    // a statement of the walk itself wrote the damaged file
+    // The step from which the walk's own messages (its tells of incomplete files apart) are no longer
+    // those of another walk: a save refused, a question not asked.
+    std::vector<std::vector<std::string>> messagesAt;
 };
+
+// The messages of each step, the tells of incomplete files left out.
+std::size_t firstOtherMessages(const Walked& a, const Walked& b) {
+    const auto own = [](const std::vector<std::string>& texts) {
+        std::vector<std::string> kept;
+        for (const auto& text : texts)
+            if (text.find(" è incompleto") == std::string::npos) kept.push_back(text);
+        return kept;
+    };
+    const std::size_t last = std::min(a.messagesAt.size(), b.messagesAt.size());
+    for (std::size_t step = 0; step < last; ++step)
+        if (own(a.messagesAt[step]) != own(b.messagesAt[step])) return step;
+    return last;
+}
 
 // The record files of the data root, below it, with their bytes: what a walk leaves.
 std::map<std::string, std::vector<std::uint8_t>> recordFilesIn(const fs::path& root) {
@@ -378,13 +396,24 @@ protected:
     Walked walk(fuzz::StatementPlayer& run, const std::string& damagedPath = {}, std::vector<std::uint8_t>* damaged = nullptr,
                 const std::vector<std::string>* asked = nullptr) const {
         Walked walked;
+        std::size_t shown = 0;
+        const auto messagesNow = [&] {
+            std::vector<std::string> texts;
+            const auto& boxes = run.session().messageBoxes.shown();
+            for (; shown < boxes.size(); ++shown) texts.push_back(boxes[shown].request.text);
+            walked.messagesAt.push_back(texts);
+        };
         walked.failures += run.play("start");
         walked.views.push_back(view(run.session()));
+        messagesNow();
         for (const auto& line : scenario().walk) {
             walked.failures += run.play(line);
-            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) && names(line, damagedPath))
+            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) && names(line, damagedPath)) {
                 *damaged = contentOf(run.session().dataRoot() / damagedPath);
+                walked.wroteDamaged = true;
+            }
             walked.views.push_back(view(run.session()));
+            messagesNow();
             if (asked && !asked->empty() && walked.firstAsked == std::string::npos) walked.firstAsked = walked.views.size() - 1;
         }
         for (const auto& box : run.session().messageBoxes.shown()) walked.messages.push_back(box.request.text);
@@ -439,6 +468,7 @@ protected:
         const Walked whole = walk(reference);
         const auto wholeFiles = recordFilesIn(reference.session().dataRoot());
 
+        bool asked = false;
         {
             SCOPED_TRACE("answered Yes");
             fuzz::StatementPlayer run(env);
@@ -448,6 +478,7 @@ protected:
             const std::vector<std::uint8_t> part(damaged.begin() + static_cast<std::ptrdiff_t>(wholeBytes), damaged.end());
             SetAsideAnswer yes(run.session(), path, ui::MsgAnswer::Yes);
             const Walked walked = walk(run, path, &damaged, &yes.asked);
+            asked = !yes.asked.empty();
             EXPECT_EQ(walked.failures, whole.failures);
             const std::string differs = firstDifference(whole.views, walked.views, scenario().walk);
             EXPECT_EQ(differs, "") << "the part was shown, priced, printed or offered, or the clerk was left stuck";
@@ -457,16 +488,19 @@ protected:
             if (!copies.empty()) EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
             auto files = recordFilesIn(run.session().dataRoot());
             for (const fs::path& copy : copies) files.erase(copy.lexically_relative(run.session().dataRoot()).generic_string());
-            // Never asked, the file still ends with its part, the whole records before it as the walk
-            // over the whole ones left them.
-            if (yes.asked.empty() && files.count(path) && wholeFiles.count(path)) {
+            // A file the walk's own statements wrote is theirs.
+            if (walked.wroteDamaged) {
+                files.erase(path);
+            } else if (yes.asked.empty() && files.count(path) && wholeFiles.count(path)) {
+                // Never asked, the file still ends with its part, the whole records before it as the
+                // walk over the whole ones left them.
                 std::vector<std::uint8_t> expected = wholeFiles.at(path);
                 expected.insert(expected.end(), part.begin(), part.end());
                 EXPECT_TRUE(files.at(path) == expected) << "the part or the records before it changed: " << bytesText(files.at(path));
                 files.erase(path);
             }
             auto expectedFiles = wholeFiles;
-            if (yes.asked.empty()) expectedFiles.erase(path);
+            if (yes.asked.empty() || walked.wroteDamaged) expectedFiles.erase(path);
             for (const auto& [name, bytes] : expectedFiles)
                 EXPECT_TRUE(files.count(name) && files.at(name) == bytes)
                     << name << " differs from the walk over the whole records: "
@@ -474,7 +508,8 @@ protected:
             for (const auto& [name, bytes] : files)
                 EXPECT_TRUE(expectedFiles.count(name)) << name << " was made only over the part";
         }
-        {
+        // Never asked, the walk answered No is the same walk.
+        if (asked) {
             SCOPED_TRACE("answered No");
             fuzz::StatementPlayer run(env);
             ASSERT_EQ(run.play(setUp() + damaging), "");
@@ -499,7 +534,10 @@ protected:
         fuzz::StatementPlayer emptied(env);
         ASSERT_EQ(emptied.play(setUp() + "file " + path + " size 0\n"), "");
         const Walked none = walk(emptied);
+        bool asked = false;
         for (const ui::MsgAnswer answer : {ui::MsgAnswer::Yes, ui::MsgAnswer::No}) {
+            // Never asked, the walk answered No is the same walk.
+            if (answer == ui::MsgAnswer::No && !asked) break;
             SCOPED_TRACE(answer == ui::MsgAnswer::Yes ? "answered Yes" : "answered No");
             fuzz::StatementPlayer run(env);
             ASSERT_EQ(run.play(setUp() + damaging), "");
@@ -508,7 +546,11 @@ protected:
             const std::size_t held = heldBytes(fields, damaged.size() % length);
             SetAsideAnswer setAside(run.session(), path, answer);
             const Walked walked = walk(run, path, &damaged, &setAside.asked);
-            const std::size_t last = answer == ui::MsgAnswer::No ? walked.firstAsked : std::string::npos;
+            asked = asked || !setAside.asked.empty();
+            // Up to a save it refuses (the clerk left a missing field empty) or, answered No, up to the
+            // question, the walk is the undamaged one.
+            const std::size_t last = std::min(answer == ui::MsgAnswer::No ? walked.firstAsked : std::string::npos,
+                                              firstOtherMessages(walked, undamaged));
             for (std::size_t step = 0; step < std::min({walked.views.size(), undamaged.views.size(), none.views.size(), last}); ++step)
                 for (const auto& [key, value] : walked.views[step].tokens) {
                     const std::string* whole = undamaged.views[step].find(key);

@@ -118,6 +118,7 @@ void frmModRend::cmdRicerca_Click() {
     if (!folder || !folder->exists()) return;
     loadedFiles_.clear();
     loadedFiles_.note(folder->path());
+    missingItems_.clear();
     Label14.setCaption("R");
     election_.reset();
     enable({&Check1, &cmdSalva}, false);
@@ -164,7 +165,11 @@ void frmModRend::cmdRicerca_Click() {
                  &txtAcconti, &txtDifferenza, &txtCarico2, &txtCartRegione, &txtCartStato, &txtTotStato,
                  &txtTotComune});
     for (std::string_view name : missing)
-        if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) box->setText("");
+        if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) {
+            box->setText("");
+            // The total and the balance are worked out again at the save; the items are typed.
+            if (box != &txtTotale && box != &txtDifferenza) missingItems_.push_back(box);
+        }
     if (data.held.state == core::HeldRecord::State::Part)
         tell(core::incompleteFileMessage(data.statementFile, kStatementTitle));
     // The amount of the five-sixths election is that of its items, each reduced on its own.
@@ -182,7 +187,10 @@ void frmModRend::cmdRicerca_Click() {
               std::tuple{data.tprov.has_value(), data.tprovHeld, &txtMagMis, core::endOf(Tprov::MagMis)},
               std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotStato, core::endOf(DivSt::TotStato)},
               std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotComune, core::endOf(DivSt::TotComune)}})
-            if (stored && field > held) box->setText("");
+            if (stored && field > held) {
+                box->setText("");
+                missingItems_.push_back(box);
+            }
     }
     election_ = *folder;
     Check1.setEnabled(true);
