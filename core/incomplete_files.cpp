@@ -1,9 +1,11 @@
 #include "core/incomplete_files.h"
 
+#include "core/part_record_references.h"
 #include "core/paths.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -18,6 +20,7 @@ struct Noted {
     std::vector<std::filesystem::path> files;  // noted in the current action and not yet told in it
     std::vector<std::filesystem::path> toldNow;  // told in the current action
     std::vector<Told> told;
+    std::map<std::filesystem::path, std::vector<std::string>> missing;
 };
 
 // The forms run on one thread; a test thread of its own keeps its own notes.
@@ -67,9 +70,14 @@ std::vector<std::filesystem::path> takeUntoldIncompleteFiles() {
     return untold;
 }
 
+void noteMissingFields(const std::filesystem::path& file, std::vector<std::string> names) {
+    noted().missing[file.lexically_normal()] = std::move(names);
+}
+
 void forgetIncompleteFiles() {
     // What was noted outside any action (a read while a form loads) is told at the end of the next.
     std::erase_if(noted().files, [](const std::filesystem::path& file) { return contains(noted().toldNow, file); });
+    std::erase_if(noted().missing, [](const auto& entry) { return !contains(noted().files, entry.first); });
     noted().toldNow.clear();
 }
 
@@ -77,8 +85,13 @@ void clearIncompleteFiles() { noted() = {}; }
 
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title) {
     noteIncompleteFileTold(file);
-    return {"Il file " + shownFilePath(file) + " è incompleto", std::string(title), Message::Buttons::Ok,
-            Message::Icon::Exclamation};
+    std::string text = "Il file " + shownFilePath(file) + " è incompleto";
+    if (const auto missing = noted().missing.find(file.lexically_normal()); missing != noted().missing.end()) {
+        for (std::size_t i = 0; i < missing->second.size(); ++i)
+            text += (i == 0 ? ": mancano " : ", ") + missing->second[i];
+    }
+    if (const std::string references = partRecordReferences(file); !references.empty()) text += "\n" + references;
+    return {text, std::string(title), Message::Buttons::Ok, Message::Icon::Exclamation};
 }
 
 void noteIncompleteFileTold(const std::filesystem::path& file) {

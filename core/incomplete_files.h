@@ -7,6 +7,7 @@
 #include "core/message.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -19,6 +20,9 @@ void noteIncompleteFile(const std::filesystem::path& file);
 // The files noted since the action began and never told as they stand now; each counts as told
 // from now on.
 std::vector<std::filesystem::path> takeUntoldIncompleteFiles();
+// A file of one record holds it only in part, without the fields named (part_record_fields.h): the
+// file's tell names them.
+void noteMissingFields(const std::filesystem::path& file, std::vector<std::string> names);
 // A new action begins: the files noted and told in the last are forgotten; those noted and not
 // taken yet (met outside any action) are taken in this one.
 void forgetIncompleteFiles();
@@ -26,7 +30,9 @@ void forgetIncompleteFiles();
 // A program run begins: nothing noted before it is told in it.
 void clearIncompleteFiles();
 
-// "Il file Params/PmDip.dat è incompleto" (the path below the data root); the file counts as told.
+// "Il file Params/PmDip.dat è incompleto" (the path below the data root), with the fields it was
+// found without (": mancano C4, C3") and the records of other files that point at its part
+// (part_record_references.h); the file counts as told.
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title);
 // A message of the form's own named the file: it counts as told.
 void noteIncompleteFileTold(const std::filesystem::path& file);

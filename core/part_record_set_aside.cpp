@@ -3,6 +3,7 @@
 #include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
+#include "core/part_record_references.h"
 #include "core/read_only_data.h"
 #include "core/save_journal.h"
 
@@ -54,8 +55,9 @@ std::error_code writeTemporaryCopy(const fs::path& temporary, const std::vector<
 void setPartRecordQuestion(PartRecordQuestion ask) { question() = std::move(ask); }
 
 Message partRecordQuestion(const fs::path& file, std::uint64_t partBytes) {
+    const std::string references = partRecordReferences(file);
     return {"Il file " + shownFilePath(file) + " termina con un record incompleto (" + std::to_string(partBytes) +
-                " byte). Metterlo da parte e continuare?",
+                " byte). " + (references.empty() ? "" : references + ". ") + "Metterlo da parte e continuare?",
             "Attenzione!", Message::Buttons::YesNo, Message::Icon::Question};
 }
 

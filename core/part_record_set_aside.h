@@ -18,7 +18,7 @@ using PartRecordQuestion = std::function<bool(const Message& question)>;
 void setPartRecordQuestion(PartRecordQuestion ask);
 
 // "Il file Params/Ente.dat termina con un record incompleto (59 byte). Metterlo da parte e
-// continuare?"
+// continuare?", naming before the question the records of other files that point at the part.
 Message partRecordQuestion(const std::filesystem::path& file, std::uint64_t partBytes);
 
 // A save open now is about to be refused because `file` ends with `partBytes` bytes of a record.

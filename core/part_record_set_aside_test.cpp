@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 constexpr std::size_t kLength = 4;
-// One whole record, then three bytes of a second: the part counts as record 2.
+// One whole record, then three bytes of a second: no record.
 const std::string kStored = "\x01\x00\x02\x00\x09\x08\x07"s;
 const std::string kNew = "\x05\x06\x07\x08"s;
 
@@ -81,8 +81,8 @@ protected:
 };
 
 // Every way a save reaches the part, answered both ways: Yes copies the file whole beside itself
-// and stores the save over whole records, the part reading as the zeros it always read as; No
-// stores nothing and sets nothing aside.
+// and stores the save over whole records, the next record taking the part's place (no record of
+// zeros left where it was); No stores nothing and sets nothing aside.
 TEST_F(PartRecordSetAsideTest, EachSaveOverThePartAsksOnceThenSetsItAsideOrStoresNothing) {
     const std::array<std::uint8_t, 4> record{5, 6, 7, 8};
     const auto opened = [](const fs::path& file) { return core::RecordFile::open(file.parent_path(), file.filename(), kLength); };
@@ -94,8 +94,8 @@ TEST_F(PartRecordSetAsideTest, EachSaveOverThePartAsksOnceThenSetsItAsideOrStore
     } cases[] = {
         {"write over it", [&](const fs::path& f) { auto file = opened(f); return file.write(2, record); },
          "\x01\x00\x02\x00"s + kNew},
-        {"append after it", [&](const fs::path& f) { auto file = opened(f); return file.append(record); },
-         "\x01\x00\x02\x00\x00\x00\x00\x00"s + kNew},
+        {"append", [&](const fs::path& f) { auto file = opened(f); return file.append(record); },
+         "\x01\x00\x02\x00"s + kNew},
         {"edit of every record",
          [&](const fs::path& f) {
              auto file = opened(f);
@@ -113,7 +113,8 @@ TEST_F(PartRecordSetAsideTest, EachSaveOverThePartAsksOnceThenSetsItAsideOrStore
          },
          "\x01\x00\x02\x00"s + kNew + kNew},
         {"insertion rewriting it whole", [&](const fs::path&) { return !core::insertRecord(target, 1, record); },
-         kNew + "\x01\x00\x02\x00\x00\x00\x00\x00"s},
+         kNew + "\x01\x00\x02\x00"s},
+        {"removal rewriting it whole", [&](const fs::path&) { return !core::removeRecord(target, 1); }, ""},
     };
     for (const auto& c : cases) {
         for (const bool yes : {false, true}) {
@@ -171,7 +172,7 @@ TEST_F(PartRecordSetAsideTest, NobodyIsAskedWhereTheSaveCannotGoOn) {
         const fs::path file = freshFile();
         {
             core::RewriteAndSwap rewrite({{root_ / "Params", "x.dat", "Revx.dat", kLength}});
-            EXPECT_EQ(rewrite.recordCount(0), 2u);
+            EXPECT_EQ(rewrite.recordCount(0), 1u);
             EXPECT_EQ(rewrite.record(0, 2), core::Record(kLength, 0));
         }
         EXPECT_TRUE(asked.empty());

@@ -38,6 +38,29 @@ constexpr std::size_t endOf(Int32Field f) { return f.offset + f.width; }
 constexpr std::size_t endOf(CurrencyField f) { return f.offset + f.width; }
 constexpr std::size_t endOf(TextField f) { return f.offset + f.width; }
 
+// A field of a file of one record by the name the program gives it, for telling which fields a
+// record cut short lacks (part_record_fields.h).
+struct FieldName {
+    std::string_view name;
+    std::size_t offset;
+    std::size_t width;
+};
+constexpr std::size_t endOf(FieldName f) { return f.offset + f.width; }
+template <typename Field>
+constexpr FieldName named(std::string_view name, Field field) {
+    return {name, field.offset, endOf(field) - field.offset};
+}
+// True when `fields` lie end to end from the record's first byte to its last, in order.
+template <std::size_t M>
+constexpr bool fieldsCoverRecord(const std::array<FieldName, M>& fields, std::size_t size) {
+    std::size_t at = 0;
+    for (const FieldName& f : fields) {
+        if (f.offset != at) return false;
+        at += f.width;
+    }
+    return at == size;
+}
+
 // Base of every record layout: N raw bytes (zero on construction) with typed access by field.
 // A layout derives from it, declares its fields as static constexpr descriptors, and checks
 // with a static_assert that its last field ends at N.

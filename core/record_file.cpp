@@ -27,8 +27,6 @@ FileCreateFaultHook createFaultHook = nullptr;
 // The injected failure of an open that may create `file`, when a hook is set.
 std::error_code createFault(const std::filesystem::path& file) { return createFaultHook ? createFaultHook(file) : std::error_code(); }
 
-bool partCounts(std::uint64_t part, std::size_t recordLength) { return 2 * part >= recordLength; }
-
 // True when `file` lies below the data root: only there may an open create it.
 bool belowDataRoot(const std::filesystem::path& file) {
     const std::filesystem::path relative = file.lexically_normal().lexically_relative(dataRoot().lexically_normal());
@@ -66,8 +64,7 @@ int openForReading(const std::filesystem::path& file) {
 
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength) {
     if (recordLength == 0) return 0;
-    const std::uint64_t rest = length % recordLength;
-    return static_cast<std::int64_t>(length / recordLength + (partCounts(rest, recordLength) ? 1 : 0));
+    return static_cast<std::int64_t>(length / recordLength);
 }
 
 RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesystem::path& relative,
@@ -166,6 +163,24 @@ ReadResult RecordFile::read(std::int64_t n, Bytes record) {
     if (got == record.size()) return ReadResult::Complete;
     keepWhole(record, got);
     return ReadResult::PastEnd;
+}
+
+std::optional<std::size_t> RecordFile::readPart(std::int64_t n, Bytes record) {
+    std::memset(record.data(), 0, record.size());
+    if (!checkRecord(n, record.size())) return std::nullopt;
+    const std::uint64_t start = static_cast<std::uint64_t>(n - 1) * recordLength_;
+    const std::uint64_t bytes = length();
+    if (bytes <= start || bytes - start >= recordLength_) return 0;
+    std::size_t got = 0;
+    if (StagedSave* save = StagedSave::current(); save && save->touches(path_)) {
+        got = save->read(path_, start, record);
+    } else if (std::error_code error = readAt(fd_, record.data(), record.size(), start, got)) {
+        error_ = error;
+        std::memset(record.data(), 0, record.size());
+        return std::nullopt;
+    }
+    noteIncompleteFile(path_);
+    return got;
 }
 
 std::size_t RecordFile::keepWhole(Bytes block, std::size_t got) const {

@@ -16,19 +16,19 @@
 
 namespace core {
 
-// The one way the program turns a file length into a number of records: the length divided by
-// the record length, rounded to the nearest whole number. A trailing part of half a record or more
-// counts as a record, a shorter one does not; either way a record the file holds only in part is
-// no value: it reads as zeros (and the file is noted as incomplete, incomplete_files.h), and no
-// write reaches it: a save that would write over it or past it is refused, so that nothing is
-// stored over bytes that were never read.
+// The one way the program turns a file length into a number of records: the whole records it
+// holds. A trailing part of a record, whatever its length, is no record: no walk reaches it, no
+// read hands it out (it reads as zeros, and the file is noted as incomplete, incomplete_files.h),
+// and no write reaches it: a save that would write over it or past it asks the person to set it
+// aside first (part_record_set_aside.h), so that nothing is stored over bytes that were never
+// read. The next record goes after the whole records: into the part's place once it is set aside.
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
 // "length / record length is 0" only for an empty file: a torn record still counts as data.
 constexpr bool holdsData(std::uint64_t length) { return length > 0; }
 
 enum class ReadResult {
     Complete,  // the whole record was in the file
-    PastEnd,   // the record lies wholly or partly past the end: it reads as zeros
+    PastEnd,   // the record lies wholly or partly past the end (no record): it reads as zeros
     Failed,    // the file is not open, the record number or size is wrong, or the read failed
 };
 
@@ -58,21 +58,27 @@ public:
 
     // Current length in bytes; 0 for a file that is not open.
     std::uint64_t length() const;
-    // The records the file holds; a file holding a record only in part is noted as incomplete
-    // here too, since a walk up to this count may never read that record.
+    // The whole records the file holds; a file holding a record only in part is noted as
+    // incomplete here too, since a walk up to this count never reads that part.
     std::int64_t recordCount() const;
     bool holdsData() const { return core::holdsData(length()); }
 
     // Record n into `record`, whose size must be the record length. On PastEnd and on Failed the
     // whole record is zeros.
     ReadResult read(std::int64_t n, Bytes record);
+    // The bytes the file holds of record n, which it holds only in part (a file of one record cut
+    // short, whose whole fields a form may still show, part_record_fields.h): how many were read
+    // into `record`, zeros after them; 0 for a record it holds whole or not at all, none when the
+    // read failed. The file is noted as incomplete.
+    std::optional<std::size_t> readPart(std::int64_t n, Bytes record);
     // Writes record n whole; a record beyond the end lengthens the file, records in between
     // reading as zeros. Returns false, with error() set, when the record was not written; a write
     // over or past a record the file holds only in part is refused (incompleteRecordError()), and
     // fails the save it joins, unless the person sets the part aside when asked: the save then
     // takes it out of the file and the record is written after the whole records.
     bool write(std::int64_t n, ConstBytes record);
-    // Writes after the last record (refused after a record the file holds only in part).
+    // Writes after the last whole record: over a record the file holds only in part, which the
+    // person is first asked to set aside (refused otherwise, as write() is).
     bool append(ConstBytes record) { return write(recordCount() + 1, record); }
 
     // The walk of a whole file or a run of records: records `first` to `last` read in large blocks
@@ -185,15 +191,23 @@ bool RecordFile::editRecords(std::int64_t first, std::int64_t last, Edit&& edit)
 template <typename R>
 concept RecordLayout = std::derived_from<R, FixedRecord<R::kSize>>;
 
+// Record 1 of a file of one record whose fields are named end to end; of a record held only in
+// part, the fields held whole are kept (part_record_fields.h).
+ReadResult readOneRecord(RecordFile& file, Bytes record, std::span<const FieldName> fields);
+
 // Read-modify-write of record n: the record as stored (zeros where it lies past the end) is
 // handed to `patch`, which sets the fields its writer owns; every other byte goes back as it
-// was. Returns false when the record could not be read or written back (a record the file holds
-// only in part is never written).
+// was, and of a file of one record cut short, every field it holds whole. Returns false when the
+// record could not be read or written back (a record the file holds only in part is never
+// written unless the person sets the part aside).
 template <RecordLayout R, typename Patch>
     requires std::invocable<Patch&, R&>
 bool patchRecord(RecordFile& file, std::int64_t n, Patch&& patch) {
     R record;
-    if (file.read(n, record) == ReadResult::Failed) return false;
+    ReadResult read;
+    if constexpr (requires { R::fieldNames; }) read = n == 1 ? readOneRecord(file, record.span(), R::fieldNames) : file.read(n, record);
+    else read = file.read(n, record);
+    if (read == ReadResult::Failed) return false;
     patch(record);
     return file.write(n, record);
 }

@@ -39,9 +39,8 @@ protected:
     fs::path dir_;
 };
 
-// One rule: the length in records rounded to the nearest whole number, a part of half a record
-// or more counting as a record.
-TEST(RecordCountTest, APartRecordOfHalfOrMoreCountsAndAShorterOneDoesNot) {
+// One rule: the whole records the file holds; a part of a record, whatever its length, is none.
+TEST(RecordCountTest, OnlyWholeRecordsCount) {
     const struct {
         std::uint64_t length;
         std::size_t recordLength;
@@ -49,12 +48,13 @@ TEST(RecordCountTest, APartRecordOfHalfOrMoreCountsAndAShorterOneDoesNot) {
         bool data;
     } cases[] = {
         {0, 301, 0, false},  {301, 301, 1, true}, {903, 301, 3, true},
-        {10, 32, 0, true},    // shorter than half a record: no record, but the file holds data
-        {30, 60, 1, true},    // exactly half
-        {90, 60, 2, true},    {150, 60, 3, true},
-        {451, 301, 1, true},  // 150 of 301: under half
-        {452, 301, 2, true},  // 151 of 301: half or more
-        {3 * 301 + 100, 301, 3, true},
+        {10, 32, 0, true},    // no record, but the file holds data
+        {30, 60, 0, true},    // exactly half
+        {59, 60, 0, true},    // a record less one byte
+        {90, 60, 1, true},    {150, 60, 2, true},
+        {451, 301, 1, true},  // 150 of 301
+        {452, 301, 1, true},  // 151 of 301
+        {3 * 301 + 300, 301, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + "/" + std::to_string(c.recordLength));
@@ -118,8 +118,8 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndSaysSo) {
     EXPECT_EQ(readRaw("x.dat").size(), 6u);  // reading never lengthens the file
 }
 
-// A record the file holds only in part, counted or not, is no value: every read of it finds
-// zeros, on disk and inside a save that staged the file, one record at a time and in a walk, and
+// A record the file holds only in part, whatever its length, is no record: no count reaches it,
+// every read of it finds zeros, on disk and inside a save that staged the file, one record at a time and in a walk, and
 // the file is noted as incomplete for the action that read or counted it.
 TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
     const struct {
@@ -132,6 +132,7 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         {"a file of one short part", "\x09"s, 4, 1},
         {"37 bytes of a file of 86-byte records", std::string(37, '\xA7'), 86, 1},
         {"40 bytes of a file of 86-byte records", std::string(40, '\xA7'), 86, 1},
+        {"43 bytes of a file of 86-byte records", std::string(43, '\xA7'), 86, 1},
         {"59 bytes of a file of 60-byte names", "TORN NAME" + std::string(50, ' '), 60, 1},
         {"a record and 200 bytes of a 301-byte one", std::string(501, '\x11'), 301, 2},
     };
@@ -155,7 +156,7 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         EXPECT_EQ(walked, 2);
         // Counting the records notes it too: a walk up to the count may never read the part.
         core::clearIncompleteFiles();
-        EXPECT_EQ(file.recordCount(), c.record - (2 * (c.bytes.size() % c.recordLength) >= c.recordLength ? 0 : 1));
+        EXPECT_EQ(file.recordCount(), c.record - 1);
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
         std::string failure;
         if (c.record == 1) EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Empty);

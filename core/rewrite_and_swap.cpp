@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/incomplete_files.h"
+#include "core/part_record_fields.h"
 #include "core/part_record_set_aside.h"
 #include "core/paths.h"
 #include "core/disk_gate.h"
@@ -42,11 +43,9 @@ RewriteAndSwap::RewriteAndSwap(std::vector<SwapTarget> targets) : save_(std::mak
             if (error) {
                 fail(error, t.folder / t.name);
             } else if (const std::size_t part = pending.original.size() % t.recordLength; part != 0) {
-                // Rewritten whole, a record held only in part would be dropped or completed with
-                // zeros: the file is told, and the swap stores nothing unless the person sets the
-                // file aside first, as it is. Until then the rewrite reads the records as every
-                // form counted them (a part that counts as a record reads as zeros), so that no
-                // record number another file keeps moves.
+                // Rewritten whole, a record held only in part would be dropped: the file is told,
+                // and the swap stores nothing unless the person sets the file aside first, as it
+                // is. The rewrite reads the whole records only, as every form counted them.
                 noteIncompleteFile(file);
                 pending.original = pending.original.first(pending.original.size() - part);
                 pending.partBytes = part;
@@ -70,7 +69,7 @@ std::error_code RewriteAndSwap::fail(std::error_code error, const fs::path& file
 
 std::size_t RewriteAndSwap::recordCount(std::size_t target) const {
     const Pending& p = pending_.at(target);
-    return static_cast<std::size_t>(core::recordCount(p.original.size() + p.partBytes, p.target.recordLength));
+    return static_cast<std::size_t>(core::recordCount(p.original.size(), p.target.recordLength));
 }
 
 Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
@@ -81,6 +80,16 @@ Record RewriteAndSwap::record(std::size_t target, std::size_t number) const {
     if (start >= p.original.size()) return result;
     const std::size_t available = std::min(result.size(), p.original.size() - start);
     std::copy_n(p.original.begin() + static_cast<std::ptrdiff_t>(start), available, result.begin());
+    return result;
+}
+
+Record RewriteAndSwap::heldRecord(std::size_t target, std::span<const FieldName> fields) const {
+    if (recordCount(target) >= 1) return record(target, 1);
+    const Pending& p = pending_.at(target);
+    Record result(p.target.recordLength, 0);
+    // The part lies just past the whole records (none here): where the original ends.
+    const std::uint8_t* part = p.original.data() + p.original.size();
+    std::copy_n(part, wholeFieldBytes(fields, p.partBytes), result.begin());
     return result;
 }
 

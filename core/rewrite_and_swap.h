@@ -4,6 +4,7 @@
 // were, also under a kill or a power cut; only the bytes that differ are journalled and written.
 // The save opens with the rewrite, which reads each file once, and joins a save already open.
 #include "core/large_buffer.h"
+#include "core/record_bytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,11 +41,14 @@ public:
     // Once there is one, swap() only returns it.
     std::error_code error() const { return error_; }
 
-    // Records of the original target by the one count rule (record_file.h); a part-record that
-    // counts, once set aside, reads as zeros.
+    // The whole records of the original target (record_file.h): a record it holds only in part is
+    // none of them, and leaves the file with the swap once the person has set it aside.
     std::size_t recordCount(std::size_t target) const;
     // Record `number` (from 1) of the original target; past the count it is all zeros.
     Record record(std::size_t target, std::size_t number) const;
+    // Record 1 of a file of one record (part_record_fields.h): of one held only in part, the fields
+    // it holds whole, the rest zeros.
+    Record heldRecord(std::size_t target, std::span<const FieldName> fields) const;
     // The new content of the target will hold about `records` records: its buffer is sized once
     // for them (a file that held few or none would otherwise grow it step by step).
     void expectRecords(std::size_t target, std::size_t records);
@@ -66,8 +70,8 @@ private:
         // lie there in one piece. Nothing else writes the file until the swap.
         std::span<const std::uint8_t> original;
         std::vector<std::uint8_t> copy;
-        // The bytes of a record held only in part: cut from `original`, still counted as the
-        // record they made, which reads as zeros; the swap asks to set them aside.
+        // The bytes of a record held only in part: cut from `original`, no record of it; the
+        // swap asks to set them aside.
         std::size_t partBytes = 0;
         bool existed = false;
         LargeBuffer replacement;

@@ -176,7 +176,8 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
             rewrite.write(extra.target, rewrite.record(extra.target, n));
 
     // The control record as it stands now: amounts, dates and phases saved meanwhile are kept.
-    auto control = recordOf<OvertimeControlRecord>(rewrite.record(1, 1));
+    // Of a control record cut short, the fields it holds whole are kept.
+    auto control = recordOf<OvertimeControlRecord>(rewrite.heldRecord(1, OvertimeControlRecord::fieldNames));
     for (std::size_t k = 0; k < 5; ++k) {
         if (const auto v = core::toWholeNumber16(core::leadingNumber(save.averageAfter[k])))
             control.set(OvertimeControlRecord::medio[k], *v);

@@ -2,7 +2,6 @@
 
 #include "core/blanks.h"
 #include "core/number_readers.h"
-#include "forms_common/incomplete_record.h"
 #include "overtime/authorisation_files.h"
 
 #include <algorithm>
@@ -29,14 +28,10 @@ StoredElection readStoredElection(core::RecordFile* file, bool folderExists, con
         if (!folderExists) return stored;
         return unreadable(openFailure);
     }
+    // Every question of the activation is built on the last whole record: a record the file holds
+    // only in part is none (the count notes the file, told at the end of the action), and the
+    // first save after it asks to set it aside.
     stored.count = file->recordCount();
-    // Every question of the activation is built on the last record: one the file holds only in
-    // part (its only one included, however short) is told before anything is asked.
-    if (forms_common::recordCutShort(*file, std::max<std::int64_t>(stored.count, 1))) {
-        stored.state = StoredElection::State::Unreadable;
-        stored.failure = forms_common::incompleteFileMessage(*file, "Attenzione!");
-        return stored;
-    }
     if (stored.count == 0) return stored;
     if (file->read(stored.count, stored.last) == core::ReadResult::Failed)
         return unreadable(describeFailure(*file));

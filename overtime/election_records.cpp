@@ -1,5 +1,6 @@
 #include "overtime/election_records.h"
 
+#include "core/part_record_fields.h"
 #include "core/number_readers.h"
 #include "core/records/authorisation_dates_record.h"
 #include "core/records/overtime_control_record.h"
@@ -56,10 +57,13 @@ bool writeAuthorisationDates(core::RecordFile& dates, std::string_view decree, s
 }
 
 std::optional<AuthorisationDates> readAuthorisationDates(core::RecordFile& dates) {
-    core::AuthorisationDatesRecord record;
-    if (dates.recordCount() < 1 || dates.read(1, record) != core::ReadResult::Complete) return std::nullopt;
-    return AuthorisationDates{record.get(core::AuthorisationDatesRecord::DataDecreto),
-                              record.get(core::AuthorisationDatesRecord::DataDetermina)};
+    using Dates = core::AuthorisationDatesRecord;
+    Dates record;
+    // Of a record cut short, the dates it holds whole; the others as none.
+    const core::HeldRecord read = core::readHeldRecord(dates, record);
+    if (!read.stored()) return std::nullopt;
+    return AuthorisationDates{read.holds(Dates::DataDecreto) ? record.get(Dates::DataDecreto) : "",
+                              read.holds(Dates::DataDetermina) ? record.get(Dates::DataDetermina) : ""};
 }
 
 std::error_code adding(core::RecordFile& employees, const ElectionFigures& figures, core::EmployeeOvertimeRecord& last) {

@@ -166,10 +166,17 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
         storeKept(employee, r, request.removed, pools);
         rewrite.write(0, employee.span());
     }
+    // Records a period or adjustment file holds past the whole employees (those of an employee
+    // record cut short) move down with the rest: nothing but the deleted employee leaves them.
+    for (const std::vector<std::size_t>* along : {&periodTargets, &adjustmentTargets})
+        for (std::size_t target : *along)
+            for (std::size_t r = static_cast<std::size_t>(employees) + 1; r <= rewrite.recordCount(target); ++r)
+                rewrite.write(target, rewrite.record(target, r));
 
     // The control record as it stands now, so that amounts, dates and phases another form saved
-    // since the search are kept; a box that does not convert leaves its field as read.
-    auto control = recordOf<OvertimeControlRecord>(rewrite.record(1, 1));
+    // since the search are kept (of one cut short, those it holds whole); a box that does not
+    // convert leaves its field as read.
+    auto control = recordOf<OvertimeControlRecord>(rewrite.heldRecord(1, OvertimeControlRecord::fieldNames));
     for (std::size_t k = 0; k < 5; ++k) {
         control.set(OvertimeControlRecord::medio[k],
                     wholeOr(core::leadingNumber(request.averageAfter[k]), control.get(OvertimeControlRecord::medio[k])));

@@ -1,5 +1,6 @@
 #include "overtime/period_files.h"
 
+#include "core/part_record_fields.h"
 #include "core/hour_pool_rules.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
@@ -56,7 +57,7 @@ PoolsElection searchPoolsElection(const std::optional<core::ElectionFolder>& ele
     search.outcome = PoolsElection::Outcome::Unreadable;
     core::RecordFile control =
         core::RecordFile::open(election->path(), kControlFile, core::OvertimeControlRecord::kSize);
-    if (!control.isOpen() || control.read(1, search.control) == core::ReadResult::Failed) {
+    if (!control.isOpen() || core::readOneRecord(control, search.control) == core::ReadResult::Failed) {
         search.failure = core::describeFailure(control);
         return search;
     }

@@ -290,9 +290,10 @@ TEST(RevisionSave, ElectionAmountsAndPeriodRecordsOnlyWhereTheFormHasThem) {
     EXPECT_EQ(election.bytes("Pentium.tvd").size(), 2 * Extra::kSize);
 }
 
-// A file that ends in a part-record: one shorter than half a record is no employee and stays byte
-// for byte; a longer one counts, but no save writes over it: a save that would move its counter or
-// complete it is refused and stores nothing. The period files keep their part-records the same way.
+// A file that ends in a part-record, whatever its length, is no employee and stays byte for byte: a
+// save of a whole employee moves no counter of it, and one of the employee it would have been is
+// refused as of an employee the election does not have. The period files keep their part-records
+// the same way.
 TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
     const struct {
         std::size_t tail;
@@ -300,9 +301,8 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
         std::size_t sizeAfter;
         std::int16_t tailCounter;  // MoUtil read from the tail after the save
     } cases[] = {
-        {100, 3, 3 * 301 + 100, 40}, {100, 2, 3 * 301 + 100, 40},  // not an employee: untouched
-        {200, 2, 3 * 301 + 200, 40},  // employee 4 held only in part: the save is refused
-        {200, 4, 3 * 301 + 200, 40},
+        {100, 3, 3 * 301 + 100, 40}, {100, 2, 3 * 301 + 100, 40}, {100, 4, 3 * 301 + 100, 40},
+        {200, 3, 3 * 301 + 200, 40}, {200, 2, 3 * 301 + 200, 40}, {200, 4, 3 * 301 + 200, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tail) + " bytes, employee " + std::to_string(c.saved));
@@ -318,7 +318,7 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
 
         RevisedEmployee revised = pricedSecondEmployee();
         revised.period4 = true;
-        const bool refused = c.tail * 2 >= 301;
+        const bool refused = c.saved == 4;
         EXPECT_EQ(saveRevisedEmployee(numbers, election.type(), election.date(), c.saved, revised).has_value(), refused);
         const std::string after = election.bytes("15-03-09.tvd");
         ASSERT_EQ(after.size(), c.sizeAfter);

@@ -1,5 +1,6 @@
 #include "overtime/revision_search.h"
 
+#include "core/part_record_fields.h"
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
 #include "core/numbered_file.h"
@@ -134,7 +135,8 @@ EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std
     core::RecordFile* control = core::openUnderNumber(numbers, kControlFileNumber, election->path(), "Meirin.tvd",
                                                       core::OvertimeControlRecord::kSize, failure);
     if (!control) return unreadable(failure);
-    if (control->read(1, load.control) == core::ReadResult::Failed) return unreadable(core::describeFailure(*control));
+    if (core::readOneRecord(*control, load.control) == core::ReadResult::Failed)
+        return unreadable(core::describeFailure(*control));
 
     const std::int64_t count = employees->recordCount();
     const auto number = employeeNumber(numberText, count);

@@ -3,6 +3,8 @@
 #include "core/blanks.h"
 #include "core/date.h"
 #include "core/numbered_file.h"
+#include "core/incomplete_files.h"
+#include "core/part_record_fields.h"
 #include "core/paths.h"
 #include "core/rewrite_and_swap.h"
 
@@ -61,8 +63,9 @@ std::optional<std::size_t> findDatedBlock(const std::vector<DatedTariffRecord>& 
 std::optional<DatedSet> findDatedSet(const std::vector<DatedTariffRecord>& records, std::string_view date) {
     const std::optional<std::size_t> first = findDatedBlock(records, date);
     if (!first) return std::nullopt;
-    DatedSet set{records[*first].get(DatedTariffRecord::Decorrenza), {}};
+    DatedSet set{records[*first].get(DatedTariffRecord::Decorrenza), {}, 0};
     for (std::size_t i = 0; i < core::kTariffRows && *first + i < records.size(); ++i) {
+        set.rows = i + 1;
         const core::TariffRow& row = EmployeeTariffTable::rows[i];
         const DatedTariffRecord& record = records[*first + i];
         set.tariffs.set(row.day, record.get(DatedTariffRecord::Day));
@@ -81,6 +84,12 @@ bool readDatedRecords(core::RecordFile& file, std::vector<DatedTariffRecord>& re
         return true;
     });
     return !failed;
+}
+
+core::Message missingRowsMessage(const core::RecordFile& file, std::size_t rows) {
+    const std::size_t held = rows < core::kTariffRows ? EmployeeTariffTable::rows[rows].caption.offset : EmployeeTariffTable::kSize;
+    core::noteMissingFields(file.path(), core::missingFieldNames(EmployeeTariffTable::fieldNames, held));
+    return core::incompleteFileMessage(file.path(), "Tariffe");
 }
 
 std::optional<core::Message> storeDatedSet(const EmployeeTariffTable& table, std::string_view date,

@@ -32,13 +32,18 @@ std::optional<std::size_t> findDatedBlock(const std::vector<core::DatedTariffRec
 struct DatedSet {
     std::string decorrenza;             // as stored, ten characters
     core::EmployeeTariffTable tariffs;  // rows past the end of a cut block hold zeros
+    std::size_t rows = 0;               // the rows the file holds: fewer than 32 when it ends inside the block
 };
 // The set of `date`, when the records hold one.
 std::optional<DatedSet> findDatedSet(const std::vector<core::DatedTariffRecord>& records, std::string_view date);
 
-// Every record of an open "PmDipc.dat", a cut last record with zeros for its missing bytes.
-// False when the file could not be read.
+// Every whole record of an open "PmDipc.dat" (a record it holds only in part is none). False when
+// the file could not be read.
 bool readDatedRecords(core::RecordFile& file, std::vector<core::DatedTariffRecord>& records);
+
+// "Il file Params/PmDipc.dat è incompleto: mancano C1, …": the rows a set cut short lacks, from
+// row `rows` on.
+core::Message missingRowsMessage(const core::RecordFile& file, std::size_t rows);
 
 // Stores `table` as the set of `date` (a stored date, see effectiveDate). The file is rewritten
 // whole, so a failure leaves it as it was; the message says what could not be saved.

@@ -15,11 +15,11 @@ const TotalsRecordLayout& totalsRecord(PaymentMode mode) {
     static const TotalsRecordLayout election{"Meirin.tvd",          OvertimeControlRecord::kSize,
                                              OvertimeControlRecord::Irpef, OvertimeControlRecord::datainail,
                                              OvertimeControlRecord::inail, OvertimeControlRecord::inps,
-                                             OvertimeControlRecord::datainps};
+                                             OvertimeControlRecord::datainps, OvertimeControlRecord::fieldNames};
     static const TotalsRecordLayout adjustment{"Meirinc.tvd",         MeirincRecord::kSize,
                                                MeirincRecord::Irpef,  MeirincRecord::datainail,
                                                MeirincRecord::inail,  MeirincRecord::inps,
-                                               MeirincRecord::datainps};
+                                               MeirincRecord::datainps, MeirincRecord::fieldNames};
     return mode == PaymentMode::Adjustment ? adjustment : election;
 }
 

@@ -5,6 +5,7 @@
 #include "core/record_bytes.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace payments {
@@ -34,6 +35,7 @@ struct TotalsRecordLayout {
     core::CurrencyField inail;
     core::CurrencyField inps;
     core::TextField inpsDate;
+    std::span<const core::FieldName> fields;  // every field, for a record cut short
 };
 const TotalsRecordLayout& totalsRecord(PaymentMode mode);
 

@@ -1,5 +1,7 @@
 #include "payments/typed_totals.h"
 
+#include "core/part_record_fields.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -8,9 +10,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Of a record cut short, the fields it holds whole: a total or a date stored into it keeps them.
 std::optional<Bytes> readRecordOne(core::RecordFile& file, const TotalsRecordLayout& layout) {
     Bytes record(layout.recordLength, 0);
-    if (file.read(1, record) == core::ReadResult::Failed) return std::nullopt;
+    if (core::readOneRecord(file, record, layout.fields) == core::ReadResult::Failed) return std::nullopt;
     return record;
 }
 

@@ -1,16 +1,28 @@
 // The damage matrix: every record file the program's own scenarios make before they start (the
 // parameter files and the files of their elections), damaged the ways real offices damage them,
-// under every form those scenarios walk to a save, a computation or a printout. A case passes when
-// the walk shows the same figures as over the undamaged file, or tells the clerk naming the file,
-// and when no save wrote over the bytes the file held only in part.
+// under every form those scenarios walk to a save, a computation or a printout.
 //
-// An emptied file is the one damage the program cannot tell from a file nothing was ever entered
-// into (opening a missing file makes it empty): under it a walk must only run through, as over a
-// new file.
+// A file cut inside its last record is cut five ways: the part left holds 1 byte, half a record
+// less one, half, half plus one, a record less one. Whatever its length, the part is no record:
+// the walk over it must show, price, print and offer exactly what the same walk shows over the file
+// cut to its whole records, and must end with the same files, except that the clerk answers Yes
+// when a save asks to set the part aside (the way out from inside the program): the copy beside
+// the file holds the damaged bytes, and the blocked save then stores what it stores without the
+// part. Answered No, nothing is written over the part and nothing is set aside. A file of one
+// record cut short shows the fields its part holds whole (as over the undamaged file) and leaves
+// the others empty, names the file, and the save after Yes keeps those fields as the undamaged walk
+// stored them.
 //
-// The walks are the scenarios themselves: for each save of the program (fuzz::saveSigns), for
-// each form of the registry and for each printout, the first scenario that reaches it. One CTest
-// case per walk and kind of damage, so that ctest -j spreads them.
+// Garbage after the last record, and an emptied file, are told or read as nothing: the walk shows
+// the figures of the undamaged file or the file is named. An emptied file is the one damage the
+// program cannot tell from a file nothing was ever entered into: under it a walk must only run
+// through, as over a new file.
+//
+// The walks are the scenarios themselves, their set-up's own cuts left out so that each file
+// starts whole: for each save of the program (fuzz::saveSigns), for each form of the registry, for
+// each printout, and for each record file with each form that reads or writes it, the first
+// scenario that reaches it. One CTest case per walk and kind of damage, so that ctest -j spreads
+// them.
 #include "core/records/record_files.h"
 #include "core/text_case.h"
 #include "platform/ui/ui.h"
@@ -29,7 +41,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,19 +54,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { OneByteShort, HalfARecordShort, OneAndAHalfRecords, JunkTail, Emptied };
-constexpr Damage kDamages[] = {Damage::OneByteShort, Damage::HalfARecordShort, Damage::OneAndAHalfRecords,
-                               Damage::JunkTail, Damage::Emptied};
+enum class Damage { PartOfOneByte, PartOfHalfLessOne, PartOfHalf, PartOfHalfPlusOne, PartOfARecordLessOne, JunkTail, Emptied };
+constexpr Damage kDamages[] = {Damage::PartOfOneByte, Damage::PartOfHalfLessOne,    Damage::PartOfHalf,
+                               Damage::PartOfHalfPlusOne, Damage::PartOfARecordLessOne, Damage::JunkTail,
+                               Damage::Emptied};
 
 std::string nameOf(Damage damage) {
     switch (damage) {
-        case Damage::OneByteShort: return "OneByteShort";
-        case Damage::HalfARecordShort: return "HalfARecordShort";
-        case Damage::OneAndAHalfRecords: return "OneAndAHalfRecords";
+        case Damage::PartOfOneByte: return "PartOfOneByte";
+        case Damage::PartOfHalfLessOne: return "PartOfHalfLessOne";
+        case Damage::PartOfHalf: return "PartOfHalf";
+        case Damage::PartOfHalfPlusOne: return "PartOfHalfPlusOne";
+        case Damage::PartOfARecordLessOne: return "PartOfARecordLessOne";
         case Damage::JunkTail: return "JunkTail";
         case Damage::Emptied: return "Emptied";
     }
     return {};
+}
+
+// The bytes a cut leaves of the last record, for the cuts; none for the other damages.
+std::optional<std::size_t> partLeft(Damage damage, std::size_t length) {
+    switch (damage) {
+        case Damage::PartOfOneByte: return 1;
+        case Damage::PartOfHalfLessOne: return length / 2 - 1;
+        case Damage::PartOfHalf: return length / 2;
+        case Damage::PartOfHalfPlusOne: return length / 2 + 1;
+        case Damage::PartOfARecordLessOne: return length - 1;
+        default: return std::nullopt;
+    }
+}
+
+// The set-up without its own cuts, so that every file starts whole.
+std::vector<std::string> wholeSetUp(const fuzz::LibraryScenario& scenario) {
+    static const std::regex cut(R"re(^file \S+ cut \d+$)re");
+    std::vector<std::string> lines;
+    for (const auto& line : scenario.setUp)
+        if (!std::regex_match(line, cut)) lines.push_back(line);
+    return lines;
 }
 
 const std::vector<fuzz::LibraryScenario>& library() {
@@ -85,9 +124,26 @@ std::vector<std::string> printoutsOf(const fuzz::LibraryScenario& scenario) {
     return printouts;
 }
 
+// The record files a scenario's set-up makes, by the name of their kind ("dd-mm-yy.tvd" for an
+// employee file).
+std::vector<std::string_view> recordFilesOf(const fuzz::LibraryScenario& scenario) {
+    std::vector<std::string_view> kinds;
+    for (const auto& line : wholeSetUp(scenario)) {
+        const auto space = line.find(' ');
+        const auto end = line.find(' ', space + 1);
+        if (space == std::string::npos || end == std::string::npos) continue;
+        const core::RecordFileKind* kind =
+            core::recordFileKindOf(fs::path(line.substr(space + 1, end - space - 1)).filename().string());
+        if (kind && std::find(kinds.begin(), kinds.end(), kind->name) == kinds.end()) kinds.push_back(kind->name);
+    }
+    return kinds;
+}
+
 // The walks: the first scenario to reach each save, then the first to act on each form no save
-// walk reached, then the first to print each printout no walk printed; each scenario once, and
-// only those whose set-up makes a record file.
+// walk reached, then the first to print each printout no walk printed, then for each record file
+// and each form the first scenario whose set-up makes the file and whose walk acts on the form
+// (none of those walks having); each scenario once, and only those whose set-up makes a record
+// file.
 std::vector<std::size_t> walks() {
     static const std::vector<std::size_t> chosen = [] {
         std::vector<std::size_t> picked;
@@ -95,14 +151,10 @@ std::vector<std::size_t> walks() {
             if (std::find(picked.begin(), picked.end(), s) == picked.end()) picked.push_back(s);
         };
         const auto& scenarios = library();
-        const auto makesRecordFile = [](const fuzz::LibraryScenario& scenario) {
-            for (const auto& line : scenario.setUp) {
-                const auto space = line.find(' ');
-                const auto end = line.find(' ', space + 1);
-                if (space == std::string::npos || end == std::string::npos) continue;
-                if (core::recordLengthOf(fs::path(line.substr(space + 1, end - space - 1)).filename().string())) return true;
-            }
-            return false;
+        std::vector<std::vector<std::string_view>> kindsOf;
+        for (const auto& scenario : scenarios) kindsOf.push_back(recordFilesOf(scenario));
+        const auto makesRecordFile = [&](const fuzz::LibraryScenario& scenario) {
+            return !kindsOf[static_cast<std::size_t>(&scenario - scenarios.data())].empty();
         };
         for (std::size_t sign = 0; sign < fuzz::saveSigns().size(); ++sign)
             for (std::size_t s = 0; s < scenarios.size(); ++s) {
@@ -136,6 +188,25 @@ std::vector<std::size_t> walks() {
                 break;
             }
         }
+        std::map<std::pair<std::size_t, std::string>, bool> acts;
+        const auto covers = [&](std::size_t s, std::string_view kind, const std::string& form) {
+            const auto& files = kindsOf[s];
+            if (std::find(files.begin(), files.end(), kind) == files.end()) return false;
+            const auto key = std::make_pair(s, form);
+            const auto found = acts.find(key);
+            return found != acts.end() ? found->second : (acts[key] = actsOn(scenarios[s], form));
+        };
+        for (const core::RecordFileKind& kind : core::kRecordFiles)
+            for (const std::string& form : forms.names()) {
+                bool reached = false;
+                for (std::size_t s : picked) reached = reached || covers(s, kind.name, form);
+                if (reached) continue;
+                for (std::size_t s = 0; s < scenarios.size(); ++s)
+                    if (covers(s, kind.name, form)) {
+                        add(s);
+                        break;
+                    }
+            }
         return picked;
     }();
     return chosen;
@@ -147,52 +218,76 @@ std::vector<std::uint8_t> contentOf(const fs::path& file) {
 }
 
 // What the clerk sees after each statement: the visible forms with every value their controls
-// show, the rows the printouts read and the lines printed. Messages are apart: a tell is no figure.
-std::string view(harness::Session& session) {
-    std::string out;
+// show, the rows the printouts read and the lines printed, one token each ("frmX.txtY" and its
+// value, a grid's cells one by one). Messages are apart: a tell is no figure.
+struct View {
+    std::vector<std::pair<std::string, std::string>> tokens;
+
+    bool operator==(const View&) const = default;
+    std::string text() const {
+        std::string out;
+        for (const auto& [key, value] : tokens) out += key + "=" + value + "\n";
+        return out;
+    }
+    const std::string* find(const std::string& key) const {
+        for (const auto& token : tokens)
+            if (token.first == key) return &token.second;
+        return nullptr;
+    }
+};
+
+View view(harness::Session& session) {
+    View out;
+    // Each run has a data root of its own: where it shows, it is the same place.
+    const std::string root = session.dataRoot().string();
+    const auto add = [&](std::string key, std::string value) {
+        for (std::size_t at = value.find(root); at != std::string::npos; at = value.find(root, at)) value.replace(at, root.size(), "ROOT");
+        out.tokens.emplace_back(std::move(key), std::move(value));
+    };
     for (const ui::Form* form : session.app.loadedForms()) {
         if (!form->visible()) continue;
-        out += "[" + form->className() + "]";
+        const std::string name = form->className();
+        add("[" + name + "]", "");
         for (const ui::Control* c : form->controls()) {
             if (!c->visible()) continue;
+            const std::string key = name + "." + c->name();
             switch (c->kind()) {
-                case ui::ControlKind::Label:
-                    out += " " + c->name() + "=" + static_cast<const ui::Label*>(c)->caption();
-                    break;
-                case ui::ControlKind::TextBox:
-                    out += " " + c->name() + "=" + static_cast<const ui::TextBox*>(c)->text();
-                    break;
+                case ui::ControlKind::Label: add(key, static_cast<const ui::Label*>(c)->caption()); break;
+                case ui::ControlKind::TextBox: add(key, static_cast<const ui::TextBox*>(c)->text()); break;
                 case ui::ControlKind::ComboBox:
                 case ui::ControlKind::ListBox: {
                     const auto* list = static_cast<const ui::ListControl*>(c);
-                    out += " " + c->name() + "=" + std::to_string(list->listIndex()) + "{";
-                    for (int i = 0; i < list->listCount(); ++i) out += list->list(i) + "|";
-                    out += "}";
+                    std::string items = std::to_string(list->listIndex()) + "{";
+                    for (int i = 0; i < list->listCount(); ++i) items += list->list(i) + "|";
+                    add(key, items + "}");
                     break;
                 }
                 case ui::ControlKind::Grid: {
                     const auto* grid = static_cast<const ui::Grid*>(c);
-                    out += " " + c->name() + "{";
+                    add(key, std::to_string(grid->rows()) + "x" + std::to_string(grid->cols()));
                     for (int r = 0; r < grid->rows(); ++r)
-                        for (int col = 0; col < grid->cols(); ++col) out += grid->textMatrix(r, col) + "|";
-                    out += "}";
+                        for (int col = 0; col < grid->cols(); ++col)
+                            add(key + "(" + std::to_string(r) + "," + std::to_string(col) + ")", grid->textMatrix(r, col));
                     break;
                 }
                 default: break;
             }
         }
-        out += "\n";
     }
-    if (const auto* engine = dynamic_cast<const harness::CapturingReportEngine*>(session.reportEngine()))
+    if (const auto* engine = dynamic_cast<const harness::CapturingReportEngine*>(session.reportEngine())) {
+        int n = 0;
         for (const auto& run : engine->runs()) {
-            out += "report " + run.reportFileName + "\n";
-            for (const auto& table : run.tables.tables)
-                for (std::size_t r = 0; r < table.rows.size(); ++r) out += table.table + ": " + table.describeRow(r) + "\n";
+            const std::string report = "report " + std::to_string(++n);
+            add(report, run.reportFileName);
+            for (const auto& table : run.tables.tables) {
+                add(report + " " + table.table + " rows", std::to_string(table.rows.size()));
+                for (std::size_t r = 0; r < table.rows.size(); ++r)
+                    add(report + " " + table.table + " " + std::to_string(r + 1), table.describeRow(r));
+            }
         }
-    for (const auto& line : session.printer.lines()) out += "printed " + line + "\n";
-    // Each run has a data root of its own: where it shows, it is the same place.
-    const std::string root = session.dataRoot().string();
-    for (std::size_t at = out.find(root); at != std::string::npos; at = out.find(root, at)) out.replace(at, root.size(), "ROOT");
+    }
+    int line = 0;
+    for (const auto& printed : session.printer.lines()) add("printed " + std::to_string(++line), printed);
     return out;
 }
 
@@ -233,9 +328,43 @@ std::vector<fs::path> copiesBeside(const fs::path& file) {
 
 struct Walked {
     std::string failures;
-    std::vector<std::string> views;
+    std::vector<View> views;
     std::vector<std::string> messages;
+    std::size_t firstAsked = std::string::npos;  // the view after the statement that first asked to set aside
+    bool wroteDamaged = false;                    // a statement of the walk itself wrote the damaged file
+    // The step from which the walk's own messages (its tells of incomplete files apart) are no longer
+    // those of another walk: a save refused, a question not asked.
+    std::vector<std::vector<std::string>> messagesAt;
 };
+
+// The messages of each step, the tells of incomplete files left out.
+std::size_t firstOtherMessages(const Walked& a, const Walked& b) {
+    const auto own = [](const std::vector<std::string>& texts) {
+        std::vector<std::string> kept;
+        for (const auto& text : texts)
+            if (text.find(" è incompleto") == std::string::npos) kept.push_back(text);
+        return kept;
+    };
+    const std::size_t last = std::min(a.messagesAt.size(), b.messagesAt.size());
+    for (std::size_t step = 0; step < last; ++step)
+        if (own(a.messagesAt[step]) != own(b.messagesAt[step])) return step;
+    return last;
+}
+
+// The record files of the data root, below it, with their bytes: what a walk leaves.
+std::map<std::string, std::vector<std::uint8_t>> recordFilesIn(const fs::path& root) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || !core::recordLengthOf(entry.path().filename().string())) continue;
+        files[entry.path().lexically_relative(root).generic_string()] = contentOf(entry.path());
+    }
+    return files;
+}
+
+std::string bytesText(const std::vector<std::uint8_t>& bytes) {
+    std::string text = std::to_string(bytes.size()) + " bytes";
+    return text;
+}
 
 class DamageMatrixTest : public ::testing::TestWithParam<std::tuple<std::size_t, Damage>> {
 protected:
@@ -245,34 +374,47 @@ protected:
     }
 
     const fuzz::LibraryScenario& scenario() const { return library()[std::get<0>(GetParam())]; }
+    Damage damageKind() const { return std::get<1>(GetParam()); }
 
     // A record file the set-up names; the municipality list that comes with the program only where
     // the walk opens the institution frame, its one reader.
     bool madeBySetUp(const std::string& path) const {
         if (path == "Params/Comuni.dat") return actsOn(scenario(), "Form1.Frame1") || actsOn(scenario(), "Form1.Ente");
-        return std::any_of(scenario().setUp.begin(), scenario().setUp.end(),
-                           [&](const std::string& line) { return names(line, path); });
+        const auto setUp = wholeSetUp(scenario());
+        return std::any_of(setUp.begin(), setUp.end(), [&](const std::string& line) { return names(line, path); });
     }
 
     std::string setUp() const {
         std::string out;
-        for (const auto& line : scenario().setUp) out += line + "\n";
+        for (const auto& line : wholeSetUp(scenario())) out += line + "\n";
         return out;
     }
 
     // The scenario's walk, one statement at a time, with what the clerk saw after each. Where the
     // walk's own statements write into the damaged file (a clerk restoring a copy, as a scenario
     // may), the bytes no save may write over are taken again from what they left.
-    Walked walk(fuzz::StatementPlayer& run, const std::string& damagedPath = {},
-                std::vector<std::uint8_t>* damaged = nullptr) const {
+    Walked walk(fuzz::StatementPlayer& run, const std::string& damagedPath = {}, std::vector<std::uint8_t>* damaged = nullptr,
+                const std::vector<std::string>* asked = nullptr) const {
         Walked walked;
+        std::size_t shown = 0;
+        const auto messagesNow = [&] {
+            std::vector<std::string> texts;
+            const auto& boxes = run.session().messageBoxes.shown();
+            for (; shown < boxes.size(); ++shown) texts.push_back(boxes[shown].request.text);
+            walked.messagesAt.push_back(texts);
+        };
         walked.failures += run.play("start");
         walked.views.push_back(view(run.session()));
+        messagesNow();
         for (const auto& line : scenario().walk) {
             walked.failures += run.play(line);
-            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) && names(line, damagedPath))
+            if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) && names(line, damagedPath)) {
                 *damaged = contentOf(run.session().dataRoot() / damagedPath);
+                walked.wroteDamaged = true;
+            }
             walked.views.push_back(view(run.session()));
+            messagesNow();
+            if (asked && !asked->empty() && walked.firstAsked == std::string::npos) walked.firstAsked = walked.views.size() - 1;
         }
         for (const auto& box : run.session().messageBoxes.shown()) walked.messages.push_back(box.request.text);
         return walked;
@@ -280,59 +422,192 @@ protected:
 
     // The statements that damage `path` (`size` bytes of records of `length`), or "" when this
     // damage does not apply to it.
-    static std::string damage(const std::string& path, std::size_t size, std::size_t length) {
+    std::string damage(const std::string& path, std::size_t size, std::size_t length) const {
         const auto cut = [&](std::size_t n) { return "file " + path + " cut " + std::to_string(n) + "\n"; };
-        const auto junk = [&](std::size_t at, std::size_t n) {
+        if (const std::optional<std::size_t> part = partLeft(damageKind(), length)) {
+            // The last record cut, leaving `part` bytes of it: a copy cut short.
+            if (size == 0 || size % length != 0) return "";
+            return cut(size - length + *part);
+        }
+        if (damageKind() == Damage::JunkTail) {
             static constexpr const char* kPattern[] = {"FF", "00", "7F", "80", "41", "0A", "0D"};
             std::string bytes;
-            for (std::size_t i = 0; i < n; ++i) bytes += std::string(i ? " " : "") + kPattern[i % 7];
-            return "poke " + path + " " + std::to_string(at) + " bytes:" + std::to_string(n) + " " + harness::quote(bytes) + "\n";
-        };
-        switch (std::get<1>(GetParam())) {
-            case Damage::OneByteShort: return size == 0 ? "" : cut(size - 1);
-            case Damage::HalfARecordShort: return size < length ? "" : cut(size - length / 2);
-            case Damage::OneAndAHalfRecords:
-                if (size < length) return "";
-                return size >= length + length / 2 ? cut(length + length / 2) : cut(length) + junk(length, length / 2);
-            case Damage::JunkTail: return junk(size, 7);
-            case Damage::Emptied: return size == 0 ? "" : "file " + path + " size 0\n";
+            for (std::size_t i = 0; i < 7; ++i) bytes += std::string(i ? " " : "") + kPattern[i];
+            return "poke " + path + " " + std::to_string(size) + " bytes:7 " + harness::quote(bytes) + "\n";
         }
+        return size == 0 ? "" : "file " + path + " size 0\n";
+    }
+
+    // The first step at which two walks show different things, with both views there.
+    static std::string firstDifference(const std::vector<View>& expected, const std::vector<View>& walked,
+                                       const std::vector<std::string>& walk, std::size_t upTo = std::string::npos) {
+        const std::size_t last = std::min({expected.size(), walked.size(), upTo});
+        for (std::size_t step = 0; step < last; ++step) {
+            if (expected[step] == walked[step]) continue;
+            std::string where = step == 0 ? std::string("start") : walk[step - 1];
+            std::string detail;
+            for (const auto& [key, value] : walked[step].tokens) {
+                const std::string* other = expected[step].find(key);
+                if (!other || *other != value) detail += "  " + key + ": \"" + (other ? *other : "(none)") + "\" became \"" + value + "\"\n";
+            }
+            for (const auto& [key, value] : expected[step].tokens)
+                if (!walked[step].find(key)) detail += "  " + key + ": \"" + value + "\" is gone\n";
+            return "after " + where + "\n" + detail;
+        }
+        if (upTo == std::string::npos && expected.size() != walked.size()) return "the walks differ in length";
         return "";
     }
 
-    // The same walk over the same damage, the clerk answering Yes: the file is copied whole beside
-    // itself, the save goes on over whole records, and a one-record parameter file, which its form
-    // fills whole, ends as over the undamaged file (`undamaged`, after the undamaged walk).
-    void expectSetAsideOnYes(const std::string& path, const std::string& damaging, std::size_t length,
-                             const fs::path& undamaged, const std::vector<std::string>& undamagedViews) const {
-        SCOPED_TRACE("answered Yes");
-        fuzz::StatementPlayer run(env);
-        ASSERT_EQ(run.play(setUp() + damaging), "");
-        const fs::path file = run.session().dataRoot() / path;
-        std::vector<std::uint8_t> damaged = contentOf(file);
-        SetAsideAnswer yes(run.session(), path, ui::MsgAnswer::Yes);
-        const Walked walked = walk(run, path, &damaged);
-        EXPECT_EQ(walked.failures, "");
-        ASSERT_FALSE(yes.asked.empty());
-        EXPECT_EQ(yes.asked.size(), 1u) << "asked again after setting the file aside";
-        const std::vector<fs::path> copies = copiesBeside(file);
-        ASSERT_EQ(copies.size(), 1u);
-        EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
-        const std::vector<std::uint8_t> after = contentOf(file);
-        EXPECT_EQ(after.size() % length, 0u) << "the file still holds a record in part: " << after.size() << " bytes";
+    // A file of many records cut inside its last one: the part is no record, so the walk is the walk
+    // over the file cut to its whole records, and the files it leaves are those, once the clerk has
+    // set the part aside where a save asked to.
+    void expectPartIsNoRecord(const std::string& path, const std::string& damaging, std::size_t size, std::size_t length) const {
+        const std::size_t wholeBytes = size - length;
+        fuzz::StatementPlayer reference(env);
+        ASSERT_EQ(reference.play(setUp() + "file " + path + " cut " + std::to_string(wholeBytes) + "\n"), "");
+        const Walked whole = walk(reference);
+        const auto wholeFiles = recordFilesIn(reference.session().dataRoot());
+
+        bool asked = false;
+        {
+            SCOPED_TRACE("answered Yes");
+            fuzz::StatementPlayer run(env);
+            ASSERT_EQ(run.play(setUp() + damaging), "");
+            const fs::path file = run.session().dataRoot() / path;
+            std::vector<std::uint8_t> damaged = contentOf(file);
+            const std::vector<std::uint8_t> part(damaged.begin() + static_cast<std::ptrdiff_t>(wholeBytes), damaged.end());
+            SetAsideAnswer yes(run.session(), path, ui::MsgAnswer::Yes);
+            const Walked walked = walk(run, path, &damaged, &yes.asked);
+            asked = !yes.asked.empty();
+            EXPECT_EQ(walked.failures, whole.failures);
+            const std::string differs = firstDifference(whole.views, walked.views, scenario().walk);
+            EXPECT_EQ(differs, "") << "the part was shown, priced, printed or offered, or the clerk was left stuck";
+            EXPECT_LE(yes.asked.size(), 1u) << "asked again after setting the file aside";
+            const std::vector<fs::path> copies = copiesBeside(file);
+            ASSERT_EQ(copies.size(), yes.asked.empty() ? 0u : 1u);
+            if (!copies.empty()) EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
+            auto files = recordFilesIn(run.session().dataRoot());
+            for (const fs::path& copy : copies) files.erase(copy.lexically_relative(run.session().dataRoot()).generic_string());
+            // A file the walk's own statements wrote is theirs.
+            if (walked.wroteDamaged) {
+                files.erase(path);
+            } else if (yes.asked.empty() && files.count(path) && wholeFiles.count(path)) {
+                // Never asked, the file still ends with its part, the whole records before it as the
+                // walk over the whole ones left them.
+                std::vector<std::uint8_t> expected = wholeFiles.at(path);
+                expected.insert(expected.end(), part.begin(), part.end());
+                EXPECT_TRUE(files.at(path) == expected) << "the part or the records before it changed: " << bytesText(files.at(path));
+                files.erase(path);
+            }
+            auto expectedFiles = wholeFiles;
+            if (yes.asked.empty() || walked.wroteDamaged) expectedFiles.erase(path);
+            for (const auto& [name, bytes] : expectedFiles)
+                EXPECT_TRUE(files.count(name) && files.at(name) == bytes)
+                    << name << " differs from the walk over the whole records: "
+                    << (files.count(name) ? bytesText(files.at(name)) : "missing") << " for " << bytesText(bytes);
+            for (const auto& [name, bytes] : files)
+                EXPECT_TRUE(expectedFiles.count(name)) << name << " was made only over the part";
+        }
+        // Never asked, the walk answered No is the same walk.
+        if (asked) {
+            SCOPED_TRACE("answered No");
+            fuzz::StatementPlayer run(env);
+            ASSERT_EQ(run.play(setUp() + damaging), "");
+            const fs::path file = run.session().dataRoot() / path;
+            std::vector<std::uint8_t> damaged = contentOf(file);
+            SetAsideAnswer no(run.session(), path, ui::MsgAnswer::No);
+            const Walked walked = walk(run, path, &damaged, &no.asked);
+            EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{}) << "answered No, the file was set aside";
+            // Until a save is refused the walk is the walk over the whole records.
+            EXPECT_EQ(firstDifference(whole.views, walked.views, scenario().walk, walked.firstAsked), "");
+            expectPartKept(file, damaged, length);
+        }
+    }
+
+    // A file of one record cut short: the fields its part holds whole are shown as the undamaged walk
+    // shows them, the others left empty (or shown as over an empty file, where the form takes the
+    // cut file for none); the file is named; answered Yes, the record the save stores keeps those
+    // fields as the undamaged walk stored them; answered No, nothing is written.
+    void expectFieldsHeldWhole(const std::string& path, const std::string& damaging, std::size_t length,
+                               std::span<const core::FieldName> fields, const Walked& undamaged,
+                               const std::map<std::string, std::vector<std::uint8_t>>& undamagedFiles) const {
+        fuzz::StatementPlayer emptied(env);
+        ASSERT_EQ(emptied.play(setUp() + "file " + path + " size 0\n"), "");
+        const Walked none = walk(emptied);
+        bool asked = false;
+        for (const ui::MsgAnswer answer : {ui::MsgAnswer::Yes, ui::MsgAnswer::No}) {
+            // Never asked, the walk answered No is the same walk.
+            if (answer == ui::MsgAnswer::No && !asked) break;
+            SCOPED_TRACE(answer == ui::MsgAnswer::Yes ? "answered Yes" : "answered No");
+            fuzz::StatementPlayer run(env);
+            ASSERT_EQ(run.play(setUp() + damaging), "");
+            const fs::path file = run.session().dataRoot() / path;
+            std::vector<std::uint8_t> damaged = contentOf(file);
+            const std::size_t held = heldBytes(fields, damaged.size() % length);
+            SetAsideAnswer setAside(run.session(), path, answer);
+            const Walked walked = walk(run, path, &damaged, &setAside.asked);
+            asked = asked || !setAside.asked.empty();
+            // Up to a save it refuses (the clerk left a missing field empty) or, answered No, up to the
+            // question, the walk is the undamaged one.
+            const std::size_t last = std::min(answer == ui::MsgAnswer::No ? walked.firstAsked : std::string::npos,
+                                              firstOtherMessages(walked, undamaged));
+            for (std::size_t step = 0; step < std::min({walked.views.size(), undamaged.views.size(), none.views.size(), last}); ++step)
+                for (const auto& [key, value] : walked.views[step].tokens) {
+                    const std::string* whole = undamaged.views[step].find(key);
+                    const std::string* empty = none.views[step].find(key);
+                    if (!whole || *whole == value || value.empty() || (empty && *empty == value)) continue;
+                    ADD_FAILURE() << key << " shows \"" << value << "\" after "
+                                  << (step ? scenario().walk[step - 1] : std::string("start")) << ": over the whole file \""
+                                  << *whole << "\", over an empty one \"" << (empty ? *empty : "(none)") << "\"";
+                    break;
+                }
+            const std::string name = core::upperCase(fs::path(path).filename().string());
+            const bool told = std::any_of(walked.messages.begin(), walked.messages.end(), [&](const std::string& text) {
+                return core::upperCase(text).find(name) != std::string::npos;
+            }) || !setAside.asked.empty();
+            if (walked.views != undamaged.views) EXPECT_TRUE(told) << "different figures without a word";
+            if (answer == ui::MsgAnswer::No) {
+                EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{});
+                expectPartKept(file, damaged, length);
+                continue;
+            }
+            EXPECT_LE(setAside.asked.size(), 1u) << "asked again after setting the file aside";
+            const std::vector<fs::path> copies = copiesBeside(file);
+            ASSERT_EQ(copies.size(), setAside.asked.empty() ? 0u : 1u);
+            if (copies.empty()) continue;
+            EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
+            const std::vector<std::uint8_t> after = contentOf(file);
+            EXPECT_EQ(after.size() % length, 0u) << "the file still holds a record in part";
+            const auto stored = undamagedFiles.find(path);
+            if (stored == undamagedFiles.end() || stored->second.size() != length || after.size() != length) continue;
+            EXPECT_TRUE(std::equal(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(held), stored->second.begin()))
+                << "a field the part held whole was not stored as the walk over the whole file stored it";
+        }
+    }
+
+    // The bytes of the fields lying whole in the first `part` bytes of a record.
+    static std::size_t heldBytes(std::span<const core::FieldName> fields, std::size_t part) {
+        std::size_t held = 0;
+        for (const core::FieldName& field : fields)
+            if (field.offset + field.width <= part) held = std::max(held, field.offset + field.width);
+        return held;
+    }
+
+    // No save wrote over, or past, what the file held only in part, nor changed its length.
+    static void expectPartKept(const fs::path& file, const std::vector<std::uint8_t>& damaged, std::size_t length) {
         const std::size_t whole = damaged.size() - damaged.size() % length;
-        const std::vector<std::uint8_t> before = contentOf(undamaged);
-        const bool parameterFile = path.starts_with("Params/");
-        // Where the form showed what it showed over the undamaged file, the clerk's entry is the same
-        // entry; where it showed the part record as nothing, the fields nobody typed are stored as shown.
-        if (parameterFile && before.size() == length && after.size() == length && whole == 0 && walked.views == undamagedViews)
-            EXPECT_TRUE(after == before) << "the clerk's entry did not replace the file whole";
+        if (whole == damaged.size() || !fs::exists(file)) return;
+        const std::vector<std::uint8_t> after = contentOf(file);
+        EXPECT_EQ(after.size(), damaged.size()) << "the file's length changed";
+        EXPECT_TRUE(after.size() >= whole && std::equal(damaged.begin() + static_cast<std::ptrdiff_t>(whole), damaged.end(),
+                                                        after.begin() + static_cast<std::ptrdiff_t>(whole)))
+            << "the record held only in part was written over";
     }
 
     harness::ScenarioEnvironment env;
 };
 
-TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTail) {
+TEST_P(DamageMatrixTest, APartIsNoRecordAndEveryDamagedFileIsToldOrMended) {
     // The walk over the undamaged files, and the record files its set-up made.
     auto reference = std::make_unique<fuzz::StatementPlayer>(env);
     ASSERT_EQ(reference->play(setUp()), "");
@@ -346,53 +621,41 @@ TEST_P(DamageMatrixTest, EachDamagedFileGivesTheSameFiguresOrIsToldAndKeepsItsTa
     std::sort(files.begin(), files.end());
     const Walked undamaged = walk(*reference);
     ASSERT_EQ(undamaged.failures, "");
+    const auto undamagedFiles = recordFilesIn(reference->session().dataRoot());
 
     for (const auto& [path, size] : files) {
-        const std::size_t length = *core::recordLengthOf(fs::path(path).filename().string());
+        const core::RecordFileKind& kind = *core::recordFileKindOf(fs::path(path).filename().string());
+        const std::size_t length = kind.recordLength;
         const std::string damaging = damage(path, size, length);
         if (damaging.empty()) continue;
         SCOPED_TRACE(path + " (" + std::to_string(size) + " bytes): " + damaging);
+        if (partLeft(damageKind(), length)) {
+            if (!kind.oneRecordFields.empty() && size == length)
+                expectFieldsHeldWhole(path, damaging, length, kind.oneRecordFields, undamaged, undamagedFiles);
+            else
+                expectPartIsNoRecord(path, damaging, size, length);
+            continue;
+        }
+
+        // Garbage after the records, or the file emptied: the same figures, or the clerk is told.
+        // Junk after a part record the set-up left makes the part whole with junk: that file is the
+        // scenario's own damage, and its own scenario shows it.
+        if (size % length != 0 && damageKind() == Damage::JunkTail) continue;
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(setUp() + damaging), "");
         const fs::path file = run.session().dataRoot() / path;
         std::vector<std::uint8_t> damaged = contentOf(file);
-        // A cut that makes whole a file the set-up left holding a part record mends it: no damage.
-        if (size % length != 0 && damaged.size() % length == 0 && !damaged.empty()) continue;
-        // Junk after a part record the set-up left makes the part whole with junk: that file is
-        // the scenario's own damage, and its own scenario shows it.
-        if (size % length != 0 && damaged.size() > size) continue;
-        // Asked to set the file aside, the clerk first says No: the save is refused as it was.
         SetAsideAnswer no(run.session(), path, ui::MsgAnswer::No);
         Walked walked = walk(run, path, &damaged);
         walked.messages.insert(walked.messages.end(), no.asked.begin(), no.asked.end());
         EXPECT_EQ(walked.failures, "");
         EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{}) << "answered No, the file was set aside";
-        if (!no.asked.empty())
-            expectSetAsideOnYes(path, damaging, length, reference->session().dataRoot() / path, undamaged.views);
-
-        // The same figures, or the clerk was told of the file.
-        if (std::get<1>(GetParam()) == Damage::Emptied) continue;
+        expectPartKept(file, damaged, length);
+        if (damageKind() == Damage::Emptied) continue;
         const std::string name = core::upperCase(fs::path(path).filename().string());
         const bool told = std::any_of(walked.messages.begin(), walked.messages.end(),
                                       [&](const std::string& text) { return core::upperCase(text).find(name) != std::string::npos; });
-        if (!told && walked.views != undamaged.views) {
-            std::size_t step = 0;
-            while (step < walked.views.size() && step < undamaged.views.size() && walked.views[step] == undamaged.views[step]) ++step;
-            ADD_FAILURE() << "different figures without a word after "
-                          << (step == 0 ? std::string("start") : scenario().walk[step - 1]) << "\nundamaged:\n"
-                          << (step < undamaged.views.size() ? undamaged.views[step] : "") << "damaged:\n"
-                          << (step < walked.views.size() ? walked.views[step] : "");
-        }
-
-        // No save wrote over, or past, what the file held only in part.
-        const std::size_t whole = damaged.size() - damaged.size() % length;
-        if (whole != damaged.size() && fs::exists(file)) {
-            const std::vector<std::uint8_t> after = contentOf(file);
-            EXPECT_EQ(after.size(), damaged.size()) << "the file's length changed";
-            EXPECT_TRUE(after.size() >= whole && std::equal(damaged.begin() + static_cast<std::ptrdiff_t>(whole), damaged.end(),
-                                                            after.begin() + static_cast<std::ptrdiff_t>(whole)))
-                << "the record held only in part was written over";
-        }
+        if (!told) EXPECT_EQ(firstDifference(undamaged.views, walked.views, scenario().walk), "") << "different figures without a word";
     }
 }
 

@@ -96,30 +96,34 @@ StoredBranch storedBranch(std::string_view type) {
     return StoredBranch::Other;
 }
 
-StoredItems storedItems(const R& record, std::string_view type) {
+StoredItems storedItems(const R& record, std::string_view type, std::size_t held) {
     const StoredBranch branch = storedBranch(type);
     StoredItems items;
+    const auto take = [&](std::optional<core::Currency>& item, std::string_view box, core::CurrencyField field) {
+        if (core::endOf(field) <= held) item = record.get(field);
+        else items.missing.push_back(box);
+    };
     if (branch == StoredBranch::StateRegion) {
-        items.txtOnorari = record.get(R::onorari);
-        items.txtStraordinario = record.get(R::straordinario);
-        items.txtSpeciali = record.get(R::speciale);
-        items.txtCarico2 = record.get(R::TotComune);
-        items.txtCartRegione = record.get(R::CartRegione);
-        items.txtCartStato = record.get(R::CartStato);
+        take(items.txtOnorari, "txtOnorari", R::onorari);
+        take(items.txtStraordinario, "txtStraordinario", R::straordinario);
+        take(items.txtSpeciali, "txtSpeciali", R::speciale);
+        take(items.txtCarico2, "txtCarico2", R::TotComune);
+        take(items.txtCartRegione, "txtCartRegione", R::CartRegione);
+        take(items.txtCartStato, "txtCartStato", R::CartStato);
     }
-    if (branch != StoredBranch::Province) items.txtCarico = record.get(R::carico);
-    items.txtIndennità = record.get(R::indennita);
-    items.txtStampanti = record.get(R::stampanti);
-    items.txtTrasporti = record.get(R::trasporti);
-    items.txtDisciplina = record.get(R::disciplina);
+    if (branch != StoredBranch::Province) take(items.txtCarico, "txtCarico", R::carico);
+    take(items.txtIndennità, "txtIndennità", R::indennita);
+    take(items.txtStampanti, "txtStampanti", R::stampanti);
+    take(items.txtTrasporti, "txtTrasporti", R::trasporti);
+    take(items.txtDisciplina, "txtDisciplina", R::disciplina);
     const bool province = statementBranch(type) == StatementBranch::Province;
-    items.Text1 = record.get(province ? R::cabine : R::assunzioni);
-    items.txtAssunzioni = record.get(province ? R::assunzioni : R::necessita);
-    items.txtNecessità = record.get(province ? R::necessita : R::cabine);
-    items.txtMissioni = record.get(R::missioni);
-    items.txtTotale = record.get(R::totale);
-    items.txtAcconti = record.get(R::acconti);
-    items.txtDifferenza = record.get(R::differenza);
+    take(items.Text1, "Text1", province ? R::cabine : R::assunzioni);
+    take(items.txtAssunzioni, "txtAssunzioni", province ? R::assunzioni : R::necessita);
+    take(items.txtNecessità, "txtNecessità", province ? R::necessita : R::cabine);
+    take(items.txtMissioni, "txtMissioni", R::missioni);
+    take(items.txtTotale, "txtTotale", R::totale);
+    take(items.txtAcconti, "txtAcconti", R::acconti);
+    take(items.txtDifferenza, "txtDifferenza", R::differenza);
     return items;
 }
 

@@ -58,11 +58,15 @@ StoredBranch storedBranch(std::string_view trimmedType);
 // the record by the form, which shows them only where they were typed. Hires, other needs and
 // booths are read from the slots the save of the same type writes them to, so that a type none
 // of the eleven names shows them where it stored them.
+// A statement cut short (`held` bytes of its fields whole) shows no amount it lacks: the boxes
+// of those are named in `missing`, to be left empty.
 struct StoredItems {
     std::optional<core::Currency> txtOnorari, txtStraordinario, txtSpeciali, txtCarico, txtCarico2, txtIndennità,
         txtStampanti, txtTrasporti, txtDisciplina, Text1, txtAssunzioni, txtNecessità, txtMissioni, txtTotale,
         txtAcconti, txtDifferenza, txtCartRegione, txtCartStato;
+    std::vector<std::string_view> missing;
 };
-StoredItems storedItems(const core::StatementRecord& record, std::string_view trimmedType);
+StoredItems storedItems(const core::StatementRecord& record, std::string_view trimmedType,
+                        std::size_t held = core::StatementRecord::kSize);
 
 }  // namespace statement

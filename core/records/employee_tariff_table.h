@@ -76,6 +76,23 @@ constexpr std::array<TariffRow, kTariffRows> tariffRowsFrom(const std::array<Tar
     return rows;
 }
 
+// Every field of the table named by its row's category (leading blanks dropped), for telling which
+// rows a table cut short lacks.
+constexpr std::array<FieldName, 5 * kTariffRows> tariffFieldNames(const std::array<TariffRow, kTariffRows>& rows) {
+    std::array<FieldName, 5 * kTariffRows> names{};
+    for (std::size_t i = 0; i < kTariffRows; ++i) {
+        std::string_view category = kTariffRowSpecs[i].caption;
+        while (!category.empty() && category.front() == ' ') category.remove_prefix(1);
+        const TariffRow& r = rows[i];
+        names[5 * i] = named(category, r.caption);
+        names[5 * i + 1] = named(category, r.marker);
+        names[5 * i + 2] = named(category, r.day);
+        names[5 * i + 3] = named(category, r.fn);
+        names[5 * i + 4] = named(category, r.nf);
+    }
+    return names;
+}
+
 // The 27 categories people see, in the order the tariff page, its printout and the pickers show
 // them (D7 down to A1): indexes into the table's rows. The legacy rows are not among them.
 inline constexpr std::size_t kShownTariffRows = 27;
@@ -85,6 +102,7 @@ inline constexpr std::array<std::size_t, kShownTariffRows> kShownTariffRowOrder{
 struct EmployeeTariffTable : FixedRecord<1488> {
     // Index 0 is row 1.
     static constexpr std::array<TariffRow, kTariffRows> rows = tariffRowsFrom(kTariffRowSpecs);
+    static constexpr std::array<FieldName, 5 * kTariffRows> fieldNames = tariffFieldNames(rows);
 
     // The marker of row 1, which stands for the table's.
     TariffSetMarker marker() const { return tariffSetMarkerFrom(get(rows[0].marker)); }
@@ -93,5 +111,6 @@ struct EmployeeTariffTable : FixedRecord<1488> {
     void setMarker(TariffSetMarker marker) { setMarker(tariffSetMarkerText(marker)); }
 };
 static_assert(endOf(EmployeeTariffTable::rows.back().nf) == EmployeeTariffTable::kSize);
+static_assert(fieldsCoverRecord(EmployeeTariffTable::fieldNames, EmployeeTariffTable::kSize));
 
 }  // namespace core

@@ -3,6 +3,8 @@
 // sit where the election's control record keeps its own IRPEF, INAIL date and INAIL.
 #include "core/record_bytes.h"
 
+#include <array>
+
 namespace core {
 
 struct MeirincRecord : FixedRecord<40> {
@@ -12,6 +14,8 @@ struct MeirincRecord : FixedRecord<40> {
     static constexpr CurrencyField inps{24};
     static constexpr TextField datainps{32, 8};
     static_assert(endOf(datainps) == kSize);
+    static constexpr std::array fieldNames{named("Irpef", Irpef), named("datainail", datainail), named("inail", inail),
+                                           named("inps", inps), named("datainps", datainps)};
 };
 
 }  // namespace core

@@ -46,10 +46,21 @@ struct OvertimeControlRecord : FixedRecord<86> {
     static constexpr std::array<Int16Field, kPeriods> phaseFlag{PhaseFlag1, PhaseFlag2, PhaseFlag3, PhaseFlag4,
                                                                 PhaseFlag5};
 
+    static constexpr std::array fieldNames{
+        named("Irpef", Irpef),           named("datainail", datainail),   named("inail", inail),
+        named("Medio1", Medio1),         named("Medio2", Medio2),         named("Medio3", Medio3),
+        named("Mensile1", Mensile1),     named("Mensile2", Mensile2),     named("Mensile3", Mensile3),
+        named("PhaseFlag1", PhaseFlag1), named("PhaseFlag2", PhaseFlag2), named("PhaseFlag3", PhaseFlag3),
+        named("Medio4", Medio4),         named("Mensile4", Mensile4),     named("PhaseFlag4", PhaseFlag4),
+        named("InailPrimo", InailPrimo), named("Medio5", Medio5),         named("Mensile5", Mensile5),
+        named("PhaseFlag5", PhaseFlag5), named("inps", inps),             named("datainps", datainps),
+        named("InailSecondo", InailSecondo)};
+
     // Periods are numbered 1 to 5.
     PhaseFlag phase(int period) const { return static_cast<PhaseFlag>(get(phaseFlag.at(period - 1))); }
     void setPhase(int period, PhaseFlag flag) { set(phaseFlag.at(period - 1), static_cast<std::int16_t>(flag)); }
 };
 static_assert(endOf(OvertimeControlRecord::InailSecondo) == OvertimeControlRecord::kSize);
+static_assert(fieldsCoverRecord(OvertimeControlRecord::fieldNames, OvertimeControlRecord::kSize));
 
 }  // namespace core

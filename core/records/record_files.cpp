@@ -13,11 +13,17 @@ bool isEmployeeFileName(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::size_t> recordLengthOf(std::string_view fileName) {
-    if (isEmployeeFileName(fileName)) return EmployeeOvertimeRecord::kSize;
+const RecordFileKind* recordFileKindOf(std::string_view fileName) {
+    const std::string_view name = isEmployeeFileName(fileName) ? std::string_view("dd-mm-yy.tvd") : fileName;
     for (const RecordFileKind& kind : kRecordFiles)
-        if (sameName(kind.name, fileName)) return kind.recordLength;
-    return std::nullopt;
+        if (sameName(kind.name, name)) return &kind;
+    return nullptr;
+}
+
+std::optional<std::size_t> recordLengthOf(std::string_view fileName) {
+    const RecordFileKind* kind = recordFileKindOf(fileName);
+    if (!kind) return std::nullopt;
+    return kind->recordLength;
 }
 
 }  // namespace core

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace core {
@@ -34,21 +35,25 @@ namespace core {
 struct RecordFileKind {
     std::string_view name;      // as the program names it; "dd-mm-yy.tvd" for the employee file
     std::size_t recordLength;
+    // A file of one record (the program reads and writes record 1 only): its fields by name, end
+    // to end (part_record_fields.h). Empty for a file of many records, and for the secretaries'
+    // tariffs, which nothing reads.
+    std::span<const FieldName> oneRecordFields = {};
 };
 
 inline constexpr std::size_t kSecretaryTariffTableSize = 470;  // "PmSeg.dat"
 
 inline constexpr std::array kRecordFiles{
     // Params
-    RecordFileKind{"Ente.dat", NameRecord::kSize},
+    RecordFileKind{"Ente.dat", NameRecord::kSize, NameRecord::fieldNames},
     RecordFileKind{"Comuni.dat", NameRecord::kSize},
     RecordFileKind{"Dipend.dat", NameRecord::kSize},
-    RecordFileKind{"PmDip.dat", EmployeeTariffTable::kSize},
-    RecordFileKind{"NewPmDip.dat", EmployeeTariffTable::kSize},
-    RecordFileKind{"OldPmDip.dat", EmployeeTariffTable::kSize},
+    RecordFileKind{"PmDip.dat", EmployeeTariffTable::kSize, EmployeeTariffTable::fieldNames},
+    RecordFileKind{"NewPmDip.dat", EmployeeTariffTable::kSize, EmployeeTariffTable::fieldNames},
+    RecordFileKind{"OldPmDip.dat", EmployeeTariffTable::kSize, EmployeeTariffTable::fieldNames},
     RecordFileKind{"PmDipc.dat", DatedTariffRecord::kSize},
     RecordFileKind{"PmSeg.dat", kSecretaryTariffTableSize},
-    RecordFileKind{"Conprev.dat", ContributionRates::kSize},
+    RecordFileKind{"Conprev.dat", ContributionRates::kSize, ContributionRates::fieldNames},
     RecordFileKind{"Tarseg.dat", StationFeeTariff<StationKind::Normal>::kSize},
     RecordFileKind{"TarSpec.dat", StationFeeTariff<StationKind::Special>::kSize},
     RecordFileKind{"Tarmag.dat", StationStateShare<StationKind::Normal>::kSize},
@@ -57,11 +62,11 @@ inline constexpr std::array kRecordFiles{
     RecordFileKind{"dd-mm-yy.tvd", EmployeeOvertimeRecord::kSize},
     RecordFileKind{"Quartum.tvd", ExtraPeriodRecord::kSize},
     RecordFileKind{"Pentium.tvd", ExtraPeriodRecord::kSize},
-    RecordFileKind{"Meirin.tvd", OvertimeControlRecord::kSize},
-    RecordFileKind{"Duedate.tvd", AuthorisationDatesRecord::kSize},
-    RecordFileKind{"Rendi.tvd", StatementRecord::kSize},
-    RecordFileKind{"Tprov.tvd", TprovRecord::kSize},
-    RecordFileKind{"DivSt.tvd", DivStRecord::kSize},
+    RecordFileKind{"Meirin.tvd", OvertimeControlRecord::kSize, OvertimeControlRecord::fieldNames},
+    RecordFileKind{"Duedate.tvd", AuthorisationDatesRecord::kSize, AuthorisationDatesRecord::fieldNames},
+    RecordFileKind{"Rendi.tvd", StatementRecord::kSize, StatementRecord::fieldNames},
+    RecordFileKind{"Tprov.tvd", TprovRecord::kSize, TprovRecord::fieldNames},
+    RecordFileKind{"DivSt.tvd", DivStRecord::kSize, DivStRecord::fieldNames},
     RecordFileKind{"Seggi.tvd", StationMemberRecord::kSize},
     RecordFileKind{"Speciale.tvd", StationMemberRecord::kSize},
     RecordFileKind{"SosSeggi.tvd", SubstituteRecord::kSize},
@@ -74,11 +79,13 @@ inline constexpr std::array kRecordFiles{
     RecordFileKind{"Congs1.tvd", AdjustmentRecord::kSize},
     RecordFileKind{"Versum.tvd", VersumRecord::kSize},
     RecordFileKind{"Versumc.tvd", VersumRecord::kSize},
-    RecordFileKind{"Meirinc.tvd", MeirincRecord::kSize},
+    RecordFileKind{"Meirinc.tvd", MeirincRecord::kSize, MeirincRecord::fieldNames},
 };
 
 // The record length of the file named `fileName` (matched without regard to case), or none for
 // a file that is no record file of the program.
 std::optional<std::size_t> recordLengthOf(std::string_view fileName);
+// The kind of the file named `fileName`, or none.
+const RecordFileKind* recordFileKindOf(std::string_view fileName);
 
 }  // namespace core

@@ -34,7 +34,16 @@ struct StatementRecord : FixedRecord<152> {
     static constexpr std::array<CurrencyField, kSlotCount> slots{
         onorari, straordinario, speciale, carico, indennita, TotStato, stampanti, trasporti, disciplina,
         assunzioni, necessita, missioni, totale, acconti, differenza, cabine, TotComune, CartRegione, CartStato};
+
+    static constexpr std::array fieldNames{
+        named("onorari", onorari), named("straordinario", straordinario), named("speciale", speciale),
+        named("carico", carico), named("indennita", indennita), named("TotStato", TotStato),
+        named("stampanti", stampanti), named("trasporti", trasporti), named("disciplina", disciplina),
+        named("assunzioni", assunzioni), named("necessita", necessita), named("missioni", missioni),
+        named("totale", totale), named("acconti", acconti), named("differenza", differenza), named("cabine", cabine),
+        named("TotComune", TotComune), named("CartRegione", CartRegione), named("CartStato", CartStato)};
 };
+static_assert(fieldsCoverRecord(StatementRecord::fieldNames, StatementRecord::kSize));
 static_assert(endOf(StatementRecord::CartStato) == StatementRecord::kSize);
 static_assert(StatementRecord::slots[18].offset == 8 * 18);
 

@@ -1,6 +1,7 @@
 // The authorisation form itself: its controls set up and wired, its load and activation.
 #include "overtime/forms/frm_comp_straord.h"
 
+#include "core/part_record_fields.h"
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
 #include "core/election_folder.h"
@@ -154,12 +155,19 @@ void frmCompStraord::Form_Activate() {
     core::RecordFile* rates = files_.On2();
     if (rates && rates->holdsData()) {
         core::ContributionRates record;
-        if (rates->read(1, record) != core::ReadResult::Failed) {
-            if (forms_common::recordCutShort(*rates)) tell(forms_common::incompleteFileMessage(*rates, "Attenzione!"));
-            Label37.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::ContrPrev)));
-            Label38.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::IrapEnte)));
-            Label43.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::ContrDip)));
-            Label47.setCaption(core::formatPlainNumber(record.get(core::ContributionRates::foncred)));
+        const core::HeldRecord read = core::readHeldRecord(*rates, record);
+        if (read.stored()) {
+            if (read.state == core::HeldRecord::State::Part)
+                tell(forms_common::incompleteFileMessage(*rates, "Attenzione!"));
+            // A rate the file lacks is shown as none, as without rates entered: never as a rate of 0.
+            using Rates = core::ContributionRates;
+            const auto show = [&](ui::Label& label, core::CurrencyField field) {
+                label.setCaption(read.holds(field) ? core::formatPlainNumber(record.get(field)) : "");
+            };
+            show(Label37, Rates::ContrPrev);
+            show(Label38, Rates::IrapEnte);
+            show(Label43, Rates::ContrDip);
+            show(Label47, Rates::foncred);
         }
     } else {
         tell({"Mancano i parametri per le ritenute previdenziali ed assistenziali per il calcolo", "Attenzione!"});

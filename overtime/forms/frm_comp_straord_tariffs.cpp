@@ -1,6 +1,8 @@
 // The authorisation form's tariff step: the grid of the categories and the one picked.
 #include "core/records/employee_tariff_table.h"
 #include "core/text_case.h"
+#include "core/numbered_file.h"
+#include "core/part_record_fields.h"
 #include "forms_common/incomplete_record.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/tariff_grid.h"
@@ -13,13 +15,16 @@ void frmCompStraord::cmdTariffe_Click() {
     core::RecordFile* tariffs = files_.On1();
     if (tariffs && tariffs->holdsData()) {
         core::EmployeeTariffTable table;
-        // A table held only in part offers no tariff to pick.
-        if (tariffs->read(1, table) != core::ReadResult::Complete) {
-            tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+        // A table held only in part offers the categories it holds whole, and names the others.
+        const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
+        if (read.state == core::HeldRecord::State::Part) tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+        if (read.state != core::HeldRecord::State::Whole && read.held == 0) {
+            if (read.state == core::HeldRecord::State::Failed)
+                tell(core::cannotReadMessage(read.failure, "Tariffe"));
             cmdSalva.setEnabled(false);
             return;
         }
-        fillTariffGrid(MSFlexGrid1, table);
+        fillTariffGrid(MSFlexGrid1, table, read.held);
         MSFlexGrid1.setVisible(true);
         Frame3.setVisible(true);
     }
@@ -34,7 +39,9 @@ void frmCompStraord::MSFlexGrid1_Click() {
     core::RecordFile* tariffs = files_.On1();
     if (!tariffs || !tariffs->holdsData()) return;
     core::EmployeeTariffTable table;
-    if (tariffs->read(1, table) != core::ReadResult::Complete) return;
+    const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
+    // A category the table holds only in part is shown empty: its empty cell picks nothing.
+    if (!read.stored()) return;
     // A pick that no longer matches the table leaves nothing to save; one that does goes on to the
     // save, so that a second Enter does not open the grid again.
     if (takeTariffPick(table, picked, {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid1, Frame3)) {

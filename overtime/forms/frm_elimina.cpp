@@ -1,5 +1,6 @@
 #include "overtime/forms/frm_elimina.h"
 
+#include "core/part_record_fields.h"
 #include "core/blanks.h"
 #include "core/hour_pool_rules.h"
 #include "core/number_readers.h"
@@ -65,15 +66,17 @@ void frmElimina::cmdRicerca_Click() {
     showStoredPools(found->pools);
     core::RecordFile employees =
         core::RecordFile::open(election.path(), employeeFileName(election.date()), EmployeeOvertimeRecord::kSize);
+    // The whole employees: a record held only in part is none, and leaves the file only when a
+    // deletion's save sets it aside.
     EmployeeOvertimeRecord record;
-    bool torn = false;
+    bool failed = false;
     employees.forEachRecord(1, employees.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
+        if ((failed = read == core::ReadResult::Failed)) return false;
         std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
-        torn = read == core::ReadResult::PastEnd;
-        if (!torn) List1.addItem(deletionListEntry(record));
-        return !torn;
+        List1.addItem(deletionListEntry(record));
+        return true;
     });
-    if (torn) return;  // a torn last record: the search stops there
+    if (failed) return;
     txtNumDip.setText(plain(record.get(EmployeeOvertimeRecord::Dipendenti)));
     employees.close();
     // What is shown and what a deletion writes must belong to the election searched.
@@ -128,7 +131,7 @@ void frmElimina::List1_Click() {
             found = r;
             name = core::getText(record, EmployeeOvertimeRecord::Nome.offset, EmployeeOvertimeRecord::Nome.width);
         }
-        return read != core::ReadResult::PastEnd;
+        return true;
     });
     employees.close();
     if (!found) return;
@@ -151,7 +154,7 @@ void frmElimina::txtDipendente_Change() {
 
     core::RecordFile control = core::RecordFile::open(searched_->path(), kControlFile, OvertimeControlRecord::kSize);
     OvertimeControlRecord pools;
-    if (control.isOpen() && control.read(1, pools) != core::ReadResult::Failed) {
+    if (control.isOpen() && core::readOneRecord(control, pools) != core::ReadResult::Failed) {
         if (valueOf(txtNumDipD) == kFiveEmployees) {
             for (int k = 1; k <= lastPeriod; ++k) Monte(k);
         } else {

@@ -1,5 +1,6 @@
 #include "overtime/forms/frm_mod_date.h"
 
+#include "core/part_record_fields.h"
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
 #include "core/hour_pool_rules.h"
@@ -102,19 +103,13 @@ void frmModDate::cmdRicerca_Click() {
     searched_ = election;
     showStoredPools(found->pools);
 
+    // The count of the last whole record: a record held only in part is none.
     EmployeeOvertimeRecord record;
-    bool torn = false;
     const std::int64_t count = employees.recordCount();
-    employees.forEachRecord(1, count, [&](std::int64_t, core::ConstBytes bytes, core::ReadResult read) {
-        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
-        torn = read == core::ReadResult::PastEnd;
-        return !torn;
-    });
-    // A torn last record leaves the count and the hours used out; the dates are still loaded.
-    if (!torn) {
-        txtNumDip.setText(plain(count > 0 ? record.get(EmployeeOvertimeRecord::Dipendenti) : 0));
-        for (int k = 1; k <= 5; ++k) Utili(k);
-    }
+    if (count > 0 && employees.read(count, record) == core::ReadResult::Failed)
+        return refuseSearch(core::cannotReadMessage(core::describeFailure(employees), "Errore"));
+    txtNumDip.setText(plain(count > 0 ? record.get(EmployeeOvertimeRecord::Dipendenti) : 0));
+    for (int k = 1; k <= 5; ++k) Utili(k);
 
     EmployeeOvertimeRecord first;
     const bool hasFirst = employees.read(1, first) == core::ReadResult::Complete;
@@ -125,18 +120,18 @@ void frmModDate::cmdRicerca_Click() {
     }
     employees.close();
     cmdModifica.setEnabled(true);
-    // What is shown, applied and saved must belong to the election searched. A torn employee file
-    // leaves the search at hand, so that another election can be searched.
-    if (torn) showExtraPeriodsOfBoxes();
-    else lockSearch();
+    // What is shown, applied and saved must belong to the election searched.
+    lockSearch();
 
     core::RecordFile dates = core::RecordFile::open(election.path(), kDatesFile, core::AuthorisationDatesRecord::kSize);
     core::AuthorisationDatesRecord authorisation;
-    const core::ReadResult read = dates.isOpen() ? dates.read(1, authorisation) : core::ReadResult::Failed;
-    if (read == core::ReadResult::Failed) return;
-    const bool hasDates = dates.holdsData();
-    txtDataDecreto.setText(hasDates ? authorisation.get(core::AuthorisationDatesRecord::DataDecreto) : "");
-    txtDataDetermina.setText(hasDates ? authorisation.get(core::AuthorisationDatesRecord::DataDetermina) : "");
+    if (!dates.isOpen()) return;
+    // Of a record cut short, the dates it holds whole.
+    const core::HeldRecord read = core::readHeldRecord(dates, authorisation);
+    if (read.state == core::HeldRecord::State::Failed) return;
+    using Dates = core::AuthorisationDatesRecord;
+    txtDataDecreto.setText(read.holds(Dates::DataDecreto) ? authorisation.get(Dates::DataDecreto) : "");
+    txtDataDetermina.setText(read.holds(Dates::DataDetermina) ? authorisation.get(Dates::DataDetermina) : "");
     Check6.setEnabled(true);
     Check7.setEnabled(true);
 }

@@ -1,5 +1,6 @@
 // The revision form's tariff step, where the employee's category and tariffs are picked, and the
 // election's IRPEF and INAIL boxes, typed once for the whole election.
+#include "core/part_record_fields.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/decimal_comma_filter.h"
@@ -67,12 +68,13 @@ void frmModStraord::cmdTariffe_Click() {
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
     if (!tariffs || !tariffs->holdsData()) return;
-    const core::ReadResult read = tariffs->read(1, table);
-    if (read == core::ReadResult::Failed) return;
-    // A table held only in part offers no tariff to pick.
-    if (read != core::ReadResult::Complete)
-        return void(forms_common::showMessage(*this, forms_common::incompleteFileMessage(*tariffs, "Tariffe")));
-    fillTariffGrid(MSFlexGrid2, table);
+    const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
+    if (read.state == core::HeldRecord::State::Failed) return;
+    // A table held only in part offers the categories it holds whole, and names the others.
+    if (read.state == core::HeldRecord::State::Part)
+        forms_common::showMessage(*this, forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
+    if (read.held == 0) return;
+    fillTariffGrid(MSFlexGrid2, table, read.held);
     MSFlexGrid2.setVisible(true);
     Frame26.setVisible(true);
 }
@@ -84,8 +86,8 @@ void frmModStraord::MSFlexGrid2_Click() {
     Text2.setText(picked);
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
-    if (!tariffs || !tariffs->holdsData() || tariffs->read(1, table) != core::ReadResult::Complete) return;
-    // A caption no longer in the table takes nothing, and leaves nothing to price; one that is goes
+    if (!tariffs || !tariffs->holdsData() || !core::readHeldRecord(*tariffs, table).stored()) return;
+    // A category the table holds only in part is shown empty: its empty cell picks nothing. A caption no longer in the table takes nothing, and leaves nothing to price; one that is goes
     // on to the pricing, so that a second Enter does not open the grid again.
     if (takeTariffPick(table, picked, {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26)) {
         cmdRicalcola.setEnabled(true);

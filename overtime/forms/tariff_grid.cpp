@@ -5,7 +5,7 @@
 
 namespace overtime {
 
-void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table) {
+void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table, std::size_t held) {
     grid.setRows(28);
     grid.setCols(4);
     grid.setFixedRows(1);
@@ -20,10 +20,11 @@ void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table) {
     for (std::size_t i = 0; i < core::kShownTariffRowOrder.size(); ++i) {
         const core::TariffRow& row = core::EmployeeTariffTable::rows[core::kShownTariffRowOrder[i]];
         const int gridRow = static_cast<int>(i) + 1;
-        grid.setTextMatrix(gridRow, 0, table.get(row.caption));
-        grid.setTextMatrix(gridRow, 1, core::AmountFormat::show(table.get(row.day)));
-        grid.setTextMatrix(gridRow, 2, core::AmountFormat::show(table.get(row.fn)));
-        grid.setTextMatrix(gridRow, 3, core::AmountFormat::show(table.get(row.nf)));
+        const bool whole = core::endOf(row.nf) <= held;
+        grid.setTextMatrix(gridRow, 0, whole ? table.get(row.caption) : "");
+        grid.setTextMatrix(gridRow, 1, whole ? core::AmountFormat::show(table.get(row.day)) : "");
+        grid.setTextMatrix(gridRow, 2, whole ? core::AmountFormat::show(table.get(row.fn)) : "");
+        grid.setTextMatrix(gridRow, 3, whole ? core::AmountFormat::show(table.get(row.nf)) : "");
     }
     // The keyboard reaches the grid on the first category, the cell whose Enter picks it.
     grid.setRow(1);

@@ -9,7 +9,10 @@
 
 namespace overtime {
 
-void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table);
+// A table cut short (`held` bytes of its fields whole) offers only the categories it holds whole:
+// the others are left empty, nothing to pick.
+void fillTariffGrid(ui::Grid& grid, const core::EmployeeTariffTable& table,
+                    std::size_t held = core::EmployeeTariffTable::kSize);
 
 // The boxes a pick fills: the three tariffs (Day, Fn, Nf), the category and its level.
 struct TariffBoxes {

@@ -3,6 +3,7 @@
 #include "core/blanks.h"
 #include "core/decimal_comma_filter.h"
 #include "core/file_numbers.h"
+#include "core/incomplete_files.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
 #include "core/save_journal.h"
@@ -37,7 +38,7 @@ constexpr std::string_view kTariffFile = "PmDip.dat";
 constexpr std::string_view kNewTariffFile = "NewPmDip.dat";
 constexpr std::string_view kOldTariffFile = "OldPmDip.dat";
 constexpr std::string_view kRatesFile = "Conprev.dat";
-constexpr const char* kTitle = "Parametri di riferimento";
+constexpr const char* kTitle = kParametersTitle;
 
 constexpr int kTariffTab = 0;
 constexpr int kSecretariesTab = 1;
@@ -254,17 +255,18 @@ core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std
     return file;
 }
 
-// A table that cannot be read is never shown as zeros: a later save would store them over it.
+// A table that cannot be read is never shown as zeros: a later save would store them over it. One
+// cut short shows what it holds whole and names what it lacks, so the person can type that in.
 template <class Record>
-bool frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
-    std::string failure;
-    if (core::readFirstRecord(file, record, failure) != core::FirstRecord::Failed) {
-        if (forms_common::recordCutShort(file))
-            forms_common::showMessage(*this, forms_common::incompleteFileMessage(file, kTitle));
-        return true;
+std::optional<core::HeldRecord> frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
+    core::HeldRecord read = core::readHeldRecord(file, record);
+    if (read.state == core::HeldRecord::State::Failed) {
+        forms_common::showMessage(*this, core::cannotReadMessage(read.failure, kTitle));
+        return std::nullopt;
     }
-    forms_common::showMessage(*this, core::cannotReadMessage(failure, kTitle));
-    return false;
+    if (read.state == core::HeldRecord::State::Part)
+        forms_common::showMessage(*this, core::incompleteFileMessage(file.path(), kTitle));
+    return read;
 }
 
 void frmParametri::loadTariffPage() {
@@ -285,15 +287,20 @@ void frmParametri::loadTariffPage() {
     cmdSalva.setEnabled(false);
     Check20.setValue(0);
     core::EmployeeTariffTable table;
-    if (!readParameterRecord(*file, table)) return;
-    Label31.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
-    showTariffs(table);
+    const std::optional<core::HeldRecord> read = readParameterRecord(*file, table);
+    if (!read) return;
+    const core::TextField marker = core::EmployeeTariffTable::rows[0].marker;
+    Label31.setCaption(read->holds(marker) ? table.get(marker) : "");
+    showTariffs(table, read->held);
 }
 
-void frmParametri::showTariffs(const core::EmployeeTariffTable& table) {
+void frmParametri::showTariffs(const core::EmployeeTariffTable& table, std::size_t held) {
     const TariffBoxTexts texts = pageFromTable(table);
     for (std::size_t row = 0; row < core::kTariffRows; ++row)
-        for (HourKind kind : kHourKinds) tariffBox(row, kind).setText(texts[row][static_cast<int>(kind)]);
+        for (HourKind kind : kHourKinds) {
+            const bool shown = core::endOf(core::EmployeeTariffTable::rows[row].tariff(kind)) <= held;
+            tariffBox(row, kind).setText(shown ? texts[row][static_cast<int>(kind)] : "");
+        }
 }
 
 void frmParametri::loadRatesPage() {
@@ -307,10 +314,12 @@ void frmParametri::loadRatesPage() {
         return;
     }
     core::ContributionRates rates;
-    if (!readParameterRecord(*file, rates)) return;
+    const std::optional<core::HeldRecord> read = readParameterRecord(*file, rates);
+    if (!read) return;
     const RateTexts texts = pageFromRates(rates);
     const std::array<ui::TextBox*, 4> boxes = rateBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(read->holds(core::ContributionRates::fieldNames[i]) ? texts[i] : "");
 }
 
 void frmParametri::Label31_Change() {
@@ -471,9 +480,11 @@ void frmParametri::cmdTarNuove_Click() {
         Label31.setCaption(std::string(core::tariffSetMarkerText(core::TariffSetMarker::New)));
         Check20.setValue(0);
         core::EmployeeTariffTable table;
-        if (!readParameterRecord(*file, table)) return;
-        Label30.setCaption(table.get(core::EmployeeTariffTable::rows[0].marker));
-        showTariffs(table);
+        const std::optional<core::HeldRecord> read = readParameterRecord(*file, table);
+        if (!read) return;
+        const core::TextField marker = core::EmployeeTariffTable::rows[0].marker;
+        Label30.setCaption(read->holds(marker) ? table.get(marker) : "");
+        showTariffs(table, read->held);
     }
     if (core::trimBlanks(Combo1.text()).empty()) {
         storeTariffPage(kTariffFile, Label30.caption());
@@ -488,7 +499,7 @@ void frmParametri::cmdTarVecchie_Click() {
     core::RecordFile* file = openParameterFile(kOldTariffFile, kTariffRecordLength);
     if (!file || !file->holdsData()) return;
     core::EmployeeTariffTable table;
-    if (readParameterRecord(*file, table)) showTariffs(table);
+    if (const std::optional<core::HeldRecord> read = readParameterRecord(*file, table)) showTariffs(table, read->held);
 }
 
 // ---------------------------------------------------------------------------------------------

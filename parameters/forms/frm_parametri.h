@@ -5,6 +5,7 @@
 // becomes active again. The form also carries the controls of the tariff-set panel, hidden, and
 // the adjustment panel ("Conguaglio"): dated tariff sets and the adjustment of an election's
 // overtime at their tariffs.
+#include "core/part_record_fields.h"
 #include "core/record_file.h"
 #include "parameters/adjustment_run.h"
 #include "parameters/tariff_grid.h"
@@ -19,6 +20,8 @@
 #include <string_view>
 
 namespace parameters {
+
+inline constexpr const char* kParametersTitle = "Parametri di riferimento";
 
 class frmParametri : public ui::Form {
 public:
@@ -126,9 +129,13 @@ private:
 
     // Opens `fileName` of "Params" as file 1; nullptr, after telling the person, when it cannot.
     core::RecordFile* openParameterFile(std::string_view fileName, std::size_t recordLength);
+    // Record 1 of a parameter file: what it holds of it, told when it holds only a part, or nothing,
+    // after telling the person, when it cannot be read.
     template <class Record>
-    bool readParameterRecord(core::RecordFile& file, Record& record);
-    void showTariffs(const core::EmployeeTariffTable& table);
+    std::optional<core::HeldRecord> readParameterRecord(core::RecordFile& file, Record& record);
+    // The tariffs of `table` in the page's boxes; a box whose field lies past the first `held`
+    // bytes (a table cut short) is left empty, never shown as an amount it does not hold.
+    void showTariffs(const core::EmployeeTariffTable& table, std::size_t held = core::EmployeeTariffTable::kSize);
     TariffCaptions rowCaptions() const;
     TariffBoxTexts tariffTexts() const;
     std::array<ui::TextBox*, 4> rateBoxes() { return {&txtContrPrev, &txtIrapEnte, &txtContrDip, &txtFonCre}; }

@@ -6,6 +6,7 @@
 #include "core/date.h"
 #include "core/election_folder.h"
 #include "core/file_numbers.h"
+#include "core/incomplete_files.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
 #include "forms_common/election_pickers.h"
@@ -24,13 +25,19 @@ constexpr int kParameterFile = 1;
 constexpr const char* kAdjustmentTitle = "Conguaglio";
 constexpr std::string_view kNewTariffFile = "NewPmDip.dat";
 
-// Whether "NewPmDip.dat" holds a set, without making the file. A file that cannot be looked at
-// counts as holding one, so that the reading of it tells the person.
-bool newSetStored() {
+enum class NewSet { Stored, None, Part };
+
+// Whether "NewPmDip.dat" holds a set, without making the file: a set cut short is none, as a set
+// some of whose tariffs would be stored as the set in use. A file that cannot be looked at counts
+// as holding one, so that the reading of it tells the person.
+NewSet newSetStored() {
     const std::filesystem::path path = core::resolveName(core::paramsDir(), kNewTariffFile);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return static_cast<bool>(error);
-    return std::filesystem::file_size(path, error) != 0;
+    if (!std::filesystem::exists(path, error)) return error ? NewSet::Stored : NewSet::None;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return NewSet::Stored;
+    if (size == 0) return NewSet::None;
+    return size < core::EmployeeTariffTable::kSize ? NewSet::Part : NewSet::Stored;
 }
 
 }  // namespace
@@ -75,8 +82,15 @@ void frmParametri::closeAdjustmentPanel() {
     // which must never be stored as the set in use: the page shows the set in use instead.
     // Either way the status line names that set again, no longer the dated one.
     Label26.setCaption("");
-    if (newSetStored()) cmdTarNuove_Click();
-    else loadTariffPage();
+    const NewSet newSet = newSetStored();
+    if (newSet == NewSet::Stored) {
+        cmdTarNuove_Click();
+    } else {
+        if (newSet == NewSet::Part)
+            forms_common::showMessage(
+                *this, core::incompleteFileMessage(core::resolveName(core::paramsDir(), kNewTariffFile), kParametersTitle));
+        loadTariffPage();
+    }
     Label31_Change();
 }
 
@@ -143,7 +157,11 @@ void frmParametri::Conguaglia() {
         return;
     }
     lblDeco.setCaption(set->decorrenza);
-    showTariffs(set->tariffs);
+    // A set cut short by the end of the file: the rows it lacks are left empty and named, so that
+    // no adjustment prices them from a tariff the set does not hold.
+    if (set->rows < core::kTariffRows) forms_common::showMessage(*this, missingRowsMessage(*file, set->rows));
+    showTariffs(set->tariffs, set->rows < core::kTariffRows ? core::EmployeeTariffTable::rows[set->rows].caption.offset
+                                                            : core::EmployeeTariffTable::kSize);
 }
 
 void frmParametri::cmdCrea_Click() {

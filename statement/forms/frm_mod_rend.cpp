@@ -88,6 +88,7 @@ void frmModRend::forgetElection() {
 // "Annulla"
 
 void frmModRend::cmdAnnulla_Click() {
+    missingItems_.clear();
     Check1.setValue(0);
     Check1.setEnabled(false);
     clearItems();

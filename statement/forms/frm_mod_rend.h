@@ -54,7 +54,9 @@ private:
 
     // The search and "Annulla".
     void cmdRicerca_Click();
-    void showStored(const core::StatementRecord& record);
+    // The stored statement in its boxes: those of the amounts past `held` bytes (a statement cut
+    // short) are returned, to be left empty.
+    std::vector<std::string_view> showStored(const core::StatementRecord& record, std::size_t held);
     void VediTotProv(const std::optional<core::TprovRecord>& stored);
     void VediDivStamp(const std::optional<core::DivStRecord>& stored);
     void formatBoxes(std::initializer_list<ui::TextBox*> boxes);

@@ -2,7 +2,9 @@
 // how it shows the stored statement, its side records and the fees and overtime summed again.
 #include "statement/forms/frm_mod_rend.h"
 
+#include "core/incomplete_files.h"
 #include "core/numbered_file.h"
+#include "core/part_record_fields.h"
 #include "core/number_writers.h"
 #include "statement/amount_box.h"
 #include "statement/overtime_sums.h"
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <tuple>
 
 namespace statement {
 namespace {
@@ -25,23 +28,26 @@ struct SearchData {
     OvertimeCost overtime;
     core::Currency stateShare;  // period-1 overtime, for the split of "Politiche_Comunali"
     core::StatementRecord statement;
+    core::HeldRecord held;                     // what "Rendi.tvd" holds of the statement
+    std::filesystem::path statementFile;
     std::optional<core::TprovRecord> tprov;   // nothing when "Tprov.tvd" holds no record
     std::optional<core::DivStRecord> divSt;
+    std::size_t tprovHeld = 0, divStHeld = 0;  // of a side record cut short, its fields held whole
     std::optional<core::Message> failure;
 };
 
-template <std::size_t N>
+// A side record cut short is stored all the same: its fields held whole are shown (`held` bytes).
+template <core::OneRecordLayout Record>
 std::optional<core::Message> readSideRecord(core::FileNumbers& files, const core::ElectionFolder& election,
-                                            std::string_view name, core::FixedRecord<N>& record, bool& stored) {
+                                            std::string_view name, Record& record, bool& stored, std::size_t& held) {
     std::string why;
-    core::RecordFile* file = core::openUnderNumber(files, kStatementFileNumber, election.path(), name, N, why);
+    core::RecordFile* file = core::openUnderNumber(files, kStatementFileNumber, election.path(), name, Record::kSize, why);
     if (!file) return core::cannotOpenMessage(why, kStatementTitle);
-    switch (core::readFirstRecord(*file, record, why)) {
-    case core::FirstRecord::Read: stored = true; return std::nullopt;
-    case core::FirstRecord::Empty: stored = false; return std::nullopt;
-    case core::FirstRecord::Failed: break;
-    }
-    return core::cannotReadMessage(why, kStatementTitle);
+    const core::HeldRecord read = core::readHeldRecord(*file, record);
+    if (read.state == core::HeldRecord::State::Failed) return core::cannotReadMessage(read.failure, kStatementTitle);
+    stored = read.stored();
+    held = read.held;
+    return std::nullopt;
 }
 
 SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& election, std::string_view type) {
@@ -54,11 +60,16 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
     core::RecordFile* statement = core::openUnderNumber(files, kSearchFileNumber, election.path(), kStatementFile,
                                                         core::StatementRecord::kSize, why);
     if (!statement) return fail(core::cannotOpenMessage(why, kStatementTitle));
-    switch (core::readFirstRecord(*statement, data.statement, why)) {
-    case core::FirstRecord::Read: break;
-    case core::FirstRecord::Empty:
+    // A statement cut short is still the statement entered: the amounts it holds whole are shown,
+    // the others left empty for the person to type before saving it whole.
+    data.held = core::readHeldRecord(*statement, data.statement);
+    data.statementFile = statement->path();
+    switch (data.held.state) {
+    case core::HeldRecord::State::Whole:
+    case core::HeldRecord::State::Part: break;
+    case core::HeldRecord::State::None:
         return fail({"Il rendiconto di questa elezione non è stato inserito", std::string(kStatementTitle)});
-    case core::FirstRecord::Failed: return fail(core::cannotReadMessage(why, kStatementTitle));
+    case core::HeldRecord::State::Failed: return fail(core::cannotReadMessage(data.held.failure, kStatementTitle));
     }
     const FeeSum normal = stationFeeSum(files, election, core::StationKind::Normal);
     if (normal.failure) return fail(*normal.failure);
@@ -77,9 +88,9 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
         core::TprovRecord tprov;
         core::DivStRecord divSt;
         bool stored = false;
-        if (auto failure = readSideRecord(files, election, kTprovFile, tprov, stored)) return fail(*failure);
+        if (auto failure = readSideRecord(files, election, kTprovFile, tprov, stored, data.tprovHeld)) return fail(*failure);
         if (stored) data.tprov = tprov;
-        if (auto failure = readSideRecord(files, election, kDivStFile, divSt, stored)) return fail(*failure);
+        if (auto failure = readSideRecord(files, election, kDivStFile, divSt, stored, data.divStHeld)) return fail(*failure);
         if (stored) data.divSt = divSt;
     }
     return data;
@@ -107,6 +118,7 @@ void frmModRend::cmdRicerca_Click() {
     if (!folder || !folder->exists()) return;
     loadedFiles_.clear();
     loadedFiles_.note(folder->path());
+    missingItems_.clear();
     Label14.setCaption("R");
     election_.reset();
     enable({&Check1, &cmdSalva}, false);
@@ -147,11 +159,19 @@ void frmModRend::cmdRicerca_Click() {
     txtSpeciali.setText(amountText(data.speciali));
 
     statement_ = data.statement;
-    showStored(statement_);
+    const std::vector<std::string_view> missing = showStored(statement_, data.held.held);
     formatBoxes({&Text1, &txtSpeciali, &txtCarico, &txtMissioni, &txtTotale, &txtOnorari, &txtStraordinario,
                  &txtIndennità, &txtAta, &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
                  &txtAcconti, &txtDifferenza, &txtCarico2, &txtCartRegione, &txtCartStato, &txtTotStato,
                  &txtTotComune});
+    for (std::string_view name : missing)
+        if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) {
+            box->setText("");
+            // The total and the balance are worked out again at the save; the items are typed.
+            if (box != &txtTotale && box != &txtDifferenza) missingItems_.push_back(box);
+        }
+    if (data.held.state == core::HeldRecord::State::Part)
+        tell(core::incompleteFileMessage(data.statementFile, kStatementTitle));
     // The amount of the five-sixths election is that of its items, each reduced on its own.
     txtTotale_Change();
 
@@ -159,16 +179,28 @@ void frmModRend::cmdRicerca_Click() {
         if (t == "Provinciali_Comunali") setShown({&Label10, &Label11, &txtTotProv, &txtTotComune}, true);
         VediTotProv(data.tprov);
         VediDivStamp(data.divSt);
+        // The amounts a side record cut short lacks are left empty.
+        using Tprov = core::TprovRecord;
+        using DivSt = core::DivStRecord;
+        for (const auto& [stored, held, box, field] :
+             {std::tuple{data.tprov.has_value(), data.tprovHeld, &txtTotProv, core::endOf(Tprov::TotProv)},
+              std::tuple{data.tprov.has_value(), data.tprovHeld, &txtMagMis, core::endOf(Tprov::MagMis)},
+              std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotStato, core::endOf(DivSt::TotStato)},
+              std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotComune, core::endOf(DivSt::TotComune)}})
+            if (stored && field > held) {
+                box->setText("");
+                missingItems_.push_back(box);
+            }
     }
     election_ = *folder;
     Check1.setEnabled(true);
     cmdRicerca.setEnabled(false);
 }
 
-void frmModRend::showStored(const core::StatementRecord& record) {
+std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord& record, std::size_t held) {
     using R = core::StatementRecord;
     const StoredBranch branch = storedBranch(type());
-    const StoredItems items = storedItems(record, type());
+    const StoredItems items = storedItems(record, type(), held);
     const auto put = [](ui::TextBox& box, const std::optional<core::Currency>& value) {
         if (value) box.setText(core::formatPlainNumber(*value));
     };
@@ -249,6 +281,7 @@ void frmModRend::showStored(const core::StatementRecord& record) {
             txtFraz.setVisible(false);
         }
     }
+    return items.missing;
 }
 
 void frmModRend::VediTotProv(const std::optional<core::TprovRecord>& stored) {

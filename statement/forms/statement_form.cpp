@@ -307,6 +307,17 @@ bool StatementForm::allAmounts(const std::vector<ui::TextBox*>& boxes) {
     return true;
 }
 
+bool StatementForm::missingItemsTyped() {
+    for (ui::TextBox* box : missingItems_) {
+        if (!box->text().empty()) continue;
+        tell(notAnAmountMessage(captionBeside(*box)));
+        reopenItems();
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool StatementForm::sharesAddUp() {
     struct SharedLine {
         ui::TextBox& line;
@@ -380,7 +391,7 @@ void StatementForm::cmdSalva_Click() {
     }
     core::WritingBack writingBack(loadedFiles_);
     // A text left in a box while the window lost its turn is refused here: nothing is half-saved.
-    if (!allAmounts(checkedAtSave()) || !sharesAddUp()) return;
+    if (!allAmounts(checkedAtSave()) || !missingItemsTyped() || !sharesAddUp()) return;
     // The stored total and balance are always those of the items as they stand now.
     if (!computeTotal() || !computeBalance() || !mayStore()) return;
     const std::string& electionType = election_->type();

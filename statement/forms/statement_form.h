@@ -206,6 +206,9 @@ protected:
     bool allAmounts(const std::vector<ui::TextBox*>& boxes);
     // False when a line whose shares are shown is not their sum; the line is told and gets the focus.
     bool sharesAddUp();
+    // False while an amount the stored statement lacked (a file cut short) is still empty: it is
+    // told, and the items open again for it, so that no amount is stored as 0 that nobody typed.
+    bool missingItemsTyped();
     void cmdSalva_Click();
     std::optional<core::Message> majormis();
     std::optional<core::Message> TotProv();
@@ -221,6 +224,8 @@ protected:
     core::StatementRecord statement_;
     core::TprovRecord tprov_;
     core::DivStRecord divSt_;
+    // The boxes of the amounts the stored statement or its side records lacked, left empty.
+    std::vector<ui::TextBox*> missingItems_;
 
 private:
     void wireShared(ui::Frame& hires);
