@@ -27,6 +27,9 @@ function(borv_tests)
   if(NOT sources)
     return()
   endif()
+  # Every test program ends failing when one of its tests leaves the process changed.
+  list(APPEND sources "${PROJECT_SOURCE_DIR}/core/process_state_guard_test.cpp")
+  list(REMOVE_DUPLICATES sources)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60

@@ -1,6 +1,7 @@
 #pragma once
 // The one door every change to the disk goes through: making, writing, cutting, renaming and
-// deleting files and folders. Data opened read-only (read_only_data.h) is refused here, whatever
+// deleting files and folders. Each change counts against the file or folder and those above it
+// (form_reads.h). Data opened read-only (read_only_data.h) is refused here, whatever
 // form, printout or helper asks, so nothing can go around it; each call otherwise does just what
 // the system call it stands for does.
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "core/numbered_file.h"
 
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/paths.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "core/disk_gate.h"
 #include "core/file_create_fault.h"
 #include "core/file_io.h"
+#include "core/form_reads.h"
 #include "core/incomplete_files.h"
 #include "core/part_record_set_aside.h"
 #include "core/paths.h"
@@ -123,6 +124,7 @@ void RecordFile::close() {
 }
 
 std::uint64_t RecordFile::length() const {
+    noteFileRead(path_);
     if (const StagedSave* save = StagedSave::current(); fd_ >= 0 && save && save->touches(path_)) return save->length(path_);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
@@ -150,6 +152,7 @@ bool RecordFile::checkRecord(std::int64_t n, std::size_t size) {
 
 ReadResult RecordFile::read(std::int64_t n, Bytes record) {
     std::memset(record.data(), 0, record.size());
+    noteFileRead(path_);
     if (!checkRecord(n, record.size())) return ReadResult::Failed;
     const auto start = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
     std::size_t got = 0;
@@ -194,6 +197,7 @@ bool RecordFile::stagedInSave() const {
 }
 
 ConstBytes RecordFile::stagedRecords(std::int64_t first, std::int64_t last) {
+    noteFileRead(path_);
     if (!checkRecord(first, recordLength_) || last < first) return {};
     const auto start = static_cast<std::uint64_t>(first - 1) * recordLength_;
     const std::uint64_t wanted = static_cast<std::uint64_t>(last - first + 1) * recordLength_;
@@ -202,6 +206,7 @@ ConstBytes RecordFile::stagedRecords(std::int64_t first, std::int64_t last) {
 }
 
 std::optional<std::size_t> RecordFile::readBlock(std::int64_t first, Bytes block) {
+    noteFileRead(path_);
     const std::int64_t records = static_cast<std::int64_t>(block.size() / recordLength_);
     if (!checkRecord(first, recordLength_) || !checkRecord(first + records - 1, recordLength_)) {
         std::memset(block.data(), 0, block.size());

@@ -1,4 +1,6 @@
 #include "core/record_file.h"
+
+#include "core/kept_journal.h"
 #include "core/incomplete_files.h"
 #include "core/numbered_file.h"
 #include "core/save_journal.h"
@@ -244,14 +246,19 @@ TEST_F(RecordFileTest, WritesRejectBadRecordNumbersAndSizes) {
 
 TEST_F(RecordFileTest, AWriteTheDiskRefusesIsReportedAsAFailure) {
     auto file = core::RecordFile::open(dir_, "x.dat", 4);
+    // The save's own write is refused; its undo goes through, so nothing is kept for a next start.
+    static bool refused;
+    refused = false;
     core::setSaveFaultHook([](core::SaveStep step, const fs::path&) {
-        return step == core::SaveStep::FileWrite ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+        if (step != core::SaveStep::FileWrite || std::exchange(refused, true)) return std::error_code();
+        return std::make_error_code(std::errc::no_space_on_device);
     });
     const bool written = file.write(1, Pair{});
     core::setSaveFaultHook(nullptr);
     EXPECT_FALSE(written);
     EXPECT_EQ(file.error(), std::errc::no_space_on_device);
     EXPECT_EQ(file.length(), 0u);
+    EXPECT_FALSE(core::journalKeptForNextStart());
 }
 
 TEST_F(RecordFileTest, WritingBeyondTheEndLeavesZeroRecordsBetween) {

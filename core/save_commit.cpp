@@ -4,7 +4,7 @@
 #include "core/file_identity.h"
 #include "core/file_io.h"
 #include "core/kept_journal.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/paths.h"
 #include "core/save_journal_file.h"
 #include "core/save_recovery.h"

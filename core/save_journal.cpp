@@ -2,7 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/kept_journal.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/save_commit.h"
@@ -73,11 +73,9 @@ std::error_code SaveTransaction::commit() {
     finished_ = true;
     // Reads during the store go to the disk, not to what is being stored.
     currentSave = nullptr;
-    // A form writing back what it loaded stores nothing once another window changed it.
-    if (const auto changed = changedLoadedFile()) staged_->fail(changedInAnotherWindow(), *changed);
-    if (std::error_code error = staged_->store()) return error;
-    savedUnderWritingBack();
-    return {};
+    // A form stores nothing over files another window changed since it read them.
+    if (const auto changed = refuseChangedSave()) staged_->fail(changedInAnotherWindow(), *changed);
+    return staged_->store();
 }
 
 const fs::path& SaveTransaction::failedFile() const {

@@ -149,7 +149,7 @@ std::string filesDiffering(const Snapshot& a, const Snapshot& b) {
     return names;
 }
 
-constexpr const char* kChangedElsewhere = "\u00e8 stato modificato in un'altra finestra: ripetere la ricerca";
+constexpr const char* kChangedElsewhere = "\u00e8 stato modificato in un'altra finestra: ";
 
 class StaleWriteBackTest : public ::testing::Test {
 protected:

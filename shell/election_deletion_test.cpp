@@ -3,6 +3,7 @@
 #include "shell/election_file_groups.h"
 
 #include "core/disk_call_log_test.h"
+#include "core/kept_journal.h"
 #include "core/save_journal.h"
 #include "core/test_root.h"
 
@@ -166,6 +167,26 @@ TEST_F(ElectionDeletionTest, WhatCannotGoIsNamed) {
     EXPECT_EQ(result.notDeleted, (std::vector<std::string>{"Seggi.tvd", "Politiche/05-06-22"}));
     EXPECT_FALSE(has("Rendi.tvd"));
     EXPECT_TRUE(has("notes.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// A save whose undo failed leaves its journal for the next start: until then the data is
+// read-only, and the deletion of groups or of the whole election removes nothing, naming every file
+// it could not delete.
+TEST_F(ElectionDeletionTest, AfterAFailedUndoNothingIsDeleted) {
+    for (const char* name : {"05-06-22.tvd", "Meirin.tvd", "Seggi.tvd", "Rendi.tvd"}) put(name);
+    const std::string before = root_.listing();
+    core::keepJournalForNextStart();
+    const shell::ElectionDeletion groups = shell::deleteElectionFiles(election(), {2, 4}, false);
+    const shell::ElectionDeletion whole = shell::deleteElectionFiles(election(), {}, true);
+    core::forgetKeptJournal();
+
+    EXPECT_FALSE(groups.complete());
+    EXPECT_FALSE(whole.complete());
+    EXPECT_EQ(root_.listing(), before);
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ void Application::activate(Form& form, Control* preferred, FocusReason reason) {
         old->dropFocusForDeactivation();
         if (active_ != old) return;   // a LostFocus handler activated another form itself
         active_ = nullptr;
-        old->Form_Deactivate();
+        {
+            FormHandler handler(*old);
+            old->Form_Deactivate();
+        }
         if (active_) return;
     }
     if (!form.loaded() || !form.visible()) {
@@ -187,7 +190,10 @@ void Application::activate(Form& form, Control* preferred, FocusReason reason) {
     }
     active_ = &form;
     notify({AppEventKind::FormActivated, &form});
-    form.Form_Activate();
+    {
+        FormHandler handler(form);
+        form.Form_Activate();
+    }
     if (active_ == &form) form.restoreFocus(preferred, reason);
 }
 
@@ -203,7 +209,10 @@ void Application::formHidden(Form& form) {
     form.dropFocusForDeactivation();
     if (active_ != &form) return;
     active_ = nullptr;
-    form.Form_Deactivate();
+    {
+        FormHandler handler(form);
+        form.Form_Deactivate();
+    }
     if (!active_) activateTopmost();
 }
 

@@ -5,6 +5,7 @@
 // Events are plain function slots that the form wires to its handlers in its constructor:
 //     cmdSalva.onClick = [this] { cmdSalva_Click(); };
 // A slot left empty means the form has no handler for that event.
+#include "platform/ui/form_handler.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/widget.h"
 
@@ -75,6 +76,13 @@ public:
 
     // Runs the Click handler as the program's code would call it (no focus move).
     void click() { fire(onClick); }
+    // Runs a handler of the form's, as the form's own (form_handler.h).
+    template <class Slot, class... Args>
+    void fire(const Slot& slot, Args&&... args) {
+        if (!slot) return;
+        FormHandler handler(form_);
+        slot(std::forward<Args>(args)...);
+    }
 
     // What the control does itself with a key, after its handlers let the key through.
     // keyDownDefault returns whether the key was used up there (a caret or a cell moved, a list
@@ -116,10 +124,6 @@ public:
     virtual bool stopsTab() const { return tabStop_; }
 
 protected:
-    template <class Slot, class... Args>
-    static void fire(const Slot& slot, Args&&... args) {
-        if (slot) slot(std::forward<Args>(args)...);
-    }
     void stateChanged() override;
     // Menus hang below their parent menu as other controls sit in a container.
     void setContainer(Control* container) { container_ = container; page_ = -1; }

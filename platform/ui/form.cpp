@@ -71,6 +71,7 @@ Control& Form::keepControl(std::unique_ptr<Control> control) {
 
 void Form::runLoad() {
     loaded_ = true;
+    FormHandler handler(*this);
     Form_Load();
 }
 
@@ -79,8 +80,11 @@ bool Form::unloadAs(int unloadMode) {
     HandlerScope scope(app_);
     unloading_ = true;
     int cancel = 0;
-    Form_QueryUnload(cancel, unloadMode);
-    if (cancel == 0 && loaded_) Form_Unload(cancel);
+    {
+        FormHandler handler(*this);
+        Form_QueryUnload(cancel, unloadMode);
+        if (cancel == 0 && loaded_) Form_Unload(cancel);
+    }
     unloading_ = false;
     if (cancel != 0 || !loaded_) return !loaded_;
     loaded_ = false;
@@ -134,7 +138,7 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
     if (old) {
         old->focusLeft();
         old->notify(Property::Focus);
-        if (old->onLostFocus && !wayOut) old->onLostFocus();
+        if (!wayOut) old->fire(old->onLostFocus);
     }
     // A LostFocus handler that moved the focus itself has the last word.
     if (app_.focusSerial() != serial) return target->hasFocus();
@@ -151,7 +155,7 @@ bool Form::moveFocus(Control* target, FocusReason reason) {
     target->focusArrived(reason);
     target->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, target});
-    if (target->onGotFocus) target->onGotFocus();
+    target->fire(target->onGotFocus);
     if (target->hasFocus()) target->focusSettled(reason);
     return target->hasFocus();
 }
@@ -171,7 +175,7 @@ void Form::checkFocus() {
     old->focusLeft();
     old->notify(Property::Focus);
     app_.notify({AppEventKind::FocusChanged, this, nullptr});
-    if (old->onLostFocus) old->onLostFocus();
+    old->fire(old->onLostFocus);
 }
 
 void Form::settleFocus() {
@@ -187,7 +191,7 @@ void Form::dropFocusForDeactivation() {
     app_.bumpFocusSerial();
     focus_->focusLeft();
     focus_->notify(Property::Focus);
-    if (focus_->onLostFocus) focus_->onLostFocus();
+    focus_->fire(focus_->onLostFocus);
 }
 
 void Form::restoreFocus(Control* preferred, FocusReason reason) {

@@ -19,7 +19,9 @@
 // The form is reached through its application: app.form<frmSplash>() loads it on first use
 // (Form_Load runs, the form stays hidden), show() makes it visible and active, unload() runs
 // QueryUnload and Unload and drops the instance: the next reference loads a fresh one.
+#include "core/form_reads.h"
 #include "platform/ui/control.h"
+#include "platform/ui/form_handler.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget.h"
 
@@ -109,9 +111,11 @@ public:
     virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
 
     // --- a save refused because a file the form read was changed meanwhile in another window ---
-    // Whether the person repeats a search of the form's own to load it again; a form without one
-    // loads again by itself. It decides what the refusal tells the person to do.
-    virtual bool hasSearch() const { return false; }
+    // What the form's handlers read since it last loaded afresh (core/form_reads.h).
+    const core::FormReads& reads() const { return reads_; }
+    // Whether the person repeats a search of the form's own to load it again (what the refusal
+    // tells the person to do); a form without one says so, and loads again by itself.
+    virtual bool hasSearch() const { return true; }
     // Brings the form back to what a fresh open with the same choices shows: the one reload of the
     // form (the same code its search or its activation runs). The runtime calls it once the handler
     // that met the refusal has ended, with the form's notes of what it read forgotten.
@@ -121,8 +125,11 @@ protected:
     void stateChanged() override { checkFocus(); }
 
 private:
+    friend class FormHandler;
     Application& app_;
     std::string caption_;
+    core::FormReads reads_;   // what the form's handlers read since it last loaded afresh
+    int handlerDepth_ = 0;    // handlers of the form running, nested
     bool keyPreview_ = false;
     bool loaded_ = false;
     bool unloading_ = false;

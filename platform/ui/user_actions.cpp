@@ -18,6 +18,13 @@ namespace ui {
 
 namespace {
 
+// One of the form's own events, run as its handler (form_handler.h).
+template <class Event>
+void runAsForm(Form& form, Event&& event) {
+    FormHandler handler(form);
+    event();
+}
+
 bool takesText(const Control& c) {
     if (c.kind() == ControlKind::TextBox) return true;
     return c.kind() == ControlKind::ComboBox && static_cast<const ComboBox&>(c).editable();
@@ -100,7 +107,7 @@ ActionResult UserActions::doubleClick(Control& control) {
 ActionResult UserActions::finishDoubleClick(Control& control) {
     HandlerScope scope(app_);
     if (auto r = reach(control); !r) return r;
-    if (control.onDblClick) control.onDblClick();
+    control.fire(control.onDblClick);
     return {};
 }
 
@@ -108,7 +115,7 @@ ActionResult UserActions::clickForm(Form& form) {
     HandlerScope scope(app_);
     if (auto r = reach(form); !r) return r;
     app_.activate(form);
-    if (form.loaded()) form.Form_Click();
+    if (form.loaded()) runAsForm(form, [&] { form.Form_Click(); });
     return {};
 }
 
@@ -188,25 +195,25 @@ ActionResult UserActions::pressKey(Form& form, const Key& key) {
     const auto alive = [&] { return form.loaded() && !app_.ended(); };
 
     int code = key.code;
-    if (formSees) form.Form_KeyDown(code, key.shiftState);
+    if (formSees) runAsForm(form, [&] { form.Form_KeyDown(code, key.shiftState); });
     bool used = false;   // the key did something of its own: it types no character
     if (code != 0 && target && alive()) {
-        if (target->onKeyDown) target->onKeyDown(code, key.shiftState);
+        target->fire(target->onKeyDown, code, key.shiftState);
         if (code != 0 && alive()) used = target->keyDownDefault(Key{code, key.shiftState, key.character});
     }
     if (code != 0 && !used && alive()) used = formKeyDefault(form, target, Key{code, key.shiftState, key.character});
     if (key.character != 0 && !used && alive()) {
         int ascii = static_cast<int>(key.character);
-        if (formSees) form.Form_KeyPress(ascii);
+        if (formSees) runAsForm(form, [&] { form.Form_KeyPress(ascii); });
         if (ascii != 0 && target && alive()) {
-            if (target->onKeyPress) target->onKeyPress(ascii);
+            target->fire(target->onKeyPress, ascii);
             if (ascii > 0 && alive()) target->keyPressDefault(static_cast<char32_t>(ascii));
         }
     }
     if (alive()) {
         int up = key.code;
-        if (formSees) form.Form_KeyUp(up, key.shiftState);
-        if (up != 0 && target && alive() && target->onKeyUp) target->onKeyUp(up, key.shiftState);
+        if (formSees) runAsForm(form, [&] { form.Form_KeyUp(up, key.shiftState); });
+        if (up != 0 && target && alive()) target->fire(target->onKeyUp, up, key.shiftState);
     }
     return {};
 }
@@ -355,14 +362,14 @@ ActionResult UserActions::closeForm(Form& form) {
 ActionResult UserActions::moveMouse(Control& control) {
     HandlerScope scope(app_);
     if (auto r = reach(control); !r) return r;
-    if (control.onMouseMove) control.onMouseMove(0, 0, 0, 0);
+    control.fire(control.onMouseMove, 0, 0, 0, 0);
     return {};
 }
 
 ActionResult UserActions::moveMouse(Form& form) {
     HandlerScope scope(app_);
     if (auto r = reach(form); !r) return r;
-    form.Form_MouseMove(0, 0, 0, 0);
+    runAsForm(form, [&] { form.Form_MouseMove(0, 0, 0, 0); });
     return {};
 }
 

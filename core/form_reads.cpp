@@ -1,0 +1,146 @@
+#include "core/form_reads.h"
+
+#include <vector>
+
+namespace core {
+namespace {
+
+std::string keyOf(const std::filesystem::path& path) {
+    return (path.is_absolute() ? path : std::filesystem::absolute(path)).lexically_normal().string();
+}
+
+// The change count of every path changed or read since the program started. A path never changed
+// counts 0; a read path is kept here so that a folder deleted or renamed can count against it.
+std::map<std::string, std::uint64_t>& changeCounts() {
+    static std::map<std::string, std::uint64_t> counts;
+    return counts;
+}
+
+ReadingAs*& innermost() {
+    static ReadingAs* standing = nullptr;
+    return standing;
+}
+
+enum ChangedCode { kRepeatTheSearch = 1, kLoadedAgain = 2 };
+
+class ChangedCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "form reads"; }
+    std::string message(int code) const override {
+        return code == kLoadedAgain
+                   ? "\u00e8 stato modificato in un'altra finestra: i dati sono stati caricati di nuovo"
+                   : "\u00e8 stato modificato in un'altra finestra: ripetere la ricerca";
+    }
+};
+
+const ChangedCategory& changedCategory() {
+    static const ChangedCategory category;
+    return category;
+}
+
+// `key` and every folder above it.
+template <typename Visit>
+void forKeyAndFolders(const std::string& key, Visit visit) {
+    std::filesystem::path path(key);
+    visit(path.string());
+    for (std::filesystem::path folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        visit(folder.string());
+        if (folder == folder.parent_path()) break;
+    }
+}
+
+std::uint64_t newReadsId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+// One change of `key`: its count moves, and so do the notes of every form whose handler stands
+// now, the change being theirs.
+void bump(const std::string& key) {
+    ++changeCounts()[key];
+    for (ReadingAs* scope = innermost(); scope; scope = scope->outer_) {
+        const auto noted = scope->reads_.counts_.find(key);
+        if (noted != scope->reads_.counts_.end()) ++noted->second;
+    }
+}
+
+std::uint64_t fileChangeCount(const std::filesystem::path& path) {
+    const auto found = changeCounts().find(keyOf(path));
+    return found == changeCounts().end() ? 0 : found->second;
+}
+
+void countFileChange(const std::filesystem::path& file) { forKeyAndFolders(keyOf(file), bump); }
+
+void countEntryChange(const std::filesystem::path& entry) {
+    const std::string key = keyOf(entry);
+    forKeyAndFolders(key, bump);
+    // Whatever was below a folder deleted or renamed is gone from where it was read.
+    std::string below = key;
+    if (below.empty() || below.back() != '/') below += '/';
+    auto& counts = changeCounts();
+    std::vector<std::string> keys;
+    for (auto it = counts.lower_bound(below); it != counts.end() && it->first.starts_with(below); ++it)
+        keys.push_back(it->first);
+    for (const std::string& k : keys) bump(k);
+}
+
+std::error_code changedInAnotherWindow() {
+    const FormReads* reads = ReadingAs::current();
+    return {reads && !reads->searchRepeated() ? kLoadedAgain : kRepeatTheSearch, changedCategory()};
+}
+
+bool isChangedInAnotherWindow(const std::error_code& error) { return error.category() == changedCategory(); }
+
+FormReads::FormReads(bool searchRepeated) : searchRepeated_(searchRepeated), id_(newReadsId()) {}
+
+void FormReads::note(const std::filesystem::path& file) {
+    const std::string key = keyOf(file);
+    if (counts_.contains(key)) return;
+    counts_.emplace(key, changeCounts().try_emplace(key, 0).first->second);
+}
+
+void FormReads::forget() {
+    counts_.clear();
+    id_ = newReadsId();
+    refused_ = false;
+}
+
+std::optional<std::filesystem::path> FormReads::changed() const {
+    const auto& counts = changeCounts();
+    for (const auto& [key, count] : counts_)
+        if (const auto now = counts.find(key); now != counts.end() && now->second != count)
+            return std::filesystem::path(key);
+    return std::nullopt;
+}
+
+bool FormReads::hasRead(const std::filesystem::path& file) const { return counts_.contains(keyOf(file)); }
+
+ReadingAs::ReadingAs(FormReads& reads) : reads_(reads), outer_(innermost()) { innermost() = this; }
+
+ReadingAs::~ReadingAs() { innermost() = outer_; }
+
+FormReads* ReadingAs::current() { return innermost() ? &innermost()->reads_ : nullptr; }
+
+void noteFileRead(const std::filesystem::path& file) {
+    FormReads* reads = ReadingAs::current();
+    if (!reads) return;
+    // A walk reads one file record after record: once noted, the same path is let through as is.
+    static std::uint64_t lastId = 0;
+    static std::string lastPath;
+    if (reads->id_ == lastId && file.native() == lastPath) return;
+    reads->note(file);
+    lastId = reads->id_;
+    lastPath = file.native();
+}
+
+std::optional<std::filesystem::path> refuseChangedSave() {
+    FormReads* reads = ReadingAs::current();
+    if (!reads) return std::nullopt;
+    auto changed = reads->changed();
+    if (changed) reads->refused_ = true;
+    return changed;
+}
+
+}  // namespace core

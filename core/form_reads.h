@@ -1,0 +1,100 @@
+#pragma once
+// What each form read, and the check that a save of the form still writes over what it read.
+//
+// A form loads records by their numbers and later writes back beside or over them; meanwhile
+// another window may have deleted, appended or revised records of the same files, so that the
+// number now names another record, or the figures on show are no longer the file's. The check
+// lives here, below every form, so that none can miss it:
+//   - while a handler of a form runs, the forms runtime stands a ReadingAs for that form; every
+//     read of a record file (record_file.h) notes the file in that form's FormReads, with the
+//     file's change count as it was first read;
+//   - every change to the disk counts: the commit of each save counts the files it wrote, the
+//     disk gate each file or folder made, cut, renamed or deleted, and the folders above; a
+//     folder deleted or renamed counts as a change of everything below it;
+//   - a change made while a form's handler runs is that form's own (and its callers' standing
+//     below it): it moves their notes along with the counts;
+//   - a save's commit refuses, storing nothing, when the form whose handler runs read a file that
+//     has changed since, other than by its own hand. The form says so as any failed save, and
+//     the runtime then forgets what the form read and runs its one reload.
+//
+// Counting changes to the whole file, rather than comparing a record's bytes, also refuses a save
+// after a change to another record of the same file: a revision's counters, an append, a deletion
+// all move figures a form shows and writes back beside its own record.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace core {
+
+// How many changes `path` (a file, or a folder: anything below it) has had since the program
+// started.
+std::uint64_t fileChangeCount(const std::filesystem::path& path);
+// The bytes or the length of `file` changed (a save's commit).
+void countFileChange(const std::filesystem::path& file);
+// `entry` (a file or a folder) was made, deleted or renamed: the same for everything below it.
+void countEntryChange(const std::filesystem::path& entry);
+
+// The refusal of a save over a file changed in another window. Said of the file: "è stato
+// modificato in un'altra finestra: ripetere la ricerca" for a form with a search of its own,
+// "... : i dati sono stati caricati di nuovo" for one that loads again by itself.
+std::error_code changedInAnotherWindow();
+bool isChangedInAnotherWindow(const std::error_code& error);
+
+// The files one form has read since it was loaded or last reloaded, each with its change count as
+// first read.
+class FormReads {
+public:
+    explicit FormReads(bool searchRepeated = true);
+
+    void note(const std::filesystem::path& file);
+    // The form loads afresh: it has read nothing yet, and no refusal is pending.
+    void forget();
+    // The first file read that changed since by another hand than the form's, or nothing.
+    std::optional<std::filesystem::path> changed() const;
+    bool hasRead(const std::filesystem::path& file) const;
+    // Whether a save of the form was refused since it last loaded afresh.
+    bool refused() const { return refused_; }
+    // Whether the form has a search the person repeats after a refusal.
+    bool searchRepeated() const { return searchRepeated_; }
+    void setSearchRepeated(bool repeated) { searchRepeated_ = repeated; }
+
+private:
+    friend class ReadingAs;
+    friend std::optional<std::filesystem::path> refuseChangedSave();
+    friend void bump(const std::string& key);
+    friend void noteFileRead(const std::filesystem::path& file);
+    std::map<std::string, std::uint64_t> counts_;  // by normalised path
+    bool searchRepeated_;
+    std::uint64_t id_;  // new for each FormReads and each forget(): what the last read noted is for
+    bool refused_ = false;
+};
+
+// While one stands, the reads of record files are noted in `reads`, and the changes made count as
+// its own. The runtime stands one for each handler of a form it runs; they nest.
+class ReadingAs {
+public:
+    explicit ReadingAs(FormReads& reads);
+    ~ReadingAs();
+    ReadingAs(const ReadingAs&) = delete;
+    ReadingAs& operator=(const ReadingAs&) = delete;
+
+    // The reads of the innermost one standing, or nullptr.
+    static FormReads* current();
+
+private:
+    friend void bump(const std::string& key);
+    FormReads& reads_;
+    ReadingAs* outer_;
+};
+
+// For the record layer: `file` is being read (noted in the current form's reads, if one stands).
+void noteFileRead(const std::filesystem::path& file);
+
+// For the commit, before anything is stored: the first file the current form read that changed
+// since by another hand, marking the form refused; nothing when there is none (or no form runs).
+std::optional<std::filesystem::path> refuseChangedSave();
+
+}  // namespace core

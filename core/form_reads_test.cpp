@@ -1,0 +1,229 @@
+#include "core/form_reads.h"
+
+#include "core/disk_gate.h"
+#include "core/folders.h"
+#include "core/numbered_file.h"
+#include "core/paths.h"
+#include "core/record_file.h"
+#include "core/save_journal.h"
+#include "core/test_root.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+core::ConstBytes bytes(const std::string& text) {
+    return core::ConstBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+class FormReadsTest : public core::testing::RootTest {
+protected:
+    void SetUp() override {
+        root_.put("Elezioni/E/Straord.tvd", "AAAABBBBCCCC");
+        root_.put("Elezioni/E/Meirin.tvd", "MMMM");
+        root_.put("Elezioni/E/Rendi.tvd", "RRRR");
+    }
+    fs::path folder() const { return root_ / "Elezioni/E"; }
+    std::string bytesOf(const std::string& name) {
+        std::ifstream in(folder() / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // A save of record n of `name` (records of 4 bytes), made by whichever form's handler stands.
+    std::error_code save(const std::string& name, std::int64_t n, const std::string& record) {
+        core::SaveTransaction transaction;
+        core::RecordFile file = core::RecordFile::open(folder(), name, 4);
+        if (!file.write(n, bytes(record))) return file.error();
+        const std::error_code error = transaction.commit();
+        failedFile_ = transaction.failedFile();
+        return error;
+    }
+    // The form loads: it reads the employee file and the control file.
+    void load(core::FormReads& reads) {
+        core::ReadingAs as(reads);
+        core::RecordFile employees = core::RecordFile::open(folder(), "STRAORD.TVD", 4);  // found without regard to case
+        core::FixedRecord<4> record;
+        employees.read(2, record);
+        core::RecordFile control = core::RecordFile::open(folder(), "Meirin.tvd", 4);
+        EXPECT_EQ(control.recordCount(), 1);
+    }
+    fs::path resolved(const std::string& name) const { return core::resolveName(folder(), name).lexically_normal(); }
+
+    fs::path failedFile_;
+};
+
+// A change by another form to any file the form read refuses the form's save whole, across all its
+// files, naming the file that changed and telling what to do in that form; a change to a file it
+// did not read refuses nothing.
+TEST_F(FormReadsTest, AnotherFormsChangeRefusesTheSaveAndStoresNothing) {
+    struct Case {
+        const char* changedByOther;
+        bool searchRepeated;
+        const char* told;  // "" when the save is stored
+    };
+    for (const Case c : {Case{"Straord.tvd", true, " \u00e8 stato modificato in un'altra finestra: ripetere la ricerca"},
+                         Case{"Meirin.tvd", false,
+                              " \u00e8 stato modificato in un'altra finestra: i dati sono stati caricati di nuovo"},
+                         Case{"Rendi.tvd", true, ""}}) {
+        SCOPED_TRACE(c.changedByOther);
+        SetUp();
+        core::FormReads ours(c.searchRepeated), other;
+        load(ours);
+        {
+            core::ReadingAs as(other);
+            ASSERT_FALSE(save(c.changedByOther, 1, "XXXX"));
+        }
+        const std::string employeesBefore = bytesOf("Straord.tvd"), controlBefore = bytesOf("Meirin.tvd");
+
+        core::ReadingAs as(ours);
+        core::SaveTransaction transaction;
+        core::RecordFile employees = core::RecordFile::open(folder(), "Straord.tvd", 4);
+        core::RecordFile control = core::RecordFile::open(folder(), "Meirin.tvd", 4);
+        ASSERT_TRUE(employees.write(2, bytes("VVVV")));
+        ASSERT_TRUE(control.write(1, bytes("NNNN")));
+        const std::error_code error = transaction.commit();
+        EXPECT_EQ(ours.refused(), *c.told != '\0');
+        if (*c.told) {
+            EXPECT_TRUE(core::isChangedInAnotherWindow(error));
+            EXPECT_EQ(bytesOf("Straord.tvd"), employeesBefore);
+            EXPECT_EQ(bytesOf("Meirin.tvd"), controlBefore);
+            EXPECT_EQ(core::describeFailure(transaction.failedFile(), error),
+                      "Elezioni/E/" + std::string(c.changedByOther) + c.told);
+        } else {
+            EXPECT_FALSE(error);
+            EXPECT_EQ(bytesOf("Straord.tvd").substr(4, 4), "VVVV");
+        }
+    }
+}
+
+// Every change the disk gate lets through counts against what a form read: a file deleted, made
+// anew, cut by an open, renamed over, and a folder above it deleted or renamed.
+TEST_F(FormReadsTest, DeletionsRenamesAndCutsCountAsChanges) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the file deleted", [this] { EXPECT_FALSE(core::deleteFile(folder(), "Straord.tvd")); }},
+        {"another file renamed over it",
+         [this] { EXPECT_FALSE(core::renameEntry(folder() / "Rendi.tvd", folder() / "Straord.tvd")); }},
+        {"the file renamed away",
+         [this] { EXPECT_FALSE(core::renameEntry(folder() / "Straord.tvd", folder() / "Vecchio.tvd")); }},
+        {"the file cut by an open",
+         [this] {
+             const int fd = core::openFile(folder() / "Straord.tvd", O_WRONLY | O_TRUNC | O_CLOEXEC);
+             EXPECT_GE(fd, 0);
+             ::close(fd);
+         }},
+        {"the election folder deleted",
+         [this] {
+             // Its files go behind the gate's back: the folder's deletion alone still counts.
+             for (const auto& entry : std::filesystem::directory_iterator(folder())) std::filesystem::remove(entry);
+             EXPECT_FALSE(core::removeEmptyFolder(root_ / "Elezioni", "E"));
+         }},
+        {"the election folder renamed",
+         [this] { EXPECT_FALSE(core::renameEntry(folder(), root_ / "Elezioni/F")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        core::FormReads ours, other;
+        load(ours);
+        {
+            core::ReadingAs as(other);
+            c.change();
+        }
+        const auto changed = ours.changed();
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(changed->parent_path(), folder().lexically_normal());
+        EXPECT_FALSE(other.changed());  // the change was the other form's own
+    }
+}
+
+// What a form changes while its handler runs is its own: its saves, its deletions and a save that
+// changed no byte never refuse its next save, nor does a read after another form's change hide that
+// change; forgetting what it read (the reload) lets it save again.
+TEST_F(FormReadsTest, OwnChangesNeverRefuseAndTheFirstCountStands) {
+    core::FormReads ours, other;
+    load(ours);
+    {
+        core::ReadingAs as(ours);
+        for (const char* record : {"VVVV", "WWWW"}) EXPECT_FALSE(save("Straord.tvd", 2, record)) << record;
+        EXPECT_FALSE(core::deleteFile(folder(), "Rendi.tvd"));
+    }
+    EXPECT_EQ(bytesOf("Straord.tvd"), "AAAAWWWWCCCC");
+    EXPECT_FALSE(ours.changed());
+    {
+        core::ReadingAs as(other);
+        EXPECT_FALSE(save("Straord.tvd", 1, "AAAA"));  // writes what stands: no change
+        EXPECT_FALSE(ours.changed());
+        EXPECT_FALSE(save("Straord.tvd", 1, "ZZZZ"));
+    }
+    core::ReadingAs as(ours);
+    core::RecordFile employees = core::RecordFile::open(folder(), "Straord.tvd", 4);
+    EXPECT_EQ(employees.recordCount(), 3);  // read again: the count first read stands
+    EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 2, "YYYY")));
+    EXPECT_EQ(failedFile_, resolved("Straord.tvd"));
+    EXPECT_TRUE(ours.refused());
+
+    ours.forget();
+    EXPECT_FALSE(ours.refused());
+    EXPECT_FALSE(save("Straord.tvd", 2, "YYYY"));
+    EXPECT_EQ(bytesOf("Straord.tvd"), "ZZZZYYYYCCCC");
+}
+
+// Handlers nest (a form's handler shows another form, whose Load saves): a change made while the
+// inner one runs is the inner form's and the outer's own; a save is checked against the reads of
+// the form whose handler runs innermost, and a form standing outside it is not refused for it.
+TEST_F(FormReadsTest, NestedHandlersShareTheirChangesAndTheInnermostIsChecked) {
+    core::FormReads outer, inner, other;
+    load(outer);
+    load(inner);
+    {
+        core::ReadingAs asOuter(outer);
+        core::ReadingAs asInner(inner);
+        EXPECT_FALSE(save("Straord.tvd", 1, "IIII"));
+    }
+    EXPECT_FALSE(outer.changed());
+    EXPECT_FALSE(inner.changed());
+    {
+        core::ReadingAs as(other);
+        EXPECT_FALSE(save("Meirin.tvd", 1, "OOOO"));
+    }
+    inner.forget();
+    load(inner);
+    {
+        core::ReadingAs asOuter(outer);
+        core::ReadingAs asInner(inner);
+        EXPECT_FALSE(save("Straord.tvd", 3, "JJJJ"));  // the inner form read afresh
+        EXPECT_FALSE(inner.refused());
+    }
+    {
+        core::ReadingAs asOuter(outer);
+        EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 3, "KKKK")));
+        EXPECT_TRUE(outer.refused());
+    }
+    EXPECT_EQ(bytesOf("Straord.tvd"), "IIIIBBBBJJJJ");
+}
+
+// Reads and changes with no form's handler standing (a tool, the start) note nothing and are
+// checked against nothing; they still count against what the forms read.
+TEST_F(FormReadsTest, WorkOutsideAnyFormIsNotCheckedButCounts) {
+    core::FormReads ours;
+    load(ours);
+    EXPECT_FALSE(save("Straord.tvd", 1, "XXXX"));
+    EXPECT_FALSE(save("Straord.tvd", 4, "DDDD"));
+    EXPECT_EQ(bytesOf("Straord.tvd"), "XXXXBBBBCCCCDDDD");
+    EXPECT_EQ(ours.changed(), resolved("Straord.tvd"));
+    EXPECT_FALSE(ours.hasRead(resolved("Rendi.tvd")));
+}
+
+}  // namespace
