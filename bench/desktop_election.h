@@ -1,9 +1,7 @@
 #pragma once
-// The program on the desktop's real windows over a large election of the overtime forms (see
-// large_election.h): its control record in "Meirin.tvd" and, when asked, an expense statement
-// already entered ("Rendi.tvd"), as the saves that carry their figures into it find it, and when
-// asked the employees' periods 4 and 5 ("Quartum.tvd", "Pentium.tvd"), as an election of all five
-// periods holds them.
+// The program on the desktop's real windows over the bench's large election (large_election.h),
+// its control record in "Meirin.tvd" set for the benchmark: hour pools as wide as a 16-bit field
+// holds, or none, and the phase of every period.
 #include "bench/desktop_rounds.h"
 #include "bench/large_election.h"
 #include "core/records/overtime_control_record.h"
@@ -19,8 +17,8 @@ struct ElectionExtras {
     // Hour pools wide enough that no form finds a period over its pool, in `phase`.
     bool roomyPools = false;
     core::PhaseFlag phase = core::PhaseFlag::Authorisation;
-    bool statement = false;
-    bool allPeriods = false;
+    // The expense statement entered, as the saves that carry their figures into it find it.
+    bool statement = true;
     // Every employee of the election entered (otherwise a few names are still to enter).
     bool allEntered = false;
 };

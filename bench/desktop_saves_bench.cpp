@@ -41,7 +41,6 @@ std::string rowName(const char* benchmark) {
 ElectionExtras fivePeriods() {
     ElectionExtras extras;
     extras.roomyPools = true;
-    extras.allPeriods = true;
     return extras;
 }
 
@@ -77,10 +76,8 @@ void DesktopDeletionLastEmployee(benchmark::State& state) {
 // bytes change.
 
 void attivaWithOneMore(benchmark::State& state, const std::string& benchmark, std::int64_t entered) {
-    ElectionExtras extras;
-    extras.allPeriods = true;
     timeSave<frmCompStraord>(
-        state, benchmark, extras,
+        state, benchmark, {},
         [](DesktopElection& e, frmCompStraord& form) {
             form.show();
             e.pickItem(form.Combo1, bench::kElectionType);
@@ -115,7 +112,7 @@ void DesktopDateChangeSave(benchmark::State& state) {
             e.check(e.user().typeText(form.txtDataEle, bench::kElectionDate), "date");
             e.check(e.user().click(form.cmdRicerca), "Ricerca");
             e.check(e.user().click(form.Check[0]), "period 1");
-            e.check(e.user().replaceText(form.txtAlM[0], "29-05-24"), "end of period 1");
+            e.check(e.user().replaceText(form.txtAlM[0], "29-05-09"), "end of period 1");
             e.check(e.user().click(form.cmdModifica), "Modifica");
             if (!form.cmdSalva.enabled()) {
                 std::string why;
@@ -137,7 +134,6 @@ void DesktopDateChangeSave(benchmark::State& state) {
 void reviseEmployee(benchmark::State& state, const std::string& benchmark, bool last) {
     ElectionExtras extras = fivePeriods();
     extras.phase = core::PhaseFlag::Liquidation;
-    extras.statement = true;
     timeSave<frmModStraord>(
         state, benchmark, extras,
         [last](DesktopElection& e, frmModStraord& form) {

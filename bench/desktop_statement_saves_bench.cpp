@@ -33,7 +33,6 @@ std::string rowName(const char* benchmark) {
 
 ElectionExtras fivePeriods(bool statementEntered) {
     ElectionExtras extras;
-    extras.allPeriods = true;
     extras.allEntered = true;
     extras.statement = statementEntered;
     return extras;

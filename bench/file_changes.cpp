@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs of equal bytes shorter than this between two changes count with them, as any writer of
-// records would write them.
+// Runs of equal bytes shorter than this between two changes are put back with them (the floor
+// writes each file's changed stretch in one call anyway); they are not counted as changed.
 constexpr std::uint64_t kJoinedGap = 16;
 
 std::string readWhole(const fs::path& file) {
@@ -59,9 +59,10 @@ std::size_t readAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
 }
 
 // The runs of bytes that differ between two files, read side by side a piece at a time; a length's
-// change is a run from the shorter length to the longer.
+// change is a run from the shorter length to the longer. `differing` counts the bytes that differ
+// (the length's change included), not the equal ones a run joins across.
 std::vector<ChangedRun> differingRuns(const fs::path& before, std::uint64_t beforeLength, const fs::path& now,
-                                      std::uint64_t nowLength) {
+                                      std::uint64_t nowLength, std::uint64_t& differing) {
     constexpr std::size_t kPiece = std::size_t{1} << 20;
     // Kept for the whole run: freed and taken again each round they would come and go as memory
     // the process holds.
@@ -77,6 +78,7 @@ std::vector<ChangedRun> differingRuns(const fs::path& before, std::uint64_t befo
             if (beforePiece[i] == nowPiece[i]) continue;
             std::size_t end = i + 1;
             while (end < size && beforePiece[end] != nowPiece[end]) ++end;
+            differing += end - i;
             // A run cut by the end of a piece joins the one that goes on at the start of the next.
             const std::uint64_t offset = at + i;
             if (!runs.empty() && offset - (runs.back().offset + runs.back().length) < kJoinedGap)
@@ -86,7 +88,10 @@ std::vector<ChangedRun> differingRuns(const fs::path& before, std::uint64_t befo
             i = end;
         }
     }
-    if (beforeLength != nowLength) runs.push_back({common, std::max(beforeLength, nowLength) - common});
+    if (beforeLength != nowLength) {
+        runs.push_back({common, std::max(beforeLength, nowLength) - common});
+        differing += runs.back().length;
+    }
     return runs;
 }
 
@@ -167,9 +172,8 @@ FileChanges FileSnapshot::changes() const {
             continue;
         }
         seen.insert(file);
-        std::vector<ChangedRun> runs = differingRuns(before->second.path, before->second.length, file, length);
+        std::vector<ChangedRun> runs = differingRuns(before->second.path, before->second.length, file, length, changes.bytes);
         if (runs.empty()) continue;
-        for (const ChangedRun& run : runs) changes.bytes += run.length;
         changes.runs[file] = std::move(runs);
         changes.lengthAfter[file] = length;
     }

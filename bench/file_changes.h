@@ -23,12 +23,15 @@ struct ChangedRun {
 };
 
 struct FileChanges {
-    // Files whose bytes or length changed: the runs that differ, a length's change included.
+    // Files whose bytes or length changed: the runs that differ, a length's change included, a run
+    // joined across fewer than 16 equal bytes (see `bytes` for what differs).
     std::map<std::filesystem::path, std::vector<ChangedRun>> runs;
     std::map<std::filesystem::path, std::uint64_t> lengthAfter;   // of those files
     std::vector<std::filesystem::path> added;                     // files that were not there
     std::vector<std::filesystem::path> removed;                   // files that are gone
-    std::uint64_t bytes = 0;   // every byte that differs, a length's change and added files included
+    // Every byte that differs, a length's change and added files included; equal bytes between
+    // two that differ are not counted, however close.
+    std::uint64_t bytes = 0;
 
     // Files changed, added or removed.
     std::size_t files() const { return runs.size() + added.size() + removed.size(); }

@@ -1,8 +1,15 @@
 #pragma once
-// A large election of the overtime forms, built with the program's own record layouts: its files
-// under a data root (`employees` already entered, a few more names still to enter, and the
-// parameter files the forms read), and the same employees paid in every period, periods 4 and 5
-// included, as the printouts build their rows from them.
+// A large election as the program's forms build one, every file at its real size: the parameters
+// the forms read (tariffs, rates, the names of "Dipend.dat"); the employees entered by the
+// authorisation form with its control and dates records; the periods 4 and 5 made by the date
+// change; every employee revised and paid in all five periods by the revision form, his records
+// of periods 4 and 5 with him; the adjustment at new tariffs of both adjustment files; the
+// polling stations with their members and substitutes; the expense statement; the payment
+// documents of the election and of its adjustment. Each step runs the program's own code for
+// it where there is such code without a form (the records built, the files rewritten, the
+// adjustment run), with the figures a clerk would type (election_people.h).
+//
+// Also the same employees paid in every period as the printouts build their rows from them.
 #include "core/records/employee_overtime_record.h"
 #include "printouts/overtime_rows.h"
 
@@ -13,15 +20,17 @@
 
 namespace bench {
 
-inline constexpr const char* kElectionType = "Comunali";
-inline constexpr const char* kElectionDate = "05-06-24";
+// An election of five periods: a combined one, of a year that still had periods 4 and 5.
+inline constexpr const char* kElectionType = "Europee_Comunali";
+inline constexpr const char* kElectionDate = "07-06-09";
 // Names of "Dipend.dat" that the election does not hold.
 inline constexpr int kNamesNotInTheElection = 10;
+inline constexpr int kStations = 1000;
 
 std::string employeeName(std::int64_t n);
 
 // Employee `n` of an election that declares `declared` employees, as the authorisation form
-// enters him: period 1 authorised, periods 2 and 3 left out.
+// enters him: the hours of periods 1 to 3 authorised, his category's tariffs, the rates in force.
 core::EmployeeOvertimeRecord enteredEmployee(std::int64_t n, std::int64_t declared);
 
 struct LargeElectionFiles {
@@ -29,10 +38,18 @@ struct LargeElectionFiles {
     std::filesystem::path names;       // "Dipend.dat"
 };
 
-// In one save (or in the one open around it). The election declares `namesToEnter` employees more
-// than it holds, whose names "Dipend.dat" holds after the others'.
+struct LargeElectionShape {
+    // The election declares this many employees more than it holds, whose names "Dipend.dat"
+    // holds after the others'.
+    std::int64_t namesToEnter = kNamesNotInTheElection;
+    // The expense statement entered ("Rendi.tvd", "DivSt.tvd", "Tprov.tvd").
+    bool statement = true;
+    int stations = kStations;
+};
+
+// Each step in a save of its own, as the forms store them. Throws when a step cannot be stored.
 LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::int64_t employees,
-                                      std::int64_t namesToEnter = kNamesNotInTheElection);
+                                      const LargeElectionShape& shape = {});
 
 // `count` employees with every period authorised, paid and priced.
 std::vector<printouts::EmployeeOvertime> paidEmployees(std::int64_t count);

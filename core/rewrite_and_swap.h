@@ -1,8 +1,11 @@
 #pragma once
-// Removing or inserting records of record files: the new content of each file is built whole and
-// stored by one save (save_journal.h), so the files rewritten together are all new or all as they
-// were, also under a kill or a power cut; only the bytes that differ are journalled and written.
-// The save opens with the rewrite, which reads each file once, and joins a save already open.
+// Removing or inserting records of record files: the new content of each file is stored by one
+// save (save_journal.h), so the files rewritten together are all new or all as they were, also
+// under a kill or a power cut; only the bytes that differ are journalled and written. The save
+// opens with the rewrite and joins a save already open. A rewrite that opens its own save streams
+// each file that exists through buffers of a fixed size, whatever its length: its records are read
+// a window at a time, the new ones handed to the save a piece at a time (StagedSave::beginStream).
+// Joined to a save already open, it reads each file whole and builds its new content whole.
 #include "core/large_buffer.h"
 #include "core/record_bytes.h"
 
@@ -49,6 +52,8 @@ public:
     // Record 1 of a file of one record (part_record_fields.h): of one held only in part, the fields
     // it holds whole, the rest zeros.
     Record heldRecord(std::size_t target, std::span<const FieldName> fields) const;
+    // The same where the rewrite holds it, with no copy: valid until the next read of the target.
+    std::span<const std::uint8_t> recordBytes(std::size_t target, std::size_t number) const;
     // The new content of the target will hold about `records` records: its buffer is sized once
     // for them (a file that held few or none would otherwise grow it step by step).
     void expectRecords(std::size_t target, std::size_t records);
@@ -66,18 +71,31 @@ public:
 private:
     struct Pending {
         SwapTarget target;
-        // The file as the rewrite found it: where the save keeps it, or a copy where it does not
-        // lie there in one piece. Nothing else writes the file until the swap.
-        std::span<const std::uint8_t> original;
-        std::vector<std::uint8_t> copy;
-        // The bytes of a record held only in part: cut from `original`, no record of it; the
-        // swap asks to set them aside.
+        std::filesystem::path file;  // as resolved
+        // The whole records of the file as the rewrite found it (the length of what `original`
+        // holds, or of what the stream reads).
+        std::size_t wholeBytes = 0;
+        // The bytes of a record held only in part: not among the whole records, no record of
+        // it; the swap asks to set them aside.
         std::size_t partBytes = 0;
         bool existed = false;
+        mutable std::vector<std::uint8_t> zeros;  // a record past the count, or past what a part holds
+        // Read whole: the file where the save keeps it, or a copy where it does not lie there in
+        // one piece; nothing else writes the file until the swap. The new content built whole.
+        std::span<const std::uint8_t> original;
+        std::vector<std::uint8_t> copy;
         LargeBuffer replacement;
+        // Streamed: the records read a window at a time, the new ones handed on a piece at a time.
+        bool streamed = false;
+        mutable std::vector<std::uint8_t> window;
+        mutable std::size_t windowAt = 0, windowHeld = 0;
+        std::vector<std::uint8_t> piece;
+        std::size_t handed = 0;  // the bytes of new content handed on so far
     };
 
     std::error_code fail(std::error_code error, const std::filesystem::path& file);
+    // Hands the stream of `p` the piece built so far.
+    void handOn(Pending& p);
 
     // Open from the first read to the swap: the files are read where the save keeps them. Without
     // a swap nothing is stored (and a save this one joined fails).

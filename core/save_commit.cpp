@@ -93,6 +93,10 @@ std::error_code SaveCommit::buildJournal() {
             }
             ++it;
         }
+        if (f.stream) {
+            if (std::error_code error = journalStream(key, f)) return error;
+            continue;
+        }
         if (f.existed && f.pages.empty() && f.length == f.originalLength && f.keptOnDisk == f.originalLength) continue;
         // What identifies the file, so that a later start changes only this very file.
         FileIdentity identity;
@@ -138,6 +142,27 @@ std::error_code SaveCommit::buildJournal() {
     return save_.error_;
 }
 
+// A streamed file: its extents as the stream encoded them, the old bytes of what it no longer
+// holds, and the fingerprint of its new bytes, the extents' then those past its old end.
+std::error_code SaveCommit::journalStream(const std::string& key, File& f) {
+    File::Stream& stream = *f.stream;
+    if (stream.extents.count() == 0 && f.length == f.originalLength) return {};
+    FileIdentity identity;
+    if (std::error_code error = identifyFile(f.fd, identity)) return failed(error, f.path);
+    journalWriter_.beginFile(fs::path(key).lexically_relative(root_).string(), f.existed, identity, f.originalLength,
+                             f.length, f.keptOnDisk);
+    journalWriter_.encodedExtents(stream.journalled, stream.extents.count(), stream.extents.lastOffset());
+    if (f.keptOnDisk < f.originalLength) {
+        std::vector<std::uint8_t> lostTail(static_cast<std::size_t>(f.originalLength - f.keptOnDisk));
+        if (std::error_code error = f.readDisk(lostTail.data(), lostTail.size(), f.keptOnDisk)) return failed(error, f.path);
+        journalWriter_.extent(f.keptOnDisk, lostTail);
+    }
+    stream.fingerprint.add(stream.tail);
+    journalWriter_.endFile(stream.fingerprint.value());
+    changing_.push_back(&f);
+    return {};
+}
+
 // A file read at the start of a long save may have been replaced or removed since: the save
 // would write into what is no longer there.
 std::error_code SaveCommit::changedUnderneath() {
@@ -157,8 +182,15 @@ std::error_code SaveCommit::changedUnderneath() {
 // A journal that cannot be written stops the save with every file untouched; it is told as the
 // save of the first file.
 std::error_code SaveCommit::writeJournal() {
-    journalBytes_ = &journalWriter_.finish();
+    journalWriter_.finish();
+    journalPieces_ = journalWriter_.pieces();
     completionMark_ = journalWriter_.completionMark();
+    std::uint64_t journalBytes = 0;
+    GatheredWrite journal;
+    for (const ConstBytes& piece : journalPieces_) {
+        journal.add(piece.data(), piece.size());
+        journalBytes += piece.size();
+    }
     journalFile_.reset(openFile(journal_, O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     const bool made = !journalFile_.isOpen() && errno == ENOENT;
     if (made) {
@@ -171,14 +203,14 @@ std::error_code SaveCommit::writeJournal() {
     if (!error && ::fstat(journalFile_.get(), &st) != 0) error = lastSystemError();
     if (!error && !S_ISREG(st.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
     // The file keeps the length of the longest journal written into it, within a bound.
-    const std::uint64_t needed = journalBytes_->size() + completionMark_.size();
+    const std::uint64_t needed = journalBytes + completionMark_.size();
     std::uint64_t fileLength = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), needed);
     if (!error) error = step(SaveStep::JournalWrite, journal_);
     if (!error && fileLength > needed + kJournalSlack) {
         error = resizeFile(journalFile_.get(), needed);
         fileLength = needed;
     }
-    if (!error) error = writeAt(journalFile_.get(), journalBytes_->data(), journalBytes_->size(), 0);
+    if (!error) error = journal.writeAt(journalFile_.get(), 0);
     if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());
     if (!error) error = step(SaveStep::JournalFlush, journal_);
     if (!error) error = flushFile(journalFile_.get());
@@ -203,7 +235,8 @@ std::error_code SaveCommit::wipeJournal() {
 // it meanwhile (kept_journal.h). The failure told is the first one.
 std::error_code SaveCommit::undo(std::error_code error) {
     failed(error, journal_);
-    std::vector<std::uint8_t> written = *journalBytes_;
+    std::vector<std::uint8_t> written;
+    for (const ConstBytes& piece : journalPieces_) written.insert(written.end(), piece.begin(), piece.end());
     written.insert(written.end(), completionMark_.begin(), completionMark_.end());
     const journal::Inspection inspection = journal::inspect(written);
     if (undoJournalledSave(root_, inspection.entries).empty())

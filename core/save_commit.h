@@ -54,10 +54,13 @@ private:
     std::error_code failed(std::error_code error, const std::filesystem::path& file);
     std::size_t journalBytesAtMost() const;
     std::error_code buildJournal();
+    std::error_code journalStream(const std::string& key, File& f);
     std::error_code changedUnderneath();
     std::error_code writeJournal();
     std::error_code writeFiles();
     std::error_code writeFile(File& f);
+    std::error_code writeStaged(File& f, std::uint64_t& onDisk);
+    std::error_code writeStream(File& f, std::uint64_t& onDisk);
     std::error_code wipeJournal();
     std::error_code undo(std::error_code error);
 
@@ -66,7 +69,7 @@ private:
     std::filesystem::path journal_;
     journal::Writer journalWriter_;
     std::vector<File*> changing_;
-    const std::vector<std::uint8_t>* journalBytes_ = nullptr;
+    std::vector<ConstBytes> journalPieces_;
     std::vector<std::uint8_t> completionMark_;
     OpenFile journalFile_{-1};
 };

@@ -2,6 +2,8 @@
 #include "core/file_io.h"
 #include "core/save_commit.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <unistd.h>
@@ -89,6 +91,23 @@ std::error_code SaveCommit::writeFile(File& f) {
         if (!error) error = resizeFile(f.fd, f.keptOnDisk);
         onDisk = f.keptOnDisk;
     }
+    if (!error && f.stream) {
+        error = writeStream(f, onDisk);
+    } else if (!error) {
+        error = writeStaged(f, onDisk);
+    }
+    if (!error && onDisk != f.length) {
+        error = step(SaveStep::FileResize, f.path);
+        if (!error) error = resizeFile(f.fd, f.length);
+    }
+    if (!error) error = step(SaveStep::FileFlush, f.path);
+    if (!error) error = flushFile(f.fd);
+    return error;
+}
+
+// The staged pages' changes, those that follow one another in the file in one call, up to kRunBytes.
+std::error_code SaveCommit::writeStaged(File& f, std::uint64_t& onDisk) {
+    std::error_code error;
     GatheredWrite run;
     std::uint64_t runStart = 0;
     const auto writeRun = [&] {
@@ -109,12 +128,58 @@ std::error_code SaveCommit::writeFile(File& f) {
             run.add(data, size);
         });
     writeRun();
-    if (!error && onDisk != f.length) {
-        error = step(SaveStep::FileResize, f.path);
-        if (!error) error = resizeFile(f.fd, f.length);
+    return error;
+}
+
+// A streamed file, a stretch of kRunBytes at a time through one buffer: the stretch read from the
+// disk (not written yet), the new bytes of its extents put in, and the changes written as the
+// staged pages' are, those in one page or the next together with the bytes between, a change
+// alone in its pages alone. Then what the stream gave past the file's old end.
+std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
+    File::Stream& stream = *f.stream;
+    std::vector<std::uint8_t>& buffer = save_.buffer_;
+    if (buffer.size() < kRunBytes) buffer.resize(kRunBytes);
+    std::error_code error;
+    std::uint64_t stretch = 0, stretchEnd = 0;   // the stretch in the buffer
+    std::uint64_t from = 0, to = 0;              // the changes not written yet, joined
+    const std::uint8_t* newBytes = stream.newBytes.data();
+    const auto writeJoined = [&] {
+        if (error || from == to) return;
+        error = step(SaveStep::FileWrite, f.path);
+        if (!error) error = writeAt(f.fd, buffer.data() + (from - stretch), static_cast<std::size_t>(to - from), from);
+        if (!error && to - from >= kRunBytes / 2)
+            ::sync_file_range(f.fd, static_cast<off_t>(from), static_cast<off_t>(to - from), SYNC_FILE_RANGE_WRITE);
+        onDisk = std::max(onDisk, to);
+        from = to = 0;
+    };
+    const auto change = [&](std::uint64_t at, std::size_t size) {
+        while (!error && size > 0) {
+            if (at >= stretchEnd) {
+                writeJoined();
+                stretch = at / kPage * kPage;
+                stretchEnd = std::min(stretch + kRunBytes, f.keptOnDisk);
+                if (!error) error = f.readDisk(buffer.data(), static_cast<std::size_t>(stretchEnd - stretch), stretch);
+                if (error) return;
+            }
+            const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, stretchEnd - at));
+            std::memcpy(buffer.data() + (at - stretch), newBytes, here);
+            newBytes += here;
+            if (from != to && at / kPage > (to - 1) / kPage + 1) writeJoined();
+            if (from == to) from = at;
+            to = at + here;
+            at += here;
+            size -= here;
+        }
+    };
+    if (!journal::forEachEncodedExtent(stream.journalled, stream.extents.count(),
+                                       [&](std::uint64_t at, ConstBytes old) { change(at, old.size()); }))
+        return std::make_error_code(std::errc::invalid_argument);
+    writeJoined();
+    if (!error && !stream.tail.empty()) {
+        error = step(SaveStep::FileWrite, f.path);
+        if (!error) error = writeAt(f.fd, stream.tail.data(), stream.tail.size(), f.keptOnDisk);
+        onDisk = std::max<std::uint64_t>(onDisk, f.keptOnDisk + stream.tail.size());
     }
-    if (!error) error = step(SaveStep::FileFlush, f.path);
-    if (!error) error = flushFile(f.fd);
     return error;
 }
 

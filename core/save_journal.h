@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     // error is returned. Committing twice, or after a failure, fails.
     std::error_code commit();
     const std::filesystem::path& failedFile() const;
+    // Whether this save joined one already open.
+    bool joined() const { return outer_ != nullptr; }
 
 private:
     SaveTransaction* outer_ = nullptr;
@@ -88,6 +91,23 @@ public:
     // its pages take `content` as their bytes and keep what they held as their old bytes: a file
     // rewritten whole costs no copy of either.
     std::error_code replace(const std::filesystem::path& file, LargeBuffer&& content);
+
+    // A file rewritten whole from its start through buffers of a fixed size, its pages never held:
+    // beginStream(), then streamPiece() with the new content piece after piece, then endStream()
+    // once there is no more. Each piece is compared with what the file holds there and only what
+    // differs is kept, its old bytes as the journal holds them and its new bytes for the commit;
+    // what lies past the file's old end is kept whole. Only for a file that exists and that this
+    // save has staged nothing in: otherwise nothing, and the file is rewritten through replace().
+    // The file's length as it stands, when it is streamed. Within the save nothing else reads or
+    // writes a streamed file (the save fails).
+    std::optional<std::uint64_t> beginStream(const std::filesystem::path& file);
+    // `held`, when it is as long as the piece, is what the file holds where the piece goes, read
+    // already: the file is not read again.
+    std::error_code streamPiece(const std::filesystem::path& file, ConstBytes piece, ConstBytes held = {});
+    std::error_code endStream(const std::filesystem::path& file);
+    // What a streamed file holds on the disk from `offset`, which its pieces are made from: the
+    // bytes read into `out`, fewer at the file's end (zeros after them).
+    std::size_t readOriginal(const std::filesystem::path& file, std::uint64_t offset, Bytes out);
 
     // True when the save has staged changes to `file`: its reads must come from here.
     bool touches(const std::filesystem::path& file) const;
@@ -139,10 +159,14 @@ public:
 private:
     File* fileFor(const std::filesystem::path& file);
     const File* find(const std::filesystem::path& file) const;
+    // A file being streamed takes nothing but its stream: the save fails.
+    bool refusedAsStreamed(const File* staged, const std::filesystem::path& file);
 
     std::map<std::string, std::unique_ptr<File>> files_;  // by normalised path, in a fixed order
     mutable std::string lastAsked_;  // the path last found, as it was given
     mutable const File* lastFound_ = nullptr;
+    // What a streamed piece is compared with, and what the commit writes a streamed file through.
+    std::vector<std::uint8_t> buffer_;
     std::error_code error_;
     std::filesystem::path failedFile_;
     friend class SaveCommit;

@@ -54,17 +54,6 @@ public:
     }
     std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
     std::uint64_t u64() { return number(8); }
-    std::uint64_t varint() {
-        std::uint64_t v = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const std::uint8_t* group = bytes(1);
-            if (!group) return 0;
-            v |= std::uint64_t{*group & 0x7Fu} << shift;
-            if ((*group & 0x80) == 0) return v;
-        }
-        fail();
-        return 0;
-    }
     // The next `n` bytes, or nothing.
     const std::uint8_t* bytes(std::uint64_t n) {
         if (!ok_ || n > end_ - at_) {
@@ -75,6 +64,9 @@ public:
         return bytes_.data() + at_ - n;
     }
     std::size_t at() const { return at_; }
+    // Where the reading stands, and where the bytes it may read end.
+    const std::uint8_t* here() const { return bytes_.data() + at_; }
+    const std::uint8_t* end() const { return bytes_.data() + end_; }
     void fail() { ok_ = false; }
     bool ok() const { return ok_; }
     bool atEnd() const { return ok_ && at_ == end_; }
@@ -90,17 +82,6 @@ std::uint64_t storedU64(ConstBytes bytes, std::size_t at) {
     std::uint64_t v = 0;
     for (int i = 0; i < 8; ++i) v |= std::uint64_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
     return v;
-}
-
-// Writes `v` in seven-bit groups, lowest first; the bytes written.
-std::size_t varint(std::uint8_t* out, std::uint64_t v) {
-    std::size_t n = 0;
-    while (v >= 0x80) {
-        out[n++] = static_cast<std::uint8_t>(v | 0x80);
-        v >>= 7;
-    }
-    out[n++] = static_cast<std::uint8_t>(v);
-    return n;
 }
 
 bool startsWith(const std::uint8_t* data, std::size_t size, const std::uint8_t (&mark)[8]) {
@@ -166,35 +147,22 @@ std::vector<std::uint8_t> frame(const std::uint8_t (&mark)[8], std::uint64_t num
 // not lie in a file. Nothing is kept: a journal of millions of small extents costs no memory.
 template <typename Visit>
 bool readExtents(Cursor& in, int layout, std::uint32_t count, Visit&& visit) {
-    std::uint64_t offset = 0;
-    for (std::uint32_t e = 0; in.ok() && e < count; ++e) {
-        if (layout == 1) {
+    if (layout == 1) {
+        for (std::uint32_t e = 0; in.ok() && e < count; ++e) {
             const std::uint64_t at = in.u64();
             const std::uint64_t size = in.u64();
             if (const std::uint8_t* old = in.bytes(size)) visit(at, ConstBytes(old, static_cast<std::size_t>(size)));
-            continue;
         }
-        const std::uint64_t delta = in.varint();
-        if (delta > UINT64_MAX - offset) in.fail();
-        offset += delta;
-        const std::uint64_t size = in.varint();
-        if (size != 0) {
-            if (const std::uint8_t* old = in.bytes(size)) visit(offset, ConstBytes(old, static_cast<std::size_t>(size)));
-            continue;
-        }
-        const std::uint64_t runCount = in.varint();
-        const std::uint64_t stride = in.varint();
-        const std::uint64_t runSize = in.varint();
-        if (!in.ok() || runCount == 0 || runSize == 0 || stride < runSize || (runCount - 1) > (UINT64_MAX - offset) / stride ||
-            runCount > UINT64_MAX / runSize) {
-            in.fail();
-            break;
-        }
-        const std::uint8_t* old = in.bytes(runCount * runSize);
-        for (std::uint64_t k = 0; old && k < runCount; ++k, old += runSize)
-            visit(offset + k * stride, ConstBytes(old, static_cast<std::size_t>(runSize)));
-        offset += (runCount - 1) * stride;
+        return in.ok();
     }
+    if (!in.ok()) return false;
+    const std::uint8_t* start = in.here();
+    const std::uint8_t* at = start;
+    if (!decodeExtents(at, in.end(), count, visit)) {
+        in.fail();
+        return false;
+    }
+    in.bytes(static_cast<std::uint64_t>(at - start));
     return in.ok();
 }
 
@@ -326,8 +294,23 @@ Inspection inspectFramed(ConstBytes journal, const std::optional<Frame>& head, c
 }  // namespace
 
 
+namespace {
+constexpr std::size_t kGathered = 1 << 16;
+}  // namespace
+
+void Fingerprint::addFollowing(ConstBytes bytes) {
+    if (bytes.size() >= kGathered) {
+        fold();
+        value_ = mix(value_, checksum(bytes.data(), bytes.size()));
+        following_ = ConstBytes(bytes.data() + bytes.size(), 0);
+        return;
+    }
+    following_ = following_.empty() ? bytes : ConstBytes(following_.data(), following_.size() + bytes.size());
+    if (following_.size() >= kGathered) fold();
+}
+
 void Fingerprint::add(ConstBytes bytes) {
-    constexpr std::size_t kGathered = 1 << 16;
+    if (!following_.empty()) fold();
     if (bytes.size() >= kGathered) {
         fold();
         value_ = mix(value_, checksum(bytes.data(), bytes.size()));
@@ -349,6 +332,10 @@ std::uint64_t Fingerprint::value() {
 }
 
 void Fingerprint::fold() {
+    if (!following_.empty()) {
+        value_ = mix(value_, checksum(following_.data(), following_.size()));
+        following_ = ConstBytes(following_.data() + following_.size(), 0);
+    }
     if (gathered_.empty()) return;
     value_ = mix(value_, checksum(gathered_.data(), gathered_.size()));
     gathered_.clear();
@@ -366,6 +353,45 @@ std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
     return hash;
 }
 
+namespace {
+
+// checksum() of the bytes of `pieces` one after another.
+std::uint64_t checksumOfPieces(const std::vector<ConstBytes>& pieces) {
+    std::size_t size = 0;
+    for (const ConstBytes& piece : pieces) size += piece.size();
+    std::uint64_t hash = 1469598103934665603ULL ^ size;
+    std::uint8_t carried[8];
+    std::size_t carry = 0;
+    for (const ConstBytes& piece : pieces) {
+        const std::uint8_t* data = piece.data();
+        std::size_t left = piece.size();
+        while (carry > 0 && left > 0) {
+            carried[carry++] = *data++;
+            --left;
+            if (carry == 8) {
+                std::uint64_t word;
+                std::memcpy(&word, carried, 8);
+                hash = mix(hash, word);
+                carry = 0;
+            }
+        }
+        for (; left >= 8; left -= 8, data += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data, 8);
+            hash = mix(hash, word);
+        }
+        // Fewer than eight left, and nothing carried unless nothing is left.
+        if (left > 0) {
+            carry = left & 7;
+            std::memcpy(carried, data, carry);
+        }
+    }
+    for (std::size_t i = 0; i < carry; ++i) hash = (hash ^ carried[i]) * 1099511628211ULL;
+    return hash;
+}
+
+}  // namespace
+
 // ---- writing ----
 
 Writer::Writer() {
@@ -380,7 +406,7 @@ Writer::Writer() {
 void Writer::beginFile(const std::string& relativePath, bool existed, const FileIdentity& identity,
                        std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom) {
     ++files_;
-    extents_ = 0;
+    extents_ = ExtentEncoder(bytes_);
     putU32(static_cast<std::uint32_t>(relativePath.size()));
     bytes_.insert(bytes_.end(), relativePath.begin(), relativePath.end());
     bytes_.push_back(existed ? 1 : 0);
@@ -396,80 +422,114 @@ void Writer::beginFile(const std::string& relativePath, bool existed, const File
 
 void Writer::expect(std::size_t bytes) { bytes_.reserve(bytes_.size() + bytes); }
 
-void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) {
-    if (oldBytes.empty()) return;
-    if (runCount_ > 0) {
-        const std::uint64_t last = runFirst_ + (runCount_ - 1) * runStride_;
-        if (oldBytes.size() == runSize_ && offset >= last + runSize_ && (runCount_ == 1 || offset - last == runStride_)) {
-            if (runCount_ == 1) runStride_ = offset - runFirst_;
-            runBytes_.insert(runBytes_.end(), oldBytes.begin(), oldBytes.end());
-            ++runCount_;
-            return;
-        }
-        flushRun();
-    }
-    runFirst_ = offset;
-    runStride_ = 0;
-    runSize_ = oldBytes.size();
-    runCount_ = 1;
-    runBytes_.assign(oldBytes.begin(), oldBytes.end());
+void Writer::extent(std::uint64_t offset, ConstBytes oldBytes) { extents_.extent(offset, oldBytes); }
+
+void Writer::encodedExtents(ConstBytes encoded, std::uint32_t count, std::uint64_t lastOffset) {
+    if (count == 0) return;
+    extents_.flush();
+    apart_.emplace_back(bytes_.size(), encoded);
+    extents_.follow(count, lastOffset);
 }
 
-void Writer::flushRun() {
-    // A run of two costs about what two extents cost.
-    constexpr std::uint64_t kShortestRun = 3;
-    if (runCount_ == 0) return;
-    if (runCount_ < kShortestRun) {
-        for (std::uint64_t k = 0; k < runCount_; ++k) {
-            const std::uint64_t offset = runFirst_ + k * runStride_;
-            putExtent(offset - (extents_ == 0 ? 0 : lastOffset_), ConstBytes(runBytes_).subspan(k * runSize_, runSize_));
-            lastOffset_ = offset;
-        }
-    } else {
-        std::uint8_t head[60];
-        std::size_t length = varint(head, runFirst_ - (extents_ == 0 ? 0 : lastOffset_));
-        head[length++] = 0;
-        length += varint(head + length, runCount_);
-        length += varint(head + length, runStride_);
-        length += varint(head + length, runSize_);
-        bytes_.insert(bytes_.end(), head, head + length);
-        bytes_.insert(bytes_.end(), runBytes_.begin(), runBytes_.end());
-        ++extents_;
-        lastOffset_ = runFirst_ + (runCount_ - 1) * runStride_;
-    }
-    runCount_ = 0;
+template <class Buffer>
+void ExtentEncoderOf<Buffer>::follow(std::uint32_t count, std::uint64_t lastOffset) {
+    flush();
+    historyHeld_ = 0;
+    count_ += count;
+    lastOffset_ = lastOffset;
+}
+
+template <class Buffer>
+void ExtentEncoderOf<Buffer>::startRun(std::size_t k) {
+    const Written first = written(3 * k - 1);
+    runFirst_ = first.offset;
+    runStride_ = written(2 * k - 1).offset - first.offset;
+    groupSize_ = k;
+    for (std::size_t m = 0; m < k; ++m) group_[m] = {written(3 * k - 1 - m).offset - first.offset, written(3 * k - 1 - m).size};
     runBytes_.clear();
+    for (std::size_t back = 3 * k; back-- > 0;) {
+        const Written& taken = written(back);
+        runBytes_.insert(runBytes_.end(), out_->data() + taken.oldAt, out_->data() + taken.oldAt + taken.size);
+    }
+    runLast_ = written(0).offset;
+    out_->resize(first.at);
+    count_ = first.countBefore;
+    lastOffset_ = first.lastBefore;
+    runCount_ = 3;
+    member_ = 0;
+    runNext_ = runFirst_ + runCount_ * runStride_ + group_[0].offset;
+    historyHeld_ = 0;
 }
 
-void Writer::putExtent(std::uint64_t delta, ConstBytes oldBytes) {
-    std::uint8_t head[20];
-    std::size_t length = varint(head, delta);
-    length += varint(head + length, oldBytes.size());
-    ++extents_;
-    const std::size_t at = bytes_.size();
-    if (bytes_.capacity() - at < length + oldBytes.size())
-        bytes_.reserve(std::max(2 * bytes_.capacity(), at + length + oldBytes.size()));
-    bytes_.resize(at + length + oldBytes.size());
-    std::uint8_t* out = bytes_.data() + at;
-    for (std::size_t i = 0; i < length; ++i) out[i] = head[i];
-    if (oldBytes.size() <= 8)
-        for (std::size_t i = 0; i < oldBytes.size(); ++i) out[length + i] = oldBytes[i];
-    else
-        std::memcpy(out + length, oldBytes.data(), oldBytes.size());
+template <class Buffer>
+void ExtentEncoderOf<Buffer>::flush() {
+    if (runCount_ == 0) return;
+    // The members of a group the run did not finish go after it on their own.
+    std::size_t partBytes = 0;
+    for (std::size_t m = 0; m < member_; ++m) partBytes += group_[m].size;
+    const std::vector<std::uint8_t> part(runBytes_.end() - static_cast<std::ptrdiff_t>(partBytes), runBytes_.end());
+    runBytes_.resize(runBytes_.size() - partBytes);
+    std::uint8_t head[40 + 20 * kGroup];
+    std::size_t length = putVarint(head, runFirst_ - (count_ == 0 ? 0 : lastOffset_));
+    head[length++] = 0;
+    length += putVarint(head + length, runCount_);
+    length += putVarint(head + length, runStride_);
+    if (groupSize_ > 1) {
+        head[length++] = 0;
+        length += putVarint(head + length, groupSize_);
+    }
+    length += putVarint(head + length, group_[0].size);
+    for (std::size_t m = 1; m < groupSize_; ++m) {
+        length += putVarint(head + length, group_[m].offset);
+        length += putVarint(head + length, group_[m].size);
+    }
+    out_->insert(out_->end(), head, head + length);
+    out_->insert(out_->end(), runBytes_.begin(), runBytes_.end());
+    ++count_;
+    lastOffset_ = runFirst_ + (runCount_ - 1) * runStride_ + group_[groupSize_ - 1].offset;
+    const std::uint64_t partStart = runFirst_ + runCount_ * runStride_;
+    const std::size_t partMembers = member_;
+    runCount_ = 0;
+    member_ = 0;
+    historyHeld_ = 0;
+    std::size_t at = 0;
+    for (std::size_t m = 0; m < partMembers; ++m) {
+        extent(partStart + group_[m].offset, ConstBytes(part.data() + at, group_[m].size));
+        at += group_[m].size;
+    }
 }
+
+template class ExtentEncoderOf<std::vector<std::uint8_t>>;
+template class ExtentEncoderOf<LargeBuffer>;
 
 void Writer::endFile(std::uint64_t fingerprint) {
-    flushRun();
+    extents_.flush();
     patchU64(fileFingerprintAt_, fingerprint);
-    patchU32(fileExtentsAt_, extents_);
+    patchU32(fileExtentsAt_, extents_.count());
 }
 
 std::vector<std::uint8_t>& Writer::finish() {
     patchU32(kHeadSize, files_);
-    const std::uint64_t sum = bodyChecksum(bytes_.data() + kHeadSize, bytes_.size() - kHeadSize, number_);
-    const std::vector<std::uint8_t> head = frame(kMark, number_, bytes_.size(), sum);
+    std::vector<ConstBytes> body = pieces();
+    body.front() = body.front().subspan(kHeadSize);
+    std::uint64_t bodyEnd = kHeadSize;
+    for (const ConstBytes& piece : body) bodyEnd += piece.size();
+    const std::uint64_t sum = mix(checksumOfPieces(body), number_);
+    const std::vector<std::uint8_t> head = frame(kMark, number_, bodyEnd, sum);
     std::copy(head.begin(), head.end(), bytes_.begin());
     return bytes_;
+}
+
+std::vector<ConstBytes> Writer::pieces() const {
+    std::vector<ConstBytes> pieces;
+    std::size_t from = 0;
+    for (const auto& [at, encoded] : apart_) {
+        pieces.emplace_back(bytes_.data() + from, at - from);
+        pieces.push_back(encoded);
+        from = at;
+    }
+    pieces.emplace_back(bytes_.data() + from, bytes_.size() - from);
+    return pieces;
 }
 
 std::vector<std::uint8_t> Writer::completionMark() const {

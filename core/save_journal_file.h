@@ -14,7 +14,10 @@
 //     first, the high bit set on all but the last), then its old bytes; a size of 0 stands for a
 //     run of extents of one size at one stride (a counter changed in every record): the count, the
 //     stride and the size follow (seven-bit groups), then the old bytes of each in turn, and the
-//     next extent counts from the run's last;
+//     next extent counts from the run's last; a size of 0 there stands for a run of groups of a
+//     few extents at one stride (two fields changed in every record): how many extents a group
+//     holds, the first one's size, then for each other how far it starts from the group's start
+//     and its size, then the old bytes of each extent of each group in turn;
 //   completion mark (40 bytes), the last bytes of the journal file: "BORVEND4", the journal's
 //     number, where the body ends, the body's checksum, the checksum of these first 32 bytes.
 // Head, body and mark are written together and flushed once, before any file changes. The file
@@ -25,14 +28,18 @@
 // and inode alone), and the first two ("BORVJRN1", "BORVJRN2": no head nor completion mark, no
 // identity), these only where nothing of a head or a mark is there.
 #include "core/file_identity.h"
+#include "core/large_buffer.h"
 #include "core/record_bytes.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace core::journal {
@@ -43,6 +50,10 @@ namespace core::journal {
 class Fingerprint {
 public:
     void add(ConstBytes bytes);
+    // The same as add() for pieces that lie one right after another in one buffer, which must stay
+    // where it is until value(): they are gathered where they lie, not copied. Pieces added so are
+    // added before any added otherwise.
+    void addFollowing(ConstBytes bytes);
     std::uint64_t value();
 
 private:
@@ -50,6 +61,7 @@ private:
 
     std::uint64_t value_ = 0x6A09E667F3BCC908ULL;
     std::vector<std::uint8_t> gathered_;
+    ConstBytes following_;  // the pieces gathered where they lie
 };
 
 // Tells bytes written whole from bytes cut short or mixed with older ones.
@@ -80,10 +92,196 @@ struct Entry {
 // Hands `visit` each extent of `entry` in the order of the file: where it starts and its old bytes.
 void forEachExtent(const Entry& entry, const std::function<void(std::uint64_t offset, ConstBytes oldBytes)>& visit);
 
-// Builds a journal in one buffer, file after file.
+// Seven-bit groups, lowest first, the high bit set on all but the last: the bytes written (at most
+// ten) or read (nothing when they run past `end` or past 64 bits).
+inline std::size_t putVarint(std::uint8_t* out, std::uint64_t v) {
+    std::size_t n = 0;
+    while (v >= 0x80) {
+        out[n++] = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    out[n++] = static_cast<std::uint8_t>(v);
+    return n;
+}
+inline bool getVarint(const std::uint8_t*& at, const std::uint8_t* end, std::uint64_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 64 && at < end; shift += 7) {
+        const std::uint8_t group = *at++;
+        v |= std::uint64_t{group & 0x7Fu} << shift;
+        if ((group & 0x80) == 0) return true;
+    }
+    return false;
+}
+
+// Hands `visit(offset, oldBytes)` each extent of `count` encoded as the journal holds them, from
+// `at` (moved on past them) to `end` at most, in the order of the file, a run's one by one. False
+// when they do not read as extents.
+template <typename Visit>
+bool decodeExtents(const std::uint8_t*& at, const std::uint8_t* end, std::uint32_t count, Visit&& visit) {
+    // Far beyond the few fields of a record a group of changes lies in.
+    constexpr std::uint64_t kMostInGroup = 64;
+    std::uint64_t offset = 0, delta = 0, size = 0;
+    for (std::uint32_t e = 0; e < count; ++e) {
+        if (!getVarint(at, end, delta) || delta > UINT64_MAX - offset || !getVarint(at, end, size)) return false;
+        offset += delta;
+        if (size != 0) {
+            if (size > static_cast<std::uint64_t>(end - at)) return false;
+            visit(offset, ConstBytes(at, static_cast<std::size_t>(size)));
+            at += size;
+            continue;
+        }
+        std::uint64_t runCount = 0, stride = 0, members = 1;
+        std::uint64_t where[kMostInGroup], sizes[kMostInGroup];
+        if (!getVarint(at, end, runCount) || !getVarint(at, end, stride) || !getVarint(at, end, sizes[0])) return false;
+        where[0] = 0;
+        if (sizes[0] == 0) {
+            // Groups of extents at one stride: how many a group holds, the first one's size, then
+            // where each other starts in the group and its size.
+            if (!getVarint(at, end, members) || members < 2 || members > kMostInGroup || !getVarint(at, end, sizes[0]))
+                return false;
+            for (std::uint64_t m = 1; m < members; ++m)
+                if (!getVarint(at, end, where[m]) || !getVarint(at, end, sizes[m]) ||
+                    where[m] < where[m - 1] + sizes[m - 1] || sizes[m] == 0)
+                    return false;
+        }
+        const std::uint64_t span = where[members - 1] + sizes[members - 1];
+        std::uint64_t groupBytes = 0;
+        for (std::uint64_t m = 0; m < members; ++m) groupBytes += sizes[m];
+        if (runCount == 0 || sizes[0] == 0 || stride < span || (runCount - 1) > (UINT64_MAX - span - offset) / stride ||
+            runCount > static_cast<std::uint64_t>(end - at) / groupBytes)
+            return false;
+        for (std::uint64_t k = 0; k < runCount; ++k)
+            for (std::uint64_t m = 0; m < members; ++m) {
+                visit(offset + k * stride + where[m], ConstBytes(at, static_cast<std::size_t>(sizes[m])));
+                at += sizes[m];
+            }
+        offset += (runCount - 1) * stride + where[members - 1];
+    }
+    return true;
+}
+
+// Hands `visit(offset, oldBytes)` each extent of `count` encoded by an ExtentEncoder, in the order
+// of the file. False when they do not read as extents, or do not end the bytes.
+template <typename Visit>
+bool forEachEncodedExtent(ConstBytes encoded, std::uint32_t count, Visit&& visit) {
+    const std::uint8_t* at = encoded.data();
+    const std::uint8_t* end = at + encoded.size();
+    return decodeExtents(at, end, count, visit) && at == end;
+}
+
+// Encodes the extents of one file as the journal holds them, in the order of the file, into a
+// buffer of the caller's. Each is written as it comes; where the last three times a few extents
+// (up to kGroup) repeat at one stride, of the same sizes at the same places (a field or two changed
+// in every record), they are taken back into a run, which gathers the rest of its extents: their
+// old bytes, with no place or size of their own.
+template <class Buffer>
+class ExtentEncoderOf {
+public:
+    static constexpr std::size_t kGroup = 4;
+
+    explicit ExtentEncoderOf(Buffer& out) : out_(&out) {}
+
+    // Extents come in the order of their offsets, none overlapping the one before.
+    void extent(std::uint64_t offset, ConstBytes oldBytes) {
+        const std::size_t size = oldBytes.size();
+        if (size == 0) return;
+        if (runCount_ > 0) {
+            if (offset == runNext_ && size == group_[member_].size) {
+                runBytes_.insert(runBytes_.end(), oldBytes.begin(), oldBytes.end());
+                runLast_ = offset;
+                if (++member_ == groupSize_) {
+                    member_ = 0;
+                    ++runCount_;
+                }
+                runNext_ = runFirst_ + runCount_ * runStride_ + group_[member_].offset;
+                return;
+            }
+            flush();
+        }
+        std::uint8_t head[20];
+        std::size_t length = putVarint(head, offset - (count_ == 0 ? 0 : lastOffset_));
+        length += putVarint(head + length, size);
+        Buffer& out = *out_;
+        const std::size_t at = out.size();
+        if (out.capacity() - at < length + size) out.reserve(std::max(2 * out.capacity(), at + length + size));
+        out.insert(out.end(), head, head + length);
+        out.insert(out.end(), oldBytes.begin(), oldBytes.end());
+        Written& written = history_[(historyEnd_++) % kHistory];
+        written = {offset, size, at, at + length, count_, lastOffset_};
+        if (historyHeld_ < kHistory) ++historyHeld_;
+        ++count_;
+        lastOffset_ = offset;
+        for (std::size_t k = 1; k <= kGroup && 3 * k <= historyHeld_; ++k)
+            if (repeats(k)) return startRun(k);
+    }
+    // Writes out the run being gathered; extents may follow.
+    void flush();
+    // Encoded extents so far (a run counts as one), and where the last one starts.
+    std::uint32_t count() const { return count_; }
+    std::uint64_t lastOffset() const { return lastOffset_; }
+    // Goes on after `count` extents encoded elsewhere, the last starting at `lastOffset`.
+    void follow(std::uint32_t count, std::uint64_t lastOffset);
+
+private:
+    static constexpr std::size_t kHistory = 3 * kGroup;
+    // An extent written as it came: where and its size, where its encoding and its old bytes start
+    // in the buffer, and the count and last offset before it.
+    struct Written {
+        std::uint64_t offset = 0;
+        std::size_t size = 0;
+        std::size_t at = 0;
+        std::size_t oldAt = 0;
+        std::uint32_t countBefore = 0;
+        std::uint64_t lastBefore = 0;
+    };
+    // The extent written `back` extents before the last (0: the last).
+    const Written& written(std::size_t back) const { return history_[(historyEnd_ - 1 - back) % kHistory]; }
+    // Whether the last 3k extents are three times one group of k at one stride.
+    bool repeats(std::size_t k) const {
+        const Written& last = written(0);
+        const Written& before = written(k);
+        if (last.size != before.size || last.size != written(2 * k).size) return false;
+        const std::uint64_t stride = last.offset - before.offset;
+        if (before.offset - written(2 * k).offset != stride) return false;
+        for (std::size_t back = 1; back < 2 * k; ++back)
+            if (written(back).size != written(back + k).size || written(back).offset - written(back + k).offset != stride)
+                return false;
+        return true;   // in the order of the file, each group ends before the next starts
+    }
+    // The last 3k extents written are three groups of a run: taken back out of the buffer into it.
+    void startRun(std::size_t k);
+
+    Buffer* out_;
+    Written history_[kHistory];
+    std::size_t historyEnd_ = 0;   // extents written since the start, modulo nothing
+    std::size_t historyHeld_ = 0;  // of them, those written since the last run, at most kHistory
+    struct Member {
+        std::uint64_t offset = 0;  // from the group's start
+        std::size_t size = 0;
+    };
+    Member group_[kGroup];
+    std::size_t groupSize_ = 0;
+    std::size_t member_ = 0;              // the member the next extent of the run is
+    std::vector<std::uint8_t> runBytes_;  // the old bytes of the run being gathered
+    std::uint64_t runFirst_ = 0;          // where the run starts
+    std::uint64_t runNext_ = 0;           // where its next extent starts
+    std::uint64_t runLast_ = 0;           // where its last extent starts
+    std::uint64_t runStride_ = 0;
+    std::uint64_t runCount_ = 0;          // whole groups gathered
+    std::uint32_t count_ = 0;
+    std::uint64_t lastOffset_ = 0;
+};
+using ExtentEncoder = ExtentEncoderOf<std::vector<std::uint8_t>>;
+// For the extents of a file rewritten whole, megabytes of them (see large_buffer.h).
+using LargeExtentEncoder = ExtentEncoderOf<LargeBuffer>;
+
+// Builds a journal, file after file: in one buffer, but for the extents of files encoded apart,
+// which stay where they are and are written from there.
 class Writer {
 public:
     Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
     // `identity` names the file as it is now; zeros for a file the save creates.
     void beginFile(const std::string& relativePath, bool existed, const FileIdentity& identity,
                    std::uint64_t originalLength, std::uint64_t finalLength, std::uint64_t wholeFrom);
@@ -92,9 +290,17 @@ public:
     void expect(std::size_t bytes);
     // Extents of a file come in the order of their offsets.
     void extent(std::uint64_t offset, ConstBytes oldBytes);
+    // The extents of the file begun, `count` of them encoded apart into `encoded` (which must
+    // outlast the writer), the last starting at `lastOffset`: the first of the file. Later extents
+    // of the file go on after them.
+    void encodedExtents(ConstBytes encoded, std::uint32_t count, std::uint64_t lastOffset);
     void endFile(std::uint64_t fingerprint);
-    // The head and the body, checksummed; the writer is spent.
+    // The head and the body, checksummed; the writer is spent. Without extents encoded apart, the
+    // journal as it is written; otherwise its own part of it (see pieces()).
     std::vector<std::uint8_t>& finish();
+    // After finish(): the head and the body in the order they are written, extents encoded apart
+    // among them.
+    std::vector<ConstBytes> pieces() const;
     // The completion mark, to be written as the last bytes of the journal file (after finish()).
     std::vector<std::uint8_t> completionMark() const;
 
@@ -104,20 +310,12 @@ private:
     void patchU32(std::size_t at, std::uint32_t v);
     void patchU64(std::size_t at, std::uint64_t v);
 
-    // Extents of one size at one stride are gathered into a run before they are written.
-    void flushRun();
-    void putExtent(std::uint64_t delta, ConstBytes oldBytes);
-
     std::vector<std::uint8_t> bytes_;
-    std::vector<std::uint8_t> runBytes_;  // the old bytes of the run being gathered
-    std::uint64_t runFirst_ = 0;          // where the run starts
-    std::uint64_t runStride_ = 0;
-    std::size_t runSize_ = 0;
-    std::uint64_t runCount_ = 0;
+    ExtentEncoder extents_{bytes_};
+    // Extents encoded apart, and where in `bytes_` each goes.
+    std::vector<std::pair<std::size_t, ConstBytes>> apart_;
     std::uint64_t number_ = 0;
     std::uint32_t files_ = 0;
-    std::uint32_t extents_ = 0;
-    std::uint64_t lastOffset_ = 0;
     std::size_t fileFingerprintAt_ = 0;
     std::size_t fileExtentsAt_ = 0;
 };

@@ -486,6 +486,70 @@ TEST(SaveJournalFileTest, RunsOfExtentsAtOneStrideAreReadBackAsWritten) {
     EXPECT_LT(journal.size(), oldBytes + 300);
 }
 
+// The extents a journal reads back from its file's entry.
+std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> extentsOf(std::vector<std::uint8_t> journal,
+                                                                         const std::vector<std::uint8_t>& done) {
+    journal.insert(journal.end(), done.begin(), done.end());
+    const core::journal::Inspection inspection = core::journal::inspect(journal);
+    std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> read;
+    if (inspection.state != core::journal::Inspection::State::Whole || inspection.entries.size() != 1) return read;
+    core::journal::forEachExtent(inspection.entries.front(), [&](std::uint64_t offset, core::ConstBytes old) {
+        read.emplace_back(offset, std::vector<std::uint8_t>(old.begin(), old.end()));
+    });
+    return read;
+}
+
+// Two fields changed in every record are journalled as runs of groups of extents, whether the
+// file's extents go through the writer or were encoded apart (a file rewritten as a stream) and
+// others follow them; every extent reads back as it came, and the runs cost little more than their
+// old bytes. A group broken half-way, another shape, and extents too few to gather are kept too.
+TEST(SaveJournalFileTest, GroupsOfExtentsRepeatedAtOneStrideAreReadBackAsWritten) {
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "encoded apart" : "through the writer");
+        core::journal::Writer writer;
+        writer.beginFile("Elezioni/Politiche/01-01-24/Quartum.tvd", true, {1, 2, 3, 4}, 1 << 24, 1 << 24, 1 << 24);
+        core::LargeBuffer encoded;
+        core::journal::LargeExtentEncoder encoder(encoded);
+        std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> written;
+        std::uint64_t oldBytes = 0;
+        const auto add = [&](std::uint64_t offset, std::size_t size) {
+            std::vector<std::uint8_t> old(size);
+            for (std::size_t i = 0; i < size; ++i) old[i] = static_cast<std::uint8_t>(offset * 13 + i);
+            if (apart)
+                encoder.extent(offset, old);
+            else
+                writer.extent(offset, old);
+            written.push_back({offset, old});
+            oldBytes += size;
+        };
+        std::uint64_t at = 0;
+        for (int record = 0; record < 2000; ++record, at += 241) {  // MonteOre and Dipendenti
+            add(at, 1);
+            add(at + 10, 1);
+        }
+        add(at, 1);                                  // half a group, then another shape
+        for (int record = 0; record < 500; ++record, at += 145) {
+            add(at + 3, 2);
+            add(at + 20, 1);
+            add(at + 60, 8);
+        }
+        add(at + 7, 3);                              // too few to gather
+        add(at + 400, 3);
+        for (int record = 0; record < 300; ++record, at += 301) add(at + 1000, 2);   // one field
+        if (apart) {
+            encoder.flush();
+            writer.encodedExtents(encoded, encoder.count(), encoder.lastOffset());
+        }
+        add(at + 5000, 50);                          // after the extents encoded apart
+        writer.endFile(42);
+        writer.finish();
+        std::vector<std::uint8_t> journal;
+        for (const core::ConstBytes piece : writer.pieces()) journal.insert(journal.end(), piece.begin(), piece.end());
+        EXPECT_EQ(extentsOf(journal, writer.completionMark()), written);
+        EXPECT_LT(journal.size(), oldBytes + 400);
+    }
+}
+
 // Reading nothing, from a file the save touches or not, reads nothing (and touches no memory).
 TEST_F(SaveJournalTest, AnEmptyReadOfAStagedFileReadsNothing) {
     core::SaveTransaction save;

@@ -5,8 +5,10 @@
 #include "core/large_buffer.h"
 #include "core/record_bytes.h"
 #include "core/save_journal.h"
+#include "core/save_journal_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -37,6 +39,9 @@ inline constexpr std::uint64_t kPagesInLargeBlock = 256;
 inline constexpr std::size_t kMergeGap = 16;
 inline constexpr std::size_t kMostSpans = 64;
 inline constexpr std::size_t kSpansMerged = kPage / kMergeGap;
+// A streamed file's changes are journalled as they differ: an extent's head takes two bytes or
+// more, so fewer equal bytes than this between two changes cost less journalled with them.
+inline constexpr std::size_t kStreamMergeGap = 3;
 
 // The first and one past the last byte where `a` and `b` differ, or nothing when they are equal;
 // equal stretches are skipped 32 bytes, then 8, at a time.
@@ -54,23 +59,59 @@ inline std::optional<std::pair<std::size_t, std::size_t>> differingRange(const s
     return std::pair{first, end};
 }
 
+// The eight bytes at `p` as one word, the first of them lowest.
+inline std::uint64_t wordAt(const std::uint8_t* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
 // Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
-// than kMergeGap are one.
+// than `gap` are one. Equal bytes are passed over a word at a time.
 template <typename Changed>
-void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed) {
+void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed,
+                       std::size_t gap = kMergeGap) {
     std::size_t at = 0;
     while (at < size) {
-        while (at + 8 <= size && std::memcmp(a + at, b + at, 8) == 0) at += 8;
+        while (at + 32 <= size && std::memcmp(a + at, b + at, 32) == 0) at += 32;
+        for (; at + 8 <= size; at += 8)
+            if (const std::uint64_t x = wordAt(a + at) ^ wordAt(b + at)) {
+                at += static_cast<std::size_t>(std::countr_zero(x)) / 8;
+                break;
+            }
         while (at < size && a[at] == b[at]) ++at;
         if (at == size) return;
         const std::size_t from = at;
-        std::size_t end = ++at;
-        for (; at < size && at - end < kMergeGap; ++at)
-            if (a[at] != b[at]) end = at + 1;
+        std::size_t end = at + 1;
+        // The next byte that differs joins the stretch when fewer than `gap` equal ones lie before it.
+        for (;;) {
+            std::size_t equal = 0;
+            bool found = false;
+            while (equal < gap && !found) {
+                if (end + equal + 8 <= size) {
+                    const std::uint64_t x = wordAt(a + end + equal) ^ wordAt(b + end + equal);
+                    found = x != 0;
+                    equal += found ? static_cast<std::size_t>(std::countr_zero(x)) / 8 : 8;
+                } else {
+                    while (end + equal < size && equal < gap && a[end + equal] == b[end + equal]) ++equal;
+                    found = end + equal < size && equal < gap;
+                    break;
+                }
+            }
+            if (!found || equal >= gap) break;
+            end += equal + 1;
+        }
         changed(from, end);
         at = end;
     }
 }
+
+// The buffers of streamed files are kept from one save to the next: their pages stay in place, so
+// that a save streaming about as much again touches no new memory, which costs far more than the
+// bytes written into it. One holding room for at least `capacity` bytes, empty.
+LargeBuffer spareBuffer(std::size_t capacity);
+void keepSpareBuffer(LargeBuffer&& buffer);
 
 // Appends `size` old bytes and then as many new ones, mostly a field of a few, to a store that
 // grows by large steps.
@@ -116,7 +157,21 @@ struct StagedSave::File {
         }
     };
 
+    // A file rewritten as a stream (StagedSave::beginStream): it keeps no page. What differs from
+    // what it held is kept as the journal holds it, with the new bytes of each extent beside it in
+    // the same order; what the stream gives past the file's old end is kept whole.
+    struct Stream {
+        LargeBuffer journalled;
+        journal::LargeExtentEncoder extents{journalled};
+        LargeBuffer newBytes;
+        LargeBuffer tail;
+        journal::Fingerprint fingerprint;  // of the new bytes of the extents, in their order
+        std::uint64_t given = 0;           // how much of the new content the stream has given
+        bool ended = false;
+    };
+
     std::filesystem::path path;
+    std::unique_ptr<Stream> stream;
     int fd = -1;  // for reading what is not staged, and writing when it allows; -1 for a file that did not exist
     bool writable = false;
     bool existed = false;
@@ -128,6 +183,9 @@ struct StagedSave::File {
 
     ~File() {
         if (fd >= 0) ::close(fd);
+        if (stream)
+            for (LargeBuffer* buffer : {&stream->journalled, &stream->newBytes, &stream->tail})
+                keepSpareBuffer(std::move(*buffer));
     }
     void reopen(int other, bool forWriting) {
         if (fd >= 0) ::close(fd);

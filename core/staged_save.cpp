@@ -18,7 +18,43 @@ namespace {
 
 std::string keyOf(const fs::path& file) { return file.lexically_normal().string(); }
 
+// As many as the files one save streams (an employee deletion streams six).
+constexpr std::size_t kMostSpareBuffers = 16;
+
+std::vector<LargeBuffer>& spareBuffers() {
+    thread_local std::vector<LargeBuffer> spares;
+    return spares;
+}
+
 }  // namespace
+
+LargeBuffer spareBuffer(std::size_t capacity) {
+    std::vector<LargeBuffer>& spares = spareBuffers();
+    // The smallest that holds as much, or else the largest, which grows.
+    auto holds = spares.end(), largest = spares.end();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        if (it->capacity() >= capacity && (holds == spares.end() || it->capacity() < holds->capacity())) holds = it;
+        if (largest == spares.end() || it->capacity() > largest->capacity()) largest = it;
+    }
+    const auto best = holds != spares.end() ? holds : largest;
+    LargeBuffer buffer;
+    if (best != spares.end()) {
+        buffer = std::move(*best);
+        spares.erase(best);
+    }
+    buffer.reserve(capacity);
+    return buffer;
+}
+
+void keepSpareBuffer(LargeBuffer&& buffer) {
+    if (buffer.capacity() == 0) return;
+    buffer.clear();
+    std::vector<LargeBuffer>& spares = spareBuffers();
+    spares.push_back(std::move(buffer));
+    if (spares.size() > kMostSpareBuffers)
+        spares.erase(std::min_element(spares.begin(), spares.end(),
+                                      [](const LargeBuffer& a, const LargeBuffer& b) { return a.capacity() < b.capacity(); }));
+}
 
 StagedSave::StagedSave() = default;
 StagedSave::~StagedSave() = default;
@@ -76,10 +112,16 @@ StagedSave::File* StagedSave::fileFor(const fs::path& file) {
     return files_.emplace(key, std::move(staged)).first->second.get();
 }
 
+bool StagedSave::refusedAsStreamed(const File* staged, const fs::path& file) {
+    if (!staged || !staged->stream) return false;
+    fail(std::make_error_code(std::errc::operation_not_permitted), file);
+    return true;
+}
+
 std::error_code StagedSave::write(const fs::path& file, std::uint64_t offset, ConstBytes bytes) {
     if (error_) return error_;
     File* staged = fileFor(file);
-    if (!staged) return error_;
+    if (!staged || refusedAsStreamed(staged, file)) return error_;
     if (std::error_code error = staged->stage(offset, bytes)) fail(error, file);
     return error_;
 }
@@ -96,7 +138,7 @@ std::error_code StagedSave::editRecords(const fs::path& file, std::uint64_t offs
                                         std::uint64_t count, const EditRecord& edit) {
     if (error_) return error_;
     File* staged = fileFor(file);
-    if (!staged) return error_;
+    if (!staged || refusedAsStreamed(staged, file)) return error_;
     std::vector<std::uint8_t> copy(recordLength);
     for (std::uint64_t i = 0; i < count && !error_;) {
         const std::uint64_t start = offset + i * recordLength;
@@ -127,7 +169,7 @@ std::error_code StagedSave::editRecords(const fs::path& file, std::uint64_t offs
 std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
     if (error_) return error_;
     File* staged = fileFor(file);
-    if (!staged) return error_;
+    if (!staged || refusedAsStreamed(staged, file)) return error_;
     if (length < staged->length) {
         staged->forgetPages();
         for (auto it = staged->pages.begin(); it != staged->pages.end();) {
@@ -152,7 +194,7 @@ std::error_code StagedSave::resize(const fs::path& file, std::uint64_t length) {
 std::error_code StagedSave::replace(const fs::path& file, ConstBytes content) {
     if (error_) return error_;
     File* staged = fileFor(file);
-    if (!staged) return error_;
+    if (!staged || refusedAsStreamed(staged, file)) return error_;
     // Only the bytes that differ are staged, so rewriting a file whole journals and writes what
     // changed; a page of the file is read once, however often the save reads or rewrites it.
     for (std::uint64_t start = 0; start < content.size(); start += kPage) {
@@ -176,7 +218,7 @@ std::error_code StagedSave::load(const fs::path& file, std::vector<std::uint8_t>
     content.clear();
     if (error_) return error_;
     File* staged = fileFor(file);
-    if (!staged) return error_;
+    if (!staged || refusedAsStreamed(staged, file)) return error_;
     content.resize(static_cast<std::size_t>(staged->length));
     for (std::uint64_t start = 0; start < content.size(); start += kPage) {
         std::error_code error;
@@ -193,7 +235,7 @@ std::error_code StagedSave::load(const fs::path& file, std::vector<std::uint8_t>
 ConstBytes StagedSave::whole(const fs::path& file) {
     if (error_) return {};
     File* staged = fileFor(file);
-    if (!staged || staged->length == 0) return {};
+    if (!staged || refusedAsStreamed(staged, file) || staged->length == 0) return {};
     const std::uint64_t pageCount = (staged->length + kPage - 1) / kPage;
     if (staged->pages.empty()) {
         // Read in one call into one block of large pages (see large_buffer.h): zeros past the end.
@@ -219,7 +261,7 @@ ConstBytes StagedSave::whole(const fs::path& file) {
 std::error_code StagedSave::replace(const fs::path& file, LargeBuffer&& content) {
     if (error_) return error_;
     File* staged = fileFor(file);
-    if (!staged) return error_;
+    if (!staged || refusedAsStreamed(staged, file)) return error_;
     const std::uint64_t held = staged->keptOnDisk;
     const bool asRead = staged->existed && held > 0 && held == staged->originalLength && staged->length == held &&
                         std::all_of(staged->pages.begin(), staged->pages.end(),
@@ -265,7 +307,7 @@ bool StagedSave::touches(const fs::path& file) const { return find(file) != null
 
 ConstBytes StagedSave::view(const fs::path& file, std::uint64_t offset, std::size_t size) {
     File* staged = const_cast<File*>(find(file));
-    if (!staged || offset >= staged->length) return {};
+    if (refusedAsStreamed(staged, file) || !staged || offset >= staged->length) return {};
     size = static_cast<std::size_t>(std::min<std::uint64_t>(size, staged->length - offset));
     std::uint64_t index = offset / kPage;
     std::error_code error;
@@ -294,7 +336,7 @@ std::uint64_t StagedSave::length(const fs::path& file) const {
 std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes out) {
     const File* staged = find(file);
     if (out.empty()) return 0;
-    if (!staged || offset >= staged->length) {
+    if (refusedAsStreamed(staged, file) || !staged || offset >= staged->length) {
         std::memset(out.data(), 0, out.size());
         return 0;
     }
@@ -337,6 +379,88 @@ std::size_t StagedSave::read(const fs::path& file, std::uint64_t offset, Bytes o
         done += run;
     }
     return inside;
+}
+
+std::optional<std::uint64_t> StagedSave::beginStream(const fs::path& file) {
+    if (error_) return std::nullopt;
+    File* staged = fileFor(file);
+    if (!staged || staged->stream || !staged->existed || staged->originalLength == 0 || !staged->pages.empty() ||
+        staged->length != staged->originalLength || staged->keptOnDisk != staged->originalLength)
+        return std::nullopt;
+    staged->forgetPages();
+    staged->stream = std::make_unique<File::Stream>();
+    // Room for what can differ, taken only as it is used (see large_buffer.h): a change of every
+    // byte journals each with little more than itself. The new bytes must not move once written
+    // (they are fingerprinted where they lie), and cannot be more than the file held.
+    const auto length = static_cast<std::size_t>(staged->originalLength);
+    staged->stream->journalled = spareBuffer(2 * length + kPage);
+    staged->stream->newBytes = spareBuffer(length + kPage);
+    return staged->originalLength;
+}
+
+std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, ConstBytes held) {
+    if (error_) return error_;
+    File* staged = const_cast<File*>(find(file));
+    if (!staged || !staged->stream || staged->stream->ended) {
+        fail(std::make_error_code(std::errc::invalid_argument), file);
+        return error_;
+    }
+    File::Stream& stream = *staged->stream;
+    const std::uint64_t at = stream.given;
+    const std::size_t compared =
+        at < staged->originalLength ? static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), staged->originalLength - at)) : 0;
+    if (compared > 0) {
+        const std::uint8_t* old = held.data();
+        if (held.size() < compared) {
+            if (buffer_.size() < compared) buffer_.resize(compared);
+            old = buffer_.data();
+            if (std::error_code error = staged->readDisk(buffer_.data(), compared, at)) {
+                fail(error, file);
+                return error_;
+            }
+        }
+        forEachDifference(
+            old, piece.data(), compared,
+            [&](std::size_t from, std::size_t to) {
+                stream.extents.extent(at + from, ConstBytes(old + from, to - from));
+                // Within the room reserved: the new bytes stay where they are, and are
+                // fingerprinted there.
+                const std::size_t kept = stream.newBytes.size();
+                stream.newBytes.insert(stream.newBytes.end(), piece.begin() + static_cast<std::ptrdiff_t>(from),
+                                       piece.begin() + static_cast<std::ptrdiff_t>(to));
+                stream.fingerprint.addFollowing(ConstBytes(stream.newBytes.data() + kept, to - from));
+            },
+            kStreamMergeGap);
+    }
+    stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
+    stream.given += piece.size();
+    return {};
+}
+
+std::error_code StagedSave::endStream(const fs::path& file) {
+    if (error_) return error_;
+    File* staged = const_cast<File*>(find(file));
+    if (!staged || !staged->stream || staged->stream->ended) {
+        fail(std::make_error_code(std::errc::invalid_argument), file);
+        return error_;
+    }
+    File::Stream& stream = *staged->stream;
+    stream.extents.flush();
+    stream.ended = true;
+    staged->length = stream.given;
+    staged->keptOnDisk = std::min(staged->originalLength, stream.given);
+    return {};
+}
+
+std::size_t StagedSave::readOriginal(const fs::path& file, std::uint64_t offset, Bytes out) {
+    const File* staged = find(file);
+    if (!staged || !staged->stream) {
+        fail(std::make_error_code(std::errc::invalid_argument), file);
+        std::memset(out.data(), 0, out.size());
+        return 0;
+    }
+    if (std::error_code error = staged->readDisk(out.data(), out.size(), offset)) fail(error, file);
+    return offset < staged->originalLength ? static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), staged->originalLength - offset)) : 0;
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "desktop/qt_values.h"
 #include "desktop/report_page_painter.h"
+#include "desktop/report_pdf.h"
 #include "desktop/report_preview.h"
 #include "platform/report/report_content.h"
 #include "platform/report/run_progress.h"
@@ -45,6 +46,8 @@ struct DesktopReportEngine::PaperDocument {
     PageBuffersKept kept;   // first, so that it goes once the document has ended
     PrintOutput output;
     QPainter painter;
+    // A document whose printer writes a PDF file is written straight into the file instead.
+    std::unique_ptr<ReportPdf> pdf;
 };
 
 DesktopReportEngine::DesktopReportEngine(Notice notice, OutputChooser chooseOutput)
@@ -138,6 +141,12 @@ void DesktopReportEngine::finishOnceIdle() {
 void DesktopReportEngine::abandonPaper() {
     if (!paper_) return;
     const std::unique_ptr<PaperDocument> paper = std::move(paper_);
+    if (paper->pdf) {
+        const QString file = paper->output.printer->outputFileName();
+        paper->pdf.reset();
+        QFile::remove(file);
+        return;
+    }
     paper->output.printer->abort();
     paper->painter.end();
     if (!paper->output.pdfFile.isEmpty()) QFile::remove(paper->output.pdfFile);
@@ -148,6 +157,23 @@ bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const st
     if (!paper_) {
         paper_ = std::make_unique<PaperDocument>();
         paper_->output = chooseOutput_(stampe, title);
+        QPrinter& printer = *paper_->output.printer;
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            paper_->pdf = std::make_unique<ReportPdf>(printer.outputFileName(),
+                                                      printer.docName().isEmpty() ? title : printer.docName());
+            if (!paper_->pdf->isOpen()) {
+                paper_.reset();
+                lastError_ = "Impossibile stampare il report " + reportFileName();
+                return false;
+            }
+            finishOnceIdle();
+        }
+    }
+    if (paper_->pdf) {
+        pages.writeTo(*paper_->pdf);
+        return true;
+    }
+    if (!paper_->painter.isActive()) {
         pages.preparePrinter(*paper_->output.printer);
         if (!paper_->painter.begin(paper_->output.printer.get())) {
             paper_.reset();
@@ -170,8 +196,12 @@ bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const st
 void DesktopReportEngine::finishPaper() {
     if (!paper_) return;
     const std::unique_ptr<PaperDocument> paper = std::move(paper_);
-    paper->painter.end();
-    const bool printed = paper->output.printer->printerState() != QPrinter::Error;
+    bool printed = true;
+    if (paper->pdf)
+        printed = paper->pdf->finish();
+    else
+        paper->painter.end();
+    printed = printed && paper->output.printer->printerState() != QPrinter::Error;
     if (!notice_) return;
     if (!printed) notice_(QStringLiteral("Impossibile stampare il documento"));
     else if (!paper->output.pdfFile.isEmpty()) notice_(savedAsPdfMessage(paper->output.pdfFile));

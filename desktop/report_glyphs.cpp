@@ -24,6 +24,7 @@ const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
         const QChar ch(c);
         int count = 1;
         if (raw_.glyphIndexesForChars(&ch, 1, &g.index, &count) && count == 1) {
+            characters_.try_emplace(g.index, c);
             QPointF advance;
             raw_.advancesForGlyphIndexes(&g.index, &advance, 1);
             g.advance = advance.x();
@@ -114,6 +115,11 @@ QStringList ReportGlyphs::wrap(const QString& text, double width) const {
 }
 
 void ReportGlyphs::add(Batch& batch, const QString& text, QPointF origin) const { addText(batch, text, origin); }
+
+char32_t ReportGlyphs::characterOf(quint32 glyph) const {
+    const auto found = characters_.find(glyph);
+    return found == characters_.end() ? char32_t{0} : found->second;
+}
 
 void ReportGlyphs::add(Batch& batch, std::string_view utf8, QPointF origin) const {
     if (isAscii(utf8)) addText(batch, utf8, origin);

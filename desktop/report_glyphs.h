@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -42,6 +43,10 @@ public:
     // Draws what the batch holds and empties it.
     void draw(QPainter& painter, Batch& batch) const;
 
+    // The font the glyphs are of, and the character a glyph drawn from here shows.
+    const QRawFont& rawFont() const { return raw_; }
+    char32_t characterOf(quint32 glyph) const;
+
 private:
     struct Glyph {
         quint32 index = 0;
@@ -59,6 +64,7 @@ private:
     double lineSpacing_ = 0;
     mutable std::vector<Glyph> glyphs_;     // by UTF-16 code, filled on first use
     mutable std::vector<bool> known_;
+    mutable std::unordered_map<quint32, char16_t> characters_;   // by glyph, as they come
 };
 
 }  // namespace desktop

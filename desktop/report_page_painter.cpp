@@ -2,6 +2,7 @@
 
 #include "desktop/print_output.h"
 #include "desktop/qt_values.h"
+#include "desktop/report_pdf.h"
 
 #include "platform/report/column_fit.h"
 
@@ -231,6 +232,9 @@ void ReportPagePainter::preparePrinter(QPrinter& printer) const {
 }
 
 bool ReportPagePainter::draw(QPrinter& printer) const {
+    // A PDF file is written straight, not through the printer's own writer (report_pdf.h).
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return writePdf(printer.outputFileName(), printer.docName().isEmpty() ? title_ : printer.docName());
     const PageBuffersKept kept;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -267,7 +271,7 @@ void ReportPagePainter::drawPage(QPainter& painter, int page, double pixelsPerPo
     painter.restore();
 }
 
-void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) const {
+ReportPagePainter::PageInk ReportPagePainter::inkOf(std::size_t page) const {
     PageInk ink;
     double y = 0;
     for (const auto& [left, right] : heading_) {
@@ -290,7 +294,11 @@ void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) cons
             y += lineHeight(section, line);
         }
     }
+    return ink;
+}
 
+void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) const {
+    PageInk ink = inkOf(page);
     // Fills under rules under text; one stroke per kind of rule and one run of glyphs per font.
     for (const QRectF& fill : ink.headingFills) painter.fillRect(fill, kHeadingFill);
     const auto stroke = [&](const std::vector<QLineF>& lines, const QPen& pen) {
@@ -316,6 +324,42 @@ void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) cons
     const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
     painter.drawText(QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
                      toQString(report::pageNumberText(page + 1, pages_.size())));
+}
+
+void ReportPagePainter::writeTo(ReportPdf& pdf) const {
+    const report::PageFrame frame = report::a4Frame(orientation_);
+    const QFontMetricsF title(titleFont_);
+    const QString titleShown = title.elidedText(title_, Qt::ElideRight, width_);
+    const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
+    const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
+    const auto glyphs = [&pdf](const ReportGlyphs& font, const ReportGlyphs::Batch& batch) {
+        pdf.glyphs(font.rawFont(), batch.indexes, batch.positions, [&font](quint32 g) { return font.characterOf(g); });
+    };
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        const PageInk ink = inkOf(page);
+        pdf.beginPage(QSizeF(frame.paperWidth, frame.paperHeight), frame.margin, kDotsPerInch);
+        // In the order and the pens the painter draws them in.
+        for (const QRectF& fill : ink.headingFills) pdf.fillRect(fill, kHeadingFill);
+        pdf.strokeLines(ink.rowRules, kRowRule, dots(0.3));
+        pdf.strokeLines(ink.groupRules, Qt::black, dots(0.4));
+        pdf.strokeLines(ink.tableRules, Qt::black, dots(0.6));
+        pdf.strokeLines(ink.grandRules, Qt::black, dots(1.0));
+        glyphs(body_, ink.body);
+        glyphs(bold_, ink.bold);
+        glyphs(group_, ink.group);
+        pdf.text(titleFont_, QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
+                 titleShown);
+        pdf.text(footerFont_, QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
+                 toQString(report::pageNumberText(page + 1, pages_.size())));
+        pdf.endPage();
+    }
+}
+
+bool ReportPagePainter::writePdf(const QString& file, const QString& title) const {
+    ReportPdf pdf(file, title);
+    if (!pdf.isOpen()) return false;
+    writeTo(pdf);
+    return pdf.finish();
 }
 
 double ReportPagePainter::addColumnHeadings(PageInk& ink, const Section& section, double y) const {

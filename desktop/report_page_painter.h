@@ -20,6 +20,8 @@ class QPrinter;
 
 namespace desktop {
 
+class ReportPdf;
+
 class ReportPagePainter {
 public:
     // Takes the content's texts over rather than copying tens of thousands of them.
@@ -38,11 +40,17 @@ public:
 
     // A4 in the report's orientation with the margins of the layout; call before draw().
     void preparePrinter(QPrinter& printer) const;
-    // Draws every page on `printer`; false when it could not be drawn on.
+    // Draws every page on `printer` (a printer writing a PDF file has it written by writePdf());
+    // false when it could not be drawn on.
     bool draw(QPrinter& printer) const;
     // Draws the pages on a painter already begun on `printer`, the first one on the page the
     // printer is at: several reports in one document, each starting on a page of its own.
     bool drawOn(QPainter& painter, QPrinter& printer) const;
+
+    // Writes every page into `pdf`, each on a page of its own.
+    void writeTo(ReportPdf& pdf) const;
+    // Writes the pages as a PDF file called `title`; false when it could not be written.
+    bool writePdf(const QString& file, const QString& title) const;
 
     // The sheet and its margin in points, and one page drawn with the printable area's top left
     // corner at the painter's origin, `pixelsPerPoint` painter units to a point: what the preview
@@ -75,6 +83,8 @@ private:
     static std::size_t totalLabelSpan(const Section& section, std::size_t columns);
     double lineHeight(const Section& section, std::size_t line) const;
     void drawPageInDots(QPainter& painter, std::size_t page) const;
+    // What a page shows, in dots from the printable area's top left corner.
+    PageInk inkOf(std::size_t page) const;
     // Gather a table's column headings (returning where its lines start) and one of its lines.
     double addColumnHeadings(PageInk& ink, const Section& section, double y) const;
     void addLine(PageInk& ink, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;

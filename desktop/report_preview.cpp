@@ -121,10 +121,7 @@ void ReportPreview::showPageNumber() {
 }
 
 bool ReportPreview::saveAsPdf(const QString& file) const {
-    auto printer = pdfPrinter(file);
-    printer->setDocName(windowTitle());
-    pages_->preparePrinter(*printer);
-    if (!pages_->draw(*printer)) return false;
+    if (!pages_->writePdf(file, windowTitle())) return false;
     const QFileInfo written(file);
     return written.exists() && written.size() > 0;
 }

@@ -142,7 +142,7 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
     const std::int64_t employees = static_cast<std::int64_t>(rewrite.recordCount(0));
     for (std::int64_t r = 1; r <= employees; ++r) {
         if (r == request.removed) continue;
-        auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(r)));
+        auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.recordBytes(0, static_cast<std::size_t>(r)));
         const std::int16_t monteOre =
             countAfter == kFiveEmployees ? kMonteOreOfFive : employee.get(EmployeeOvertimeRecord::MonteOre);
         if (!reckoned || monteOre != pools.monteOre) {
@@ -153,13 +153,13 @@ std::optional<core::Message> deleteEmployee(const core::ElectionFolder& election
         for (std::size_t target : periodTargets) {
             const std::int64_t held = static_cast<std::int64_t>(rewrite.recordCount(target));
             if (r > held) continue;  // a shorter period file keeps only the records it has
-            auto period = recordOf<ExtraPeriodRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
+            auto period = recordOf<ExtraPeriodRecord>(rewrite.recordBytes(target, static_cast<std::size_t>(r)));
             storeKept(period, r, request.removed, pools);
             rewrite.write(target, period.span());
         }
         for (std::size_t target : adjustmentTargets) {
             if (r > static_cast<std::int64_t>(rewrite.recordCount(target))) continue;
-            auto adjustment = recordOf<core::AdjustmentRecord>(rewrite.record(target, static_cast<std::size_t>(r)));
+            auto adjustment = recordOf<core::AdjustmentRecord>(rewrite.recordBytes(target, static_cast<std::size_t>(r)));
             storeKept(adjustment, r, request.removed);
             rewrite.write(target, adjustment.span());
         }

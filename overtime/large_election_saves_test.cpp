@@ -156,7 +156,7 @@ protected:
     static constexpr std::uint64_t kJournalOwnBytes = 4096;
 };
 
-TEST_F(LargeElectionSavesTest, DeletingTheLastOfTwentyThousandWritesThePagesItDirtiesInAFewCallsAndReadsEachFileOnce) {
+TEST_F(LargeElectionSavesTest, DeletingTheLastOfTwentyThousandWritesThePagesItDirtiesInAFewCallsAndReadsEachFileTwice) {
     const core::ElectionFolder election = *core::ElectionFolder::from(kType, kDate);
     const DeletionRequest request = deletionOf(kEmployees);
 
@@ -168,8 +168,9 @@ TEST_F(LargeElectionSavesTest, DeletingTheLastOfTwentyThousandWritesThePagesItDi
     EmployeeOvertimeRecord first;
     std::copy_n(employeesAfter.begin(), first.bytes.size(), first.bytes.begin());
     EXPECT_EQ(first.get(EmployeeOvertimeRecord::Dipendenti), kEmployees - 1);
-    // The employee file is read once, with room for the small control file and the journal's mark.
-    EXPECT_LE(read, employeesBefore.size() + 64 * 1024);
+    // The employee file is read once for its records and once as the pages that change are written
+    // back (no page is held meanwhile), with room for the small control file and the journal's mark.
+    EXPECT_LE(read, 2 * employeesBefore.size() + 64 * 1024);
 }
 
 TEST_F(LargeElectionSavesTest, TheRevisionSaveOfEmployeeOneWritesThePagesItDirtiesInAFewCalls) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace overtime {
@@ -56,7 +57,7 @@ core::Message poolsSearchRefusal(const PoolsElection& search);
 
 // A record of a rewrite as its layout.
 template <class Record>
-Record recordOf(const core::Record& bytes) {
+Record recordOf(std::span<const std::uint8_t> bytes) {
     Record record;
     std::copy_n(bytes.begin(), std::min(bytes.size(), Record::kSize), record.bytes.begin());
     return record;

@@ -92,6 +92,16 @@ std::optional<std::int16_t> lowered(std::int16_t hoursUsed, long change) {
 
 }  // namespace
 
+void storeRevisedFigures(Employee& record, const RevisedEmployee& revised) {
+    setEmployeeFigures(record, revised);
+    for (std::size_t p = 0; p < Employee::periods.size(); ++p) setPeriod(record, Employee::periods[p], revised.periods[p]);
+}
+
+void storeRevisedFigures(Extra& record, const RevisedEmployee& revised, int period) {
+    setEmployeeFigures(record, revised);
+    setPeriod(record, Extra::period, revised.periods.at(static_cast<std::size_t>(period - 1)));
+}
+
 Message employeeNotStored(std::int16_t employee, const std::string& what) {
     return {"Il dipendente n. " + std::to_string(employee) + " non \u00e8 stato memorizzato: " + what, "Errore"};
 }
@@ -118,8 +128,7 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
     Employee record;
     if (employees.read(employee, record) == core::ReadResult::Failed) return cannotStore(employees);
     const std::int16_t storedPaid = record.get(Employee::TotEseg);
-    setEmployeeFigures(record, revised);
-    for (std::size_t p = 0; p < Employee::periods.size(); ++p) setPeriod(record, Employee::periods[p], revised.periods[p]);
+    storeRevisedFigures(record, revised);
     // The change of the paid hours moves this employee's counter and every later one.
     const long change = long{storedPaid} - record.get(Employee::TotEseg);
     const auto hoursUsed = lowered(record.get(Employee::MoUtil), change);
@@ -137,14 +146,13 @@ std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::stri
         }))
         return cannotStore(employees);
 
-    for (const auto& [shown, name, period] : {std::tuple{revised.period4, kQuartumFile, 3},
-                                              std::tuple{revised.period4 && revised.period5, kPentiumFile, 4}}) {
+    for (const auto& [shown, name, period] : {std::tuple{revised.period4, kQuartumFile, 4},
+                                              std::tuple{revised.period4 && revised.period5, kPentiumFile, 5}}) {
         if (!shown) continue;
         core::RecordFile extras = core::RecordFile::open(election->path(), name, Extra::kSize);
         Extra extra;
         if (!extras.isOpen() || extras.read(employee, extra) == core::ReadResult::Failed) return cannotStore(extras);
-        setEmployeeFigures(extra, revised);
-        setPeriod(extra, Extra::period, revised.periods[static_cast<std::size_t>(period)]);
+        storeRevisedFigures(extra, revised, period);
         if (!extras.write(employee, extra)) return cannotStore(extras);
     }
 

@@ -6,6 +6,8 @@
 // read again at the save and written in place, as one save: all of it is stored, or none of it. A
 // tail shorter than half a record is no record and stays as it is.
 #include "core/file_numbers.h"
+#include "core/records/employee_overtime_record.h"
+#include "core/records/extra_period_record.h"
 #include "overtime/message.h"
 
 #include <array>
@@ -37,6 +39,13 @@ struct RevisedEmployee {
     // txtIrpef, txtInail, txtInailUno, txtInailDue, only when their entry was opened
     std::optional<std::array<std::string, 4>> electionAmounts;
 };
+
+// What "Salva " stores from the boxes into the employee's record (every period's hours, the totals,
+// the category, the tariffs, the rates and the amounts), and into his record of period 4 or 5
+// (`period` 4 or 5: that period's hours, the same totals and amounts). The counters, the dates and
+// every other field stay as they are.
+void storeRevisedFigures(core::EmployeeOvertimeRecord& record, const RevisedEmployee& revised);
+void storeRevisedFigures(core::ExtraPeriodRecord& record, const RevisedEmployee& revised, int period);
 
 // "Il dipendente n. N non è stato memorizzato: " and what could not be stored.
 Message employeeNotStored(std::int16_t employee, const std::string& what);

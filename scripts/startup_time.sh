@@ -2,9 +2,9 @@
 # Start-up time of the program: from process start to the main window shown and idle, measured
 # with --quit-after-start on the release build, RUNS times (default 20) on a throw-away data root
 # that holds an institution (a normal day's start, without the first-start questions). Beside it,
-# in the same run and by turns, the baseline: Qt alone showing a plain window with the same menu
-# and nothing else, no form registered or loaded (borv_startup_baseline). Prints both medians and
-# ranges in milliseconds and their ratio against the goal of at most 1.2, and exits 1 when over.
+# in the same run and by turns, the baseline: Qt alone showing a bare window that carries nothing
+# of the program, no look, menu or form (borv_startup_baseline). Prints both medians and ranges in
+# milliseconds and their ratio against the goal of at most 1.2, and exits 1 when over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
@@ -36,5 +36,5 @@ ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 p=$(median "${program[@]}")
 b=$(median "${baseline[@]}")
 echo "start-up to idle main window: median $(ms "$p") ms ($(range "${program[@]}")) over $runs runs"
-echo "bare Qt window with the same menu: median $(ms "$b") ms ($(range "${baseline[@]}")) over $runs runs"
+echo "bare Qt window: median $(ms "$b") ms ($(range "${baseline[@]}")) over $runs runs"
 awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (b > 0 && r <= 1.2 ? "ok" : "OVER"); exit (b > 0 && r <= 1.2) ? 0 : 1 }'

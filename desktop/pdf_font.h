@@ -1,0 +1,52 @@
+#pragma once
+// A TrueType font embedded in a PDF with the glyphs a document used (report_pdf.h): a composite
+// font addressed by glyph index, its widths, a map from glyphs back to the characters they show
+// (so that the text can be searched and copied), and the font program cut down to those glyphs,
+// every glyph keeping its index. Built from the font's own tables as Qt reads them.
+#include <QByteArray>
+#include <QRawFont>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace desktop {
+
+class PdfFont {
+public:
+    // `objectNumber` is the number of the font's own object; the font takes the four after it too.
+    PdfFont(const QRawFont& font, int objectNumber);
+
+    int objectNumber() const { return object_; }
+    static constexpr int kObjects = 5;
+    bool valid() const { return unitsPerEm_ > 0 && !glyf_.isEmpty(); }
+
+    // A glyph the document shows, with the character it stands for (0 when it is not known).
+    void use(quint32 glyph, char32_t character) {
+        auto [at, added] = used_.try_emplace(glyph, character);
+        if (!added && at->second == 0) at->second = character;
+    }
+    // A glyph's advance in font units, and the units to an em.
+    double advanceUnits(quint32 glyph) const;
+    int unitsPerEm() const { return unitsPerEm_; }
+
+    // Its objects, each handed to `write(number, dictionary and stream)` in turn.
+    void writeObjects(const std::function<void(int, const QByteArray&)>& write) const;
+
+private:
+    QByteArray subsetProgram() const;
+
+    QRawFont raw_;
+    int object_ = 0;
+    QByteArray name_;
+    int unitsPerEm_ = 0;
+    bool longOffsets_ = false;
+    int glyphCount_ = 0;
+    int horizontalMetrics_ = 0;
+    QByteArray head_, hhea_, hmtx_, loca_, glyf_, maxp_;
+    std::map<quint32, char32_t> used_;
+};
+
+}  // namespace desktop
