@@ -1,0 +1,190 @@
+// A save refused because another window changed what the form loaded leaves the form as a fresh
+// open with the same choices would: the form's one reload (its search, or its activation) brings
+// back every control, mode and text as the open shows them, whatever the person did after the
+// load. Each form that writes back what it loaded is walked up to a pending save, reloaded, and
+// compared with the same form opened afresh in another session, with and without another
+// window's save in between.
+#include "program/program_forms.h"
+#include "program/shared_election_test_support.h"
+#include "testing/form_state.h"
+#include "testing/fuzz/statement_player.h"
+#include "testing/scenario/report_data_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace program {
+namespace {
+
+// A form's walk: opening it with the person's choices and loading (its search or activation),
+// then what the person did after, up to a pending save. `answers` are the answers of the
+// questions the reload itself puts (an activation asks again); `change` is another window's
+// save on the same files, or nothing.
+struct Walk {
+    const char* name;
+    const char* form;
+    const char* setUp;
+    const char* open;
+    const char* work;
+    const char* answers;
+    const char* change;
+};
+
+// Another window deletes the first employee.
+constexpr const char* kEmployeeDeleted =
+    "menu Form1.mnuDipendenti\npick frmElimina.Combo1 \"Comunali\"\ntype frmElimina.txtDataEle \"15-04-24\"\n"
+    "click frmElimina.cmdRicerca\npick frmElimina.List1 #0\nanswer yes\nclick frmElimina.cmdElimina\n"
+    "menu frmElimina.mnuEsci\n";
+// Another window revises the last employee's executed hours.
+constexpr const char* kEmployeeRevised =
+    "menu Form1.mnuModifica\npick frmModStraord.Combo1 \"Comunali\"\npick frmModStraord.cmbElezioni \"15-04-24\"\n"
+    "click frmModStraord.cmdUltimo\nclick frmModStraord.cmdInserimento\ntype frmModStraord.txtPag1Df \"4\"\n"
+    "click frmModStraord.txtTotale1\nkey frmModStraord Tab\nclick frmModStraord.cmdRicalcola\n"
+    "click frmModStraord.cmdSalva\n";
+// Another window corrects a member of station 1.
+constexpr const char* kMemberRevised =
+    "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
+    "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n"
+    "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\nclick frmModSeggi.txtComponente\n"
+    "key frmModSeggi End\nkeys frmModSeggi \"NI\"\nclick frmModSeggi.cmdSalva\n";
+// An election with no statement yet.
+constexpr const char* kNoStatement = "file Elezioni/Comunali/15-04-24/Rendi.tvd size 0\n";
+
+const std::vector<Walk>& walks() {
+    static const std::vector<Walk> all = {
+        {"authorisation of a new employee", "frmCompStraord", "",
+         "show frmCompStraord\npick frmCompStraord.Combo1 \"Comunali\"\ntype frmCompStraord.txtDataEle \"15-04-24\"\n"
+         "type frmCompStraord.txtNumDip \"4\"\nanswer yes\nanswer yes\nclick frmCompStraord.cmdAttiva\n",
+         "pick frmCompStraord.cboDipendenti #0\ntype frmCompStraord.txtAutFer1Per \"5\"\n"
+         "type frmCompStraord.txtAutFes1Per \"0\"\ntype frmCompStraord.txtNf1Per \"0\"\nkey frmCompStraord Tab\n"
+         "click frmCompStraord.CmdRiepilogo\nclick frmCompStraord.cmdTariffe\ncell frmCompStraord.MSFlexGrid1 1 0\n",
+         "answer yes\n", kEmployeeRevised},
+        {"revision of an employee", "frmModStraord", "",
+         "menu Form1.mnuModifica\npick frmModStraord.Combo1 \"Comunali\"\npick frmModStraord.cmbElezioni \"15-04-24\"\n"
+         "click frmModStraord.cmdSuccessivo\n",
+         "click frmModStraord.cmdInserimento\ntype frmModStraord.txtPag1Df \"4\"\nclick frmModStraord.txtTotale1\n"
+         "key frmModStraord Tab\nclick frmModStraord.cmdRicalcola\n",
+         "", kEmployeeDeleted},
+        {"name correction", "frmModStraord", "",
+         "menu Form1.mnuModifica\npick frmModStraord.Combo1 \"Comunali\"\npick frmModStraord.cmbElezioni \"15-04-24\"\n"
+         "click frmModStraord.cmdUltimo\n",
+         "click frmModStraord.Check1\ntype frmModStraord.txtNameDip \"NERI PIA\"\n", "", kEmployeeDeleted},
+        {"employee deletion", "frmElimina", "",
+         "menu Form1.mnuDipendenti\npick frmElimina.Combo1 \"Comunali\"\ntype frmElimina.txtDataEle \"15-04-24\"\n"
+         "click frmElimina.cmdRicerca\n",
+         "pick frmElimina.List1 #0\n", "", kEmployeeRevised},
+        {"period dates", "frmModDate", "",
+         "menu Form1.mnuDate\npick frmModDate.Combo1 \"Comunali\"\ntype frmModDate.txtDataEle \"15-04-24\"\n"
+         "click frmModDate.cmdRicerca\n",
+         "click frmModDate.Check1\ntype frmModDate.txtPrimoAlM \"25-04-24\"\nclick frmModDate.cmdModifica\n", "",
+         kEmployeeDeleted},
+        {"statement revision", "frmModRend", "",
+         "menu Form1.mnuModif\npick frmModRend.Combo1 \"Comunali\"\npick frmModRend.Combo2 \"15-04-24\"\n"
+         "click frmModRend.cmdRicerca\n",
+         "click frmModRend.Check1\nclick frmModRend.txtMissioni\ntype frmModRend.txtMissioni \"12\"\n"
+         "key frmModRend Tab\n",
+         "", kEmployeeRevised},
+        {"statement entry", "frmInsRend", kNoStatement,
+         "menu Form1.mnuInserto\npick frmInsRend.Combo1 \"Comunali\"\npick frmInsRend.Combo2 \"15-04-24\"\n"
+         "click frmInsRend.cmdAnteprima\n",
+         "type frmInsRend.txtStampanti \"100\"\nkey frmInsRend Tab\n", "", kEmployeeRevised},
+        {"payment document", "frmVersamenti", "",
+         "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
+         "click frmVersamenti.cmdAnteprima\n",
+         "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check5\ntype frmVersamenti.txtIrpef \"850,5\"\n"
+         "click frmVersamenti.cmdSalvaII\nclick frmVersamenti.Check7\ntype frmVersamenti.txtDataf24 \"16-07-24\"\n"
+         "click frmVersamenti.Check8\n",
+         "", kEmployeeRevised},
+        {"station member revision", "frmModSeggi", "",
+         "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
+         "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n",
+         "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\nclick frmModSeggi.txtComponente\n"
+         "key frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
+         "", nullptr},
+        {"special station member revision", "frmModSpeciale", "",
+         "menu Form1.mnu1\u00b0TurnoSm\npick frmModSpeciale.Combo1 \"Comunali\"\npick frmModSpeciale.Combo3 \"15-04-24\"\n"
+         "pick frmModSpeciale.Combo4 \"2\"\nclick frmModSpeciale.cmdRicerca\nclick frmModSpeciale.cmdAttiva\n",
+         "cell frmModSpeciale.MSFlexGrid1 1 1\nclick frmModSpeciale.txtComponente\nkey frmModSpeciale End\n"
+         "keys frmModSpeciale \"NI\"\n",
+         "", nullptr},
+        {"station member entry", "frmSeggi", "",
+         "show frmSeggi\npick frmSeggi.Combo1 \"Comunali\"\ntype frmSeggi.txtDataEle \"15-04-24\"\n"
+         "type frmSeggi.txtSeggio \"2\"\nanswer yes\nclick frmSeggi.cmdAttiva\n",
+         "type frmSeggi.txtComposto \"1\"\ntype frmSeggi.txtCompo1 \"VERDI\"\n"
+         "type frmSeggi.txtCodFisc1 \"VRDLCU60B02H501Z\"\nclick frmSeggi.txtOnor1\n",
+         "answer yes\n", kMemberRevised},
+        {"special station member entry", "frmSeggiSpeciali", "",
+         "show frmSeggiSpeciali\npick frmSeggiSpeciali.Combo1 \"Comunali\"\n"
+         "type frmSeggiSpeciali.txtDataEle \"15-04-24\"\ntype frmSeggiSpeciali.txtSeggio \"2\"\nanswer yes\n"
+         "click frmSeggiSpeciali.cmdAttiva\n",
+         "type frmSeggiSpeciali.txtCompo1 \"VERDI\"\n", "answer yes\n", nullptr},
+        {"station tariffs", "frmTariffeSeggi", "",
+         "menu Form1.mnuTarseg\npick frmTariffeSeggi.Combo1 \"Comunali\"\n",
+         "click frmTariffeSeggi.Check1\ntype frmTariffeSeggi.txtPresOne \"130\"\n", "", nullptr},
+        {"employee tariffs", "frmParametri", "", "menu Form1.mnuStrao\n",
+         "click frmParametri.Check20\ntype frmParametri.txtD3aDay \"21\"\n", "", nullptr},
+        {"institution", "Form1", "", "menu Form1.Ente\n", "click Form1.Check1\npick Form1.cboComune #1\n", "",
+         nullptr},
+    };
+    return all;
+}
+
+class ReloadAfterRefusalTest : public ::testing::Test {
+protected:
+    ReloadAfterRefusalTest() {
+        registerProgramForms(env.forms);
+        env.data = harness::reportDataHooks();
+    }
+
+    // The form once `script` is played on the election.
+    harness::FormState opened(const Walk& walk, const std::string& script) {
+        fuzz::StatementPlayer run(env);
+        EXPECT_EQ(run.play(electionSetUp(walk.setUp) + script), "");
+        const ui::Form* form = run.session().app.findLoaded(walk.form);
+        EXPECT_NE(form, nullptr) << walk.form << " is not open";
+        return form ? harness::formStateOf(*form) : harness::FormState{};
+    }
+
+    // The form once `script` is played, then reloaded as after a refused save.
+    harness::FormState reloaded(const Walk& walk, const std::string& script) {
+        fuzz::StatementPlayer run(env);
+        EXPECT_EQ(run.play(electionSetUp(walk.setUp) + script + walk.answers), "");
+        ui::Form* form = run.session().app.findLoaded(walk.form);
+        if (!form) {
+            ADD_FAILURE() << walk.form << " is not open";
+            return {};
+        }
+        {
+            ui::HandlerScope handler(run.session().app);
+            form->reloadAfterRefusal();
+        }
+        EXPECT_TRUE(run.session().messageBoxes.unusedAnswers().empty()) << "an answer was left for the reload";
+        return harness::formStateOf(*form);
+    }
+
+    harness::ScenarioEnvironment env;
+};
+
+TEST_F(ReloadAfterRefusalTest, AReloadedFormStandsAsAFreshOpenWithTheSameChoices) {
+    for (const Walk& walk : walks()) {
+        SCOPED_TRACE(walk.name);
+        EXPECT_EQ(harness::formStateDifferences(opened(walk, walk.open),
+                                                reloaded(walk, std::string(walk.open) + walk.work)),
+                  "");
+    }
+}
+
+TEST_F(ReloadAfterRefusalTest, AfterAnotherWindowsSaveTheReloadShowsWhatAnOpenAfterItShows) {
+    for (const Walk& walk : walks()) {
+        if (!walk.change) continue;
+        SCOPED_TRACE(walk.name);
+        EXPECT_EQ(harness::formStateDifferences(opened(walk, std::string(walk.change) + walk.open),
+                                                reloaded(walk, std::string(walk.open) + walk.work + walk.change)),
+                  "");
+    }
+}
+
+}  // namespace
+}  // namespace program
