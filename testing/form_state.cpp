@@ -43,11 +43,18 @@ std::string describe(const ui::Control& control) {
 
 }  // namespace
 
-FormState formStateOf(const ui::Form& form) {
+FormState formStateOf(const ui::Form& form, const std::filesystem::path& dataRoot) {
+    const std::string root = dataRoot.string();
+    const auto placeless = [&root](std::string text) {
+        if (root.empty()) return text;
+        for (std::size_t at = text.find(root); at != std::string::npos; at = text.find(root, at + 6))
+            text.replace(at, root.size(), "<root>");
+        return text;
+    };
     FormState state;
     state.form = form.className() + " caption " + quoted(form.caption()) + (form.visible() ? " visible" : " hidden");
     for (const ui::Control* control : form.controls())
-        if (!control->name().empty()) state.controls.emplace_back(control->name(), describe(*control));
+        if (!control->name().empty()) state.controls.emplace_back(control->name(), placeless(describe(*control)));
     return state;
 }
 

@@ -9,6 +9,7 @@
 //     EXPECT_EQ(harness::formStateDifferences(fresh, harness::formStateOf(*reloaded)), "");
 #include "platform/ui/form.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,9 @@ struct FormState {
     std::vector<std::pair<std::string, std::string>> controls;  // name, what it shows, in the form's order
 };
 
-FormState formStateOf(const ui::Form& form);
+// `dataRoot`, when given, shows as "<root>" wherever a text names a place below it, so that
+// forms of two sessions, each on its own data root, compare.
+FormState formStateOf(const ui::Form& form, const std::filesystem::path& dataRoot = {});
 
 // One line per difference, naming the control with what `expected` and `found` show of it; ""
 // when the two states are alike.
