@@ -76,6 +76,21 @@ constexpr const char* kStatementRevised =
     "key frmModRend Tab\nclick frmModRend.cmdSalva\n";
 // An election with no statement yet.
 constexpr const char* kNoStatement = "file Elezioni/Comunali/15-04-24/Rendi.tvd size 0\n";
+// An IRPEF payment order of the election, and its IRPEF.
+constexpr const char* kPaymentOrder =
+    "poke Elezioni/Comunali/15-04-24/Meirin.tvd 0 cur 850.5\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 0 text:10 \"Irpef\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 10 text:27 \"Mandato di pagamento\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 37 text:6 \"\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 43 cur 850.5\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 51 i32 5\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 55 text:8 \"10-06-24\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 63 text:32 \"in originale e copia autenticata\"\n";
+// The election's overtime adjusted: one adjustment record.
+constexpr const char* kAdjusted =
+    "poke Elezioni/Comunali/15-04-24/Congs.tvd 105 cur 8.85\n"
+    "poke Elezioni/Comunali/15-04-24/Congs.tvd 113 cur 2\n"
+    "poke Elezioni/Comunali/15-04-24/Congs.tvd 144 bytes:1 \"00\"\n";
 
 const std::vector<Walk>& walks() {
     static const std::vector<Walk> all = {
@@ -119,6 +134,18 @@ const std::vector<Walk>& walks() {
         {"payment document", "frmVersamenti", "",
          "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
          "click frmVersamenti.cmdAnteprima\n",
+         "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check1\nclick frmVersamenti.Check7\n"
+         "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
+         "", kStatementRevised, "click frmVersamenti.cmdSalva\n"},
+        {"payment document revised", "frmVersamenti", kPaymentOrder,
+         "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
+         "click frmVersamenti.cmdAnteprima\n",
+         "click frmVersamenti.cmdVisualizza\npick frmVersamenti.List1 #11\nclick frmVersamenti.cmdModifica\n"
+         "type frmVersamenti.txtMnumero \"6\"\n",
+         "", kStatementRevised, "click frmVersamenti.cmdSalva\n"},
+        {"adjustment payment document", "frmVersamenti", kAdjusted,
+         "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
+         "click frmVersamenti.cmdAnteprima\nclick frmVersamenti.cmdConguaglio\n",
          "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check1\nclick frmVersamenti.Check7\n"
          "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
          "", kStatementRevised, "click frmVersamenti.cmdSalva\n"},
