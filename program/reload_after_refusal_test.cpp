@@ -173,6 +173,10 @@ const std::vector<Walk>& walks() {
          "click frmSeggiSpeciali.cmdAttiva\n",
          "type frmSeggiSpeciali.txtCompo1 \"VERDI\"\n", "answer yes\n", kSpecialMemberRevised, nullptr,
          "answer yes\nclick frmSeggiSpeciali\n"},
+        {"printouts", "frmTutteStampe", "",
+         "menu Form1.mnuTuttoStampe\npick frmTutteStampe.Combo1 \"Comunali\"\npick frmTutteStampe.Combo4 \"15-04-24\"\n"
+         "click frmTutteStampe.cmdAnteprima\n",
+         "click frmTutteStampe.Check2\nclick frmTutteStampe.Check6\n", "", kEmployeeRevised, nullptr},
         {"station tariffs", "frmTariffeSeggi", "",
          "menu Form1.mnuTarseg\npick frmTariffeSeggi.Combo1 \"Comunali\"\n",
          "click frmTariffeSeggi.Check1\ntype frmTariffeSeggi.txtPresOne \"130\"\n", "", nullptr, nullptr},
