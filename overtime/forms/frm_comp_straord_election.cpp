@@ -220,11 +220,14 @@ bool frmCompStraord::changedSinceActivation(const std::string& notDone) {
     const auto change = core::describeChangeSinceLoad(loadedFiles_);
     if (!change) return false;
     tell({notDone + *change, "Errore"});
-    // Back to the choice of the election: "Attiva" reads it again.
-    cmdSalva.setEnabled(false);
-    cmdAnnulla_Click();
-    cmdAttiva.setFocus();
+    reloadAfterRefusal();
     return true;
+}
+
+// The form's one reload: the form as it opened, with the same election, activated again.
+void frmCompStraord::reloadAfterRefusal() {
+    clearToFirstStep();
+    cmdAttiva_Click();
 }
 
 void frmCompStraord::cmdAnnulla_Click() {

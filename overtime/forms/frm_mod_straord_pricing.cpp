@@ -135,9 +135,7 @@ void frmModStraord::cmdSalva_Click() {
     // employee after it): nothing is written over another person, the search runs again.
     if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
         tell(employeeNotStored(employee, *change));
-        amountsOpened_ = false;
-        returnToSearch(employee, false);
-        cmdRicerca.setFocus();
+        reloadAfterRefusal();
         return;
     }
     core::WritingBack writingBack(loadedFiles_);

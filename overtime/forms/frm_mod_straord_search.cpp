@@ -281,8 +281,7 @@ void frmModStraord::cmdSalva2_Click() {
     // The record searched may have moved or gone in another window: the search runs again.
     if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
         tell(nameNotSaved({*change}));
-        Check1.setValue(0);
-        cmdRicerca_Click();
+        reloadAfterRefusal();
         return;
     }
     core::WritingBack writingBack(loadedFiles_);

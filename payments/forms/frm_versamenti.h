@@ -131,6 +131,10 @@ public:
     // being entered stays as the person left it.
     void requestAdjustmentMode(std::string_view type, std::string_view date) override;
 
+    // After a refused save the person searches again; the form has already done so.
+    bool hasSearch() const override { return true; }
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -150,8 +154,11 @@ private:
     // The search of the election in the pickers; true when it loaded it.
     bool search();
     // Before a save: true when the election's files changed in another window since the search
-    // read them; told after `notDone` under `title`, and the election searched again.
+    // read them; told after `notDone` under `title`, and the form reloaded.
     bool changedSinceSearch(const std::string& notDone, const char* title);
+    // The form as it loaded, with no election: every document, entry, tick, typed total, list and
+    // mode of the election worked on gone.
+    void clearToLoaded();
     void cmdRiavvia_Click();
     void cmdTermina_Click();
     void cmdConguaglio_Click();
