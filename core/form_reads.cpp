@@ -1,5 +1,7 @@
 #include "core/form_reads.h"
 
+#include "core/numbered_file.h"
+
 #include <vector>
 
 namespace core {
@@ -141,6 +143,16 @@ std::optional<std::filesystem::path> refuseChangedSave() {
     auto changed = reads->changed();
     if (changed) reads->refused_ = true;
     return changed;
+}
+
+bool readFilesChanged() {
+    const FormReads* reads = ReadingAs::current();
+    return reads && reads->changed();
+}
+
+std::optional<std::string> describeChangeSinceRead() {
+    if (const auto file = refuseChangedSave()) return describeFailure(*file, changedInAnotherWindow());
+    return std::nullopt;
 }
 
 }  // namespace core

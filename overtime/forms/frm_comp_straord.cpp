@@ -155,7 +155,6 @@ void frmCompStraord::showFirstStep() {
 
 void frmCompStraord::clearToFirstStep() {
     closeFiles();
-    loadedFiles_.clear();
     record_ = {};
     beforeRevision_.reset();
     cboDipendenti.setListIndex(-1);

@@ -6,7 +6,7 @@
 // force. Periods 4 and 5 have panels on the form but this form never shows them.
 // The form's tasks each have their own file beside this one, named for the task.
 #include "core/file_numbers.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/records/employee_overtime_record.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/message.h"
@@ -313,7 +313,6 @@ private:
     AuthorisationFiles files_;
     // The election's employee and control files as "Attiva" read them: the counters, the pools and
     // the record numbers the form shows come from there, and its saves write them back.
-    core::LoadedFiles loadedFiles_;
     // Before a save: true when another window changed those files since "Attiva"; told after
     // `notDone`, and the form reloaded.
     bool changedSinceActivation(const std::string& notDone);

@@ -220,7 +220,6 @@ void frmModStraord::clearToLoaded() {
     cmdAnnulla3_Click();
     // "Annulla" locks the number and the names list, which the form opens with at hand.
     enable({&txtSonoDip, &cmbNome}, true);
-    loadedFiles_.clear();
 }
 
 void frmModStraord::Combo1_Click() {

@@ -3,7 +3,7 @@
 // name or list), shown with every period figure, moved through, renamed, and the periods switched
 // between authorisation and liquidation; one period at a time is opened, its hours revised or
 // paid, checked, priced and saved. Every control of the form is here from the start.
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
@@ -309,7 +309,6 @@ private:
     std::optional<std::int16_t> loaded_;
     // The files the search read the shown employee from: a save writes back only what is still
     // there.
-    core::LoadedFiles loadedFiles_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;
     bool rereadAfterSave_ = false;  // the search shows again the employee a save has just stored

@@ -94,25 +94,19 @@ std::optional<PoolsMaintenanceForm::SearchedElection> PoolsMaintenanceForm::sear
         refuseSearch(poolsSearchRefusal(search));
         return std::nullopt;
     }
-    loadedFiles_.clear();
-    for (const std::string& name : {employeeFileName(election->date()), std::string(kControlFile),
-                                    std::string(kQuartumFile), std::string(kPentiumFile)})
-        loadedFiles_.note(election->path(), name);
     return SearchedElection{*election, search.control};
 }
 
 bool PoolsMaintenanceForm::changedSinceSearch(std::string_view notDone, std::string_view title) {
-    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     msgBox(std::string(notDone) + "\r" + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, std::string(title));
-    reloadAfterRefusal();
     return true;
 }
 
 void PoolsMaintenanceForm::reloadAfterRefusal() {
     const std::string type = Combo1.text(), date = txtDataEle.text();
     cmdRiavvia_Click();
-    loadedFiles_.clear();
     forms_common::pickAgain(Combo1, type);
     txtDataEle.setText(date);
     cmdRicerca_Click();

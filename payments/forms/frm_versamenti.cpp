@@ -2,7 +2,7 @@
 
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/number_writers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
@@ -158,8 +158,6 @@ bool frmVersamenti::search() {
         return false;
     };
     if (!folder || !folder->exists()) return noElection();
-    loadedFiles_.clear();
-    loadedFiles_.note(folder->path());
 
     // A file of the election that cannot be read is named with the reason: the election is there,
     // so it is never told as missing.
@@ -200,7 +198,6 @@ bool frmVersamenti::search() {
     cmdSoloElenco.setEnabled(true);
     {
         // The amounts brought up to date are one save; one that fails is told, and the search goes on.
-        core::WritingBack writingBack(loadedFiles_);
         core::SaveTransaction save;
         std::optional<core::Message> failed = Kontrol("Errore!");
         if (!failed)
@@ -221,10 +218,9 @@ bool frmVersamenti::search() {
 }
 
 bool frmVersamenti::changedSinceSearch(const std::string& notDone, const char* title) {
-    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     msgBox(notDone + ": " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
-    reloadAfterRefusal();
     return true;
 }
 
@@ -259,7 +255,6 @@ void frmVersamenti::clearToLoaded() {
                              &Label16, &Label17, &Label19, &Label20, &Label22, &Label23, &Label24})
         label->setCaption("");
     shown_.reset();
-    loadedFiles_.clear();
 }
 
 std::optional<core::Message> frmVersamenti::Kontrol(std::string_view title) {

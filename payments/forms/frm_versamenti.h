@@ -4,7 +4,7 @@
 // payment documents that settle them. The election lives only in the pickers: every operation
 // builds its files from them when it runs, in the mode the banner Label21 shows.
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/message.h"
 #include "core/records/versum_record.h"
 #include "forms_common/adjustment_payments.h"
@@ -230,7 +230,6 @@ private:
     std::optional<core::VersumRecord> shown_;
     // The election's folder as the search (or the adjustment's totals) read it: the amounts, the
     // totals and the documents a save writes back all come from its files.
-    core::LoadedFiles loadedFiles_;
 };
 
 }  // namespace payments

@@ -149,8 +149,6 @@ void frmInsRend::cmdAnteprima_Click() {
         refuseStart({std::string(kNoElection), "Errore"});
         return;
     }
-    loadedFiles_.clear();
-    loadedFiles_.note(folder->path());
     std::optional<core::Message> failure;
     const StatementState state = statementState(app().files(), *folder, failure);
     if (state == StatementState::Failed) {

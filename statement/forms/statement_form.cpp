@@ -120,7 +120,6 @@ void StatementForm::reloadAfterRefusal() {
     cmdAnnulla_Click();
     clearBeyondAnnulla();
     election_.reset();
-    loadedFiles_.clear();
     forms_common::refreshElectionPickers(Combo1, Combo2);
     forms_common::pickAgain(Combo1, type);
     forms_common::pickAgain(Combo2, date);
@@ -389,12 +388,10 @@ std::optional<core::Message> StatementForm::TotProv() {
 void StatementForm::cmdSalva_Click() {
     if (!election_) return;
     // Figures read before another window changed the election are not stored over its own.
-    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+    if (const auto change = core::describeChangeSinceRead()) {
         tell({"Il rendiconto non \u00e8 stato memorizzato: " + *change, std::string(kStatementTitle)});
-        reloadAfterRefusal();
         return;
     }
-    core::WritingBack writingBack(loadedFiles_);
     // A text left in a box while the window lost its turn is refused here: nothing is half-saved.
     if (!allAmounts(checkedAtSave()) || !sharesAddUp()) return;
     // The stored total and balance are always those of the items as they stand now.

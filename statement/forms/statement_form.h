@@ -6,7 +6,7 @@
 // "Inserimento" and its never-overwrite rule; the revision form adds the search and "Modifica".
 #include "core/currency.h"
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/message.h"
 #include "core/records/div_st_record.h"
 #include "core/records/statement_record.h"
@@ -224,7 +224,6 @@ protected:
     // "Salva" writes there.
     std::optional<core::ElectionFolder> election_;
     // The statement sums the whole election: its folder, as it stood when the figures were read.
-    core::LoadedFiles loadedFiles_;
     core::StatementRecord statement_;
     core::TprovRecord tprov_;
     core::DivStRecord divSt_;

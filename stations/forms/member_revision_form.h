@@ -6,7 +6,7 @@
 // form adds the kinds of change with the addition and the deletion of a member.
 #include "core/currency.h"
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/records/station_kind.h"
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
@@ -156,7 +156,6 @@ protected:
     std::int64_t label9_ = 0;
     // The member and substitute files as the search read them: members are written back by their
     // place in the file.
-    core::LoadedFiles loadedFiles_;
     // The count of the station as the search found it; rows after it are substitutes.
     double searchedCount_ = 0;
 
