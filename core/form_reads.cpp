@@ -151,8 +151,13 @@ bool readFilesChanged() {
 }
 
 std::optional<std::string> describeChangeSinceRead() {
-    if (const auto file = refuseChangedSave()) return describeFailure(*file, changedInAnotherWindow());
-    return std::nullopt;
+    FormReads* reads = ReadingAs::current();
+    const auto file = reads ? reads->changed() : std::nullopt;
+    if (!file) return std::nullopt;
+    std::string told = describeFailure(*file, changedInAnotherWindow());
+    // The form reloads at once, reading afresh.
+    reads->forget();
+    return told;
 }
 
 }  // namespace core

@@ -96,8 +96,8 @@ void noteFileRead(const std::filesystem::path& file);
 // Whether a file the current form read changed since by another hand.
 bool readFilesChanged();
 // What a form tells before a save that would rest on files changed since it read them (the file
-// below the data root, then the refusal), or nothing. A change found refuses the form's save as
-// its commit would: once the handler is over the form loads again.
+// below the data root, then the refusal), or nothing. A change found is forgotten with all the form
+// read: the form runs its reload at once, reading afresh.
 std::optional<std::string> describeChangeSinceRead();
 
 // For the commit, before anything is stored: the first file the current form read that changed

@@ -214,6 +214,7 @@ bool frmCompStraord::changedSinceActivation(const std::string& notDone) {
     const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     tell({notDone + *change, "Errore"});
+    reloadAfterRefusal();
     return true;
 }
 

@@ -135,6 +135,7 @@ void frmModStraord::cmdSalva_Click() {
     // employee after it): nothing is written over another person, the search runs again.
     if (const auto change = core::describeChangeSinceRead()) {
         tell(employeeNotStored(employee, *change));
+        reloadAfterRefusal();
         return;
     }
     for (ui::TextBox* box : {&txtCpStato, &txtIrap, &txtTotaleSpesa, &txtCpDip, &txtFonCre, &txtTotaleContr, &txtIrpef,

@@ -274,6 +274,7 @@ void frmModStraord::cmdSalva2_Click() {
     // The record searched may have moved or gone in another window: the search runs again.
     if (const auto change = core::describeChangeSinceRead()) {
         tell(nameNotSaved({*change}));
+        reloadAfterRefusal();
         return;
     }
     if (const auto failure = writeEmployeeName(app().files(), type(), txtDataEle.text(), *loaded_, txtNameDip.text())) {

@@ -101,6 +101,7 @@ bool PoolsMaintenanceForm::changedSinceSearch(std::string_view notDone, std::str
     const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     msgBox(std::string(notDone) + "\r" + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, std::string(title));
+    reloadAfterRefusal();
     return true;
 }
 

@@ -221,6 +221,7 @@ bool frmVersamenti::changedSinceSearch(const std::string& notDone, const char* t
     const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     msgBox(notDone + ": " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
+    reloadAfterRefusal();
     return true;
 }
 

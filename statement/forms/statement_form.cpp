@@ -390,6 +390,7 @@ void StatementForm::cmdSalva_Click() {
     // Figures read before another window changed the election are not stored over its own.
     if (const auto change = core::describeChangeSinceRead()) {
         tell({"Il rendiconto non \u00e8 stato memorizzato: " + *change, std::string(kStatementTitle)});
+        reloadAfterRefusal();
         return;
     }
     // A text left in a box while the window lost its turn is refused here: nothing is half-saved.

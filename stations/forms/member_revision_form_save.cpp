@@ -66,6 +66,7 @@ void MemberRevisionForm::cmdSalva_Click() {
     if (const auto change = core::describeChangeSinceRead()) {
         msgBox("La modifica non \u00e8 stata memorizzata: " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                "Componenti seggi");
+        reloadAfterRefusal();
         return;
     }
     if (saveOwnKind()) return;
