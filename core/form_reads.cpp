@@ -1,5 +1,7 @@
 #include "core/form_reads.h"
 
+#include "core/numbered_file.h"
+
 #include <vector>
 
 namespace core {
@@ -141,6 +143,21 @@ std::optional<std::filesystem::path> refuseChangedSave() {
     auto changed = reads->changed();
     if (changed) reads->refused_ = true;
     return changed;
+}
+
+bool readFilesChanged() {
+    const FormReads* reads = ReadingAs::current();
+    return reads && reads->changed();
+}
+
+std::optional<std::string> describeChangeSinceRead() {
+    FormReads* reads = ReadingAs::current();
+    const auto file = reads ? reads->changed() : std::nullopt;
+    if (!file) return std::nullopt;
+    std::string told = describeFailure(*file, changedInAnotherWindow());
+    // The form reloads at once, reading afresh.
+    reads->forget();
+    return told;
 }
 
 }  // namespace core

@@ -93,6 +93,13 @@ private:
 // For the record layer: `file` is being read (noted in the current form's reads, if one stands).
 void noteFileRead(const std::filesystem::path& file);
 
+// Whether a file the current form read changed since by another hand.
+bool readFilesChanged();
+// What a form tells before a save that would rest on files changed since it read them (the file
+// below the data root, then the refusal), or nothing. A change found is forgotten with all the form
+// read: the form runs its reload at once, reading afresh.
+std::optional<std::string> describeChangeSinceRead();
+
 // For the commit, before anything is stored: the first file the current form read that changed
 // since by another hand, marking the form refused; nothing when there is none (or no form runs).
 std::optional<std::filesystem::path> refuseChangedSave();

@@ -31,4 +31,10 @@ void refreshElectionPickers(ui::ComboBox& typePicker, ui::ComboBox& datePicker, 
     datePicker.replaceItems(std::move(dates));
 }
 
+void pickAgain(ui::ComboBox& picker, const std::string& text) {
+    const int index = picker.findItem(text, true);
+    if (index >= 0) picker.pick(index);
+    else picker.setText(text);
+}
+
 }  // namespace forms_common

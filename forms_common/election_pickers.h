@@ -27,4 +27,8 @@ using DateOffered = std::function<bool(const std::string& date)>;
 // that an election made meanwhile in another form is offered.
 void refreshElectionPickers(ui::ComboBox& typePicker, ui::ComboBox& datePicker, const DateOffered& offered = {});
 
+// The choice `text` made again in `picker` as the person made it: its item picked, Click running
+// even when it is selected already; a text the list no longer holds is shown as if typed.
+void pickAgain(ui::ComboBox& picker, const std::string& text);
+
 }  // namespace forms_common

@@ -132,6 +132,10 @@ void frmCompStraord::wireCalendarBox(ui::TextBox& box, int period, int side) {
 
 void frmCompStraord::Form_Load() {
     for (std::string_view electionType : core::kElectionTypes) Combo1.addItem(std::string(electionType));
+    showFirstStep();
+}
+
+void frmCompStraord::showFirstStep() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label91, &Label92, &Label93, &Label94, &Frame20,
                                                               &Frame3, &Frame9, &Frame13, &Frame18, &MSFlexGrid1,
                                                               &cmdCalcola, &cmdDisattiva, &List1, &Frame16,
@@ -148,6 +152,46 @@ void frmCompStraord::Form_Load() {
         for (ui::TextBox* box : period.hours) box->setEnabled(false);
         period.total->setEnabled(false);
     }
+}
+
+void frmCompStraord::clearToFirstStep() {
+    closeFiles();
+    record_ = {};
+    beforeRevision_.reset();
+    cboDipendenti.setListIndex(-1);
+    List1.clear();
+    for (ui::CheckBox* exclude : {&Check4, &Check5, &Check6}) exclude->setValue(0);
+    // Every box but the election's own choices is empty on a form just opened. The period boxes
+    // are emptied as a rewrite, so that no pool is worked out for a period with no dates.
+    rewritingDates_ = true;
+    for (ui::Control* control : controls())
+        if (auto* box = dynamic_cast<ui::TextBox*>(control); box && box != &txtDataEle && box != &txtNumDip)
+            box->setText("");
+    rewritingDates_ = false;
+    for (const PeriodControls& period : periods_) {
+        for (ui::Label* figure : {period.used, period.pool, period.maximum, period.average, period.residue})
+            figure->setCaption("");
+    }
+    txtRestante.setText("");
+    for (ui::Label* state : {&Label58, &Label67, &Label78, &Label79, &Label81, &Label82, &Label83, &Label88, &Label113,
+                             &Label64, &Label87, &lblCat, &lblCat2, &Label93, &Label94})
+        state->setCaption("");
+    Label57.setCaption("Categoria");
+    Label89.setCaption("Data decreto di pubblicazione");
+    MSFlexGrid1.clear();
+    MSFlexGrid1.setRows(2);
+    MSFlexGrid1.setCols(2);
+    MSFlexGrid1.setFixedRows(1);
+    MSFlexGrid1.setFixedCols(1);
+    mnuDipendenti.setCaption("Dipendenti inseriti");
+    cmdAttiva.setCaption("Attiva");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo1, &txtDataEle, &txtNumDip, &cmdAttiva})
+        c->setEnabled(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Check4, &Check5, &Check6, &txtUnodal, &txtUnoal,
+                                                              &txtDuedal, &txtDueal, &txtTredal, &txtTreal})
+        c->setEnabled(true);
+    showFirstStep();
+    Form_Activate();
 }
 
 void frmCompStraord::Form_Activate() {

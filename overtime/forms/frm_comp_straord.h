@@ -6,7 +6,7 @@
 // force. Periods 4 and 5 have panels on the form but this form never shows them.
 // The form's tasks each have their own file beside this one, named for the task.
 #include "core/file_numbers.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/records/employee_overtime_record.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/message.h"
@@ -201,6 +201,10 @@ public:
     ui::Menu mnuNumero{*this, "mnuNumero", &mnuModifica};
     ui::Menu mnuDipendenti{*this, "mnuDipendenti"};
 
+    // The form has no search: after a refused save it activates the election again by itself.
+    bool hasSearch() const override { return false; }
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -232,6 +236,12 @@ private:
     void wireEvents();
     void wirePeriod(int period);
     void wireCalendarBox(ui::TextBox& box, int period, int side);
+
+    // The first step as the form shows it when it loads: no election activated.
+    void showFirstStep();
+    // Back to the form as it opened, the election's type, date and number of employees kept:
+    // nothing of an earlier activation, employee or step stays on show or in memory.
+    void clearToFirstStep();
 
     // Messages through the forms runtime.
     ui::MsgAnswer tell(const Message& message);
@@ -303,9 +313,8 @@ private:
     AuthorisationFiles files_;
     // The election's employee and control files as "Attiva" read them: the counters, the pools and
     // the record numbers the form shows come from there, and its saves write them back.
-    core::LoadedFiles loadedFiles_;
     // Before a save: true when another window changed those files since "Attiva"; told after
-    // `notDone`, and the election is to be activated again.
+    // `notDone`, and the form reloaded.
     bool changedSinceActivation(const std::string& notDone);
     // The employee record the form keeps between handlers: the last one read or written.
     core::EmployeeOvertimeRecord record_;

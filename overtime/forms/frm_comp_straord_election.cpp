@@ -4,7 +4,7 @@
 #include "core/date.h"
 #include "core/date_field_rules.h"
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/save_journal.h"
@@ -48,11 +48,6 @@ void frmCompStraord::cmdAttiva_Click() {
     core::ElectionFolder::createElectionRoot();
 
     const auto election = electionOf(type(), txtDataEle.text());
-    loadedFiles_.clear();
-    if (election) {
-        loadedFiles_.note(election->path(), employeeFileName(txtDataEle.text()));
-        loadedFiles_.note(election->path(), kControlFile);
-    }
     core::RecordFile* employees = On3();
     const StoredElection stored = readStoredElection(employees, election && election->exists(), files_.lastFailure());
     if (stored.state == StoredElection::State::Unreadable) {
@@ -178,7 +173,6 @@ bool frmCompStraord::SalvaMeirin() {
 // control record are one save, stored together or not at all.
 bool frmCompStraord::storeCountChange(bool withControl) {
     const Record before = record_;
-    core::WritingBack writingBack(loadedFiles_);
     core::SaveTransaction save;
     bool stored = adding() && (!withControl || SalvaMeirin());
     if (stored) {
@@ -217,14 +211,17 @@ void frmCompStraord::cmdConferma_Click() {
 }
 
 bool frmCompStraord::changedSinceActivation(const std::string& notDone) {
-    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     tell({notDone + *change, "Errore"});
-    // Back to the choice of the election: "Attiva" reads it again.
-    cmdSalva.setEnabled(false);
-    cmdAnnulla_Click();
-    cmdAttiva.setFocus();
+    reloadAfterRefusal();
     return true;
+}
+
+// The form's one reload: the form as it opened, with the same election, activated again.
+void frmCompStraord::reloadAfterRefusal() {
+    clearToFirstStep();
+    cmdAttiva_Click();
 }
 
 void frmCompStraord::cmdAnnulla_Click() {

@@ -151,12 +151,7 @@ void frmCompStraord::Command2_Click() {
         return;
     }
     // The record picked from the list may have moved in another window since.
-    if (loadedFiles_.changed()) {
-        Command3_Click();
-        changedSinceActivation("Il nominativo non \u00e8 stato corretto nell'archivio dei dipendenti: ");
-        return;
-    }
-    core::WritingBack writingBack(loadedFiles_);
+    if (changedSinceActivation("Il nominativo non \u00e8 stato corretto nell'archivio dei dipendenti: ")) return;
     // The employee's record and the names list are one save: corrected together or not at all.
     const auto recordNumber = static_cast<std::int64_t>(core::leadingNumber(Label113.caption()));
     Renamed renamed = Renamed::NotListed;

@@ -1,7 +1,7 @@
 // The authorisation form's save of an employee, the next employee and the way to the printouts.
 #include "core/blanks.h"
 #include "core/date.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "overtime/employee_save.h"
@@ -55,7 +55,6 @@ void frmCompStraord::cmdSalva_Click() {
         return;
     }
     if (changedSinceActivation("Il dipendente n. " + txtSonoDip.text() + " non \u00e8 stato memorizzato: ")) return;
-    core::WritingBack writingBack(loadedFiles_);
     const SaveOutcome outcome = saveEmployee(files_, request);
     if (!outcome.stored) {
         tell(*outcome.message);

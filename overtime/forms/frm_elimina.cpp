@@ -189,7 +189,6 @@ void frmElimina::verdict() {
 void frmElimina::cmdElimina_Click() {
     if (!searched_) return;
     if (changedSinceSearch("Il dipendente non \u00e8 stato cancellato.", "Cancellazione dipendente")) return;
-    core::WritingBack writingBack(loadedFiles_);
     if (msgBox("Siete sicuri di voler Cancellare il dipendente  " +
                    std::string(core::trimBlanks(txtDipendente.text())) + " ?",
                ui::MsgButtons::YesNo, ui::MsgIcon::None, "Cancellazione dipendente") != ui::MsgAnswer::Yes)

@@ -247,7 +247,6 @@ void frmModDate::cmdModifica_Click() {
 void frmModDate::cmdSalva_Click() {
     if (!searched_) return;
     if (changedSinceSearch("Le date non sono state modificate.", "Date periodi")) return;
-    core::WritingBack writingBack(loadedFiles_);
     NewDatesSave save;
     save.countAfter = txtNumDipD.text();
     for (std::size_t k = 0; k < 3; ++k) {
@@ -279,7 +278,6 @@ void frmModDate::cmdSalva_Click() {
 void frmModDate::cmdSalva2_Click() {
     if (!searched_) return;
     if (changedSinceSearch("Le date non sono state modificate.", "Date periodi")) return;
-    core::WritingBack writingBack(loadedFiles_);
     const AuthorisationDatesDecision decision =
         decideAuthorisationDates(txtDataDecreto.text(), txtDataDetermina.text());
     if (decision.message) forms_common::showMessage(*this, *decision.message);

@@ -197,6 +197,31 @@ void frmModStraord::Form_Load() {
 
 void frmModStraord::Form_Activate() { forms_common::refreshElectionPickers(Combo1, cmbElezioni); }
 
+void frmModStraord::reloadAfterRefusal() {
+    const std::string type = Combo1.text(), date = txtDataEle.text(), name = cmbNome.text();
+    const std::string number = loaded_ ? std::to_string(*loaded_) : txtSonoDip.text();
+    const bool byName = Check11.value() == 1;
+    clearToLoaded();
+    forms_common::refreshElectionPickers(Combo1, cmbElezioni);
+    forms_common::pickAgain(Combo1, type);
+    forms_common::pickAgain(cmbElezioni, date);
+    if (!Check11.enabled()) return;  // the election was not searched
+    if (byName) {
+        Check11.setValue(1);
+        forms_common::pickAgain(cmbNome, name);
+    } else if (txtSonoDip.text() != number) {
+        txtSonoDip.setText(number);
+        cmdRicerca_Click();
+    }
+}
+
+void frmModStraord::clearToLoaded() {
+    Check1.setValue(0);  // a name correction given up
+    cmdAnnulla3_Click();
+    // "Annulla" locks the number and the names list, which the form opens with at hand.
+    enable({&txtSonoDip, &cmbNome}, true);
+}
+
 void frmModStraord::Combo1_Click() {
     cmbElezioni.clear();
     forms_common::DataEle(Combo1.text(), {&cmbElezioni});

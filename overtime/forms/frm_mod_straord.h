@@ -3,7 +3,7 @@
 // name or list), shown with every period figure, moved through, renamed, and the periods switched
 // between authorisation and liquidation; one period at a time is opened, its hours revised or
 // paid, checked, priced and saved. Every control of the form is here from the start.
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
@@ -165,6 +165,12 @@ public:
     // The record number of the employee the last search loaded; nothing when none is.
     std::optional<std::int16_t> loadedEmployee() const { return loaded_; }
 
+    // After a refused save the person searches again; the form has already done so.
+    bool hasSearch() const override { return true; }
+    // The form's one reload: the form as it opened, the same election chosen, and the same
+    // employee searched again, by number or by name as the person searched.
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -285,9 +291,12 @@ private:
     void chainTo(std::initializer_list<ui::TextBox*> done, ui::Control& next);
     // An election amount that is not one amount: said, its box opened again with the focus.
     bool refuseMalformedElectionAmount();
-    // After "Salva " stored the employee, or found what it would write changed in another window:
-    // the pricing closed, the search open, the employee searched again.
+    // After "Salva " stored the employee: the pricing closed, the search open, the employee
+    // searched again.
     void returnToSearch(std::int16_t employee, bool afterSave);
+    // The form as it loaded, with no election: nothing of an employee, a period, a panel or a
+    // mode opened since stays.
+    void clearToLoaded();
 
     std::array<PeriodControls, 5> periods_{};
     // The shown employee's records, as the search read them.
@@ -300,7 +309,6 @@ private:
     std::optional<std::int16_t> loaded_;
     // The files the search read the shown employee from: a save writes back only what is still
     // there.
-    core::LoadedFiles loadedFiles_;
     std::string loadedName_;  // as stored, to put back when a correction is abandoned
     int searchDepth_ = 0;
     bool rereadAfterSave_ = false;  // the search shows again the employee a save has just stored

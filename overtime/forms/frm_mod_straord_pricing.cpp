@@ -133,14 +133,11 @@ void frmModStraord::cmdSalva_Click() {
     const std::int16_t employee = *loaded_;
     // What the search loaded may have moved or gone in another window (a deletion moves every
     // employee after it): nothing is written over another person, the search runs again.
-    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+    if (const auto change = core::describeChangeSinceRead()) {
         tell(employeeNotStored(employee, *change));
-        amountsOpened_ = false;
-        returnToSearch(employee, false);
-        cmdRicerca.setFocus();
+        reloadAfterRefusal();
         return;
     }
-    core::WritingBack writingBack(loadedFiles_);
     for (ui::TextBox* box : {&txtCpStato, &txtIrap, &txtTotaleSpesa, &txtCpDip, &txtFonCre, &txtTotaleContr, &txtIrpef,
                              &txtInail})
         box->setText(core::AmountFormat::showText(box->text()));

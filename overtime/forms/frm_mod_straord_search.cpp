@@ -48,13 +48,6 @@ void frmModStraord::cmdRicerca_Click() {
     const bool period4 = Frame28.visible();
     const EmployeeLoad load = loadEmployee(app().files(), type(), txtDataEle.text(), txtSonoDip.text(), period4,
                                            period4 && Frame10.visible());
-    loadedFiles_.clear();
-    if (const auto election = electionOf(type(), txtDataEle.text())) {
-        loadedFiles_.note(election->path(), employeeFileName(txtDataEle.text()));
-        loadedFiles_.note(election->path(), kControlFile);
-        if (load.period4) loadedFiles_.note(election->path(), kQuartumFile);
-        if (load.period5) loadedFiles_.note(election->path(), kPentiumFile);
-    }
     if (load.outcome == EmployeeLoad::Outcome::ElectionMissing || load.outcome == EmployeeLoad::Outcome::Unreadable) {
         loaded_.reset();
         loadedName_.clear();
@@ -279,13 +272,11 @@ void frmModStraord::cmdSalva2_Click() {
         return;
     }
     // The record searched may have moved or gone in another window: the search runs again.
-    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+    if (const auto change = core::describeChangeSinceRead()) {
         tell(nameNotSaved({*change}));
-        Check1.setValue(0);
-        cmdRicerca_Click();
+        reloadAfterRefusal();
         return;
     }
-    core::WritingBack writingBack(loadedFiles_);
     if (const auto failure = writeEmployeeName(app().files(), type(), txtDataEle.text(), *loaded_, txtNameDip.text())) {
         tell(nameNotSaved(*failure));
         return;

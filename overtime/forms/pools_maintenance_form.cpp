@@ -5,6 +5,7 @@
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "forms_common/date_box_filter.h"
+#include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/period_files.h"
@@ -93,23 +94,23 @@ std::optional<PoolsMaintenanceForm::SearchedElection> PoolsMaintenanceForm::sear
         refuseSearch(poolsSearchRefusal(search));
         return std::nullopt;
     }
-    loadedFiles_.clear();
-    for (const std::string& name : {employeeFileName(election->date()), std::string(kControlFile),
-                                    std::string(kQuartumFile), std::string(kPentiumFile)})
-        loadedFiles_.note(election->path(), name);
     return SearchedElection{*election, search.control};
 }
 
 bool PoolsMaintenanceForm::changedSinceSearch(std::string_view notDone, std::string_view title) {
-    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     msgBox(std::string(notDone) + "\r" + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, std::string(title));
+    reloadAfterRefusal();
+    return true;
+}
+
+void PoolsMaintenanceForm::reloadAfterRefusal() {
     const std::string type = Combo1.text(), date = txtDataEle.text();
     cmdRiavvia_Click();
-    Combo1.setText(type);
+    forms_common::pickAgain(Combo1, type);
     txtDataEle.setText(date);
     cmdRicerca_Click();
-    return true;
 }
 
 void PoolsMaintenanceForm::refuseSearch(const core::Message& message) {

@@ -8,7 +8,7 @@
 // The search row is the first thing on both forms and stays so: the controls a form holds are
 // listed in the order it makes them, so every other control is the form's own, in its own place.
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/message.h"
 #include "core/records/overtime_control_record.h"
 #include "overtime/extra_periods.h"
@@ -35,6 +35,11 @@ public:
     ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
     ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
 
+    // After a refused save the person searches again; the form has already done so.
+    bool hasSearch() const override { return true; }
+    // The form's one reload: the search reset, and the same election searched again.
+    void reloadAfterRefusal() override;
+
 protected:
     // The verdict on the figures after the change: dark red on the control's own ground, light
     // yellow on a dark ground where it reads.
@@ -53,8 +58,7 @@ protected:
     bool stored(const std::optional<core::Message>& failure);
     // Before a save: true when a file the search read changed in another window since (a deletion,
     // a revision, a new employee): told after `notDone`, and the election searched again, so that
-    // nothing is written from figures that no longer stand. A save then runs inside a
-    // core::WritingBack of loadedFiles_.
+    // nothing is written from figures that no longer stand (the form reloaded).
     bool changedSinceSearch(std::string_view notDone, std::string_view title);
 
     // One situation's columns, a box per period: the pool's individual limit and the pool, the
@@ -109,7 +113,6 @@ protected:
     // The election of the completed search: every later step works on it.
     std::optional<core::ElectionFolder> searched_;
     // The files of the election the search read.
-    core::LoadedFiles loadedFiles_;
     PoolColumns current_;
 
 private:

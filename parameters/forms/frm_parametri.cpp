@@ -234,6 +234,17 @@ void frmParametri::Form_Activate() {
     SSTab1_Click(kTariffTab);
 }
 
+void frmParametri::reloadAfterRefusal() {
+    Check20.setValue(0);
+    for (std::size_t row = 0; row < core::kTariffRows; ++row) rowCheck(row).setValue(0);
+    // Unlocking and locking the rows left the election picker open; the tariff-set panel decides it.
+    Combo1.setEnabled(Check45.value() == 1);
+    Check26.setValue(0);
+    for (ui::CheckBox* check : rateChecks()) check->setValue(0);
+    if (Check46.value() == 1) Conguaglia();
+    else Form_Activate();
+}
+
 void frmParametri::SSTab1_Click(int /*previousTab*/) {
     if (SSTab1.tab() == kSecretariesTab) {
         // The secretaries' tab never stays selected. Going back to the first tab reports its

@@ -2,7 +2,7 @@
 
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/number_writers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
@@ -158,8 +158,6 @@ bool frmVersamenti::search() {
         return false;
     };
     if (!folder || !folder->exists()) return noElection();
-    loadedFiles_.clear();
-    loadedFiles_.note(folder->path());
 
     // A file of the election that cannot be read is named with the reason: the election is there,
     // so it is never told as missing.
@@ -200,7 +198,6 @@ bool frmVersamenti::search() {
     cmdSoloElenco.setEnabled(true);
     {
         // The amounts brought up to date are one save; one that fails is told, and the search goes on.
-        core::WritingBack writingBack(loadedFiles_);
         core::SaveTransaction save;
         std::optional<core::Message> failed = Kontrol("Errore!");
         if (!failed)
@@ -221,17 +218,44 @@ bool frmVersamenti::search() {
 }
 
 bool frmVersamenti::changedSinceSearch(const std::string& notDone, const char* title) {
-    const auto change = core::describeChangeSinceLoad(loadedFiles_);
+    const auto change = core::describeChangeSinceRead();
     if (!change) return false;
     msgBox(notDone + ": " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
-    const std::string type = Combo1.text(), date = txtDataEle.text();
-    const bool adjustment = cmdConguaglio.caption() == "Annulla Conguaglio";
-    if (List1.visible() || cmdRiavvia.enabled()) cmdRiavvia_Click();
-    Combo1.setText(type);
-    Combo2.setText(date);
-    txtDataEle.setText(date);
-    if (search() && adjustment && cmdConguaglio.visible()) cmdConguaglio_Click();
+    reloadAfterRefusal();
     return true;
+}
+
+// The form's one reload: the form as it loaded, the same election picked and searched again, and
+// the adjustment mode entered again when the form was in it, as the person left only by its own
+// button, "Annulla" or closing.
+void frmVersamenti::reloadAfterRefusal() {
+    const std::string type = Combo1.text(), date = txtDataEle.text();
+    const bool adjustment = mode() == PaymentMode::Adjustment;
+    clearToLoaded();
+    forms_common::refreshElectionPickers(Combo1, Combo2);
+    forms_common::pickAgain(Combo1, type);
+    forms_common::pickAgain(Combo2, date);
+    txtDataEle.setText(date);
+    if (!search() || !adjustment) return;
+    cmdConguaglio.setVisible(true);
+    cmdConguaglio_Click();
+}
+
+void frmVersamenti::clearToLoaded() {
+    // The ticks go first, clause and means before the kind, while the totals still stand: each
+    // untick finds the state its own tick left, and no missing total is asked for.
+    cmdNuovo_Click();
+    cmdRiavvia_Click();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &cmdAggiungi, &cmdNuovo, &cmdElimina, &cmdTermina, &cmdAnnulla2, &cmdAnnulla3, &txtMnumero, &txtMdata,
+             &txtDatainail, &txtDataf24, &txtIrpef, &txtInail, &txtInps, &Check13, &Check14, &Check17, &Check18})
+        c->setEnabled(false);
+    cmdSalvaII.setVisible(false);
+    cmdConguaglio.setEnabled(true);
+    for (ui::Label* label : {&Label4, &Label3, &Label7, &Label8, &Label5, &Label9, &Label10, &Label11, &Label15,
+                             &Label16, &Label17, &Label19, &Label20, &Label22, &Label23, &Label24})
+        label->setCaption("");
+    shown_.reset();
 }
 
 std::optional<core::Message> frmVersamenti::Kontrol(std::string_view title) {

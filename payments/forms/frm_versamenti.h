@@ -4,7 +4,7 @@
 // payment documents that settle them. The election lives only in the pickers: every operation
 // builds its files from them when it runs, in the mode the banner Label21 shows.
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/message.h"
 #include "core/records/versum_record.h"
 #include "forms_common/adjustment_payments.h"
@@ -131,6 +131,10 @@ public:
     // being entered stays as the person left it.
     void requestAdjustmentMode(std::string_view type, std::string_view date) override;
 
+    // After a refused save the person searches again; the form has already done so.
+    bool hasSearch() const override { return true; }
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -150,8 +154,11 @@ private:
     // The search of the election in the pickers; true when it loaded it.
     bool search();
     // Before a save: true when the election's files changed in another window since the search
-    // read them; told after `notDone` under `title`, and the election searched again.
+    // read them; told after `notDone` under `title`, and the form reloaded.
     bool changedSinceSearch(const std::string& notDone, const char* title);
+    // The form as it loaded, with no election: every document, entry, tick, typed total, list and
+    // mode of the election worked on gone.
+    void clearToLoaded();
     void cmdRiavvia_Click();
     void cmdTermina_Click();
     void cmdConguaglio_Click();
@@ -223,7 +230,6 @@ private:
     std::optional<core::VersumRecord> shown_;
     // The election's folder as the search (or the adjustment's totals) read it: the amounts, the
     // totals and the documents a save writes back all come from its files.
-    core::LoadedFiles loadedFiles_;
 };
 
 }  // namespace payments

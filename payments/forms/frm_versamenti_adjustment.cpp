@@ -38,8 +38,6 @@ void frmVersamenti::enterAdjustmentMode() {
         forms_common::showMessage(*this, core::cannotReadMessage(failure, "Conguaglio"));
     };
     if (folder) {
-        loadedFiles_.clear();
-        loadedFiles_.note(folder->path());
         core::RecordFile adjustments = core::RecordFile::open(folder->path(), kAdjustmentFile, core::AdjustmentRecord::kSize);
         std::string failure;
         if (const auto summed = sumAdjustmentContributions(adjustments, failure)) totals = *summed;

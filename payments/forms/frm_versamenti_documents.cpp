@@ -2,7 +2,7 @@
 // by kind, showing a listed document again for a revision, and deleting it.
 #include "payments/forms/frm_versamenti.h"
 
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/number_readers.h"
 #include "core/numbered_file.h"
 #include "core/record_file.h"
@@ -80,7 +80,6 @@ void frmVersamenti::cmdSalva_Click() {
     const std::optional<core::ElectionFolder> folder = election();
     if (!folder) return;
     if (changedSinceSearch("Il documento non \u00e8 stato memorizzato", "Salva")) return;
-    core::WritingBack writingBack(loadedFiles_);
 
     totalBox(*entry.kind).setText(document.amountText);
     // The date the document carries into the totals record and the document itself are one save.
@@ -356,10 +355,7 @@ void frmVersamenti::cmdElimina_Click() {
     if (msgBox("Siete sicuri di voler eliminare il documento selezionato?", ui::MsgButtons::YesNo, ui::MsgIcon::None,
                "Elimina Documento") != ui::MsgAnswer::Yes)
         return;
-    // The deletion finds the document by what makes it that document, wherever it stands now: a
-    // change elsewhere (an amount brought up to date) refuses nothing. Where nothing else changed,
-    // the files after it are the form's own.
-    const bool asSearched = !loadedFiles_.changed();
+    // The deletion finds the document by what makes it that document, wherever it stands now.
     const std::optional<core::ElectionFolder> folder = election();
     const auto number = core::readWholeNumber32(Label15.caption());
     DeletionOutcome outcome = DeletionOutcome::NotFound;
@@ -367,7 +363,6 @@ void frmVersamenti::cmdElimina_Click() {
     if (folder && number && shown_) outcome = deleteDocument(folder->path(), mode(), *number, *shown_, failure);
     switch (outcome) {
     case DeletionOutcome::Deleted:
-        if (asSearched) loadedFiles_.takeCurrentCounts();
         msgBox("Documento Eliminato", ui::MsgButtons::Ok, ui::MsgIcon::None, "Elimina");
         break;
     case DeletionOutcome::NotFound:

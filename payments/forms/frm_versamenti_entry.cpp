@@ -4,7 +4,7 @@
 
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/malformed_amount.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
@@ -355,7 +355,6 @@ void frmVersamenti::cmdSalvaII_Click() {
     const std::optional<core::ElectionFolder> folder = election();
     if (!folder) return;
     if (changedSinceSearch("I totali non sono stati memorizzati", "Salva")) return;
-    core::WritingBack writingBack(loadedFiles_);
     // The totals and, outside the adjustment, the stored amounts that follow them are one save.
     core::SaveTransaction save;
     const TotalsRecordLayout& layout = totalsRecord(current);

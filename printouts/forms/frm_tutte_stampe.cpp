@@ -218,6 +218,18 @@ void frmTutteStampe::cmdRiavvia_Click() {
     election_.reset();
 }
 
+void frmTutteStampe::reloadAfterRefusal() {
+    const std::string type = Combo1.text(), date = txtDataEle.text();
+    cmdRiavvia_Click();
+    for (ui::ComboBox* stations : {&Combo2, &Combo3}) stations->clear();
+    txtSpeciali.setEnabled(true);  // the special stations' option locks it while it shows their count
+    forms_common::refreshElectionPickers(Combo1, Combo4);
+    forms_common::pickAgain(Combo1, type);
+    forms_common::pickAgain(Combo4, date);
+    txtDataEle.setText(date);
+    cmdAnteprima_Click();
+}
+
 void frmTutteStampe::withdrawOffers() {
     for (ui::Label* label : {&Label7, &Label8, &Label9}) label->setCaption("");
     for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10}) {

@@ -250,6 +250,13 @@ void Form1::lista() {
     for (std::string& name : core::readNames(file)) cboComune.addItem(std::move(name));
 }
 
+void Form1::reloadAfterRefusal() {
+    if (!Frame1.visible()) return;
+    Check1.setValue(0);
+    txtEnte.setText("");
+    Ente_Click();
+}
+
 void Form1::Ente_Click() {
     setTopMenusEnabled(false);
     app().files().close(kInstitutionNumber);

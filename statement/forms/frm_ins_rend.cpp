@@ -125,6 +125,9 @@ void frmInsRend::cmdAnnulla_Click() {
     }
 }
 
+// The options chosen stay chosen under "Annulla" while the layout hides them.
+void frmInsRend::clearBeyondAnnulla() { resetOptions({&Option1, &Option2, &Option3, &Option4}); }
+
 // ---------------------------------------------------------------------------------------------
 // "Inserimento": the checks, the layout the statement needs, the automatic amounts
 
@@ -146,8 +149,6 @@ void frmInsRend::cmdAnteprima_Click() {
         refuseStart({std::string(kNoElection), "Errore"});
         return;
     }
-    loadedFiles_.clear();
-    loadedFiles_.note(folder->path());
     std::optional<core::Message> failure;
     const StatementState state = statementState(app().files(), *folder, failure);
     if (state == StatementState::Failed) {

@@ -29,6 +29,9 @@ public:
     // Report-table bindings the form carries; nothing on it fills or reads them.
     db::Binding Data1, Data2;
 
+    // The form has no search: after a refused save it starts the entry again by itself.
+    bool hasSearch() const override { return false; }
+
 protected:
     void Form_Load() override;
     void layOut(const std::string& T) override;
@@ -42,6 +45,7 @@ protected:
     void loadAgain() override;
     std::optional<core::Message> DivStamp() override;
     void cmdAnnulla_Click() override;
+    void clearBeyondAnnulla() override;
 
 private:
 

@@ -102,6 +102,13 @@ void frmModRend::cmdAnnulla_Click() {
     election_.reset();
 }
 
+// "Modifica" opened the options and leaving the advances marked the statement: neither stands on a
+// statement searched afresh.
+void frmModRend::clearBeyondAnnulla() {
+    enable({&Option1, &Option2, &Option3, &Option4}, false);
+    Label4.setCaption("");
+}
+
 // ---------------------------------------------------------------------------------------------
 // "Modifica"
 

@@ -32,6 +32,9 @@ public:
     ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
     ui::CheckBox Check1{*this, "Check1"};
 
+    // After a refused save the person searches again; the form has already done so.
+    bool hasSearch() const override { return true; }
+
 protected:
     void Form_Load() override;
     void layOut(const std::string& T) override;
@@ -46,6 +49,7 @@ protected:
     void loadAgain() override;
     void reopenItems() override;
     void cmdAnnulla_Click() override;
+    void clearBeyondAnnulla() override;
 
 private:
     // Frame3's caption where the presidents' row holds the phone connections instead.

@@ -116,8 +116,6 @@ void frmModRend::cmdRicerca_Click() {
     // A type or date that names no election folder ends the search as a missing folder does.
     const auto folder = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
     if (!folder || !folder->exists()) return;
-    loadedFiles_.clear();
-    loadedFiles_.note(folder->path());
     missingItems_.clear();
     Label14.setCaption("R");
     election_.reset();

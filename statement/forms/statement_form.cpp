@@ -112,6 +112,21 @@ void StatementForm::Combo2_Click() {
     forgetElectionIfChanged();
 }
 
+void StatementForm::reloadAfterRefusal() {
+    const std::string type = Combo1.text(), date = txtDataEle.text();
+    // The box being typed in is left first, as a click elsewhere leaves it: what it does on
+    // leaving is done with what it holds, never with the empty box the reload makes of it.
+    Combo1.setFocus();
+    cmdAnnulla_Click();
+    clearBeyondAnnulla();
+    election_.reset();
+    forms_common::refreshElectionPickers(Combo1, Combo2);
+    forms_common::pickAgain(Combo1, type);
+    forms_common::pickAgain(Combo2, date);
+    txtDataEle.setText(date);
+    loadAgain();
+}
+
 void StatementForm::forgetElectionIfChanged() {
     if (!election_) return;
     const auto chosen = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
@@ -384,12 +399,11 @@ std::optional<core::Message> StatementForm::TotProv() {
 void StatementForm::cmdSalva_Click() {
     if (!election_) return;
     // Figures read before another window changed the election are not stored over its own.
-    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+    if (const auto change = core::describeChangeSinceRead()) {
         tell({"Il rendiconto non \u00e8 stato memorizzato: " + *change, std::string(kStatementTitle)});
-        loadAgain();
+        reloadAfterRefusal();
         return;
     }
-    core::WritingBack writingBack(loadedFiles_);
     // A text left in a box while the window lost its turn is refused here: nothing is half-saved.
     if (!allAmounts(checkedAtSave()) || !missingItemsTyped() || !sharesAddUp()) return;
     // The stored total and balance are always those of the items as they stand now.

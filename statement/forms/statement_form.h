@@ -6,7 +6,7 @@
 // "Inserimento" and its never-overwrite rule; the revision form adds the search and "Modifica".
 #include "core/currency.h"
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/message.h"
 #include "core/records/div_st_record.h"
 #include "core/records/statement_record.h"
@@ -125,6 +125,11 @@ public:
 
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
+    // The form's one reload after a refused save: the items emptied as "Annulla" empties them, the
+    // same election picked again, and its figures read again as the form's search or
+    // "Inserimento" reads them.
+    void reloadAfterRefusal() override;
+
 protected:
     StatementForm(ui::Application& app, std::string className);
 
@@ -142,6 +147,9 @@ protected:
     // Another election is on the pickers than the one the statement on screen belongs to.
     virtual void forgetElection() = 0;
     virtual void cmdAnnulla_Click() = 0;
+    // Before the reload reads the election again: the form as it loaded, as far as "Annulla"
+    // does not bring it back.
+    virtual void clearBeyondAnnulla() {}
     // Whether the printed-matter options show or hide the typed shares, and what the form does
     // once they are shown.
     virtual bool printedSharesOpen() const = 0;
@@ -161,8 +169,7 @@ protected:
     // False when "Salva" must store nothing (the form has told why).
     virtual bool mayStore() { return true; }
     virtual void statementSaved() = 0;
-    // The statement's election read again from its files, after a save refused because another
-    // window changed them since they were read.
+    // The statement's election read from its files, as the form's search or "Inserimento" reads it.
     virtual void loadAgain() = 0;
     // A save refused for a line the person must put right: the form lets the items be changed.
     virtual void reopenItems() {}
@@ -220,7 +227,6 @@ protected:
     // "Salva" writes there.
     std::optional<core::ElectionFolder> election_;
     // The statement sums the whole election: its folder, as it stood when the figures were read.
-    core::LoadedFiles loadedFiles_;
     core::StatementRecord statement_;
     core::TprovRecord tprov_;
     core::DivStRecord divSt_;

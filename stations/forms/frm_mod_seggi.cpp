@@ -70,6 +70,12 @@ void frmModSeggi::cmdAttiva_Click() {
     cmdAttiva.setCaption(kAttiva);
 }
 
+// "Disattiva modifiche" is the same button as "Attiva modifiche"; the hidden one stays unused.
+void frmModSeggi::leaveEditing() {
+    cmdAttiva_Click();
+    cmdDisattiva.setEnabled(false);
+}
+
 void frmModSeggi::kindClicked(ui::CheckBox& box) {
     if (box.value() != 1) {
         if (&box == &Check4) {

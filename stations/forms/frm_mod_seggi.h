@@ -47,6 +47,7 @@ protected:
     void fillDeletePanel(const core::StationMemberRecord& member) override;
     void memberPicked() override;
     bool saveOwnKind() override;
+    void leaveEditing() override;
     std::string removalQuestion() const override;
 
 private:

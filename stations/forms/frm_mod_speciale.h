@@ -16,6 +16,7 @@ protected:
     void afterSearchCancelled() override;
     void afterMemberWritten() override;
     void setSearchEnabled(bool enabled) override;
+    void leaveEditing() override { cmdDisattiva_Click(); }
     void memberPicked() override { txtComponente.setFocus(); }
     std::string removalQuestion() const override;
 

@@ -3,6 +3,7 @@
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
+#include "forms_common/election_pickers.h"
 #include "forms_common/stored_text_box.h"
 #include "stations/election_types.h"
 #include "stations/member_roles.h"
@@ -309,6 +310,21 @@ void frmSeggi::cmdAnnulla_Click() {
     cmdSalva.setEnabled(false);
     cmdInserisci.setVisible(false);
     active_.reset();
+}
+
+void frmSeggi::reloadAfterRefusal() {
+    const std::string type = Combo1.text();
+    active_.reset();   // nothing of the entry is resumed while it is cleared
+    Check1.setValue(0);
+    cmdAnnulla_Click();
+    clearSharedEntry();
+    txtProvincia.setText("");
+    Label64.setCaption("");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtTariffe, &txtSonoSeggio, &txtComposto, &Label3,
+                                                             &cmdSalva, &txtQualifica1, &txtSiNo1, &Check1, &Check2})
+        c->setEnabled(false);
+    forms_common::pickAgain(Combo1, type);
+    cmdAttiva_Click();
 }
 
 void frmSeggi::Check1_Click() {

@@ -21,6 +21,10 @@ public:
     ui::CommandButton cmdInserisci{*this, "cmdInserisci"};
     ui::CheckBox Check1{*this, "Check1"};
 
+    // The form's one reload: the entry cancelled as "Annulla" cancels it, and the same election
+    // activated again.
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     ui::CheckBox& esteroBox() override { return Check2; }

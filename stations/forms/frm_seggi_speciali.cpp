@@ -3,6 +3,7 @@
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
+#include "forms_common/election_pickers.h"
 #include "stations/election_types.h"
 
 namespace stations {
@@ -79,6 +80,21 @@ void frmSeggiSpeciali::Form_Activate() {
     if (msgBox("Volete avviare l'inserimento?", ui::MsgButtons::YesNo, ui::MsgIcon::None,
                "INSERIMENTO COMPONENTI SEGGI SPECIALI") != ui::MsgAnswer::Yes)
         unload();
+}
+
+void frmSeggiSpeciali::reloadAfterRefusal() {
+    const std::string type = Combo1.text();
+    clearSharedEntry();
+    Frame2.setVisible(false);
+    Combo2.clear();
+    Combo2.setText("");
+    for (ui::Label* label : {&Label62, &Label63, &Label64, &Label8, &Label9}) label->setCaption("");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo2, &txtSonoSeggio, &txtComposto, &Label3, &Label8,
+                                                             &Label9, &txtQualifica1, &txtSiNo1, &cmdSalva, &Check1})
+        c->setEnabled(false);
+    paintRest();
+    forms_common::pickAgain(Combo1, type);
+    cmdAttiva_Click();
 }
 
 void frmSeggiSpeciali::highlightMember() {

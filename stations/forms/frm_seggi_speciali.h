@@ -24,6 +24,9 @@ public:
     ui::Label Label64{*this, "Label64"};
     ui::CommandButton Command1{*this, "Command1"};
 
+    // The form's one reload: the form as it opened, and the same election activated again.
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -8,6 +8,7 @@
 #include "core/records/station_state_share.h"
 #include "core/save_journal.h"
 #include "core/text_case.h"
+#include "forms_common/election_pickers.h"
 #include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "stations/election_types.h"
@@ -155,6 +156,22 @@ void frmTariffeSeggi::types_Click(Panel& panel) {
         }
     }
     panel.frame->setCaption(core::upperCase("tariffe " + type));
+}
+
+void frmTariffeSeggi::reloadAfterRefusal() {
+    for (Panel* panel : {&normal_, &special_}) {
+        const std::string type = panel->types->text();
+        panel->all->setValue(0);
+        for (auto* amounts : {&panel->tariffs, &panel->shares})
+            for (const AmountBox& amount : *amounts) {
+                amount.check->setValue(0);
+                amount.box->setEnabled(false);
+                amount.box->setText("");
+            }
+        panel->save->setEnabled(false);
+        panel->types->setEnabled(true);
+        if (!type.empty()) forms_common::pickAgain(*panel->types, type);
+    }
 }
 
 void frmTariffeSeggi::single_Click(Panel& panel, const AmountBox& amount) {

@@ -59,6 +59,11 @@ public:
 
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
+    // The form has no search: after a refused save it shows again, on each panel, the tariffs of
+    // the type chosen there, as choosing the type shows them.
+    bool hasSearch() const override { return false; }
+    void reloadAfterRefusal() override;
+
 protected:
     void Form_Load() override;
     void Form_MouseMove(int button, int shift, int x, int y) override;

@@ -210,6 +210,26 @@ void MemberEntryForm::clearMemberBoxes() {
         box->setText("");
 }
 
+void MemberEntryForm::clearSharedEntry() {
+    active_.reset();
+    record_ = {};
+    for (ui::TextBox* box : {&txtCodiceFiscale, &txtSonoSeggio, &txtComposto, &txtQualifica1, &txtCognome, &txtNome,
+                             &txtDataNascita, &Text1, &txtSesso, &Text2, &Text3})
+        box->setText("");
+    clearMemberBoxes();
+    txtSiNo1.setText("SI");
+    for (ui::OptionButton* sex : {&Option1, &Option2}) sex->setValue(false);
+    esteroBox().setValue(0);
+    Label3.setCaption("");
+    Label16.setCaption("");
+    MSFlexGrid1.clear();
+    shapeGrid(0);
+    cmdAttiva.setCaption("Attiva");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdAttiva, &Combo1, &txtDataEle, &txtSeggio})
+        c->setEnabled(true);
+    setMemberBoxesEnabled(false);
+}
+
 void MemberEntryForm::showStoredParticipation(const StationMemberRecord& last) {
     txtSiNo1.setText(last.get(StationMemberRecord::Partecipazione));
 }

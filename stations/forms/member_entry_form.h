@@ -63,6 +63,9 @@ public:
     ui::Label Label16{*this, "Label16"};
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
+    // The form has no search: after a refused save it activates the election again by itself.
+    bool hasSearch() const override { return false; }
+
 protected:
     MemberEntryForm(ui::Application& app, std::string className, core::StationKind kind);
 
@@ -104,6 +107,9 @@ protected:
 
     void setMemberBoxesEnabled(bool enabled);
     void clearMemberBoxes();
+    // What the two forms show alike before an activation: no election active, no station, no
+    // member, the grid of none; the election's type, date and number of stations kept.
+    void clearSharedEntry();
     // The role of the member number, as Label3's Change sets it.
     void showRole(double memberNumber);
     // Entry resumed after the last stored member goes on with that member's participation.

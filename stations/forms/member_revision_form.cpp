@@ -148,9 +148,6 @@ void MemberRevisionForm::cmdRicerca_Click() {
     }
     const auto folder = chosenElection();
     if (!folder) return;
-    loadedFiles_.clear();
-    loadedFiles_.note(folder->path(), memberFileName(kind_));
-    loadedFiles_.note(folder->path(), substituteFileName(kind_));
     const StationSearch found = searchStation(*folder, kind_, txtSeggio.text());
     if (found.outcome == StationSearch::Outcome::Failed) {
         showFailure(core::cannotReadMessage(found.failure, "Errore!").text);

@@ -6,7 +6,7 @@
 // form adds the kinds of change with the addition and the deletion of a member.
 #include "core/currency.h"
 #include "core/election_folder.h"
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/records/station_kind.h"
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
@@ -76,6 +76,12 @@ public:
     enum class CodeTakenBy { ScrutatoreBeingAdded, MemberPanel, NoBox };
     virtual CodeTakenBy takeFiscalCode(const std::string& code);
 
+    // After a refused save the person searches again; the form has already done so.
+    bool hasSearch() const override { return true; }
+    // The form's one reload: the member given up as "Annulla" gives him up, and the station
+    // searched again, the form staying in the mode the person chose.
+    void reloadAfterRefusal() override;
+
 protected:
     MemberRevisionForm(ui::Application& app, std::string className, core::StationKind kind);
 
@@ -106,6 +112,8 @@ protected:
     virtual void memberPicked() = 0;
     // True when the form's own kind of change took the save.
     virtual bool saveOwnKind() { return false; }
+    // The form's own way out of edit mode, which searches the station again.
+    virtual void leaveEditing() = 0;
     virtual std::string removalQuestion() const = 0;
 
     // The handlers both forms run the same way.
@@ -148,7 +156,6 @@ protected:
     std::int64_t label9_ = 0;
     // The member and substitute files as the search read them: members are written back by their
     // place in the file.
-    core::LoadedFiles loadedFiles_;
     // The count of the station as the search found it; rows after it are substitutes.
     double searchedCount_ = 0;
 

@@ -1,7 +1,7 @@
 // The revision forms' save: the member's record with his substitute's removal or store, in one save.
 #include "stations/forms/member_revision_form.h"
 
-#include "core/loaded_files.h"
+#include "core/form_reads.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
@@ -46,17 +46,29 @@ std::optional<StationMemberRecord> MemberRevisionForm::storedMember(const core::
     return members->front();
 }
 
+void MemberRevisionForm::reloadAfterRefusal() {
+    const bool editing = !cmdRicerca.enabled();  // edit mode locks the search
+    // The focus waits on the grid, so that closing the panel and leaving edit mode pass it through
+    // no box whose arrival acts (the tariff list offers the election type as the focus comes).
+    MSFlexGrid1.setFocus();
+    cmdAnnulla1_Click();
+    for (ui::TextBox* box : {&txtNome, &txtNomeS}) box->setText("");
+    if (!editing) return cmdRicerca_Click();
+    leaveEditing();
+    // Edit mode entered again as the person enters it: the focus on the button, then its Click.
+    cmdAttiva.setFocus();
+    cmdAttiva.click();
+}
+
 void MemberRevisionForm::cmdSalva_Click() {
     // A member is written back by its place in the file, which a change in another window may
     // have given to someone else: nothing is written, and the station is searched again.
-    if (const auto change = core::describeChangeSinceLoad(loadedFiles_)) {
+    if (const auto change = core::describeChangeSinceRead()) {
         msgBox("La modifica non \u00e8 stata memorizzata: " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                "Componenti seggi");
-        cmdAnnulla1_Click();
-        cmdRicerca_Click();
+        reloadAfterRefusal();
         return;
     }
-    core::WritingBack writingBack(loadedFiles_);
     if (saveOwnKind()) return;
     const auto folder = chosenElection();
     if (!folder) return;
