@@ -162,10 +162,10 @@ TEST_F(EmployeeSaveTest, SecondEmployeeKeepsTheElectionsAmountsAndDates) {
     EXPECT_EQ(fileBytes("Params/Dipend.dat"), padded("Rossi Mario", 60) + padded("Bianchi Anna", 60));
 }
 
-// The resume and the save count a file alike: a last record cut short counts, but it is no value
-// (the resume names nobody from it), and the next save, which would complete it with zeros, is
-// refused and stores nothing, in the employee file as in "Dipend.dat".
-TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedButNeverNamedNorWrittenOver) {
+// The resume and the save count a file alike: a last record cut short is no record (the resume
+// counts and names nobody from it), and the next save, which would write over it, is refused with
+// nobody to ask and stores nothing, in the employee file as in "Dipend.dat".
+TEST_F(EmployeeSaveTest, ARecordCutShortIsNeitherCountedNorNamedNorWrittenOver) {
     ASSERT_TRUE(saveEmployee(files_, firstEmployee()).stored);
     std::filesystem::resize_file(root_ / kEmployees, 300);
     const std::string employeesBefore = fileBytes(kEmployees);
@@ -173,7 +173,7 @@ TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedButNeverNamedNorWrittenOver) {
 
     auto employees = core::RecordFile::open(root_.path(), kEmployees, Record::kSize);
     const StoredElection resumed = readStoredElection(&employees, true, "");
-    EXPECT_EQ(resumed.count, 1);
+    EXPECT_EQ(resumed.count, 0);
     EXPECT_EQ(resumeQuestion(resumed.count, resumed.last).text.find("Rossi Mario"), std::string::npos);
 
     SaveRequest second = firstEmployee();
