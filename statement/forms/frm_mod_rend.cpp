@@ -129,6 +129,8 @@ void frmModRend::Check1_Click() {
                    true);
             txtIndennità.setFocus();
         }
+        // An item the stored statement lacks is typed, also where the search otherwise shows a sum.
+        for (ui::TextBox* box : missingItems_) box->setEnabled(true);
         formatBoxes({&Text1, &txtSpeciali, &txtCarico, &txtMissioni, &txtTotale, &txtOnorari, &txtStraordinario,
                      &txtIndennità, &txtMagMis, &txtAta, &txtStampanti, &txtTotStato, &txtTotComune, &txtTrasporti,
                      &txtDisciplina, &txtAssunzioni, &txtNecessità, &txtAcconti, &txtDifferenza});

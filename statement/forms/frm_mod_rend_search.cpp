@@ -164,6 +164,9 @@ void frmModRend::cmdRicerca_Click() {
                  &txtTotComune});
     for (std::string_view name : missing)
         if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) {
+            // A box this type's statement does not show is none of its items: it keeps what the
+            // search worked out, as the entry stores it.
+            if (!box->shownOnForm()) continue;
             box->setText("");
             // The total and the balance are worked out again at the save; the items are typed.
             if (box != &txtTotale && box != &txtDifferenza) missingItems_.push_back(box);
