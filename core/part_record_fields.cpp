@@ -31,7 +31,7 @@ HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldN
         read.failure = describeFailure(file);
         return read;
     }
-    if (!file.holdsData()) return read;
+    if (!file.holdsBytes()) return read;
     if (file.recordCount() >= 1) {
         if (readFirstRecord(file, record, read.failure) == FirstRecord::Read) {
             read.state = HeldRecord::State::Whole;

@@ -23,8 +23,9 @@ namespace core {
 // aside first (part_record_set_aside.h), so that nothing is stored over bytes that were never
 // read. The next record goes after the whole records: into the part's place once it is set aside.
 std::int64_t recordCount(std::uint64_t length, std::size_t recordLength);
-// "length / record length is 0" only for an empty file: a torn record still counts as data.
-constexpr bool holdsData(std::uint64_t length) { return length > 0; }
+// Any byte at all: the part of a file of one record may still hold whole fields
+// (part_record_fields.h). Whether a file holds data is whether it holds a whole record.
+constexpr bool holdsBytes(std::uint64_t length) { return length > 0; }
 
 enum class ReadResult {
     Complete,  // the whole record was in the file
@@ -61,7 +62,11 @@ public:
     // The whole records the file holds; a file holding a record only in part is noted as
     // incomplete here too, since a walk up to this count never reads that part.
     std::int64_t recordCount() const;
-    bool holdsData() const { return core::holdsData(length()); }
+    // True when the file holds a whole record: a part alone is no data, and is noted as above.
+    bool holdsData() const { return recordCount() > 0; }
+    // True when the file holds any byte: only for a file of one record, whose part a form reads
+    // through readHeldRecord() for the fields it holds whole.
+    bool holdsBytes() const { return core::holdsBytes(length()); }
 
     // Record n into `record`, whose size must be the record length. On PastEnd and on Failed the
     // whole record is zeros.

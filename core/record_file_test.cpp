@@ -59,7 +59,7 @@ TEST(RecordCountTest, OnlyWholeRecordsCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + "/" + std::to_string(c.recordLength));
         EXPECT_EQ(core::recordCount(c.length, c.recordLength), c.count);
-        EXPECT_EQ(core::holdsData(c.length), c.data);
+        EXPECT_EQ(core::holdsBytes(c.length), c.data);
     }
 }
 

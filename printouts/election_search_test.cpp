@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ElectionSearchTest, EveryFileWithRecordsOffersItsPrintoutsAndTheBallotFilesAreMadeEmpty) {
-    root_.put(folder + "09-06-13.tvd", std::string(100, 'x'));   // less than a record still counts
+    root_.put(folder + "09-06-13.tvd", std::string(301, 'x'));
     root_.put(folder + "Congs.tvd", std::string(145, 'x'));
     members("Seggi.tvd", 12);
     members("Speciale.tvd", 2);

@@ -534,6 +534,7 @@ protected:
         fuzz::StatementPlayer emptied(env);
         ASSERT_EQ(emptied.play(setUp() + "file " + path + " size 0\n"), "");
         const Walked none = walk(emptied);
+        const auto emptiedFiles = recordFilesIn(emptied.session().dataRoot());
         bool asked = false;
         for (const ui::MsgAnswer answer : {ui::MsgAnswer::Yes, ui::MsgAnswer::No}) {
             // Never asked, the walk answered No is the same walk.
@@ -555,7 +556,7 @@ protected:
                 for (const auto& [key, value] : walked.views[step].tokens) {
                     const std::string* whole = undamaged.views[step].find(key);
                     const std::string* empty = none.views[step].find(key);
-                    if (!whole || *whole == value || value.empty() || (empty && *empty == value)) continue;
+                    if (!whole || shownAsHeld(value, *whole, empty)) continue;
                     ADD_FAILURE() << key << " shows \"" << value << "\" after "
                                   << (step ? scenario().walk[step - 1] : std::string("start")) << ": over the whole file \""
                                   << *whole << "\", over an empty one \"" << (empty ? *empty : "(none)") << "\"";
@@ -580,9 +581,43 @@ protected:
             EXPECT_EQ(after.size() % length, 0u) << "the file still holds a record in part";
             const auto stored = undamagedFiles.find(path);
             if (stored == undamagedFiles.end() || stored->second.size() != length || after.size() != length) continue;
-            EXPECT_TRUE(std::equal(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(held), stored->second.begin()))
+            // Where the form takes the cut file for none, the save stores what it stores over an
+            // emptied one.
+            const auto storedOverNone = emptiedFiles.find(path);
+            const auto heldAsIn = [&](const std::vector<std::uint8_t>& bytes) {
+                return bytes.size() == length &&
+                       std::equal(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(held), bytes.begin());
+            };
+            EXPECT_TRUE(heldAsIn(stored->second) || (storedOverNone != emptiedFiles.end() && heldAsIn(storedOverNone->second)))
                 << "a field the part held whole was not stored as the walk over the whole file stored it";
         }
+    }
+
+    // A value the walk over a file of one record cut short shows where the undamaged walk shows
+    // `whole`: the same, nothing (a field the part lacks), or what it shows over an emptied file;
+    // a printout's row field by field ("Diurno=12,50; FestNo=" where the part lacks FestNo).
+    static bool shownAsHeld(const std::string& value, const std::string& whole, const std::string* empty) {
+        if (value == whole || value.empty() || (empty && *empty == value)) return true;
+        const auto fields = [](const std::string& row) {
+            std::vector<std::string> out;
+            for (std::size_t at = 0;;) {
+                const std::size_t end = row.find("; ", at);
+                out.push_back(row.substr(at, end == std::string::npos ? std::string::npos : end - at));
+                if (end == std::string::npos) return out;
+                at = end + 2;
+            }
+        };
+        const std::vector<std::string> shown = fields(value), wholeFields = fields(whole);
+        if (shown.size() < 2 || shown.size() != wholeFields.size()) return false;
+        const std::vector<std::string> emptyFields = empty ? fields(*empty) : std::vector<std::string>{};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::size_t equals = shown[i].find('=');
+            if (equals == std::string::npos || wholeFields[i].compare(0, equals + 1, shown[i], 0, equals + 1) != 0) return false;
+            const bool same = shown[i] == wholeFields[i] || equals + 1 == shown[i].size() ||
+                              (emptyFields.size() == shown.size() && emptyFields[i] == shown[i]);
+            if (!same) return false;
+        }
+        return true;
     }
 
     // The bytes of the fields lying whole in the first `part` bytes of a record.

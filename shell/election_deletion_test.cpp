@@ -99,10 +99,12 @@ TEST_F(ElectionDeletionTest, TheFoldersThatLostFilesAreFlushedBeforeTheDeletionI
     }
 }
 
-TEST_F(ElectionDeletionTest, AFileShorterThanARecordHoldsData) {
+// A part of a record is no record: a file holding only that holds no data to delete.
+TEST_F(ElectionDeletionTest, AFileShorterThanARecordHoldsNoData) {
     put("Versum.tvd", 3);
-    const shell::ElectionSearch search = shell::searchElection(election(), numbers_);
-    EXPECT_EQ(search.found, 1);
+    EXPECT_EQ(shell::searchElection(election(), numbers_).found, 0);
+    put("Versum.tvd", 95 + 3);
+    EXPECT_EQ(shell::searchElection(election(), numbers_).found, 1);
 }
 
 TEST_F(ElectionDeletionTest, SearchOfAMissingFolderCreatesNothing) {

@@ -29,7 +29,7 @@ StatementState statementState(core::FileNumbers& files, const core::ElectionFold
         failure = core::cannotOpenMessage(why, kStatementTitle);
         return StatementState::Failed;
     }
-    return file->holdsData() ? StatementState::Entered : StatementState::NotEntered;
+    return file->holdsBytes() ? StatementState::Entered : StatementState::NotEntered;
 }
 
 std::optional<core::Message> writeStatement(core::FileNumbers& files, const core::ElectionFolder& election,

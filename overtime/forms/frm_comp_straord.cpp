@@ -197,7 +197,7 @@ void frmCompStraord::clearToFirstStep() {
 void frmCompStraord::Form_Activate() {
     if (files_.On6()) Dipendenti();
     core::RecordFile* rates = files_.On2();
-    if (rates && rates->holdsData()) {
+    if (rates && rates->holdsBytes()) {
         core::ContributionRates record;
         const core::HeldRecord read = core::readHeldRecord(*rates, record);
         if (read.stored()) {

@@ -13,7 +13,7 @@ void frmCompStraord::cmdTariffe_Click() {
     Frame3.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
     Label87.setCaption("Dipendente: " + core::upperCase(txtNameDip.text()));
     core::RecordFile* tariffs = files_.On1();
-    if (tariffs && tariffs->holdsData()) {
+    if (tariffs && tariffs->holdsBytes()) {
         core::EmployeeTariffTable table;
         // A table held only in part offers the categories it holds whole, and names the others.
         const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
@@ -37,7 +37,7 @@ void frmCompStraord::MSFlexGrid1_Click() {
     const std::string picked = MSFlexGrid1.text();
     Text1.setText(picked);
     core::RecordFile* tariffs = files_.On1();
-    if (!tariffs || !tariffs->holdsData()) return;
+    if (!tariffs || !tariffs->holdsBytes()) return;
     core::EmployeeTariffTable table;
     const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
     // A category the table holds only in part is shown empty: its empty cell picks nothing.

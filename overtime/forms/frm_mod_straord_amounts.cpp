@@ -67,7 +67,7 @@ void frmModStraord::cmdTariffe_Click() {
     Frame26.setCaption("Tariffe Dipendenti compenso lavoro straordinario");
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
-    if (!tariffs || !tariffs->holdsData()) return;
+    if (!tariffs || !tariffs->holdsBytes()) return;
     const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
     if (read.state == core::HeldRecord::State::Failed) return;
     // A table held only in part offers the categories it holds whole, and names the others.
@@ -86,7 +86,7 @@ void frmModStraord::MSFlexGrid2_Click() {
     Text2.setText(picked);
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
-    if (!tariffs || !tariffs->holdsData() || !core::readHeldRecord(*tariffs, table).stored()) return;
+    if (!tariffs || !tariffs->holdsBytes() || !core::readHeldRecord(*tariffs, table).stored()) return;
     // A category the table holds only in part is shown empty: its empty cell picks nothing. A caption no longer in the table takes nothing, and leaves nothing to price; one that is goes
     // on to the pricing, so that a second Enter does not open the grid again.
     if (takeTariffPick(table, picked, {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26)) {

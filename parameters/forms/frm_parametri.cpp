@@ -288,7 +288,7 @@ void frmParametri::loadTariffPage() {
     Check20.setEnabled(true);
     core::RecordFile* file = openParameterFile(kTariffFile, kTariffRecordLength);
     if (!file) return;
-    if (!file->holdsData()) {
+    if (!file->holdsBytes()) {
         msgBox("Bisogna inserire i dati dei compensi orari dei dipendenti", ui::MsgButtons::Ok, ui::MsgIcon::None, kTitle);
         cmdSalva.setEnabled(true);
         Check20.setValue(1);
@@ -318,7 +318,7 @@ void frmParametri::loadRatesPage() {
     app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(kRatesFile, kRatesRecordLength);
     if (!file) return;
-    if (!file->holdsData()) {
+    if (!file->holdsBytes()) {
         msgBox("Bisogna inserire i dati dei Contributi Previdenziali", ui::MsgButtons::Ok, ui::MsgIcon::None, kTitle);
         cmdSalva2.setEnabled(true);
         Check26.setValue(1);
@@ -487,7 +487,7 @@ void frmParametri::cmdTarNuove_Click() {
     app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(kNewTariffFile, kTariffRecordLength);
     if (!file) return;
-    if (file->holdsData()) {
+    if (file->holdsBytes()) {
         Label31.setCaption(std::string(core::tariffSetMarkerText(core::TariffSetMarker::New)));
         Check20.setValue(0);
         core::EmployeeTariffTable table;
@@ -508,7 +508,7 @@ void frmParametri::cmdTarNuove_Click() {
 void frmParametri::cmdTarVecchie_Click() {
     app().files().close(kParameterFile);
     core::RecordFile* file = openParameterFile(kOldTariffFile, kTariffRecordLength);
-    if (!file || !file->holdsData()) return;
+    if (!file || !file->holdsBytes()) return;
     core::EmployeeTariffTable table;
     if (const std::optional<core::HeldRecord> read = readParameterRecord(*file, table)) showTariffs(table, read->held);
 }

@@ -206,6 +206,13 @@ std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord
         if (value) box.setText(core::formatPlainNumber(*value));
     };
     const auto none = std::optional<core::Currency>();
+    // The shares of the combined elections are shown where they are stored; one the statement
+    // lacks is left for the person to type, like the items.
+    std::vector<std::string_view> missing = items.missing;
+    const auto putHeld = [&](ui::TextBox& box, core::CurrencyField field) {
+        if (core::endOf(field) <= held) put(box, record.get(field));
+        else missing.push_back(box.name());
+    };
     put(txtOnorari, items.txtOnorari);
     put(txtStraordinario, items.txtStraordinario);
     put(txtSpeciali, items.txtSpeciali);
@@ -224,8 +231,8 @@ std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord
             setShown({&Label1, &Label10}, true);
             Label10.setCaption("Comune");
             setShown({&txtTotStato, &txtTotComune}, true);
-            put(txtTotStato, record.get(R::TotStato));
-            put(txtTotComune, record.get(R::TotComune));
+            putHeld(txtTotStato, R::TotStato);
+            putHeld(txtTotComune, R::TotComune);
         }
     }
     put(txtStampanti, items.txtStampanti);
@@ -240,8 +247,8 @@ std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord
         } else {
             setShown({&Label12, &Label15, &txtCartRegione, &txtCartStato}, true);
             Option4.setValue(true);
-            put(txtCartStato, record.get(R::CartStato));
-            put(txtCartRegione, record.get(R::CartRegione));
+            putHeld(txtCartStato, R::CartStato);
+            putHeld(txtCartRegione, R::CartRegione);
         }
     }
     put(txtAssunzioni, items.txtAssunzioni);
@@ -282,7 +289,7 @@ std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord
             txtFraz.setVisible(false);
         }
     }
-    return items.missing;
+    return missing;
 }
 
 void frmModRend::VediTotProv(const std::optional<core::TprovRecord>& stored) {

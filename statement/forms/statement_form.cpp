@@ -12,6 +12,7 @@
 #include "statement/statement_total.h"
 #include "statement/type_names.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace statement {
@@ -266,6 +267,10 @@ bool StatementForm::showAmount(ui::TextBox& box, const std::optional<core::Curre
 bool StatementForm::computeTotal() { return sumTotal(); }
 
 bool StatementForm::sumTotal() {
+    if (itemsLacking(false)) {
+        txtTotale.setText("");
+        return true;
+    }
     std::vector<std::string_view> items;
     for (const ui::TextBox* box : {&txtOnorari, &txtStraordinario, &txtSpeciali, &txtCarico, &txtIndennità,
                                    &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
@@ -297,7 +302,13 @@ const ui::TextBox& StatementForm::balanceBase() const {
     return isFiveSixthsElection(Combo1.text(), Combo2.text()) ? txtFraz : txtTotale;
 }
 
-bool StatementForm::showBalance() { return showAmount(txtDifferenza, statementBalance(balanceBase().text(), txtAcconti.text())); }
+bool StatementForm::showBalance() {
+    if (itemsLacking(true) || (!missingItems_.empty() && balanceBase().text().empty())) {
+        txtDifferenza.setText("");
+        return true;
+    }
+    return showAmount(txtDifferenza, statementBalance(balanceBase().text(), txtAcconti.text()));
+}
 
 void StatementForm::txtDifferenza_Change() {
     Frame15.setCaption(balanceCaption(balanceBase().text(), txtAcconti.text(), Frame15.caption()));
@@ -320,6 +331,12 @@ bool StatementForm::allAmounts(const std::vector<ui::TextBox*>& boxes) {
         return false;
     }
     return true;
+}
+
+bool StatementForm::itemsLacking(bool advancesToo) const {
+    return std::any_of(missingItems_.begin(), missingItems_.end(), [&](const ui::TextBox* box) {
+        return box->text().empty() && (advancesToo || box != &txtAcconti);
+    });
 }
 
 bool StatementForm::missingItemsTyped() {

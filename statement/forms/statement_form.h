@@ -216,6 +216,9 @@ protected:
     // False while an amount the stored statement lacked (a file cut short) is still empty: it is
     // told, and the items open again for it, so that no amount is stored as 0 that nobody typed.
     bool missingItemsTyped();
+    // True while such an amount is still empty (the advances counted only with `advancesToo`):
+    // the total and the balance are not worked out over it as if it were 0.
+    bool itemsLacking(bool advancesToo) const;
     void cmdSalva_Click();
     std::optional<core::Message> majormis();
     std::optional<core::Message> TotProv();
