@@ -61,6 +61,8 @@ private:
     // The stored statement in its boxes: those of the amounts past `held` bytes (a statement cut
     // short) are returned, to be left empty.
     std::vector<std::string_view> showStored(const core::StatementRecord& record, std::size_t held);
+    // A box whose figure the search works out from the election's files, never typed.
+    bool isWorkedOut(const ui::TextBox& box) const;
     void VediTotProv(const std::optional<core::TprovRecord>& stored);
     void VediDivStamp(const std::optional<core::DivStRecord>& stored);
     void formatBoxes(std::initializer_list<ui::TextBox*> boxes);

@@ -27,6 +27,9 @@ struct SearchData {
     core::Currency onorari, speciali;
     OvertimeCost overtime;
     core::Currency stateShare;  // period-1 overtime, for the split of "Politiche_Comunali"
+    // Of "Politiche_Regionali", the periods' overtime the entry splits between State and Region,
+    // worked out only for a statement cut short, whose stored split may be lacking.
+    core::Currency regionShare;
     core::StatementRecord statement;
     core::HeldRecord held;                     // what "Rendi.tvd" holds of the statement
     std::filesystem::path statementFile;
@@ -76,10 +79,15 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
     data.onorari = normal.amount.value_or(core::Currency());
     data.overtime = overtimeCost(files, election);
     if (data.overtime.failure) return fail(*data.overtime.failure);
-    if (type == "Politiche_Comunali") {
+    if (type == "Politiche_Comunali" || (type == "Politiche_Regionali" && data.held.state == core::HeldRecord::State::Part)) {
         const PeriodCost share = periodHoursCost(files, election, 1);
         if (share.failure) return fail(*share.failure);
         data.stateShare = share.amount;
+    }
+    if (type == "Politiche_Regionali" && data.held.state == core::HeldRecord::State::Part) {
+        const PeriodCost share = periodHoursCost(files, election, 2);
+        if (share.failure) return fail(*share.failure);
+        data.regionShare = share.amount;
     }
     const FeeSum special = stationFeeSum(files, election, core::StationKind::Special);
     if (special.failure) return fail(*special.failure);
@@ -145,6 +153,11 @@ void frmModRend::cmdRicerca_Click() {
         } else if (t == "Politiche_Comunali") {
             txtCarico.setText(amountText(data.stateShare + data.overtime.control.get(Control::InailPrimo)));
             txtStraordinario.setText(amountText(data.overtime.total - amountOf(txtCarico)));
+        } else if (t == "Politiche_Regionali" && data.held.state == core::HeldRecord::State::Part) {
+            // The split as the entry works it out, for what the cut statement lacks of it.
+            txtCarico.setText(amountText(data.stateShare + data.overtime.control.get(Control::InailPrimo)));
+            txtCarico2.setText(amountText(data.regionShare + data.overtime.control.get(Control::InailSecondo)));
+            txtStraordinario.setText(amountText(data.overtime.total - amountOf(txtCarico) - amountOf(txtCarico2)));
         } else {
             txtCarico.setText(amountText(core::Currency()));
             txtStraordinario.setText(amountText(data.overtime.total));
@@ -164,9 +177,10 @@ void frmModRend::cmdRicerca_Click() {
                  &txtTotComune});
     for (std::string_view name : missing)
         if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) {
-            // A box this type's statement does not show is none of its items: it keeps what the
-            // search worked out, as the entry stores it.
-            if (!box->shownOnForm()) continue;
+            // The fees, the overtime and its shares are worked out by the search from the election's
+            // files, as the entry works them out; a box this type's statement does not show is none
+            // of its items. Either keeps what the search put there: only the items are typed.
+            if (isWorkedOut(*box) || !box->shownOnForm()) continue;
             box->setText("");
             // The total and the balance are worked out again at the save; the items are typed.
             if (box != &txtTotale && box != &txtDifferenza) missingItems_.push_back(box);
@@ -196,6 +210,12 @@ void frmModRend::cmdRicerca_Click() {
     election_ = *folder;
     Check1.setEnabled(true);
     cmdRicerca.setEnabled(false);
+}
+
+bool frmModRend::isWorkedOut(const ui::TextBox& box) const {
+    for (const ui::TextBox* sum : {&txtOnorari, &txtStraordinario, &txtSpeciali, &txtCarico, &txtCarico2})
+        if (&box == sum) return true;
+    return false;
 }
 
 std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord& record, std::size_t held) {
