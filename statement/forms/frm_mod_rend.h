@@ -63,6 +63,8 @@ private:
     std::vector<std::string_view> showStored(const core::StatementRecord& record, std::size_t held);
     // A box whose figure the search works out from the election's files, never typed.
     bool isWorkedOut(const ui::TextBox& box) const;
+    // An amount of a side record into its box; empty where the record, cut short, lacks it.
+    void showSide(ui::TextBox& box, const std::string& amount);
     void VediTotProv(const std::optional<core::TprovRecord>& stored);
     void VediDivStamp(const std::optional<core::DivStRecord>& stored);
     void formatBoxes(std::initializer_list<ui::TextBox*> boxes);

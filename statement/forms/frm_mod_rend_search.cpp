@@ -12,6 +12,7 @@
 #include "statement/statement_files.h"
 #include "statement/statement_total.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <tuple>
@@ -192,9 +193,7 @@ void frmModRend::cmdRicerca_Click() {
 
     if (t != "Europee_Comunali") {
         if (t == "Provinciali_Comunali") setShown({&Label10, &Label11, &txtTotProv, &txtTotComune}, true);
-        VediTotProv(data.tprov);
-        VediDivStamp(data.divSt);
-        // The amounts a side record cut short lacks are left empty.
+        // The amounts a side record cut short lacks are left empty, and nothing is summed from them.
         using Tprov = core::TprovRecord;
         using DivSt = core::DivStRecord;
         for (const auto& [stored, held, box, field] :
@@ -202,10 +201,9 @@ void frmModRend::cmdRicerca_Click() {
               std::tuple{data.tprov.has_value(), data.tprovHeld, &txtMagMis, core::endOf(Tprov::MagMis)},
               std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotStato, core::endOf(DivSt::TotStato)},
               std::tuple{data.divSt.has_value(), data.divStHeld, &txtTotComune, core::endOf(DivSt::TotComune)}})
-            if (stored && field > held) {
-                box->setText("");
-                missingItems_.push_back(box);
-            }
+            if (stored && field > held) missingItems_.push_back(box);
+        VediTotProv(data.tprov);
+        VediDivStamp(data.divSt);
     }
     election_ = *folder;
     Check1.setEnabled(true);
@@ -312,11 +310,16 @@ std::vector<std::string_view> frmModRend::showStored(const core::StatementRecord
     return missing;
 }
 
+void frmModRend::showSide(ui::TextBox& box, const std::string& amount) {
+    const bool lacked = std::find(missingItems_.begin(), missingItems_.end(), &box) != missingItems_.end();
+    box.setText(lacked ? std::string() : amount);
+}
+
 void frmModRend::VediTotProv(const std::optional<core::TprovRecord>& stored) {
     // An empty file reads as a record of zeros: nothing of an earlier election's record stays.
     tprov_ = stored.value_or(core::TprovRecord{});
-    txtTotProv.setText(stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::TotProv)) : "0");
-    txtMagMis.setText(stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::MagMis)) : "0");
+    showSide(txtTotProv, stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::TotProv)) : "0");
+    showSide(txtMagMis, stored ? core::formatPlainNumber(tprov_.get(core::TprovRecord::MagMis)) : "0");
     formatBoxes({&txtTotProv, &txtMagMis});
 }
 
@@ -327,8 +330,8 @@ void frmModRend::VediDivStamp(const std::optional<core::DivStRecord>& stored) {
         txtTotComune.setText("0");
         Option1.setValue(true);
     } else {
-        txtTotStato.setText(core::formatPlainNumber(divSt_.get(core::DivStRecord::TotStato)));
-        txtTotComune.setText(core::formatPlainNumber(divSt_.get(core::DivStRecord::TotComune)));
+        showSide(txtTotStato, core::formatPlainNumber(divSt_.get(core::DivStRecord::TotStato)));
+        showSide(txtTotComune, core::formatPlainNumber(divSt_.get(core::DivStRecord::TotComune)));
         if (Option2.visible()) {
             Option2.setValue(true);
             setShown({&Label1, &Label10}, true);

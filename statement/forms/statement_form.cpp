@@ -184,12 +184,15 @@ bool StatementForm::acceptLeaving(ui::TextBox& box) {
 
 bool StatementForm::amount_LostFocus(ui::TextBox& box, ui::Frame* rest) {
     if (!acceptLeaving(box)) return false;
-    box.setText(normalisedAmountText(box.text()));
+    // An amount the stored statement lacks stays empty until typed: never 0,00 nobody typed.
+    if (!lacking(box)) box.setText(normalisedAmountText(box.text()));
     if (rest) paintFrame(*rest, kFrameRest);
     return true;
 }
 
 bool StatementForm::sumInto(ui::TextBox& target, const ui::TextBox& first, const ui::TextBox& second) {
+    // A share the stored statement lacks, still empty, sums to nothing: the line keeps its amount.
+    if (lacking(first) || lacking(second)) return true;
     try {
         target.setText(amountText(amountOf(first) + amountOf(second)));
     } catch (const core::CurrencyOverflow&) {
@@ -333,9 +336,13 @@ bool StatementForm::allAmounts(const std::vector<ui::TextBox*>& boxes) {
     return true;
 }
 
+bool StatementForm::lacking(const ui::TextBox& box) const {
+    return box.text().empty() && std::find(missingItems_.begin(), missingItems_.end(), &box) != missingItems_.end();
+}
+
 bool StatementForm::itemsLacking(bool advancesToo) const {
     return std::any_of(missingItems_.begin(), missingItems_.end(), [&](const ui::TextBox* box) {
-        return box->text().empty() && (advancesToo || box != &txtAcconti);
+        return lacking(*box) && (advancesToo || box != &txtAcconti);
     });
 }
 

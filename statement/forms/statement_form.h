@@ -219,6 +219,8 @@ protected:
     // True while such an amount is still empty (the advances counted only with `advancesToo`):
     // the total and the balance are not worked out over it as if it were 0.
     bool itemsLacking(bool advancesToo) const;
+    // True for the box of such an amount while it is empty.
+    bool lacking(const ui::TextBox& box) const;
     void cmdSalva_Click();
     std::optional<core::Message> majormis();
     std::optional<core::Message> TotProv();
