@@ -2,6 +2,7 @@
 
 #include "core/disk_gate.h"
 #include "core/file_io.h"
+#include "core/form_reads.h"
 #include "core/incomplete_files.h"
 #include "core/part_record_references.h"
 #include "core/read_only_data.h"
@@ -65,9 +66,15 @@ std::error_code setAsidePartRecord(const fs::path& file, std::uint64_t partBytes
     // Read-only data stores nothing whatever the file holds: that is the reason the person is
     // given, and there is nothing to ask.
     if (dataReadOnly()) return readOnlyRefusal();
-    const StagedSave* save = StagedSave::current();
+    StagedSave* save = StagedSave::current();
     // A save already failed stores nothing either.
     if (!question() || !save || save->error()) return incompleteRecordError();
+    // Nor does one over files another window changed since the form read them: its commit would
+    // refuse it, and that is the reason given, with nothing asked or set aside.
+    if (const auto changed = refuseChangedSave()) {
+        save->fail(changedInAnotherWindow(), *changed);
+        return changedInAnotherWindow();
+    }
     noteIncompleteFileTold(file);
     if (!question()(partRecordQuestion(file, partBytes))) return incompleteRecordError();
     fs::path copy;

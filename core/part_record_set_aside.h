@@ -24,8 +24,10 @@ Message partRecordQuestion(const std::filesystem::path& file, std::uint64_t part
 // A save open now is about to be refused because `file` ends with `partBytes` bytes of a record.
 // Returns no error when the person chose to set it aside and the copy is on the disk (flushed, with
 // its folder): the caller takes the part out within the same save and goes on. Otherwise the error
-// the save is refused with: incompleteRecordError() when the answer was No or nobody could be asked
-// (no question set, data opened read-only, the save already failed), the copy's own failure else.
+// the save is refused with: the read-only refusal for data opened read-only, changedInAnotherWindow()
+// (the save failed with it) for a form whose files another window changed since it read them,
+// incompleteRecordError() when the answer was No or nobody could be asked (no question set, the
+// save already failed), the copy's own failure else.
 std::error_code setAsidePartRecord(const std::filesystem::path& file, std::uint64_t partBytes);
 
 // Copies `file` whole into its folder as `<name>.incompleto-aaaammgg-hhmmss` (with "-2", "-3"...

@@ -2,6 +2,7 @@
 
 #include "core/disk_call_log_test.h"
 #include "core/file_io.h"
+#include "core/form_reads.h"
 #include "core/incomplete_files.h"
 #include "core/read_only_data.h"
 #include "core/record_file.h"
@@ -175,6 +176,26 @@ TEST_F(PartRecordSetAsideTest, NobodyIsAskedWhereTheSaveCannotGoOn) {
             EXPECT_EQ(rewrite.recordCount(0), 1u);
             EXPECT_EQ(rewrite.record(0, 2), core::Record(kLength, 0));
         }
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(contentOf(file), kStored);
+        EXPECT_TRUE(copiesBeside(file).empty());
+    }
+    {
+        // A form's save over a file another window changed since the form read it is refused for
+        // that reason, as its commit would refuse it: nothing is asked or set aside.
+        const fs::path file = freshFile();
+        auto opened = core::RecordFile::open(file.parent_path(), file.filename(), kLength);
+        core::FormReads reads;
+        {
+            core::ReadingAs reading(reads);
+            std::array<std::uint8_t, 4> first{};
+            ASSERT_EQ(opened.read(1, first), core::ReadResult::Complete);
+        }
+        core::countFileChange(file);
+        core::ReadingAs reading(reads);
+        EXPECT_FALSE(opened.write(2, record));
+        EXPECT_TRUE(core::isChangedInAnotherWindow(opened.error())) << opened.error().message();
+        EXPECT_TRUE(reads.refused());
         EXPECT_TRUE(asked.empty());
         EXPECT_EQ(contentOf(file), kStored);
         EXPECT_TRUE(copiesBeside(file).empty());
