@@ -7,6 +7,8 @@
 #include "stations/member_file.h"
 #include "stations/substitute_file.h"
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace stations {
@@ -52,30 +54,65 @@ RosterChange failed(const core::RewriteAndSwap& swap, const core::ElectionFolder
 constexpr std::size_t kMembers = 0;
 constexpr std::size_t kSubstitutes = 1;
 
+// The whole records of a station: how many, and its last member (the record whose member number
+// is its count). A station whose last members were in a record cut short, set aside or still to
+// be, has fewer records than its count says: its last member is then its last record.
+struct StationMembers {
+    std::size_t records = 0;
+    std::int16_t counted = 0;  // the count its first record keeps
+    std::optional<std::size_t> last;
+    std::int16_t lost() const {
+        const auto had = static_cast<std::int64_t>(records);
+        return counted > had ? static_cast<std::int16_t>(counted - had) : std::int16_t{0};
+    }
+};
+
+template <class Read>
+StationMembers countMembers(std::int64_t count, std::int16_t station, Read read) {
+    StationMembers found;
+    std::optional<std::size_t> lastRecord;
+    for (std::int64_t n = 1; n <= count; ++n) {
+        const std::optional<StationMemberRecord> record = read(n);
+        if (!record) return {};
+        if (record->get(StationMemberRecord::SonoSeggio) != station) continue;
+        if (found.records++ == 0) found.counted = record->get(StationMemberRecord::NumComponenti);
+        lastRecord = static_cast<std::size_t>(n);
+        if (!found.last && record->get(StationMemberRecord::CompoNum) == record->get(StationMemberRecord::NumComponenti))
+            found.last = static_cast<std::size_t>(n);
+    }
+    if (!found.last && found.lost() > 0) found.last = lastRecord;
+    return found;
+}
+
+StationMembers stationMembers(const core::RewriteAndSwap& swap, std::int16_t station) {
+    return countMembers(static_cast<std::int64_t>(swap.recordCount(kMembers)), station,
+                        [&](std::int64_t n) -> std::optional<StationMemberRecord> {
+                            return recordOf<StationMemberRecord>(swap, kMembers, static_cast<std::size_t>(n));
+                        });
+}
+
 }  // namespace
 
 RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t station, StationMemberRecord newMember) {
     core::RewriteAndSwap swap = memberAndSubstituteSwap(election);
     if (swap.error()) return failed(swap, election);
     const std::size_t count = swap.recordCount(kMembers);
-    std::optional<std::size_t> last;
-    for (std::size_t n = 1; n <= count && !last; ++n) {
-        const auto record = recordOf<StationMemberRecord>(swap, kMembers, n);
-        if (record.get(StationMemberRecord::SonoSeggio) == station &&
-            record.get(StationMemberRecord::CompoNum) == record.get(StationMemberRecord::NumComponenti))
-            last = n;
-    }
-    if (!last) return {RosterChange::Outcome::NoLastMember, ""};
+    const StationMembers found = stationMembers(swap, station);
+    if (!found.last) return {RosterChange::Outcome::NoLastMember, ""};
+    // The members the station lost with a record cut short are no longer counted: the new one
+    // takes the number after those it has.
+    const std::int16_t lost = found.lost();
 
-    const std::size_t inserted = *last + 1;
+    const std::size_t inserted = *found.last + 1;
     for (std::size_t n = 1; n <= count; ++n) {
         auto record = recordOf<StationMemberRecord>(swap, kMembers, n);
         if (record.get(StationMemberRecord::SonoSeggio) == station)
             record.set(StationMemberRecord::NumComponenti,
-                       static_cast<std::int16_t>(record.get(StationMemberRecord::NumComponenti) + 1));
+                       static_cast<std::int16_t>(record.get(StationMemberRecord::NumComponenti) + 1 - lost));
         swap.write(kMembers, record.span());
-        if (n == *last) {
+        if (n == *found.last) {
             newMember.set(StationMemberRecord::NumComponenti, record.get(StationMemberRecord::NumComponenti));
+            if (lost > 0) newMember.set(StationMemberRecord::CompoNum, record.get(StationMemberRecord::NumComponenti));
             swap.write(kMembers, newMember.span());
         }
     }
@@ -86,7 +123,7 @@ RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t st
                            static_cast<std::int16_t>(substitute.get(SubstituteRecord::RecCompo) + 1));
         if (substitute.get(SubstituteRecord::SonoSeggio) == station)
             substitute.set(SubstituteRecord::CompoNum,
-                           static_cast<std::int16_t>(substitute.get(SubstituteRecord::CompoNum) + 1));
+                           static_cast<std::int16_t>(substitute.get(SubstituteRecord::CompoNum) + 1 - lost));
         swap.write(kSubstitutes, substitute.span());
     }
     if (swap.error()) return failed(swap, election);
@@ -134,17 +171,24 @@ std::optional<int> nextMemberNumber(const core::ElectionFolder& election, double
         failure = core::describeFailure(file);
         return std::nullopt;
     }
-    const std::int64_t count = file.recordCount();
-    for (std::int64_t n = 1; n <= count; ++n) {
-        StationMemberRecord record;
-        if (file.read(n, record) == core::ReadResult::Failed) {
-            failure = core::describeFailure(file);
-            return std::nullopt;
-        }
-        if (record.get(StationMemberRecord::SonoSeggio) == station)
-            return record.get(StationMemberRecord::NumComponenti) + 1;
+    // A station number no record can hold names no station.
+    if (!(station >= INT16_MIN && station <= INT16_MAX) || station != std::trunc(station)) return std::nullopt;
+    bool unreadable = false;
+    const StationMembers found =
+        countMembers(file.recordCount(), static_cast<std::int16_t>(station), [&](std::int64_t n) -> std::optional<StationMemberRecord> {
+            StationMemberRecord record;
+            if (file.read(n, record) == core::ReadResult::Failed) {
+                unreadable = true;
+                return std::nullopt;
+            }
+            return record;
+        });
+    if (unreadable) {
+        failure = core::describeFailure(file);
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (found.records == 0) return std::nullopt;
+    return found.counted - found.lost() + 1;
 }
 
 }  // namespace stations

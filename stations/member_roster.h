@@ -13,7 +13,8 @@
 namespace stations {
 
 // The new member's record is inserted right after the last member of `station` (the record whose
-// member number equals its member count). Every record of the station has its count raised; no
+// member number equals its member count; where the station lost its last members with a record
+// cut short, its last record, the count then following the members it has). Every record of the station has its count raised; no
 // other record changes. The substitutes linked to a record after the insertion follow it, and the
 // substitutes of the station are numbered one further.
 struct RosterChange {
@@ -40,7 +41,7 @@ RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t st
 RosterChange deleteMember(const core::ElectionFolder& election, std::int64_t record);
 
 // The number a Scrutatore added to `station` takes: the member count of the station's first record
-// plus 1. Nothing when no record has that station, or when the file cannot be read (`failure`).
+// plus 1 (the members it has plus 1, where it lost some with a record cut short). Nothing when no record has that station, or when the file cannot be read (`failure`).
 std::optional<int> nextMemberNumber(const core::ElectionFolder& election, double station, std::string& failure);
 
 // "SeggiRev.tvd", the copy that takes the place of "Seggi.tvd".

@@ -63,16 +63,48 @@ TEST_F(MemberRosterTest, SubstitutesFollowTheirMembersAcrossAnAdditionAndKeepNum
               member(3, 6, 16).get(StationMemberRecord::Cognome));
 }
 
+// A station with as many records as its count but none numbered as the count, or no station at
+// all, gives the addition no place: refused before anything is written.
 TEST_F(MemberRosterTest, AStationWithoutItsLastMemberIsRefusedBeforeAnythingIsWritten) {
-    // Station 2 claims 4 members but holds 3.
-    std::vector<StationMemberRecord> records = {member(1, 1, 1), member(2, 1, 4), member(2, 2, 4), member(2, 3, 4)};
+    std::vector<StationMemberRecord> records = {member(1, 1, 1), member(2, 1, 3), member(2, 2, 3), member(2, 4, 3)};
     write("Seggi.tvd", records);
     const auto before = members();
+    std::string failure;
+    EXPECT_EQ(nextMemberNumber(election, 2, failure), 4);
     EXPECT_EQ(addScrutatore(election, 2, newScrutatore()).outcome, RosterChange::Outcome::NoLastMember);
     EXPECT_EQ(addScrutatore(election, 9, newScrutatore()).outcome, RosterChange::Outcome::NoLastMember);
     const auto after = members();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].bytes, before[i].bytes);
+}
+
+// A station whose last member was in a record cut short, since set aside, holds fewer records than
+// its count: the new member goes after its last record, numbered after the members it has, and the
+// count of every record of the station and its substitutes' numbers follow the members it has.
+TEST_F(MemberRosterTest, AStationThatLostItsLastMembersToACutFileTakesTheScrutatoreAfterThoseItHas) {
+    // Station 2 counts 4 members; its fourth was the record cut short.
+    std::vector<StationMemberRecord> records = {member(1, 1, 1), member(2, 1, 4), member(2, 2, 4), member(2, 3, 4)};
+    write("Seggi.tvd", records);
+    write("SosSeggi.tvd", std::vector{substitute(2, 3, 5)});
+    std::string failure;
+    EXPECT_EQ(nextMemberNumber(election, 2, failure), 4);
+    StationMemberRecord added = newScrutatore();
+    added.set(StationMemberRecord::CompoNum, std::int16_t{4});
+    const RosterChange change = addScrutatore(election, 2, added);
+    ASSERT_EQ(change.outcome, RosterChange::Outcome::Done) << change.failure;
+    EXPECT_EQ(change.record, 5);
+    const auto after = members();
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[0].bytes, records[0].bytes);
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(after[i].get(StationMemberRecord::NumComponenti), 4) << i;
+        EXPECT_EQ(after[i].get(StationMemberRecord::CompoNum), static_cast<std::int16_t>(i)) << i;
+    }
+    EXPECT_EQ(after[4].get(StationMemberRecord::Cognome), "NUOVO" + std::string(25, ' '));
+    const auto links = substitutes();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].get(SubstituteRecord::RecCompo), 3);
+    EXPECT_EQ(links[0].get(SubstituteRecord::CompoNum), 5);
 }
 
 TEST_F(MemberRosterTest, DeletingRenumbersTheStationAndMovesLaterLinksDown) {
