@@ -55,13 +55,6 @@ std::vector<RefusedSave> refusedSaves() {
     return found;
 }
 
-// The form an action acts on: "click FORM.CONTROL", "key FORM KEY".
-std::string formOf(std::string_view action) {
-    const auto start = action.find(' ') + 1;
-    const auto end = action.find_first_of(". ", start);
-    return std::string(action.substr(start, end - start));
-}
-
 // Whether the form holds an amount box left empty and locked.
 bool lockedEmptyBox(ui::Form& form) {
     for (ui::Control* control : form.controls())
@@ -90,7 +83,7 @@ TEST_F(MalformedAmountsTest, EverySaveThatRefusesAnAmountStoresNothingForAnyText
         std::string statements;
         for (const std::string& line : save.lines) statements += line + "\n";
         ASSERT_EQ(run.play(statements), "");
-        const std::string form = formOf(save.lines.back());
+        const std::string form = formActedOn(save.lines.back());
         // The refusal puts the focus back in the box it names: the person types there again.
         ui::Form* shown = run.session().app.findLoaded(form);
         ASSERT_NE(shown, nullptr);
