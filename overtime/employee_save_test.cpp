@@ -163,8 +163,8 @@ TEST_F(EmployeeSaveTest, SecondEmployeeKeepsTheElectionsAmountsAndDates) {
 }
 
 // The resume and the save count a file alike: a last record cut short is no record (the resume
-// counts and names nobody from it), and the next save, which would write over it, is refused with
-// nobody to ask and stores nothing, in the employee file as in "Dipend.dat".
+// names nobody from it), and the next save, which would write over it, is refused without the
+// person setting it aside, and stores nothing, in the employee file as in "Dipend.dat".
 TEST_F(EmployeeSaveTest, ARecordCutShortIsNeitherCountedNorNamedNorWrittenOver) {
     ASSERT_TRUE(saveEmployee(files_, firstEmployee()).stored);
     std::filesystem::resize_file(root_ / kEmployees, 300);
@@ -177,7 +177,7 @@ TEST_F(EmployeeSaveTest, ARecordCutShortIsNeitherCountedNorNamedNorWrittenOver) 
     EXPECT_EQ(resumeQuestion(resumed.count, resumed.last).text.find("Rossi Mario"), std::string::npos);
 
     SaveRequest second = firstEmployee();
-    second.entry.employeeNumber = "2";
+    second.entry.employeeNumber = "1";
     second.entry.name = "Bianchi Anna";
     const SaveOutcome outcome = saveEmployee(files_, second);
     EXPECT_FALSE(outcome.stored);

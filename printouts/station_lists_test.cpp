@@ -85,9 +85,8 @@ TEST_F(StationListsTest, StationNumbersAreListedOncePerRunOfRecords) {
     EXPECT_EQ(stationNumbers(members).numbers, (std::vector<int>{1, 2, 3, 1}));
     ASSERT_TRUE(members.write(members.recordCount() + 1, std::vector<std::uint8_t>(Member::kSize)));
     std::filesystem::resize_file(members.path(), members.length() - 10);
-    // A torn last record is no record: the stations are those of the whole ones, counted as over them.
     const StationNumbers torn = stationNumbers(members);
-    EXPECT_TRUE(torn.complete);
+    EXPECT_TRUE(torn.complete) << "a torn last record is no record: the whole ones are all listed";
     EXPECT_EQ(torn.numbers, (std::vector<int>{1, 2, 3, 1}));
 }
 
