@@ -149,7 +149,7 @@ TEST_F(FormReadsTest, DeletionsRenamesAndCutsCountAsChanges) {
 }
 
 // A file the form cannot open because another window deleted its election's folder is no failure of
-// the disk: the open tells the change, the form is refused, and nothing is made where the folder was.
+// the disk: the open tells the change, the form is refused, and no folder is made where it was.
 // The same open outside a form, or after the form loaded again, tells the disk's reason.
 TEST_F(FormReadsTest, AnOpenAfterTheFolderWasDeletedTellsTheChange) {
     core::FormReads ours, other;
@@ -165,6 +165,11 @@ TEST_F(FormReadsTest, AnOpenAfterTheFolderWasDeletedTellsTheChange) {
         EXPECT_FALSE(employees.isOpen());
         EXPECT_TRUE(core::isChangedInAnotherWindow(employees.error())) << employees.error().message();
         EXPECT_TRUE(ours.refused());
+        std::error_code error;
+        EXPECT_FALSE(core::makeFolder(folder(), error));
+        EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
+        core::makeFolders(folder() / "Sub", error);
+        EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
     }
     EXPECT_FALSE(fs::exists(folder()));
 
@@ -174,6 +179,9 @@ TEST_F(FormReadsTest, AnOpenAfterTheFolderWasDeletedTellsTheChange) {
     core::ReadingAs as(ours);
     const core::RecordFile reloaded = core::RecordFile::open(folder(), "Meirin.tvd", 4);
     EXPECT_EQ(reloaded.error(), std::errc::no_such_file_or_directory);
+    std::error_code error;
+    EXPECT_TRUE(core::makeFolder(folder(), error));
+    EXPECT_FALSE(error);
     EXPECT_FALSE(ours.refused());
 }
 

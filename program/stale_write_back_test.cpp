@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,17 @@ const std::string kDeletionSearched =
     "click frmCancella.cmdRicerca\n";
 const std::string kDeletionDone = "answer yes\nclick frmCancella.cmdEsegui\n";
 
+// A payment order of the election's IRPEF, number 5, for an amount the election's totals no longer
+// hold (the printout of the payments brings it up to date).
+const std::string kPaymentOrder =
+    "file Elezioni/Comunali/15-04-24/Versum.tvd size 95\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 0 text:10 \"Irpef\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 10 text:27 \"Mandato di pagamento\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 43 cur 800\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 51 i32 5\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 55 text:8 \"10-06-24\"\n"
+    "poke Elezioni/Comunali/15-04-24/Versum.tvd 63 text:32 \"in originale e copia autenticata\"\n";
+
 const std::vector<Walk>& walks() {
     static const std::vector<Walk> all = {
         {"revision save", "frmModStraord",
@@ -98,6 +111,18 @@ const std::vector<Walk>& walks() {
          "type frmCompStraord.txtAutFer1Per \"4\"\ntype frmCompStraord.txtAutFes1Per \"0\"\n"
          "type frmCompStraord.txtNf1Per \"0\"\nkey frmCompStraord Tab\nclick frmCompStraord.CmdRiepilogo\n"
          "click frmCompStraord.cmdTariffe\ncell frmCompStraord.MSFlexGrid1 1 0\n"},
+        {"IRPEF and INAIL of the election", "frmModStraord",
+         kRevisionLoad + "dblclick frmModStraord.Frame19\ntype frmModStraord.txtIrpef \"250,75\"\nkey frmModStraord Tab\n"
+                         "type frmModStraord.txtInail \"40\"\nkey frmModStraord Tab\n",
+         "click frmModStraord.cmdSalva\n", true, "",
+         "dblclick frmModStraord.Frame19\ntype frmModStraord.txtIrpef \"260\"\nkey frmModStraord Tab\n"
+         "type frmModStraord.txtInail \"41\"\nkey frmModStraord Tab\n"},
+        {"period dates from the authorisation", "frmCompStraord",
+         "show frmCompStraord\npick frmCompStraord.Combo1 \"Comunali\"\ntype frmCompStraord.txtDataEle \"15-04-24\"\n"
+         "type frmCompStraord.txtNumDip \"5\"\nanswer yes\nanswer yes\nclick frmCompStraord.cmdAttiva\n"
+         "menu frmCompStraord.mnuDate\ntype frmCompStraord.txtUnoal \"29-04-24\"\n",
+         "click frmCompStraord.Command1\n", true, "",
+         "menu frmCompStraord.mnuDate\ntype frmCompStraord.txtUnoal \"28-04-24\"\n"},
         {"employee deletion", "frmElimina",
          "menu Form1.mnuDipendenti\npick frmElimina.Combo1 \"Comunali\"\ntype frmElimina.txtDataEle \"15-04-24\"\n"
          "click frmElimina.cmdRicerca\npick frmElimina.List1 #0\n",
@@ -126,6 +151,18 @@ const std::vector<Walk>& walks() {
          "type frmVersamenti.txtIrpef \"850,5\"\nclick frmVersamenti.cmdSalvaII\nclick frmVersamenti.Check7\n"
          "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
          "click frmVersamenti.cmdSalva\n", true},
+        {"payment order revision", "frmVersamenti",
+         "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
+         "click frmVersamenti.cmdAnteprima\nclick frmVersamenti.cmdVisualizza\npick frmVersamenti.List1 #11\n"
+         "click frmVersamenti.cmdModifica\ntype frmVersamenti.txtMnumero \"6\"\n",
+         "click frmVersamenti.cmdSalva\n", true, kPaymentOrder,
+         "click frmVersamenti.cmdAnnulla3\nclick frmVersamenti.cmdVisualizza\npick frmVersamenti.List1 #11\n"
+         "click frmVersamenti.cmdModifica\ntype frmVersamenti.txtMnumero \"7\"\n"},
+        // The document is found by what it is, not by its place in the file.
+        {"payment order deletion", "frmVersamenti",
+         "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
+         "click frmVersamenti.cmdAnteprima\nclick frmVersamenti.cmdVisualizza\npick frmVersamenti.List1 #11\n",
+         "answer yes\nclick frmVersamenti.cmdElimina\n", false, kPaymentOrder},
         {"station member revision", "frmModSeggi",
          kMemberRevisionLoad + "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\n"
                                "click frmModSeggi.txtComponente\nkey frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
@@ -208,6 +245,15 @@ const std::vector<Walk>& walks() {
          // A statement is entered where none is stored yet: none to revise, nor to delete.
          "click frmInsRend.cmdSalva\n", true, "file Elezioni/Comunali/15-04-24/Rendi.tvd size 0\n", "", "",
          {"statement revision", "deletion of the statement"}},
+        // Read and written within one click: no loaded record waits for the save.
+        {"amounts of the payment documents", "frmTutteStampe",
+         "menu Form1.mnuTuttoStampe\npick frmTutteStampe.Combo1 \"Comunali\"\npick frmTutteStampe.Combo4 \"15-04-24\"\n"
+         "click frmTutteStampe.cmdAnteprima\n",
+         "click frmTutteStampe.cmdContributi\n", false, kPaymentOrder},
+        {"overtime adjustment", "frmParametri",
+         "menu Form1.mnuStrao\nclick frmParametri.Check46\npick frmParametri.Combo1 \"Comunali\"\n"
+         "pick frmParametri.Combo2 \"15-04-24\"\n",
+         "answer yes\nclick frmParametri.cmdCrea\n", false},
         {"deletion of the overtime files", "frmCancella", kDeletionSearched + "click frmCancella.Check2\n", kDeletionDone,
          false},
         {"deletion of the normal stations", "frmCancella", kDeletionSearched + "click frmCancella.Check4\n",
@@ -241,6 +287,26 @@ std::string filesStored(const Snapshot& after, const Snapshot& before) {
     for (const auto& [name, bytes] : after)
         if (!before.contains(name) && !bytes.empty()) names += name + "\n";
     return names;
+}
+
+// What a refused save left otherwise than it found it (`before`) and than a freshly opened form's
+// load leaves it: the form loads again after a refusal, and its load may bring a file up to date or
+// make a missing file empty (never a folder).
+std::string filesStoredBeyondAFreshLoad(const Snapshot& after, const Snapshot& before, const Snapshot& freshLoad) {
+    const auto bytesIn = [](const Snapshot& snapshot, const std::string& name) -> std::optional<std::string> {
+        const auto found = snapshot.find(name);
+        return found == snapshot.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    std::set<std::string> names;
+    for (const Snapshot* snapshot : {&after, &before})
+        for (const auto& [name, bytes] : *snapshot) names.insert(name);
+    std::string stored;
+    for (const std::string& name : names) {
+        const auto now = bytesIn(after, name);
+        const bool madeEmpty = !bytesIn(before, name) && now && now->empty() && !name.ends_with('/');
+        if (now != bytesIn(before, name) && now != bytesIn(freshLoad, name) && !madeEmpty) stored += name + "\n";
+    }
+    return stored;
 }
 
 constexpr const char* kChangedElsewhere = "\u00e8 stato modificato in un'altra finestra: ";
@@ -312,7 +378,11 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
             continue;
         SCOPED_TRACE(first.name + " with " + other.name + " in between");
         const std::string setUp = first.setUp + other.setUp;
-        const Snapshot fresh = after(setUp, other.load + other.save + first.load + first.save);
+        fuzz::StatementPlayer afresh(env);
+        ASSERT_EQ(afresh.play(electionSetUp(setUp) + other.load + other.save + first.load), "");
+        const Snapshot freshLoad = snapshotOf(afresh.session().dataRoot());
+        ASSERT_EQ(afresh.play(first.save), "");
+        const Snapshot fresh = snapshotOf(afresh.session().dataRoot());
 
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(setUp) + first.load + other.load + other.save), "");
@@ -327,7 +397,8 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
         const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
         const bool storedNothing = filesStored(stored, between).empty();
         if (refused || !saveDone)
-            EXPECT_EQ(filesStored(stored, between), "") << "a refused save stored something\n" << boxes << run.notDone();
+            EXPECT_EQ(filesStoredBeyondAFreshLoad(stored, between, freshLoad), "")
+                << "a refused save stored something\n" << boxes << run.notDone();
         else if (!storedNothing)
             EXPECT_EQ(filesDiffering(stored, fresh), "") << "the save wrote what it loaded before the change\n" << boxes;
         else if (tellsItsSave)
