@@ -36,6 +36,15 @@ void countOpen(int folder, const char* name, int flags) {
     }
 }
 
+// A folder to make while the form whose handler runs read files that another window changed since:
+// that window deleted the folder (an election's, say). Nothing is made: the form is refused as its
+// save would be at the commit, and loads again, so that a deleted election never comes back empty.
+std::error_code goneFolderRefusal(const fs::path& folder) {
+    std::error_code ignored;
+    if (fs::exists(folder, ignored) || !refuseChangedSave()) return {};
+    return changedInAnotherWindow();
+}
+
 }  // namespace
 
 std::error_code diskChangeRefusal() { return dataReadOnly() ? readOnlyRefusal() : std::error_code(); }
@@ -53,14 +62,14 @@ int openFileAt(int folder, const char* name, int flags, mode_t mode) {
 }
 
 bool makeFolder(const fs::path& folder, std::error_code& error) {
-    if ((error = diskChangeRefusal())) return false;
+    if ((error = diskChangeRefusal()) || (error = goneFolderRefusal(folder))) return false;
     const bool made = fs::create_directory(folder, error);
     if (made) countEntryChange(folder);
     return made;
 }
 
 void makeFolders(const fs::path& folder, std::error_code& error) {
-    if ((error = diskChangeRefusal())) return;
+    if ((error = diskChangeRefusal()) || (error = goneFolderRefusal(folder))) return;
     if (fs::create_directories(folder, error)) countEntryChange(folder);
 }
 

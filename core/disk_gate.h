@@ -20,7 +20,9 @@ int openFile(const std::filesystem::path& file, int flags, mode_t mode = 0666);
 // The same, for `name` in the open folder `folder` (openat(2)).
 int openFileAt(int folder, const char* name, int flags, mode_t mode = 0666);
 
-// Makes one folder; false with no error when it was there already (as std::filesystem does).
+// Makes one folder; false with no error when it was there already (as std::filesystem does). A
+// folder missing while the form whose handler runs read files changed since by another hand is not
+// made: the error is the change (form_reads.h), and the form is refused.
 bool makeFolder(const std::filesystem::path& folder, std::error_code& error);
 // Makes every missing folder of `folder`.
 void makeFolders(const std::filesystem::path& folder, std::error_code& error);

@@ -100,8 +100,9 @@ bool readFilesChanged();
 // read: the form runs its reload at once, reading afresh.
 std::optional<std::string> describeChangeSinceRead();
 
-// For the commit, before anything is stored: the first file the current form read that changed
-// since by another hand, marking the form refused; nothing when there is none (or no form runs).
+// For the commit, before anything is stored, and for an open that failed (another window may have
+// deleted the file or its folder): the first file the current form read that changed since by
+// another hand, marking the form refused; nothing when there is none (or no form runs).
 std::optional<std::filesystem::path> refuseChangedSave();
 
 }  // namespace core

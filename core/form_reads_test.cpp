@@ -148,6 +148,43 @@ TEST_F(FormReadsTest, DeletionsRenamesAndCutsCountAsChanges) {
     }
 }
 
+// A file the form cannot open because another window deleted its election's folder is no failure of
+// the disk: the open tells the change, the form is refused, and no folder is made where it was.
+// The same open outside a form, or after the form loaded again, tells the disk's reason.
+TEST_F(FormReadsTest, AnOpenAfterTheFolderWasDeletedTellsTheChange) {
+    core::FormReads ours, other;
+    load(ours);
+    {
+        core::ReadingAs as(other);
+        for (const auto& entry : std::filesystem::directory_iterator(folder())) std::filesystem::remove(entry);
+        EXPECT_FALSE(core::removeEmptyFolder(root_ / "Elezioni", "E"));
+    }
+    {
+        core::ReadingAs as(ours);
+        const core::RecordFile employees = core::RecordFile::open(folder(), "Straord.tvd", 4);
+        EXPECT_FALSE(employees.isOpen());
+        EXPECT_TRUE(core::isChangedInAnotherWindow(employees.error())) << employees.error().message();
+        EXPECT_TRUE(ours.refused());
+        std::error_code error;
+        EXPECT_FALSE(core::makeFolder(folder(), error));
+        EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
+        core::makeFolders(folder() / "Sub", error);
+        EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
+    }
+    EXPECT_FALSE(fs::exists(folder()));
+
+    const core::RecordFile outside = core::RecordFile::open(folder(), "Straord.tvd", 4);
+    EXPECT_EQ(outside.error(), std::errc::no_such_file_or_directory);
+    ours.forget();
+    core::ReadingAs as(ours);
+    const core::RecordFile reloaded = core::RecordFile::open(folder(), "Meirin.tvd", 4);
+    EXPECT_EQ(reloaded.error(), std::errc::no_such_file_or_directory);
+    std::error_code error;
+    EXPECT_TRUE(core::makeFolder(folder(), error));
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(ours.refused());
+}
+
 // What a form changes while its handler runs is its own: its saves, its deletions and a save that
 // changed no byte never refuse its next save, nor does a read after another form's change hide that
 // change; forgetting what it read (the reload) lets it save again.

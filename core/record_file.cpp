@@ -88,6 +88,9 @@ RecordFile RecordFile::open(const std::filesystem::path& base, const std::filesy
     if (fd >= 0 && dataReadOnly()) file.writable_ = true;
     if (fd < 0) {
         file.error_ = lastSystemError();
+        // Another window deleted what the form read (the file, or its election's folder): the form
+        // is told so, as a save over a changed file is, and loads again, instead of a disk error.
+        if (refuseChangedSave()) file.error_ = changedInAnotherWindow();
         return file;
     }
     file.fd_ = fd;

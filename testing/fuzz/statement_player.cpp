@@ -25,10 +25,14 @@ std::string StatementPlayer::play(const std::string& statements) {
     std::ostringstream report;
     runner_.run(in, "played", report);
     std::string failures;
+    notDone_.clear();
     std::istringstream lines(report.str());
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
         if (line.find("the program failed") != std::string::npos || line.find(harness::kSetUpFailed) != std::string::npos)
             failures += line + "\n";
+        else if (line.starts_with("played:"))
+            notDone_ += line + "\n";
+    }
     return failures;
 }
 

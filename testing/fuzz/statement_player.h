@@ -20,10 +20,15 @@ public:
     // Plays the lines of `statements`; returns the failure lines of the program itself and of a
     // set-up that could not be written, "" when there were none.
     std::string play(const std::string& statements);
+    // The failure lines of the last play that were no failure of the program: the actions a person
+    // could not do there (a hidden or disabled control, a box no answer was queued for), an
+    // expectation that did not hold, an answer no box took.
+    const std::string& notDone() const { return notDone_; }
 
 private:
     std::unique_ptr<harness::Session> session_;
     harness::ScenarioRunner runner_;
+    std::string notDone_;
 };
 
 }  // namespace fuzz
