@@ -78,7 +78,7 @@ void DesktopRevisionListFirstOpen(benchmark::State& state) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "borv_bench_first_open";
     const std::string command =
-        "'" + program.string() + "' '" + root.path().string() + "' " + std::to_string(state.range(0));
+        '\'' + program.string() + "' '" + root.path().string() + "' " + std::to_string(state.range(0));
     for (auto _ : state) {
         std::FILE* output = ::popen(command.c_str(), "r");
         double milliseconds = 0;

@@ -28,7 +28,7 @@ constexpr std::int64_t kEmployees = 20000;
 
 // The full name of a row of this file, as the goal table names it.
 std::string rowName(const char* benchmark) {
-    return bench::clickRowName(benchmark + ("/" + std::to_string(kEmployees)));
+    return bench::clickRowName(benchmark + ('/' + std::to_string(kEmployees)));
 }
 
 ElectionExtras fivePeriods(bool statementEntered) {
