@@ -106,6 +106,8 @@ void DesktopAuthorisationEmployees(benchmark::State& state) {
             e.check(e.user().typeText(form.txtNumDip, std::to_string(e.employees() + bench::kNamesNotInTheElection)),
                     "count");
             e.expectBox();   // the election is resumed
+            // Its hours used stand over its overall pool, which no 16-bit field holds for so many.
+            e.expectBox("E' Stato superato il monte ore");
             e.check(e.user().click(form.cmdAttiva), "Attiva");
         },
         [](DesktopElection& e, frmCompStraord& form) {

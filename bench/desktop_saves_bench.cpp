@@ -88,6 +88,8 @@ void attivaWithOneMore(benchmark::State& state, const std::string& benchmark, st
         },
         [](DesktopElection& e, frmCompStraord& form) {
             e.expectBox("Questo tipo di Elezione");
+            // The hours used stand over the overall pool, which no 16-bit field holds for so many.
+            e.expectBox("E' Stato superato il monte ore");
             e.expectBox("Si desidera aggiungere altri dipendenti?");
             e.check(e.user().click(form.cmdAttiva), "Attiva");
         },
