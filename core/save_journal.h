@@ -159,6 +159,8 @@ public:
 private:
     File* fileFor(const std::filesystem::path& file);
     const File* find(const std::filesystem::path& file) const;
+    // The file of a stream begun and not ended, or nothing: the save then fails.
+    File* openStream(const std::filesystem::path& file);
     // A file being streamed takes nothing but its stream: the save fails.
     bool refusedAsStreamed(const File* staged, const std::filesystem::path& file);
 

@@ -512,10 +512,11 @@ TEST(SaveJournalFileTest, GroupsOfExtentsRepeatedAtOneStrideAreReadBackAsWritten
         core::journal::LargeExtentEncoder encoder(encoded);
         std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> written;
         std::uint64_t oldBytes = 0;
+        bool toEncoder = apart;  // until the encoded extents are handed to the writer
         const auto add = [&](std::uint64_t offset, std::size_t size) {
             std::vector<std::uint8_t> old(size);
             for (std::size_t i = 0; i < size; ++i) old[i] = static_cast<std::uint8_t>(offset * 13 + i);
-            if (apart)
+            if (toEncoder)
                 encoder.extent(offset, old);
             else
                 writer.extent(offset, old);
@@ -539,6 +540,7 @@ TEST(SaveJournalFileTest, GroupsOfExtentsRepeatedAtOneStrideAreReadBackAsWritten
         if (apart) {
             encoder.flush();
             writer.encodedExtents(encoded, encoder.count(), encoder.lastOffset());
+            toEncoder = false;
         }
         add(at + 5000, 50);                          // after the extents encoded apart
         writer.endFile(42);

@@ -398,13 +398,17 @@ std::optional<std::uint64_t> StagedSave::beginStream(const fs::path& file) {
     return staged->originalLength;
 }
 
+StagedSave::File* StagedSave::openStream(const fs::path& file) {
+    File* staged = const_cast<File*>(find(file));
+    if (staged && staged->stream && !staged->stream->ended) return staged;
+    fail(std::make_error_code(std::errc::invalid_argument), file);
+    return nullptr;
+}
+
 std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, ConstBytes held) {
     if (error_) return error_;
-    File* staged = const_cast<File*>(find(file));
-    if (!staged || !staged->stream || staged->stream->ended) {
-        fail(std::make_error_code(std::errc::invalid_argument), file);
-        return error_;
-    }
+    File* staged = openStream(file);
+    if (!staged) return error_;
     File::Stream& stream = *staged->stream;
     const std::uint64_t at = stream.given;
     const std::size_t compared =
@@ -439,11 +443,8 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
 
 std::error_code StagedSave::endStream(const fs::path& file) {
     if (error_) return error_;
-    File* staged = const_cast<File*>(find(file));
-    if (!staged || !staged->stream || staged->stream->ended) {
-        fail(std::make_error_code(std::errc::invalid_argument), file);
-        return error_;
-    }
+    File* staged = openStream(file);
+    if (!staged) return error_;
     File::Stream& stream = *staged->stream;
     stream.extents.flush();
     stream.ended = true;

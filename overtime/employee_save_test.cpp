@@ -162,10 +162,10 @@ TEST_F(EmployeeSaveTest, SecondEmployeeKeepsTheElectionsAmountsAndDates) {
     EXPECT_EQ(fileBytes("Params/Dipend.dat"), padded("Rossi Mario", 60) + padded("Bianchi Anna", 60));
 }
 
-// The resume and the save count a file alike: a last record cut short counts, but it is no value
-// (the resume names nobody from it), and the next save, which would complete it with zeros, is
-// refused and stores nothing, in the employee file as in "Dipend.dat".
-TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedButNeverNamedNorWrittenOver) {
+// The resume and the save count a file alike: a last record cut short is no record (the resume
+// names nobody from it), and the next save, which would write over it, is refused without the
+// person setting it aside, and stores nothing, in the employee file as in "Dipend.dat".
+TEST_F(EmployeeSaveTest, ARecordCutShortIsNeitherCountedNorNamedNorWrittenOver) {
     ASSERT_TRUE(saveEmployee(files_, firstEmployee()).stored);
     std::filesystem::resize_file(root_ / kEmployees, 300);
     const std::string employeesBefore = fileBytes(kEmployees);
@@ -173,11 +173,11 @@ TEST_F(EmployeeSaveTest, ARecordCutShortIsCountedButNeverNamedNorWrittenOver) {
 
     auto employees = core::RecordFile::open(root_.path(), kEmployees, Record::kSize);
     const StoredElection resumed = readStoredElection(&employees, true, "");
-    EXPECT_EQ(resumed.count, 1);
+    EXPECT_EQ(resumed.count, 0);
     EXPECT_EQ(resumeQuestion(resumed.count, resumed.last).text.find("Rossi Mario"), std::string::npos);
 
     SaveRequest second = firstEmployee();
-    second.entry.employeeNumber = "2";
+    second.entry.employeeNumber = "1";
     second.entry.name = "Bianchi Anna";
     const SaveOutcome outcome = saveEmployee(files_, second);
     EXPECT_FALSE(outcome.stored);

@@ -30,7 +30,7 @@ std::string_view oneStationReport(core::StationKind kind, std::string_view elect
 std::string_view allStationsReport(core::StationKind kind);
 
 // The station numbers of a member file in file order, one per run of records with the same number.
-// A read that runs past the end of the file (a torn last record) ends the walk unfinished.
+// A read that fails ends the walk unfinished; a torn last record is no record and is not reached.
 struct StationNumbers {
     std::vector<int> numbers;
     bool complete = true;

@@ -86,7 +86,7 @@ TEST_F(StationListsTest, StationNumbersAreListedOncePerRunOfRecords) {
     ASSERT_TRUE(members.write(members.recordCount() + 1, std::vector<std::uint8_t>(Member::kSize)));
     std::filesystem::resize_file(members.path(), members.length() - 10);
     const StationNumbers torn = stationNumbers(members);
-    EXPECT_FALSE(torn.complete) << "a torn last record leaves the count unwritten";
+    EXPECT_TRUE(torn.complete) << "a torn last record is no record: the whole ones are all listed";
     EXPECT_EQ(torn.numbers, (std::vector<int>{1, 2, 3, 1}));
 }
 

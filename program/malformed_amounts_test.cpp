@@ -55,11 +55,13 @@ std::vector<RefusedSave> refusedSaves() {
     return found;
 }
 
-// The form an action acts on: "click FORM.CONTROL", "key FORM KEY".
-std::string formOf(std::string_view action) {
-    const auto start = action.find(' ') + 1;
-    const auto end = action.find_first_of(". ", start);
-    return std::string(action.substr(start, end - start));
+// Whether the form holds an amount box left empty and locked.
+bool lockedEmptyBox(ui::Form& form) {
+    for (ui::Control* control : form.controls())
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(control); box && !box->enabled() && box->text().empty() &&
+                                                                          box->visible())
+            return true;
+    return false;
 }
 
 class MalformedAmountsTest : public ::testing::Test {
@@ -81,11 +83,16 @@ TEST_F(MalformedAmountsTest, EverySaveThatRefusesAnAmountStoresNothingForAnyText
         std::string statements;
         for (const std::string& line : save.lines) statements += line + "\n";
         ASSERT_EQ(run.play(statements), "");
-        const std::string form = formOf(save.lines.back());
+        const std::string form = formActedOn(save.lines.back());
         // The refusal puts the focus back in the box it names: the person types there again.
         ui::Form* shown = run.session().app.findLoaded(form);
         ASSERT_NE(shown, nullptr);
         const auto* refused = dynamic_cast<const ui::TextBox*>(shown->focusedControl());
+        // An amount a statement cut short lacks is refused while the items are locked: the person
+        // opens them again with the form's own step, and no text of theirs was refused.
+        if (!refused && shown->focusedControl() && save.lines.back().ends_with("." + shown->focusedControl()->name()) &&
+            lockedEmptyBox(*shown))
+            continue;
         ASSERT_NE(refused, nullptr) << "the focus is back in the amount box";
         const std::string box = form + "." + refused->name();
         const Snapshot before = snapshotOf(run.session().dataRoot());

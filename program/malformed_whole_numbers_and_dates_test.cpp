@@ -173,6 +173,9 @@ protected:
                     const auto again = typedLine(lines[j]);
                     if (again && again->form == t.typed.form && again->box == t.typed.box) break;
                     if (isExpectation(lines[j]) || isSetUp(lines[j]) || after[j] == after[j - 1]) continue;
+                    // Another window's change is no save of this box, and the bytes it changed
+                    // would be taken for the box's: the scenario shows no save of it alone.
+                    if (const std::string acted = formActedOn(lines[j]); !acted.empty() && acted != t.typed.form) break;
                     // A save of what the box holds then: not one after the program or a pick
                     // put another value there.
                     if (holdsTyped(t.kind, t.typed.text, boxTexts[i][j - 1])) t.save = j;

@@ -69,11 +69,6 @@ constexpr const char* kSpecialMemberRevised =
     "pick frmModSpeciale.Combo4 \"2\"\nclick frmModSpeciale.cmdRicerca\nclick frmModSpeciale.cmdAttiva\n"
     "cell frmModSpeciale.MSFlexGrid1 1 1\nclick frmModSpeciale.txtComponente\nkey frmModSpeciale End\n"
     "keys frmModSpeciale \"NI\"\nclick frmModSpeciale.cmdSalva\n";
-// Another window stores the statement again.
-constexpr const char* kStatementRevised =
-    "menu Form1.mnuModif\npick frmModRend.Combo1 \"Comunali\"\npick frmModRend.Combo2 \"15-04-24\"\n"
-    "click frmModRend.cmdRicerca\nclick frmModRend.Check1\nclick frmModRend.txtMissioni\nkey frmModRend Tab\n"
-    "key frmModRend Tab\nclick frmModRend.cmdSalva\n";
 // An election with no statement yet.
 constexpr const char* kNoStatement = "file Elezioni/Comunali/15-04-24/Rendi.tvd size 0\n";
 // An IRPEF payment order of the election, and its IRPEF.
@@ -136,19 +131,19 @@ const std::vector<Walk>& walks() {
          "click frmVersamenti.cmdAnteprima\n",
          "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check1\nclick frmVersamenti.Check7\n"
          "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
-         "", kStatementRevised, "click frmVersamenti.cmdSalva\n"},
+         "", kEmployeeRevised, "click frmVersamenti.cmdSalva\n"},
         {"payment document revised", "frmVersamenti", kPaymentOrder,
          "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
          "click frmVersamenti.cmdAnteprima\n",
          "click frmVersamenti.cmdVisualizza\npick frmVersamenti.List1 #11\nclick frmVersamenti.cmdModifica\n"
          "type frmVersamenti.txtMnumero \"6\"\n",
-         "", kStatementRevised, "click frmVersamenti.cmdSalva\n"},
+         "", kEmployeeRevised, "click frmVersamenti.cmdSalva\n"},
         {"adjustment payment document", "frmVersamenti", kAdjusted,
          "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
          "click frmVersamenti.cmdAnteprima\nclick frmVersamenti.cmdConguaglio\n",
          "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check1\nclick frmVersamenti.Check7\n"
          "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
-         "", kStatementRevised, "click frmVersamenti.cmdSalva\n"},
+         "", kEmployeeRevised, "click frmVersamenti.cmdSalva\n"},
         {"station member revision", "frmModSeggi", "",
          "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
          "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n",

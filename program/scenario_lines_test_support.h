@@ -24,4 +24,16 @@ inline bool isExpectation(std::string_view line) {
     return line.starts_with("#") || line.starts_with("expect");
 }
 
+// The form an action acts on: "click FORM.CONTROL", "key FORM KEY", "menu FORM.ENTRY"; empty for
+// what acts on no form ("answer yes", "clock 5000", the set-up lines).
+inline std::string formActedOn(std::string_view line) {
+    const auto start = line.find(' ');
+    if (start == std::string_view::npos) return {};
+    const std::string_view verb = line.substr(0, start);
+    for (std::string_view none : {"answer", "clock", "start", "file", "poke", "copy-data", "expect"})
+        if (verb == none) return {};
+    const auto end = line.find_first_of(". ", start + 1);
+    return std::string(line.substr(start + 1, end == std::string_view::npos ? end : end - start - 1));
+}
+
 }  // namespace program

@@ -158,16 +158,18 @@ void frmModRend::cmdRicerca_Click() {
 
     statement_ = data.statement;
     const std::vector<std::string_view> missing = showStored(statement_, data.held.held);
-    formatBoxes({&Text1, &txtSpeciali, &txtCarico, &txtMissioni, &txtTotale, &txtOnorari, &txtStraordinario,
-                 &txtIndennità, &txtAta, &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
-                 &txtAcconti, &txtDifferenza, &txtCarico2, &txtCartRegione, &txtCartStato, &txtTotStato,
-                 &txtTotComune});
+    const std::initializer_list<ui::TextBox*> amounts = {
+        &Text1, &txtSpeciali, &txtCarico, &txtMissioni, &txtTotale, &txtOnorari, &txtStraordinario,
+        &txtIndennità, &txtAta, &txtStampanti, &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità,
+        &txtAcconti, &txtDifferenza, &txtCarico2, &txtCartRegione, &txtCartStato, &txtTotStato, &txtTotComune};
+    formatBoxes(amounts);
     for (std::string_view name : missing)
-        if (auto* box = dynamic_cast<ui::TextBox*>(findControl(name))) {
-            box->setText("");
-            // The total and the balance are worked out again at the save; the items are typed.
-            if (box != &txtTotale && box != &txtDifferenza) missingItems_.push_back(box);
-        }
+        for (ui::TextBox* box : amounts)
+            if (box->name() == name) {
+                box->setText("");
+                // The total and the balance are worked out again at the save; the items are typed.
+                if (box != &txtTotale && box != &txtDifferenza) missingItems_.push_back(box);
+            }
     if (data.held.state == core::HeldRecord::State::Part)
         tell(core::incompleteFileMessage(data.statementFile, kStatementTitle));
     // The amount of the five-sixths election is that of its items, each reduced on its own.
