@@ -78,7 +78,7 @@ void DesktopRevisionListFirstOpen(benchmark::State& state) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "borv_bench_first_open";
     const std::string command =
-        "'" + program.string() + "' '" + root.path().string() + "' " + std::to_string(state.range(0));
+        '\'' + program.string() + "' '" + root.path().string() + "' " + std::to_string(state.range(0));
     for (auto _ : state) {
         std::FILE* output = ::popen(command.c_str(), "r");
         double milliseconds = 0;
@@ -106,6 +106,8 @@ void DesktopAuthorisationEmployees(benchmark::State& state) {
             e.check(e.user().typeText(form.txtNumDip, std::to_string(e.employees() + bench::kNamesNotInTheElection)),
                     "count");
             e.expectBox();   // the election is resumed
+            // Its hours used stand over its overall pool, which no 16-bit field holds for so many.
+            e.expectBox("E' Stato superato il monte ore");
             e.check(e.user().click(form.cmdAttiva), "Attiva");
         },
         [](DesktopElection& e, frmCompStraord& form) {

@@ -30,17 +30,22 @@ using payments::PaymentKind;
 // Document `n`, composed as the entry frame composes it: the kinds in turn, payment orders and
 // F24 models, each amount already the total the search shows, so that the search rewrites none.
 core::VersumRecord paymentDocument(std::int64_t n) {
-    payments::EntryState entry;
-    entry.kind = payments::kPaymentKinds[static_cast<std::size_t>(n % payments::kPaymentKinds.size())];
-    entry.amountText = "0,00";
-    entry.inailDueDate = *entry.kind == PaymentKind::Inail;
-    entry.paymentOrder = payments::isContribution(*entry.kind) && n % 2 == 0;
-    entry.f24 = !entry.paymentOrder && !entry.inailDueDate;
-    entry.originalCopy = n % 3 != 0;
-    entry.duplicateCopy = !entry.originalCopy;
-    entry.rateCaption = "%0";
-    entry.orderNumber = std::to_string(n);
-    entry.orderDate = entry.f24Date = entry.inailDate = "10-07-24";
+    const PaymentKind kind = payments::kPaymentKinds[static_cast<std::size_t>(n % payments::kPaymentKinds.size())];
+    const bool inail = kind == PaymentKind::Inail;
+    const bool paymentOrder = payments::isContribution(kind) && n % 2 == 0;
+    const bool original = n % 3 != 0;
+    const payments::EntryState entry{.kind = kind,
+                                     .paymentOrder = paymentOrder,
+                                     .f24 = !paymentOrder && !inail,
+                                     .originalCopy = original,
+                                     .duplicateCopy = !original,
+                                     .inailDueDate = inail,
+                                     .rateCaption = "%0",
+                                     .amountText = "0,00",
+                                     .orderNumber = std::to_string(n),
+                                     .orderDate = "10-07-24",
+                                     .f24Date = "10-07-24",
+                                     .inailDate = "10-07-24"};
     return std::get<payments::ComposedDocument>(payments::composeDocument(entry)).record;
 }
 

@@ -34,7 +34,7 @@ constexpr std::int64_t kEmployees = 20000;
 
 // The full name of a row of this file, as the goal table names it.
 std::string rowName(const char* benchmark) {
-    return bench::clickRowName(benchmark + ("/" + std::to_string(kEmployees)));
+    return bench::clickRowName(benchmark + ('/' + std::to_string(kEmployees)));
 }
 
 // An election of all five periods, its pools wide enough that no form finds a period over them.
@@ -88,6 +88,8 @@ void attivaWithOneMore(benchmark::State& state, const std::string& benchmark, st
         },
         [](DesktopElection& e, frmCompStraord& form) {
             e.expectBox("Questo tipo di Elezione");
+            // The hours used stand over the overall pool, which no 16-bit field holds for so many.
+            e.expectBox("E' Stato superato il monte ore");
             e.expectBox("Si desidera aggiungere altri dipendenti?");
             e.check(e.user().click(form.cmdAttiva), "Attiva");
         },
@@ -116,7 +118,7 @@ void DesktopDateChangeSave(benchmark::State& state) {
             e.check(e.user().click(form.cmdModifica), "Modifica");
             if (!form.cmdSalva.enabled()) {
                 std::string why;
-                for (int i = 0; i < form.List2.listCount(); ++i) why += " " + form.List2.list(i);
+                for (int i = 0; i < form.List2.listCount(); ++i) why += ' ' + form.List2.list(i);
                 for (std::size_t k = 0; k < 5; ++k)
                     why += " | " + form.txtMensD[k].text() + "/" + form.txtUtiD[k].text() + "/" + form.txtResD[k].text();
                 why += " over:" + form.Label29.caption() + " " + form.txtDalM[0].text() + "-" + form.txtAlM[0].text();

@@ -28,7 +28,7 @@ constexpr std::int64_t kEmployees = 20000;
 
 // The full name of a row of this file, as the goal table names it.
 std::string rowName(const char* benchmark) {
-    return bench::clickRowName(benchmark + ("/" + std::to_string(kEmployees)));
+    return bench::clickRowName(benchmark + ('/' + std::to_string(kEmployees)));
 }
 
 ElectionExtras fivePeriods(bool statementEntered) {
@@ -38,10 +38,15 @@ ElectionExtras fivePeriods(bool statementEntered) {
     return extras;
 }
 
-// A transport expense typed, the advances left: the save is offered.
-void typeExpenses(DesktopElection& e, StatementForm& form) {
-    e.check(e.user().click(form.txtTrasporti), "transport");
-    e.check(e.user().typeText(form.txtTrasporti, "120"), "transport");
+// A transport expense typed, the advances left: the save is offered. The revision's box shows the
+// stored amount, which the transport is typed over.
+void typeExpenses(DesktopElection& e, StatementForm& form, bool overStored) {
+    if (overStored) {
+        e.check(e.user().replaceText(form.txtTrasporti, "120"), "transport");
+    } else {
+        e.check(e.user().click(form.txtTrasporti), "transport");
+        e.check(e.user().typeText(form.txtTrasporti, "120"), "transport");
+    }
     e.check(e.user().click(form.txtMissioni), "missions");
     e.check(e.user().pressKey(form, ui::Key::forCode(ui::keys::Tab)), "Tab");
     e.check(e.user().typeText(form.txtAcconti, "100"), "advances");
@@ -62,7 +67,7 @@ void DesktopStatementEntrySave(benchmark::State& state) {
             e.pickItem(form.Combo1, bench::kElectionType);
             e.pickItem(form.Combo2, bench::kElectionDate);
             e.check(e.user().click(form.cmdAnteprima), "Anteprima");
-            typeExpenses(e, form);
+            typeExpenses(e, form, false);
         },
         [](DesktopElection& e, frmInsRend& form) { saveStatement(e, form); });
 }
@@ -76,7 +81,7 @@ void DesktopStatementRevisionSave(benchmark::State& state) {
             e.pickItem(form.Combo2, bench::kElectionDate);
             e.check(e.user().click(form.cmdRicerca), "Ricerca");
             e.check(e.user().click(form.Check1), "Modifica");
-            typeExpenses(e, form);
+            typeExpenses(e, form, true);
         },
         [](DesktopElection& e, frmModRend& form) { saveStatement(e, form); });
 }

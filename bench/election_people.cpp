@@ -69,7 +69,8 @@ std::string fiscalCodeOf(std::int64_t n) {
     code += std::to_string(50 + birth % 40);
     code += kMonths[birth / 40 % kMonths.size()];
     const int day = static_cast<int>(birth / 480 % 28) + 1;
-    code += (day < 10 ? "0" : "") + std::to_string(day);
+    if (day < 10) code += '0';
+    code += std::to_string(day);
     code += static_cast<char>('A' + birth / 13440 % 26);
     const int place = static_cast<int>(birth / 349440 % 1000);
     code += std::string(place < 10 ? "00" : place < 100 ? "0" : "") + std::to_string(place);

@@ -131,7 +131,8 @@ void writeStationTariffs(const fs::path& root, const std::string& type) {
 
 void writeStatement(const core::ElectionFolder& election) {
     core::StatementRecord record;
-    const long slots[] = {612000, 48350, 21400, 9800, 15000, 3200, 1800, 27500, 4100, 12000, 6300, 2250};
+    // The State's share of the printed matter (the sixth) is the whole of it (the seventh).
+    const long slots[] = {612000, 48350, 21400, 9800, 15000, 1800, 1800, 27500, 4100, 12000, 6300, 2250};
     long total = 0;
     for (std::size_t k = 0; k < std::size(slots); ++k) {
         record.set(core::StatementRecord::slots[k], euros(slots[k]));

@@ -106,7 +106,7 @@ overtime::EmployeeEntry entryOf(std::int64_t n, std::int64_t declared) {
     }
     entry.totalAuthorised = std::to_string(total);
     entry.category = categoryOf(n);
-    entry.level = "-";
+    entry.level = '-';
     const auto tariffs = tariffsOf(entry.category);
     for (std::size_t k = 0; k < 3; ++k) entry.tariffs[k] = core::AmountFormat::show(tariffs[k]);
     const core::ContributionRates rates = ratesInForce();
@@ -150,7 +150,7 @@ overtime::RevisedEmployee revisionOf(std::int64_t n, const Employee& entered) {
     revised.level = entered.get(Employee::Livello);
     for (std::size_t k = 0; k < 3; ++k) revised.tariffs[k] = amount(tariffs[k]);
     if (priced.nothingPaid()) {
-        revised.dovuto = "0";
+        revised.dovuto = '0';
         revised.charges = {"0", "0", "0", "0", "0", "0"};
     } else {
         revised.dovuto = amount(priced.dovuto);

@@ -69,8 +69,9 @@ TEST_F(PartRecordReferencesTest, TheRecordsPointingAtAPartAreNamed) {
         const std::string shown = "Elezioni/Comunali/05-06-24/" + c.file;
         EXPECT_EQ(core::incompleteFileMessage(file, "T").text,
                   "Il file " + shown + " è incompleto" + (c.named.empty() ? "" : "\n" + c.named));
-        if (!c.named.empty())
+        if (!c.named.empty()) {
             EXPECT_NE(core::partRecordQuestion(file, 1).text.find(c.named + ". Metterlo da parte"), std::string::npos);
+        }
     }
 }
 

@@ -88,7 +88,7 @@ std::error_code copyAside(const fs::path& file, fs::path& copy) {
     // The copy is written whole and flushed under a name of its own first, and only then given its
     // name: a kill or a full disk on the way never leaves a copy that looks like the file set aside.
     const fs::path folder = file.parent_path();
-    const fs::path temporary = folder / ("." + file.filename().string() + ".incompleto.tmp");
+    const fs::path temporary = folder / ('.' + file.filename().string() + ".incompleto.tmp");
     if (std::error_code error = writeTemporaryCopy(temporary, content)) return error;
     const std::string base = file.filename().string() + ".incompleto-" + stampNow();
     std::error_code error;

@@ -159,7 +159,9 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         EXPECT_EQ(file.recordCount(), c.record - 1);
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
         std::string failure;
-        if (c.record == 1) EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Empty);
+        if (c.record == 1) {
+            EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Empty);
+        }
         {
             // A save that staged the file, left unstored, reads it alike.
             core::SaveTransaction save;

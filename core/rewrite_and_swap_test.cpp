@@ -224,7 +224,9 @@ TEST_F(RewriteAndSwapTest, ARewriteOfAFileHoldingARecordOnlyInPartIsRefused) {
         }
         rewrite.write(1, bytes("NNNN"));
         EXPECT_EQ(rewrite.swap(), whole ? std::error_code() : core::incompleteRecordError()) << c.before;
-        if (!whole) EXPECT_EQ(rewrite.failedFile(), folder_ / "Seggi.tvd");
+        if (!whole) {
+            EXPECT_EQ(rewrite.failedFile(), folder_ / "Seggi.tvd");
+        }
         EXPECT_EQ(contentOf(folder_ / "Seggi.tvd"), c.after) << c.before;
         EXPECT_EQ(contentOf(folder_ / "Meirin.tvd"), whole ? "NNNN" : "MMMM") << c.before;
     }

@@ -208,20 +208,21 @@ TEST_F(SaveFlushOrderTest, TheStartFlushesWhatItPutsBackOrConfirmsBeforeItsWipeA
 TEST_F(SaveFlushOrderTest, ACallTheDiskRefusesFailsTheSaveAndPutsEveryFileBack) {
     const struct {
         const char* what;
-        core::testing::DiskFault fault;
+        DiskCall refused;
+        const char* refusedOn;  // below the data root
         bool journalNew;
-        std::string named;  // below the data root
+        const char* named;  // below the data root
     } cases[] = {
-        {"a file's flush", {DiskCall::FileFlush, "Elezioni/Politiche/01-01-24/SosSeggi.tvd"}, false,
+        {"a file's flush", DiskCall::FileFlush, "Elezioni/Politiche/01-01-24/SosSeggi.tvd", false,
          "Elezioni/Politiche/01-01-24/SosSeggi.tvd"},
-        {"a file's write", {DiskCall::Write, "Elezioni/Politiche/01-01-24/Seggi.tvd"}, false, "Elezioni/Politiche/01-01-24/Seggi.tvd"},
-        {"a file's new length", {DiskCall::Resize, "Params/Conprev.dat"}, false, "Params/Conprev.dat"},
-        {"the flush of a new file's folder", {DiskCall::FolderFlush, "Elezioni/Politiche/01-01-24"}, false,
+        {"a file's write", DiskCall::Write, "Elezioni/Politiche/01-01-24/Seggi.tvd", false, "Elezioni/Politiche/01-01-24/Seggi.tvd"},
+        {"a file's new length", DiskCall::Resize, "Params/Conprev.dat", false, "Params/Conprev.dat"},
+        {"the flush of a new file's folder", DiskCall::FolderFlush, "Elezioni/Politiche/01-01-24", false,
          "Elezioni/Politiche/01-01-24"},
         // A journal that cannot be stored is told as the save of the save's first file.
-        {"the journal's flush", {DiskCall::FileFlush, kJournal}, false, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
-        {"the journal's write", {DiskCall::Write, kJournal}, false, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
-        {"the flush of the root a new journal went into", {DiskCall::FolderFlush, "."}, true, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
+        {"the journal's flush", DiskCall::FileFlush, kJournal, false, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
+        {"the journal's write", DiskCall::Write, kJournal, false, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
+        {"the flush of the root a new journal went into", DiskCall::FolderFlush, ".", true, "Elezioni/Politiche/01-01-24/Quartum.tvd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +233,7 @@ TEST_F(SaveFlushOrderTest, ACallTheDiskRefusesFailsTheSaveAndPutsEveryFileBack) 
         fs::path failed;
         {
             core::testing::DiskCallLog log(root_.path());
-            log.fail(c.fault);
+            log.fail({c.refused, c.refusedOn});
             EXPECT_EQ(saveEverything(&failed), std::make_error_code(std::errc::io_error));
             const auto refused = std::find_if(log.calls().begin(), log.calls().end(), [](const DiskCallSeen& s) { return s.error == EIO; });
             EXPECT_NE(refused, log.calls().end()) << "the call was made, and refused";
@@ -289,11 +290,12 @@ TEST_F(SaveFlushOrderTest, AFileIsFlushedAfterItsLastLengthChange) {
 TEST_F(SaveFlushOrderTest, AStartWhoseFlushIsRefusedKeepsTheJournalAsideAndTellsTheFile) {
     const struct {
         const char* what;
-        core::testing::DiskFault fault;
-        std::string told;
+        DiskCall refused;
+        const char* refusedOn;  // below the data root
+        const char* told;
     } cases[] = {
-        {"a file's flush", {DiskCall::FileFlush, "Params/Conprev.dat"}, "Params/Conprev.dat"},
-        {"a folder's flush", {DiskCall::FolderFlush, "Elezioni/Politiche/01-01-24"}, "Elezioni/Politiche/01-01-24/"},
+        {"a file's flush", DiskCall::FileFlush, "Params/Conprev.dat", "Params/Conprev.dat"},
+        {"a folder's flush", DiskCall::FolderFlush, "Elezioni/Politiche/01-01-24", "Elezioni/Politiche/01-01-24/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,7 +305,7 @@ TEST_F(SaveFlushOrderTest, AStartWhoseFlushIsRefusedKeepsTheJournalAsideAndTells
         core::RecoveryReport report;
         {
             core::testing::DiskCallLog log(root_.path());
-            log.fail(c.fault);
+            log.fail({c.refused, c.refusedOn});
             EXPECT_FALSE(core::recoverInterruptedSave(&report));
         }
         EXPECT_EQ(report.outcome, core::RecoveryReport::Outcome::SetAside);

@@ -85,7 +85,8 @@ TEST_F(InputPastABox, WhatReachesAFormWhileABoxWaitsRunsNothingAndTheFirstSearch
     smoke::press(Qt::Key_F4);
     smoke::press(Qt::Key_Down);
     smoke::press(Qt::Key_Return);
-    QTest::qWaitFor([&] { return !pastTheBox.isActive() && !QApplication::activeModalWidget(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pastTheBox.isActive() && !QApplication::activeModalWidget(); }, 5000))
+        << "the box did not come up, or is still up";
     boxWatch_.start(10);
     EXPECT_EQ(boxTexts_, QStringList{QStringLiteral("Il file Elezioni/Europee/26-05-19/Seggi.tvd \u00e8 incompleto")});
     EXPECT_EQ(stationMeanwhile, "");

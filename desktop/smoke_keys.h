@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace desktop::smoke {
 
@@ -16,18 +17,22 @@ inline QWidget* currentKeyTarget() {
 
 // After a menu or a dialog closes, the window gets the keyboard back through the event loop; on a
 // loaded machine that can take a while, and a key sent meanwhile would go nowhere.
+// A key with no widget to go to fails the test and is not sent.
 inline QWidget* keyTarget() {
-    QTest::qWaitFor([] { return currentKeyTarget() != nullptr; }, 5000);
+    if (!QTest::qWaitFor([] { return currentKeyTarget() != nullptr; }, 5000)) {
+        ADD_FAILURE() << "no window takes the keys";
+        return nullptr;
+    }
     return currentKeyTarget();
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(keyTarget(), key, modifiers);
+    if (QWidget* target = keyTarget()) QTest::keyClick(target, key, modifiers);
     QTest::qWait(5);
 }
 
 inline void type(const char* text) {
-    QTest::keyClicks(keyTarget(), QString::fromUtf8(text));
+    if (QWidget* target = keyTarget()) QTest::keyClicks(target, QString::fromUtf8(text));
     QTest::qWait(5);
 }
 

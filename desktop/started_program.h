@@ -27,7 +27,7 @@ struct StartOptions {
     // With --quit-after-start: a box at start is closed as soon as it is up, and the program ends.
     bool quitAfterStart = true;
     // The program is killed as soon as it has told this, wherever it is then.
-    std::string killOnceTold;
+    std::string killOnceTold{};
 };
 
 struct Started {

@@ -31,14 +31,14 @@ enum class AfterRun { RemoveRowsAdded, EmptyTables };
 
 struct PrintoutRequest {
     std::string reportFile;  // the definition's file name in Stampe (case does not matter)
-    std::string title;       // the preview window's title; empty for none
+    std::string title{};     // the preview window's title; empty for none
     report::Destination destination = report::Destination::Window;
     AfterRun afterRun = AfterRun::RemoveRowsAdded;   // EmptyTables: every table the run added rows to
     // A report of its own for each value of this field of this table, all in one output, each a
     // step of `splitSteps` in the progress; empty for one report.
-    std::string splitTable;
-    std::string splitField;
-    std::string splitSteps;
+    std::string splitTable{};
+    std::string splitField{};
+    std::string splitSteps{};
 };
 
 class PrintoutRun {

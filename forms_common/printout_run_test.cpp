@@ -126,7 +126,7 @@ TEST_F(PrintoutRunTest, RowsBuiltAsTheyGoInAreStoredInOrderAndNeverAllHeldAtOnce
             const auto build = [&](std::size_t i) {
                 ++built;
                 if (i == badRow) return ReportRow{{"NoSuchField", std::string("x")}};
-                return ReportRow{{"Categoria", "C" + std::to_string(i)}};
+                return ReportRow{{"Categoria", 'C' + std::to_string(i)}};
             };
             if (badRow < kRows) {
                 EXPECT_THROW(printout.addBuilt(tabella1, kRows, build), db::DbError);
@@ -143,7 +143,7 @@ TEST_F(PrintoutRunTest, RowsBuiltAsTheyGoInAreStoredInOrderAndNeverAllHeldAtOnce
         }
         const harness::TableSnapshot& shown = engine.lastRun().tables.table("Tabella1");
         ASSERT_EQ(shown.rows.size(), kRows + 1);
-        for (std::size_t i = 0; i < kRows; ++i) EXPECT_EQ(shown.text(i + 1, "Categoria"), "C" + std::to_string(i));
+        for (std::size_t i = 0; i < kRows; ++i) EXPECT_EQ(shown.text(i + 1, "Categoria"), 'C' + std::to_string(i));
     }
     EXPECT_EQ(texts("Tabella1", "Categoria"), std::vector<std::string>{"altrui"});
 }
@@ -164,7 +164,7 @@ TEST_F(PrintoutRunTest, ARowThatCannotBeStoredNeverRunsTheReport) {
 TEST_F(PrintoutRunTest, TheLogOfTheReportDatabaseDoesNotKeepAPrintoutsRows) {
     std::vector<ReportRow> many;
     for (int i = 0; i < 3000; ++i)
-        many.push_back({{"Categoria", "D" + std::to_string(i)}, {"Diurno", std::string(200, 'x')}});
+        many.push_back({{"Categoria", 'D' + std::to_string(i)}, {"Diurno", std::string(200, 'x')}});
     const std::filesystem::path log = db::reportDatabasePath(core::stampeDir()).string() + "-wal";
     db::RecordSet tabella1(database, "Tabella1");
     for (int printout = 0; printout < 2; ++printout) {

@@ -104,12 +104,9 @@ OverLimit overLimit(const core::ElectionFolder& election, int period, std::strin
         }
     }
     const bool noneRead = !used.has_value();
-    if (period <= 3 && core::trimBlanks(newStart) == "//")
-        result.usedText = "0";
-    else if (period >= 4 && staffing.byCountRule && noneRead)
-        result.usedText = "0";
-    else
-        result.usedText = used ? core::formatPlainNumber(static_cast<double>(*used)) : "";
+    const bool noneUsed = (period <= 3 && core::trimBlanks(newStart) == "//") ||
+                          (period >= 4 && staffing.byCountRule && noneRead);
+    result.usedText = noneUsed ? "0" : used ? core::formatPlainNumber(static_cast<double>(*used)) : "";
     return result;
 }
 

@@ -11,9 +11,9 @@ struct ResumeContent {
     std::string type;  // Combo1, untrimmed
     std::string date;  // txtDataEle
     // Index 0 is period 1.
-    std::array<std::string, 5> limit, individual, pool, used, residue;
-    std::vector<std::string> considerations;  // List2
-    std::vector<std::string> overLimit;       // List1, its heading first
+    std::array<std::string, 5> limit{}, individual{}, pool{}, used{}, residue{};
+    std::vector<std::string> considerations{};  // List2
+    std::vector<std::string> overLimit{};       // List1, its heading first
 };
 
 inline constexpr const char* kResumeFont = "Times New Roman";

@@ -81,7 +81,8 @@ core::Message poolsSearchRefusal(const PoolsElection& search) {
 core::Message cannotSaveMessage(const core::RewriteAndSwap& rewrite, std::string_view consequence) {
     core::Message message =
         core::cannotSaveMessage(core::describeFailure(rewrite.failedFile(), rewrite.error()), "Errore");
-    message.text += "\r" + std::string(consequence);
+    message.text += '\r';
+    message.text += consequence;
     return message;
 }
 

@@ -327,7 +327,9 @@ TEST(RevisionSave, APartRecordAtTheEndOfAFileKeepsItsLength) {
             static_cast<std::uint8_t>(tail[2]) | static_cast<std::uint8_t>(tail[3]) << 8);
         EXPECT_EQ(counter, c.tailCounter);
         EXPECT_EQ(tail, employees.substr(3 * 301));
-        if (refused) EXPECT_EQ(after, employees);
+        if (refused) {
+            EXPECT_EQ(after, employees);
+        }
         const std::string period4 = election.bytes("Quartum.tvd");
         EXPECT_EQ(period4.substr(3 * 241), quartum.substr(3 * 241));
     }

@@ -257,7 +257,7 @@ TEST(RevisionLists, PicksReadEveryDigitOfTheNumber) {
             record.set(Employee::Nome, name);
             const std::string item = record.get(Employee::Nome) + std::string(10, ' ') + std::to_string(number);
             EXPECT_EQ(numberOfNameItem(item), std::to_string(number));
-            const std::string cell = " " + std::string(name) + std::string(80, ' ') + std::to_string(number);
+            const std::string cell = ' ' + std::string(name) + std::string(80, ' ') + std::to_string(number);
             EXPECT_EQ(numberOfListCell(cell), std::to_string(number));
         }
     }

@@ -9,7 +9,7 @@ TEST(TariffPrintRowsTest, TwentySevenCategoriesAsTheBoxesShowThem) {
     parameters::TariffBoxTexts boxes;
     for (std::size_t i = 0; i < core::kTariffRows; ++i) {
         captions[i] = core::kTariffRowSpecs[i].caption;
-        boxes[i] = {"d" + std::to_string(i + 1), "f" + std::to_string(i + 1), "n" + std::to_string(i + 1)};
+        boxes[i] = {'d' + std::to_string(i + 1), 'f' + std::to_string(i + 1), 'n' + std::to_string(i + 1)};
     }
     boxes[2][1] = "";          // an empty box prints as empty text
     boxes[6][0] = "12,5 typed";  // not an amount: printed as it stands

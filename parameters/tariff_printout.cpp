@@ -18,7 +18,9 @@ std::string printTariffTable(db::RecordSet& tabella1, report::ReportEngine& engi
     // The report file is the form's own; no window title of its own, shown in a window. Only this
     // printout fills Tabella1, so it leaves it empty: a row an interrupted run left goes too.
     return printout::runPrintout(engine, tabella1, tableRows,
-                                 {kTariffReportFile, {}, report::Destination::Window, printout::AfterRun::EmptyTables});
+                                 {.reportFile = kTariffReportFile,
+                                  .destination = report::Destination::Window,
+                                  .afterRun = printout::AfterRun::EmptyTables});
 }
 
 }  // namespace parameters

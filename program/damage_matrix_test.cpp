@@ -100,13 +100,13 @@ const std::vector<fuzz::LibraryScenario>& library() {
 
 // True when the statement names `word` whole (a path, or FORM.CONTROL), case aside.
 bool names(const std::string& statement, const std::string& word) {
-    return (" " + core::upperCase(statement) + " ").find(" " + core::upperCase(word) + " ") != std::string::npos;
+    return (' ' + core::upperCase(statement) + ' ').find(' ' + core::upperCase(word) + ' ') != std::string::npos;
 }
 
 // True when a statement of the walk acts on `what`: a form, or one control "FORM.CONTROL".
 bool actsOn(const fuzz::LibraryScenario& scenario, const std::string& what) {
     const bool control = what.find('.') != std::string::npos;
-    const std::string form = " " + core::upperCase(what) + ".";
+    const std::string form = ' ' + core::upperCase(what) + '.';
     for (const auto& line : scenario.walk)
         if (control ? names(line, what) : names(line, what) || core::upperCase(line).find(form) != std::string::npos)
             return true;
@@ -485,7 +485,9 @@ protected:
             EXPECT_LE(yes.asked.size(), 1u) << "asked again after setting the file aside";
             const std::vector<fs::path> copies = copiesBeside(file);
             ASSERT_EQ(copies.size(), yes.asked.empty() ? 0u : 1u);
-            if (!copies.empty()) EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
+            if (!copies.empty()) {
+                EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
+            }
             auto files = recordFilesIn(run.session().dataRoot());
             for (const fs::path& copy : copies) files.erase(copy.lexically_relative(run.session().dataRoot()).generic_string());
             // A file the walk's own statements wrote is theirs.
@@ -566,7 +568,9 @@ protected:
             const bool told = std::any_of(walked.messages.begin(), walked.messages.end(), [&](const std::string& text) {
                 return core::upperCase(text).find(name) != std::string::npos;
             }) || !setAside.asked.empty();
-            if (walked.views != undamaged.views) EXPECT_TRUE(told) << "different figures without a word";
+            if (walked.views != undamaged.views) {
+                EXPECT_TRUE(told) << "different figures without a word";
+            }
             if (answer == ui::MsgAnswer::No) {
                 EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{});
                 expectPartKept(file, damaged, length);
@@ -690,7 +694,9 @@ TEST_P(DamageMatrixTest, APartIsNoRecordAndEveryDamagedFileIsToldOrMended) {
         const std::string name = core::upperCase(fs::path(path).filename().string());
         const bool told = std::any_of(walked.messages.begin(), walked.messages.end(),
                                       [&](const std::string& text) { return core::upperCase(text).find(name) != std::string::npos; });
-        if (!told) EXPECT_EQ(firstDifference(undamaged.views, walked.views, scenario().walk), "") << "different figures without a word";
+        if (!told) {
+            EXPECT_EQ(firstDifference(undamaged.views, walked.views, scenario().walk), "") << "different figures without a word";
+        }
     }
 }
 

@@ -190,7 +190,9 @@ TEST_F(WaysOutTest, AWayOutActsWhateverTheFocusedBoxHoldsAndDropsIt) {
                 EXPECT_EQ(typed.clicked, untyped.clicked) << "the way out did not act";
                 EXPECT_EQ(typed.formLoaded, untyped.formLoaded);
                 EXPECT_TRUE(typed.root == untyped.root) << "the data root differs from the way out taken untyped";
-                if (typed.formLoaded) EXPECT_NE(typed.boxText, kRefusedEverywhere) << "what the box held was kept";
+                if (typed.formLoaded) {
+                    EXPECT_NE(typed.boxText, kRefusedEverywhere) << "what the box held was kept";
+                }
             }
         }
     }

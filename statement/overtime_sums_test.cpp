@@ -82,7 +82,7 @@ TEST_F(OvertimeCostTest, PeriodHoursArePricedKindByKindWithTheRatesOnTheGross) {
     int day = 1;
     for (const Case& c : cases) {
         // Each case an election of its own.
-        const std::string date = "0" + std::to_string(day++) + "-03-18";
+        const std::string date = '0' + std::to_string(day++) + "-03-18";
         const std::string folder = "Elezioni/Politiche_Regionali/" + date + "/";
         root_.put(folder + date + ".tvd");
         core::RecordFile file = core::RecordFile::open(root_.path(), folder + date + ".tvd", Employee::kSize);

@@ -14,28 +14,26 @@ using R = core::StatementRecord;
 
 // Every box a distinct amount, so that a slot tells which box it came from.
 StatementBoxes distinctBoxes() {
-    StatementBoxes b;
-    b.txtOnorari = "1";
-    b.txtStraordinario = "2";
-    b.txtSpeciali = "3";
-    b.txtCarico = "4";
-    b.txtIndennità = "5";
-    b.txtTotStato = "6";
-    b.txtStampanti = "7";
-    b.txtTrasporti = "8";
-    b.txtDisciplina = "9";
-    b.Text1 = "10";
-    b.txtAssunzioni = "11";
-    b.txtMissioni = "12";
-    b.txtTotale = "13";
-    b.txtAcconti = "14";
-    b.txtDifferenza = "15";
-    b.txtNecessità = "16";
-    b.txtTotComune = "17";
-    b.txtCartRegione = "18";
-    b.txtCartStato = "19";
-    b.txtCarico2 = "20";
-    return b;
+    return {.txtOnorari = "1",
+            .txtStraordinario = "2",
+            .txtSpeciali = "3",
+            .txtCarico = "4",
+            .txtCarico2 = "20",
+            .txtIndennità = "5",
+            .txtStampanti = "7",
+            .txtTotStato = "6",
+            .txtTotComune = "17",
+            .txtTrasporti = "8",
+            .txtDisciplina = "9",
+            .Text1 = "10",
+            .txtAssunzioni = "11",
+            .txtCartRegione = "18",
+            .txtCartStato = "19",
+            .txtNecessità = "16",
+            .txtMissioni = "12",
+            .txtTotale = "13",
+            .txtAcconti = "14",
+            .txtDifferenza = "15"};
 }
 
 // The stored slots in units, slot 0 first.

@@ -52,7 +52,8 @@ TEST_F(StationFeeSumsTest, EachOfTheFourFilesOfAKindAddsItsFeesAndOnlyItsKindCou
     int day = 1;
     for (const Case& c : cases) {
         // Each file alone in an election of its own.
-        const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "-01-21";
+        std::string date = std::to_string(day) + "-01-21";
+        if (day < 10) date.insert(date.begin(), '0');
         ++day;
         std::string bytes(c.length * 2, '\0');
         core::Bytes view(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());

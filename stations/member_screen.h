@@ -15,15 +15,16 @@ namespace stations {
 
 // The texts of the boxes, as they stand at the save.
 struct MemberScreen {
-    std::string elezione;     // Combo1, untrimmed
-    std::string data;         // txtDataEle
-    std::string seggio;       // txtSeggio: the number of stations
-    std::string sonoSeggio;   // txtSonoSeggio: the station number
-    std::string composto;     // txtComposto: the station's member count
-    std::string tipoTariffa;  // the tariff type box
-    std::string compoNum;     // Label3: the member number
-    std::string cognome, nome, indirizzo, qualifica, siNo, codFisc;
-    std::string onorario;     // txtOnor1
+    // A box not named when the screen is built is an empty one.
+    std::string elezione{};     // Combo1, untrimmed
+    std::string data{};         // txtDataEle
+    std::string seggio{};       // txtSeggio: the number of stations
+    std::string sonoSeggio{};   // txtSonoSeggio: the station number
+    std::string composto{};     // txtComposto: the station's member count
+    std::string tipoTariffa{};  // the tariff type box
+    std::string compoNum{};     // Label3: the member number
+    std::string cognome{}, nome{}, indirizzo{}, qualifica{}, siNo{}, codFisc{};
+    std::string onorario{};     // txtOnor1
 };
 
 // Fills the fields of `record` from the boxes. A number box whose text does not convert leaves its

@@ -58,8 +58,8 @@ TEST(MemberScreen, ASaveIsRefusedForAFeeThatIsNoAmountAndForCountsOutOfRange) {
         {StationKind::Special, with([](MemberScreen& s) { s.sonoSeggio = "abc"; }), RefusedBox::StationNumber},
         {StationKind::Special, with([](MemberScreen& s) { s.sonoSeggio = "40000"; }), RefusedBox::StationNumber},
         {StationKind::Normal, with([](MemberScreen& s) { s.sonoSeggio = "abc"; }), std::nullopt},
-        {StationKind::Normal, with([](MemberScreen& s) { s.composto = "2"; }), RefusedBox::MemberCount},
-        {StationKind::Special, with([](MemberScreen& s) { s.composto = "0"; }), RefusedBox::MemberCount},
+        {StationKind::Normal, with([](MemberScreen& s) { s.composto = '2'; }), RefusedBox::MemberCount},
+        {StationKind::Special, with([](MemberScreen& s) { s.composto = '0'; }), RefusedBox::MemberCount},
         {StationKind::Normal, with([](MemberScreen& s) { s.composto = "2,5"; }), RefusedBox::MemberCount},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ inline core::StationMemberRecord member(int station, int number, int count, std:
     record.set(core::StationMemberRecord::TipoTariffa, "Europee");
     record.set(core::StationMemberRecord::CompoNum, static_cast<std::int16_t>(number));
     record.set(core::StationMemberRecord::Cognome,
-               surname.empty() ? "S" + std::to_string(station) + "M" + std::to_string(number) : surname);
+               surname.empty() ? 'S' + std::to_string(station) + 'M' + std::to_string(number) : surname);
     record.set(core::StationMemberRecord::Nome, "");
     record.set(core::StationMemberRecord::Indirizzo, "");
     record.set(core::StationMemberRecord::CodiceFiscale, "");

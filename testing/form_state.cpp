@@ -16,7 +16,7 @@ std::string itemsOf(const ui::ListControl& list) {
 }
 
 std::string cellsOf(const ui::Grid& grid) {
-    std::string cells = " " + std::to_string(grid.rows()) + "x" + std::to_string(grid.cols()) + " [";
+    std::string cells = ' ' + std::to_string(grid.rows()) + 'x' + std::to_string(grid.cols()) + " [";
     for (int r = 0; r < grid.rows(); ++r) {
         cells += r ? " | " : "";
         for (int c = 0; c < grid.cols(); ++c) cells += (c ? ", " : "") + quoted(grid.textMatrix(r, c));

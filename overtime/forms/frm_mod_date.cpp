@@ -294,7 +294,7 @@ void frmModDate::cmdSalva2_Click() {
 }
 
 void frmModDate::cmdStampa_Click() {
-    ResumeContent content{Combo1.text(), txtDataEle.text()};
+    ResumeContent content{.type = Combo1.text(), .date = txtDataEle.text()};
     for (std::size_t k = 0; k < 5; ++k) {
         content.limit[k] = txtLimite[k].text();
         content.individual[k] = txtIndiD[k].text();

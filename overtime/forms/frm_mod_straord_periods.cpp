@@ -178,7 +178,7 @@ void frmModStraord::checkAuthorisedHours(int period) {
     if (result.message) tell(*result.message);
     if (result.passed) {
         enableBoxes({c.authorised[0], c.authorised[1], c.authorised[2]}, false);
-        Label52.setCaption("A" + std::to_string(period));
+        Label52.setCaption('A' + std::to_string(period));
         cmdRicalcola.setEnabled(true);
         cmdRicalcola.setFocus();
     } else {

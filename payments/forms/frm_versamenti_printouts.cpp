@@ -135,7 +135,7 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
         if (hasFirst)
             if (const auto period = periodRow(first)) run.add(Data4.recordset(), *period);
     }
-    return run.run({std::string(kContributionsReport), {}, destination});
+    return run.run({.reportFile = std::string(kContributionsReport), .destination = destination});
 }
 
 std::string frmVersamenti::VedoElenco(report::Destination destination) {
@@ -160,7 +160,9 @@ std::string frmVersamenti::VedoElenco(report::Destination destination) {
     // The list alone fills its table: emptied whole afterwards, so that no row an earlier printout
     // left there is printed again with the next list.
     return printout::runPrintout(app().reportEngine(), Data6.recordset(), rows,
-                                 {std::string(kDocumentListReport), {}, destination, printout::AfterRun::EmptyTables});
+                                 {.reportFile = std::string(kDocumentListReport),
+                                  .destination = destination,
+                                  .afterRun = printout::AfterRun::EmptyTables});
 }
 
 std::string frmVersamenti::Anteprimac() {
@@ -181,7 +183,7 @@ std::string frmVersamenti::Anteprimac() {
     run.add(Data6.recordset(), rows);
     const report::Destination destination =
         Label22.caption() == "A" ? report::Destination::Window : report::Destination::Printer;
-    return run.run({std::string(kAdjustmentReport), {}, destination});
+    return run.run({.reportFile = std::string(kAdjustmentReport), .destination = destination});
 }
 
 }  // namespace payments

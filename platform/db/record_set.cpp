@@ -275,7 +275,7 @@ Statement& RecordSet::writeStatement(std::vector<WriteStatement>& cache, bool ad
     int parameter = 0;
     for (std::size_t i = 0; i < schema_.columns.size(); ++i) {
         if (!pendingSet_[i]) continue;
-        const std::string number = "?" + std::to_string(++parameter);
+        const std::string number = '?' + std::to_string(++parameter);
         const std::string name = quotedName(schema_.columns[i].name);
         names += (parameter > 1 ? ", " : "") + name;
         params += (parameter > 1 ? ", " : "") + number;

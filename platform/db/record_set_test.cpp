@@ -139,7 +139,7 @@ TEST_F(ReportTablesTest, CountedDeletionsBeyondTheRowsFailOneByOne) {
     Binding data = bind("Tabella1");
     for (int i = 0; i < 27; ++i) {
         data->addNew();
-        data->setField("Categoria", "C" + std::to_string(i));
+        data->setField("Categoria", 'C' + std::to_string(i));
         data->update();
     }
     for (int round : {0, 1}) {

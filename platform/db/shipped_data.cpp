@@ -32,7 +32,7 @@ std::filesystem::path freshFileBeside(const std::filesystem::path& target) {
     thread_local std::mt19937 draw{std::random_device{}()};
     constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "." + target.filename().string() + ".";
+        std::string name = '.' + target.filename().string() + '.';
         for (int i = 0; i < 6; ++i) name += kLetters[draw() % (sizeof kLetters - 1)];
         const auto fresh = target.parent_path() / name;
         const int fd = core::openFile(fresh, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -67,19 +67,20 @@ TEST(TextEdit, ShiftWithTheCaretKeysSelects) {
     };
     struct Case {
         const char* what;
-        EditState from;
+        const char* text;
+        int caret;  // where the caret stands, nothing selected
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"Shift+Home from the end", {"12,50", 5, 0}, {{keys::Home, 0, 5}}},
-        {"Shift+End from the start", {"12,50", 0, 0}, {{keys::End, 0, 5}}},
-        {"Shift+Left twice, then back", {"12,50", 5, 0}, {{keys::Left, 4, 1}, {keys::Left, 3, 2}, {keys::Right, 4, 1}}},
-        {"Shift+Right past the end", {"ab", 1, 0}, {{keys::Right, 1, 1}, {keys::Right, 1, 1}}},
-        {"across the anchor", {"abcd", 2, 0}, {{keys::Right, 2, 1}, {keys::Left, 2, 0}, {keys::Left, 1, 1}}},
-        {"Shift+End after Shift+Home keeps the anchor", {"abcd", 2, 0}, {{keys::Home, 0, 2}, {keys::End, 2, 2}}},
+        {"Shift+Home from the end", "12,50", 5, {{keys::Home, 0, 5}}},
+        {"Shift+End from the start", "12,50", 0, {{keys::End, 0, 5}}},
+        {"Shift+Left twice, then back", "12,50", 5, {{keys::Left, 4, 1}, {keys::Left, 3, 2}, {keys::Right, 4, 1}}},
+        {"Shift+Right past the end", "ab", 1, {{keys::Right, 1, 1}, {keys::Right, 1, 1}}},
+        {"across the anchor", "abcd", 2, {{keys::Right, 2, 1}, {keys::Left, 2, 0}, {keys::Left, 1, 1}}},
+        {"Shift+End after Shift+Home keeps the anchor", "abcd", 2, {{keys::Home, 0, 2}, {keys::End, 2, 2}}},
     };
     for (const Case& c : cases) {
-        EditState s = c.from;
+        EditState s{.text = c.text, .selStart = c.caret};
         for (const Step& step : c.steps) {
             const auto next = pressEditKey(s, step.key, true);
             ASSERT_TRUE(next) << c.what;

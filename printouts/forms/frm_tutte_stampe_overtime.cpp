@@ -54,7 +54,7 @@ void frmTutteStampe::cmdDetermina_Click() {
     for (int p = 0; p < 5; ++p)
         if (ticked(*periodBoxes[p])) {
             reportFile = "strvideo" + std::to_string(p + 1) + ".rpt";
-            title += " " + std::to_string(p + 1) + "° PERIODO";
+            title += ' ' + std::to_string(p + 1) + "° PERIODO";
             break;
         }
     OvertimeRows rows;
@@ -177,7 +177,7 @@ void frmTutteStampe::cmdCongA_Click() {
         run.add(Data10.recordset(),
                 documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
                              "data entro la quale sarà effetuato il versamento ", SonWidth::AsStored));
-        failure = run.run({reportFile, "", report::Destination::Window});
+        failure = run.run({.reportFile = reportFile, .destination = report::Destination::Window});
     } catch (const db::DbError& error) {
         failure = error.description();
     } catch (const PrintoutFailure& error) {
