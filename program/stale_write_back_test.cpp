@@ -396,13 +396,14 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
 
         const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
         const bool storedNothing = filesStored(stored, between).empty();
-        if (refused || !saveDone)
+        if (refused || !saveDone) {
             EXPECT_EQ(filesStoredBeyondAFreshLoad(stored, between, freshLoad), "")
                 << "a refused save stored something\n" << boxes << run.notDone();
-        else if (!storedNothing)
+        } else if (!storedNothing) {
             EXPECT_EQ(filesDiffering(stored, fresh), "") << "the save wrote what it loaded before the change\n" << boxes;
-        else if (tellsItsSave)
+        } else if (tellsItsSave) {
             EXPECT_NE(boxes, "") << "the save stored nothing and said nothing of it";
+        }
         EXPECT_EQ(boxes.find("(No such file or directory)"), std::string::npos) << boxes;
     }
 }
