@@ -210,7 +210,7 @@ void frmModRend::txtMissioni_LostFocus() {
 }
 
 bool frmModRend::computeBalance() {
-    txtAcconti.setText(normalisedAmountText(txtAcconti.text()));
+    normaliseAmount(txtAcconti);
     if (!showBalance()) return false;
     txtTotale.setText(core::AmountFormat::showText(txtTotale.text()));
     return true;

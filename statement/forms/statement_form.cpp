@@ -184,10 +184,14 @@ bool StatementForm::acceptLeaving(ui::TextBox& box) {
 
 bool StatementForm::amount_LostFocus(ui::TextBox& box, ui::Frame* rest) {
     if (!acceptLeaving(box)) return false;
-    // An amount the stored statement lacks stays empty until typed: never 0,00 nobody typed.
-    if (!lacking(box)) box.setText(normalisedAmountText(box.text()));
+    normaliseAmount(box);
     if (rest) paintFrame(*rest, kFrameRest);
     return true;
+}
+
+void StatementForm::normaliseAmount(ui::TextBox& box) {
+    // Never 0,00 that nobody typed over an amount the statement lacks.
+    if (!lacking(box)) box.setText(normalisedAmountText(box.text()));
 }
 
 bool StatementForm::sumInto(ui::TextBox& target, const ui::TextBox& first, const ui::TextBox& second) {

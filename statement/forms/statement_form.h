@@ -185,6 +185,9 @@ protected:
     bool acceptLeaving(ui::TextBox& box);
     std::string captionBeside(const ui::TextBox& box) const;
     bool amount_LostFocus(ui::TextBox& box, ui::Frame* rest);
+    // The box's amount in its shown form ("" as 0,00), but for an amount the stored statement
+    // lacks that is still empty: that stays empty until typed.
+    void normaliseAmount(ui::TextBox& box);
     // The box lights `frame` while it has the focus, and is normalised when left.
     void wireAmountBox(ui::TextBox& box, ui::Frame& frame, ui::Frame* rest);
     void lightWhileFocused(ui::TextBox& box, ui::Frame& frame);
