@@ -493,8 +493,8 @@ protected:
             // A file the walk's own statements wrote is theirs.
             if (walked.wroteDamaged) {
                 files.erase(path);
-            } else if (deletedByTheWalk(wholeBytes, wholeFiles, path)) {
-                // The walk deletes the file ("Cancella"): its part goes with it.
+            } else if (yes.asked.empty() && deletedByTheWalk(wholeBytes, wholeFiles, path)) {
+                // The walk deletes the file ("Cancella") without a question: its part goes with it.
                 EXPECT_TRUE(!files.count(path) || files.at(path).empty()) << "the deleted file kept " << bytesText(files.at(path));
                 files.erase(path);
             } else if (yes.asked.empty() && files.count(path) && wholeFiles.count(path)) {
@@ -526,12 +526,12 @@ protected:
             EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{}) << "answered No, the file was set aside";
             // Until a save is refused the walk is the walk over the whole records.
             EXPECT_EQ(firstDifference(whole.views, walked.views, scenario().walk, walked.firstAsked), "");
-            if (!deletedByTheWalk(wholeBytes, wholeFiles, path)) expectPartKept(file, damaged, length);
+            expectPartKept(file, damaged, length);
         }
     }
 
     // The walk over the undamaged (or whole) records leaves the file gone or empty though it held
-    // records: the walk deletes it, and the part goes with it.
+    // records: unless a save asked to set the part aside, the walk deletes the file, part and all.
     static bool deletedByTheWalk(std::size_t heldBefore, const std::map<std::string, std::vector<std::uint8_t>>& walkedFiles,
                                  const std::string& path) {
         return heldBefore > 0 && (!walkedFiles.count(path) || walkedFiles.at(path).empty());
@@ -700,7 +700,7 @@ TEST_P(DamageMatrixTest, APartIsNoRecordAndEveryDamagedFileIsToldOrMended) {
         walked.messages.insert(walked.messages.end(), no.asked.begin(), no.asked.end());
         EXPECT_EQ(walked.failures, "");
         EXPECT_EQ(copiesBeside(file), std::vector<fs::path>{}) << "answered No, the file was set aside";
-        if (!deletedByTheWalk(size, undamagedFiles, path)) expectPartKept(file, damaged, length);
+        if (!no.asked.empty() || !deletedByTheWalk(size, undamagedFiles, path)) expectPartKept(file, damaged, length);
         if (damageKind() == Damage::Emptied) continue;
         const std::string name = core::upperCase(fs::path(path).filename().string());
         const bool told = std::any_of(walked.messages.begin(), walked.messages.end(),
