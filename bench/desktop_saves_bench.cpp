@@ -131,7 +131,8 @@ void DesktopDateChangeSave(benchmark::State& state) {
         });
 }
 
-// --- frmModStraord: the authorised day hour of period 1 paid, recalculated, then "Salva ".
+// --- frmModStraord: an hour of period 1 paid, the later periods left as they are, recalculated,
+// then "Salva ".
 
 void reviseEmployee(benchmark::State& state, const std::string& benchmark, bool last) {
     ElectionExtras extras = fivePeriods();
@@ -146,7 +147,9 @@ void reviseEmployee(benchmark::State& state, const std::string& benchmark, bool 
             e.check(e.user().click(form.cmdInserimento), "Inserimento");
             e.check(e.user().typeText(form.txtPag1Df, "1"), "paid hours");
             e.check(e.user().click(form.txtTotale1), "total");
-            e.check(e.user().pressKey(form, ui::Key::forCode(ui::keys::Tab)), "Tab");
+            // The paid hours of the later periods left as they are, a box at a time.
+            for (int box = 0; box < 40 && !form.cmdRicalcola.enabled(); ++box)
+                e.check(e.user().pressKey(form, ui::Key::forCode(ui::keys::Tab)), "Tab");
             e.check(e.user().click(form.cmdRicalcola), "Ricalcola");
             if (!form.cmdSalva.enabled()) e.fail("nothing to save");
         },

@@ -1,6 +1,6 @@
 // The authorisation form on a large election, driven as a person would through the forms runtime:
 // opening it with "Attiva" on a resumed election, a pick of a name, leaving the last hour box of a
-// period, "Salva" with a new name, and the list of the employees entered. Each action is timed
+// period after a new name, "Salva" with a new name, and the list of the employees entered. Each action is timed
 // alone; what leads up to it is done before the clock starts, and what it wrote is undone after.
 #include "bench/large_election.h"
 #include "overtime/forms/frm_comp_straord.h"
@@ -60,6 +60,9 @@ public:
     // A name of "Dipend.dat" that the election does not hold: the pick reads every employee.
     void pickNewName(frmCompStraord& form) { check(user().pick(form.cboDipendenti, static_cast<int>(employees_)), "pick"); }
 
+    // A name nobody entered, typed.
+    void typeNewName(frmCompStraord& form) { check(user().typeText(form.txtNameDip, "NUOVO DIPENDENTE"), "name"); }
+
     // The hours of period 1 typed, its last box still to leave.
     void typeHours(frmCompStraord& form) {
         check(user().typeText(form.txtAutFer1Per, "10"), "hours");
@@ -68,8 +71,10 @@ public:
     }
     void leaveHourBox(frmCompStraord& form) { check(user().pressKey(form, ui::Key::forCode(ui::keys::Tab)), "Tab"); }
 
-    // "Calcola", "Tariffe" and the category: "Salva" is ready.
+    // The later periods' hours left as they are, a box at a time; then "Calcola", "Tariffe" and
+    // the category: "Salva" is ready.
     void readyToSave(frmCompStraord& form) {
+        for (int box = 0; box < 40 && !form.CmdRiepilogo.enabled(); ++box) leaveHourBox(form);
         check(user().click(form.CmdRiepilogo), "Calcola");
         check(user().click(form.cmdTariffe), "Tariffe");
         check(user().clickCell(form.MSFlexGrid1, 1, 0), "category");
@@ -136,7 +141,7 @@ void ElectionLeaveHourBox(benchmark::State& state) {
         state,
         [](LargeElection& e) {
             frmCompStraord& form = e.openAndActivate();
-            e.pickNewName(form);
+            e.typeNewName(form);
             e.typeHours(form);
             return &form;
         },
@@ -148,7 +153,7 @@ void ElectionSalvaNewName(benchmark::State& state) {
         state,
         [](LargeElection& e) {
             frmCompStraord& form = e.openAndActivate();
-            e.check(e.user().typeText(form.txtNameDip, "NUOVO DIPENDENTE"), "name");
+            e.typeNewName(form);
             e.typeHours(form);
             e.leaveHourBox(form);
             e.readyToSave(form);
