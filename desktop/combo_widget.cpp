@@ -4,11 +4,15 @@
 #include <QItemSelectionModel>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QListView>
 
 namespace desktop {
 
 void ComboWidget::showPopup() {
     if (listShown_) return;
+    // Set when the list first opens, not when the box is made: Qt makes the list's window on
+    // first asking, which the start of a form with a combo box need not pay for.
+    if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
     QComboBox::showPopup();
     // An empty combo box opens no list.
     QWidget* list = view() ? view()->window() : nullptr;

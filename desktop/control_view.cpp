@@ -76,7 +76,6 @@ QWidget* createWidget(ui::Control& control, QWidget* parent, GridView*& gridView
         combo->setInsertPolicy(QComboBox::NoInsert);
         items = new ListModel(static_cast<ui::ListControl&>(control), combo);
         combo->setModel(items);
-        if (auto* list = qobject_cast<QListView*>(combo->view())) list->setUniformItemSizes(true);
         return combo;
     }
     case ControlKind::ListBox: {

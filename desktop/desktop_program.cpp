@@ -5,16 +5,19 @@
 
 #include "desktop/busy_cursor.h"
 #include "desktop/form_window.h"
+#include "desktop/picture_files.h"
 #include "desktop/qt_values.h"
 #include "platform/report/report_files.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace desktop {
@@ -29,6 +32,19 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // The arrow a menu bar too narrow for its menus shows: Qt's own pictures, read as the PNGs
+    // they are. Asked of Qt, the menu bar's making would load every image plugin to learn their format.
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override {
+        if (pixmap != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(pixmap, option, widget);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QApplication::isRightToLeft();
+        const QString name = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png");
+        QIcon icon;
+        for (const int size : {8, 16, 32}) {
+            const QImage image = readImageFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name.arg(size));
+            if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        }
+        return icon.isNull() ? QProxyStyle::standardIcon(pixmap, option, widget) : icon;
     }
 };
 

@@ -192,6 +192,18 @@ std::size_t RecordSet::columnIndex(std::string_view name) {
     return index;
 }
 
+std::size_t RecordSet::settingIndex(std::string_view name) {
+    const std::size_t at = nextSetting_++;
+    if (at < settingOrder_.size() && settingOrder_[at].first == name) return settingOrder_[at].second;
+    const std::size_t column = columnIndex(name);
+    // A row that sets more fields than the table has is setting some twice: that run is not learnt.
+    if (at < schema_.columns.size()) {
+        if (at < settingOrder_.size()) settingOrder_[at] = {std::string(name), column};
+        else settingOrder_.emplace_back(std::string(name), column);
+    }
+    return column;
+}
+
 Value RecordSet::readField(std::size_t column) {
     requireCurrentRow();
     const Column& c = schema_.columns[column];
@@ -240,6 +252,7 @@ void RecordSet::dropPending() {
         pendingSet_[column] = false;
     }
     pendingColumns_.clear();
+    nextSetting_ = 0;
 }
 
 void RecordSet::addNew() {
@@ -257,7 +270,7 @@ void RecordSet::setField(std::string_view name, const Value& value) { setField(n
 
 void RecordSet::setField(std::string_view name, Value&& value) {
     if (editMode_ == EditMode::None) notEditing();
-    const std::size_t column = columnIndex(name);
+    const std::size_t column = settingIndex(name);
     const Column& c = schema_.columns[column];
     pending_[column] = convertForColumn(c.type, std::move(value), c.name);
     if (!pendingSet_[column]) pendingColumns_.push_back(column);

@@ -132,6 +132,9 @@ private:
     Value readField(std::size_t column);
     // The column of a field name, found without regard to case once per spelling.
     std::size_t columnIndex(std::string_view name);
+    // columnIndex for the fields a row is given: rows are filled field after field in the same
+    // order, so the name set next last time is tried first, before the name is hashed.
+    std::size_t settingIndex(std::string_view name);
     Statement& writeStatement(std::vector<WriteStatement>& cache, bool adding);
     Statement& ownStatement(std::unique_ptr<Statement>& slot, const std::string& sql);
     void dropPending();
@@ -168,6 +171,8 @@ private:
     std::vector<Value> pending_;        // by column
     std::vector<bool> pendingSet_;      // by column: set since addNew or edit
     std::vector<std::size_t> pendingColumns_;  // the columns set, so that dropping them skips the rest
+    std::vector<std::pair<std::string, std::size_t>> settingOrder_;  // names as the last rows set them
+    std::size_t nextSetting_ = 0;                                      // in settingOrder_, for this row
 };
 
 }  // namespace db

@@ -256,6 +256,42 @@ TEST_F(ReportTablesTest, FieldsKeepTheirKindsAndUnsetFieldsStayNull) {
     }
 }
 
+TEST_F(ReportTablesTest, RowsSettingTheirFieldsInChangingOrdersStoreEachWhereItIsNamed) {
+    // Row after row in one order, then others: another order, other spellings, fewer fields, a
+    // field set twice (the last value counts).
+    struct Row {
+        std::vector<std::pair<std::string, std::string>> fields;
+        std::string componente;
+        std::string indirizzo;
+        std::string qualifica;
+    };
+    const std::vector<Row> rows = {
+        {{{"Componente", "A"}, {"Indirizzo", "via 1"}, {"Qualifica", "Presidente"}}, "A", "via 1", "Presidente"},
+        {{{"Componente", "B"}, {"Indirizzo", "via 2"}, {"Qualifica", "Segretario"}}, "B", "via 2", "Segretario"},
+        {{{"Qualifica", "Scrutatore"}, {"Componente", "C"}, {"Indirizzo", "via 3"}}, "C", "via 3", "Scrutatore"},
+        {{{"componente", "D"}, {"INDIRIZZO", "via 4"}, {"Qualifica", "Scrutatore"}}, "D", "via 4", "Scrutatore"},
+        {{{"Componente", "E"}, {"Qualifica", "Presidente"}}, "E", "", "Presidente"},
+        {{{"Componente", "F"}, {"Indirizzo", "via 6"}, {"Componente", "G"}, {"Qualifica", "Segretario"}}, "G", "via 6",
+         "Segretario"},
+        {{{"Componente", "H"}, {"Indirizzo", "via 8"}, {"Qualifica", "Presidente"}}, "H", "via 8", "Presidente"},
+    };
+    Binding data = bind("Tabella7");
+    for (const Row& row : rows) {
+        data->addNew();
+        for (const auto& [name, value] : row.fields) data->setField(name, value);
+        data->update();
+    }
+    RecordSet stored(Database::open(dbFile), "Tabella7");
+    for (const Row& row : rows) {
+        ASSERT_FALSE(stored.isPastLast());
+        EXPECT_EQ(stored.text("Componente"), row.componente);
+        EXPECT_EQ(stored.isNull("Indirizzo") ? std::string() : stored.text("Indirizzo"), row.indirizzo) << row.componente;
+        EXPECT_EQ(stored.text("Qualifica"), row.qualifica) << row.componente;
+        stored.moveNext();
+    }
+    EXPECT_TRUE(stored.isPastLast());
+}
+
 TEST_F(ReportTablesTest, NamesOutsideTheSchemaAreRefusedBeforeAnySql) {
     Binding data = bind("Tabella5");
     data->addNew();
