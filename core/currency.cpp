@@ -29,8 +29,25 @@ Currency fromWide(Wide raw) {
     return Currency::fromRaw(static_cast<std::int64_t>(raw));
 }
 
+DroppedPart droppedPart(std::uint64_t twiceRemainder, std::uint64_t divisor) {
+    return twiceRemainder == 0         ? DroppedPart::Zero
+           : twiceRemainder < divisor  ? DroppedPart::BelowHalf
+           : twiceRemainder == divisor ? DroppedPart::Half
+                                       : DroppedPart::AboveHalf;
+}
+
 // numerator / divisor (divisor > 0) to a whole number by `rounding`.
 Wide divideRounded(Wide numerator, Wide divisor, Rounding rounding) {
+    // Nearly every amount and divisor fits a machine word, whose division is many times quicker.
+    constexpr Wide kWord = std::numeric_limits<std::int64_t>::max();
+    if (numerator >= -kWord && numerator <= kWord && divisor <= kWord) {
+        const bool negative = numerator < 0;
+        const auto magnitude = static_cast<std::uint64_t>(negative ? -numerator : numerator);
+        const auto by = static_cast<std::uint64_t>(divisor);
+        std::uint64_t quotient = magnitude / by;
+        if (roundsUp(rounding, quotient % 2 == 1, droppedPart(2 * (magnitude % by), by))) ++quotient;
+        return negative ? -static_cast<Wide>(quotient) : static_cast<Wide>(quotient);
+    }
     const bool negative = numerator < 0;
     const Wide magnitude = negative ? -numerator : numerator;
     Wide quotient = magnitude / divisor;
