@@ -1,8 +1,11 @@
 #include "core/currency.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace core {
 
@@ -26,8 +29,25 @@ Currency fromWide(Wide raw) {
     return Currency::fromRaw(static_cast<std::int64_t>(raw));
 }
 
+DroppedPart droppedPart(std::uint64_t twiceRemainder, std::uint64_t divisor) {
+    return twiceRemainder == 0         ? DroppedPart::Zero
+           : twiceRemainder < divisor  ? DroppedPart::BelowHalf
+           : twiceRemainder == divisor ? DroppedPart::Half
+                                       : DroppedPart::AboveHalf;
+}
+
 // numerator / divisor (divisor > 0) to a whole number by `rounding`.
 Wide divideRounded(Wide numerator, Wide divisor, Rounding rounding) {
+    // Nearly every amount and divisor fits a machine word, whose division is many times quicker.
+    constexpr Wide kWord = std::numeric_limits<std::int64_t>::max();
+    if (numerator >= -kWord && numerator <= kWord && divisor <= kWord) {
+        const bool negative = numerator < 0;
+        const auto magnitude = static_cast<std::uint64_t>(negative ? -numerator : numerator);
+        const auto by = static_cast<std::uint64_t>(divisor);
+        std::uint64_t quotient = magnitude / by;
+        if (roundsUp(rounding, quotient % 2 == 1, droppedPart(2 * (magnitude % by), by))) ++quotient;
+        return negative ? -static_cast<Wide>(quotient) : static_cast<Wide>(quotient);
+    }
     const bool negative = numerator < 0;
     const Wide magnitude = negative ? -numerator : numerator;
     Wide quotient = magnitude / divisor;
@@ -40,10 +60,58 @@ Wide divideRounded(Wide numerator, Wide divisor, Rounding rounding) {
     return negative ? -quotient : quotient;
 }
 
+// An amount well inside the currency range, as nearly every one is, rounded with whole numbers:
+// the same fifteen significant digits the decimal path reads, the same rounding, without a text
+// of digits to take apart. Nothing for any other value, which takes the decimal path.
+std::optional<Currency> fromFifteenDigits(double value, Rounding rounding, int decimals) {
+    if (!(std::fabs(value) < 1e14)) return std::nullopt;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    // "d.dddddddddddddde±xx"
+    if (text.size() < 19 || text[1] != '.' || text[16] != 'e' || (text[17] != '+' && text[17] != '-')) return std::nullopt;
+    std::int64_t digits = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (i == 1) continue;
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        digits = digits * 10 + (text[i] - '0');
+    }
+    int exponent = 0;
+    for (std::size_t i = 18; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || exponent > 1000) return std::nullopt;
+        exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (text[17] == '-') exponent = -exponent;
+    // digits × 10^(exponent - 14), counted in units of the last kept decimal.
+    const int shift = exponent - 14 + decimals;
+    std::int64_t kept = digits;
+    if (shift > 0) {
+        kept = digits * powerOfTen(shift);
+    } else if (shift < 0) {
+        DroppedPart dropped = digits == 0 ? DroppedPart::Zero : DroppedPart::BelowHalf;
+        kept = 0;
+        if (-shift <= 18) {
+            const std::int64_t divisor = powerOfTen(-shift);
+            kept = digits / divisor;
+            const std::int64_t twiceRemainder = 2 * (digits % divisor);
+            dropped = twiceRemainder == 0         ? DroppedPart::Zero
+                      : twiceRemainder < divisor  ? DroppedPart::BelowHalf
+                      : twiceRemainder == divisor ? DroppedPart::Half
+                                                  : DroppedPart::AboveHalf;
+        }
+        if (roundsUp(rounding, kept % 2 == 1, dropped)) ++kept;
+    }
+    const std::int64_t raw = kept * powerOfTen(Currency::kDecimals - decimals);
+    return Currency::fromRaw(negative ? -raw : raw);
+}
+
 }  // namespace
 
 Currency Currency::fromDouble(double value, Rounding rounding, int decimals) {
     checkDecimals(decimals);
+    if (const auto quick = fromFifteenDigits(value, rounding, decimals)) return *quick;
     const auto digits = DecimalDigits::fromDouble(value);
     if (!digits) throw CurrencyOverflow("not a finite number");
     const auto amount = fromDecimal(*digits, rounding, decimals);

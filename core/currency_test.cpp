@@ -71,6 +71,12 @@ TEST(CurrencyTest, ConversionFromDoubleRoundsTheDigitsTheValueShows) {
         {-0.125, Rounding::HalfAwayFromZero, 2, "-0.13"},
         {2.5, Rounding::HalfToEven, 0, "2"},
         {1.99, Rounding::TowardZero, 0, "1"},
+        {-2.5, Rounding::HalfToEven, 0, "-2"},
+        {0.1 + 0.2, Rounding::HalfToEven, 4, "0.3"},        // fifteen digits show 0.3
+        {-1e-20, Rounding::HalfAwayFromZero, 4, "0"},
+        {12345678.901234567, Rounding::HalfToEven, 4, "12345678.9012"},
+        {99999999999999.5, Rounding::HalfToEven, 0, "100000000000000"},
+        {123456789012345.67, Rounding::HalfToEven, 2, "123456789012346"},  // the sixteenth digit never counts
     };
     for (const auto& c : cases) EXPECT_EQ(Currency::fromDouble(c.value, c.rounding, c.decimals), cy(c.amount)) << c.value;
     EXPECT_DOUBLE_EQ(cy("-1234.5678").toDouble(), -1234.5678);

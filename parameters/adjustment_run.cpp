@@ -80,12 +80,14 @@ std::optional<core::Message> AdjustmentRun::write() {
     if (rewrite.error()) return cannotSave();
     for (std::size_t target = 0; target < files_.size(); ++target) rewrite.expectRecords(target, employees.size());
 
+    const AdjustmentTariffRows tariffRows(grid_);
     for (std::size_t i = 0; i < employees.size(); ++i) {
         const Employee& employee = employees[i];
+        const std::string categoria = employee.get(Employee::Categoria);
+        const core::Currency paidDay = employee.get(Employee::CompDf);
         bool unpriced = false;
         for (std::size_t target = 0; target < files_.size(); ++target) {
-            const std::optional<std::size_t> row = adjustmentTariffRow(grid_, employee.get(Employee::Categoria),
-                                                                       employee.get(Employee::CompDf), files_[target]);
+            const std::optional<std::size_t> row = tariffRows.find(categoria, paidDay, files_[target]);
             core::AdjustmentRecord record;
             if (row) {
                 try {
@@ -103,7 +105,7 @@ std::optional<core::Message> AdjustmentRun::write() {
         if (unpriced)
             unpriced_.push_back({static_cast<std::int64_t>(i + 1),
                                  shown(employee.get(Employee::Nome)),
-                                 shown(employee.get(Employee::Categoria))});
+                                 shown(categoria)});
     }
     if (rewrite.swap()) {
         unpriced_.clear();

@@ -6,8 +6,13 @@
 
 namespace parameters {
 
-std::optional<std::size_t> adjustmentTariffRow(const core::EmployeeTariffTable& grid, std::string_view categoria,
-                                               core::Currency paidDay, AdjustmentFile file) {
+AdjustmentTariffRows::AdjustmentTariffRows(const core::EmployeeTariffTable& grid) {
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        captions_[row] = core::trimBlanks(grid.get(core::EmployeeTariffTable::rows[row].caption));
+}
+
+std::optional<std::size_t> AdjustmentTariffRows::find(std::string_view categoria, core::Currency paidDay,
+                                                      AdjustmentFile file) const {
     const std::string_view category = core::trimBlanks(categoria);
     for (const LegacyTariffTriple& triple : kLegacyTariffRule) {
         if (file == AdjustmentFile::PeriodOne && !triple.periodOneToo) continue;
@@ -15,8 +20,13 @@ std::optional<std::size_t> adjustmentTariffRow(const core::EmployeeTariffTable& 
             return triple.row;
     }
     for (std::size_t row = 0; row < core::kTariffRows; ++row)
-        if (core::trimBlanks(grid.get(core::EmployeeTariffTable::rows[row].caption)) == category) return row;
+        if (captions_[row] == category) return row;
     return std::nullopt;
+}
+
+std::optional<std::size_t> adjustmentTariffRow(const core::EmployeeTariffTable& grid, std::string_view categoria,
+                                               core::Currency paidDay, AdjustmentFile file) {
+    return AdjustmentTariffRows(grid).find(categoria, paidDay, file);
 }
 
 }  // namespace parameters

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace parameters {
@@ -40,5 +41,16 @@ inline constexpr std::array<LegacyTariffTriple, 9> kLegacyTariffRule{{
 // is the category exactly. Nothing when no row has it.
 std::optional<std::size_t> adjustmentTariffRow(const core::EmployeeTariffTable& grid, std::string_view categoria,
                                                core::Currency paidDay, AdjustmentFile file);
+
+// The same choice for a whole run: the grid's captions are read once, not again for every
+// employee.
+class AdjustmentTariffRows {
+public:
+    explicit AdjustmentTariffRows(const core::EmployeeTariffTable& grid);
+    std::optional<std::size_t> find(std::string_view categoria, core::Currency paidDay, AdjustmentFile file) const;
+
+private:
+    std::array<std::string, core::kTariffRows> captions_;  // blanks around them taken off
+};
 
 }  // namespace parameters

@@ -113,7 +113,10 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, Open
     probe.reset();
     // A write-ahead log that one large commit grew is cut back to this size once it is reset, so
     // that printouts of thousands of rows do not leave it at tens of megabytes.
-    if (mode != OpenMode::ReadOnly) database->execScript("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304");
+    // The system's SQLite zeroes every page a delete frees, which writes a printout's whole size
+    // into the log again when its rows are removed: rows are wiped where that costs no more writes.
+    if (mode != OpenMode::ReadOnly)
+        database->execScript("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304; PRAGMA secure_delete = FAST");
     registry[key] = database;
     return database;
 }
