@@ -33,15 +33,15 @@ inline constexpr std::uint64_t kPagesReadAhead = 64;
 inline constexpr std::uint64_t kPagesReadAheadMost = 2048;
 inline constexpr std::uint64_t kPagesInLargeBlock = 256;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
-// overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
-// journalled as one. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging
-// them once that many are noted bounds a page's spans without journalling a byte that stays.
-inline constexpr std::size_t kMergeGap = 16;
+// overlap, it keeps a copy of itself, and its changes closer than an extent's own head are
+// journalled as one. That head takes two bytes or more, so fewer equal bytes than kMergeGap between
+// two changes cost less journalled with them, and more cost more: a counter and a field a few bytes
+// on, changed in every record, journal only their own bytes, not those between them in every
+// record. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging them once that
+// many are noted bounds a page's spans without journalling a byte that stays.
+inline constexpr std::size_t kMergeGap = 3;
 inline constexpr std::size_t kMostSpans = 64;
 inline constexpr std::size_t kSpansMerged = kPage / kMergeGap;
-// A streamed file's changes are journalled as they differ: an extent's head takes two bytes or
-// more, so fewer equal bytes than this between two changes cost less journalled with them.
-inline constexpr std::size_t kStreamMergeGap = 3;
 
 // The first and one past the last byte where `a` and `b` differ, or nothing when they are equal;
 // equal stretches are skipped 32 bytes, then 8, at a time.

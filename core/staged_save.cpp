@@ -433,8 +433,7 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
                 stream.newBytes.insert(stream.newBytes.end(), piece.begin() + static_cast<std::ptrdiff_t>(from),
                                        piece.begin() + static_cast<std::ptrdiff_t>(to));
                 stream.fingerprint.addFollowing(ConstBytes(stream.newBytes.data() + kept, to - from));
-            },
-            kStreamMergeGap);
+            });
     }
     stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
     stream.given += piece.size();
