@@ -32,6 +32,7 @@
 #include "core/record_bytes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -204,8 +205,10 @@ public:
         Buffer& out = *out_;
         const std::size_t at = out.size();
         if (out.capacity() - at < length + size) out.reserve(std::max(2 * out.capacity(), at + length + size));
-        out.insert(out.end(), head, head + length);
-        out.insert(out.end(), oldBytes.begin(), oldBytes.end());
+        // Mostly a few bytes: grown once and copied in, not inserted piece by piece.
+        out.resize(at + length + size);
+        std::memcpy(out.data() + at, head, length);
+        std::memcpy(out.data() + at + length, oldBytes.data(), size);
         Written& written = history_[(historyEnd_++) % kHistory];
         written = {offset, size, at, at + length, count_, lastOffset_};
         if (historyHeld_ < kHistory) ++historyHeld_;
@@ -223,7 +226,8 @@ public:
     void follow(std::uint32_t count, std::uint64_t lastOffset);
 
 private:
-    static constexpr std::size_t kHistory = 3 * kGroup;
+    // Three groups of the largest size, rounded up to a power of two so that it is walked by a mask.
+    static constexpr std::size_t kHistory = std::bit_ceil(3 * kGroup);
     // An extent written as it came: where and its size, where its encoding and its old bytes start
     // in the buffer, and the count and last offset before it.
     struct Written {

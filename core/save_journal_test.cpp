@@ -274,6 +274,20 @@ TEST_F(SaveJournalTest, ACommitJournalsWhatChangesAndWritesItInFewCallsWithinThe
              });
          },
          2 * records, 1},
+        {"every record rewritten whole, a counter and two bytes a few apart changed in each",
+         [&](core::RecordFile&, std::string& expected) {
+             core::RewriteAndSwap rewrite({{folder_, "Dipend.tvd", "RevDipend.tvd", length}});
+             for (std::size_t n = 1; n <= rewrite.recordCount(0); ++n) {
+                 core::Record record = rewrite.record(0, n);
+                 for (const std::size_t at : {7, 8, 20, 33}) {
+                     record[at] = 'c';
+                     expected[(n - 1) * length + at] = 'c';
+                 }
+                 rewrite.write(0, record);
+             }
+             EXPECT_FALSE(rewrite.swap());
+         },
+         4 * records, 1},
         {"two bytes a few apart on either side of a page's edge",
          [&](core::RecordFile&, std::string& expected) {
              core::StagedSave::current()->write(folder_ / "Dipend.tvd", 4094, bytes("a"));

@@ -33,15 +33,15 @@ inline constexpr std::uint64_t kPagesReadAhead = 64;
 inline constexpr std::uint64_t kPagesReadAheadMost = 2048;
 inline constexpr std::uint64_t kPagesInLargeBlock = 256;
 // A page keeps the old bytes of up to kMostSpans separate changes; beyond that, or once changes
-// overlap, it keeps a copy of itself, and its changes closer than an extent's own header are
-// journalled as one. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging
-// them once that many are noted bounds a page's spans without journalling a byte that stays.
-inline constexpr std::size_t kMergeGap = 16;
+// overlap, it keeps a copy of itself, and its changes closer than an extent's own head are
+// journalled as one. That head takes two bytes or more, so fewer equal bytes than kMergeGap between
+// two changes cost less journalled with them, and more cost more: a counter and a field a few bytes
+// on, changed in every record, journal only their own bytes, not those between them in every
+// record. Changes kMergeGap apart are fewer than kSpansMerged in a page, so merging them once that
+// many are noted bounds a page's spans without journalling a byte that stays.
+inline constexpr std::size_t kMergeGap = 3;
 inline constexpr std::size_t kMostSpans = 64;
 inline constexpr std::size_t kSpansMerged = kPage / kMergeGap;
-// A streamed file's changes are journalled as they differ: an extent's head takes two bytes or
-// more, so fewer equal bytes than this between two changes cost less journalled with them.
-inline constexpr std::size_t kStreamMergeGap = 3;
 
 // The first and one past the last byte where `a` and `b` differ, or nothing when they are equal;
 // equal stretches are skipped 32 bytes, then 8, at a time.
@@ -67,44 +67,54 @@ inline std::uint64_t wordAt(const std::uint8_t* p) {
     return word;
 }
 
+// One bit for each of the 64 bytes at `a` and `b`, set where they differ, the first byte lowest:
+// no branch a byte, so that changes scattered through a record cost no more than the bytes they lie in.
+inline std::uint64_t differingBytes64(const std::uint8_t* a, const std::uint8_t* b) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    // Gathers the high bit of each byte into the top byte, the first byte's lowest.
+    constexpr std::uint64_t kGather = 0x0102040810204080ULL;
+    std::uint64_t mask = 0;
+    for (std::size_t w = 0; w < 8; ++w) {
+        const std::uint64_t x = wordAt(a + 8 * w) ^ wordAt(b + 8 * w);
+        const std::uint64_t nonzero = (((x & kLow7) + kLow7) | x) & kHigh;
+        mask |= (((nonzero >> 7) * kGather) >> 56) << (8 * w);
+    }
+    return mask;
+}
+
 // Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
-// than `gap` are one. Equal bytes are passed over a word at a time.
+// than `gap` are one. Equal bytes are passed over 64 at a time; where some differ, each stretch is
+// found from their bits.
 template <typename Changed>
 void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed,
                        std::size_t gap = kMergeGap) {
-    std::size_t at = 0;
-    while (at < size) {
-        while (at + 32 <= size && std::memcmp(a + at, b + at, 32) == 0) at += 32;
-        for (; at + 8 <= size; at += 8)
-            if (const std::uint64_t x = wordAt(a + at) ^ wordAt(b + at)) {
-                at += static_cast<std::size_t>(std::countr_zero(x)) / 8;
-                break;
+    std::size_t from = 0, end = 0;
+    bool open = false;
+    const auto differing = [&](std::size_t base, std::uint64_t mask) {
+        while (mask != 0) {
+            const int first = std::countr_zero(mask);
+            const int last = first + std::countr_zero(~(mask >> first));  // one past, at most 64
+            mask = last >= 64 ? 0 : mask & (~std::uint64_t{0} << last);
+            const std::size_t at = base + static_cast<std::size_t>(first);
+            if (open && at - end < gap) {
+                end = base + static_cast<std::size_t>(last);
+                continue;
             }
-        while (at < size && a[at] == b[at]) ++at;
-        if (at == size) return;
-        const std::size_t from = at;
-        std::size_t end = at + 1;
-        // The next byte that differs joins the stretch when fewer than `gap` equal ones lie before it.
-        for (;;) {
-            std::size_t equal = 0;
-            bool found = false;
-            while (equal < gap && !found) {
-                if (end + equal + 8 <= size) {
-                    const std::uint64_t x = wordAt(a + end + equal) ^ wordAt(b + end + equal);
-                    found = x != 0;
-                    equal += found ? static_cast<std::size_t>(std::countr_zero(x)) / 8 : 8;
-                } else {
-                    while (end + equal < size && equal < gap && a[end + equal] == b[end + equal]) ++equal;
-                    found = end + equal < size && equal < gap;
-                    break;
-                }
-            }
-            if (!found || equal >= gap) break;
-            end += equal + 1;
+            if (open) changed(from, end);
+            from = at;
+            end = base + static_cast<std::size_t>(last);
+            open = true;
         }
-        changed(from, end);
-        at = end;
-    }
+    };
+    std::size_t base = 0;
+    for (; base + 64 <= size; base += 64)
+        if (std::memcmp(a + base, b + base, 64) != 0) differing(base, differingBytes64(a + base, b + base));
+    std::uint64_t mask = 0;
+    for (std::size_t i = base; i < size; ++i)
+        if (a[i] != b[i]) mask |= std::uint64_t{1} << (i - base);
+    differing(base, mask);
+    if (open) changed(from, end);
 }
 
 // The buffers of streamed files are kept from one save to the next: their pages stay in place, so

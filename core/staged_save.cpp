@@ -430,11 +430,10 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
                 // Within the room reserved: the new bytes stay where they are, and are
                 // fingerprinted there.
                 const std::size_t kept = stream.newBytes.size();
-                stream.newBytes.insert(stream.newBytes.end(), piece.begin() + static_cast<std::ptrdiff_t>(from),
-                                       piece.begin() + static_cast<std::ptrdiff_t>(to));
+                stream.newBytes.resize(kept + (to - from));
+                std::memcpy(stream.newBytes.data() + kept, piece.data() + from, to - from);
                 stream.fingerprint.addFollowing(ConstBytes(stream.newBytes.data() + kept, to - from));
-            },
-            kStreamMergeGap);
+            });
     }
     stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
     stream.given += piece.size();
