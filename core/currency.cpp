@@ -29,7 +29,9 @@ Currency fromWide(Wide raw) {
     return Currency::fromRaw(static_cast<std::int64_t>(raw));
 }
 
-DroppedPart droppedPart(std::uint64_t twiceRemainder, std::uint64_t divisor) {
+// What a division dropped, from twice its remainder against the divisor.
+template <class Whole>
+DroppedPart droppedPart(Whole twiceRemainder, Whole divisor) {
     return twiceRemainder == 0         ? DroppedPart::Zero
            : twiceRemainder < divisor  ? DroppedPart::BelowHalf
            : twiceRemainder == divisor ? DroppedPart::Half
@@ -51,12 +53,7 @@ Wide divideRounded(Wide numerator, Wide divisor, Rounding rounding) {
     const bool negative = numerator < 0;
     const Wide magnitude = negative ? -numerator : numerator;
     Wide quotient = magnitude / divisor;
-    const Wide twiceRemainder = 2 * (magnitude % divisor);
-    const DroppedPart dropped = twiceRemainder == 0         ? DroppedPart::Zero
-                                : twiceRemainder < divisor  ? DroppedPart::BelowHalf
-                                : twiceRemainder == divisor ? DroppedPart::Half
-                                                            : DroppedPart::AboveHalf;
-    if (roundsUp(rounding, quotient % 2 == 1, dropped)) ++quotient;
+    if (roundsUp(rounding, quotient % 2 == 1, droppedPart<Wide>(2 * (magnitude % divisor), divisor))) ++quotient;
     return negative ? -quotient : quotient;
 }
 
@@ -95,11 +92,7 @@ std::optional<Currency> fromFifteenDigits(double value, Rounding rounding, int d
         if (-shift <= 18) {
             const std::int64_t divisor = powerOfTen(-shift);
             kept = digits / divisor;
-            const std::int64_t twiceRemainder = 2 * (digits % divisor);
-            dropped = twiceRemainder == 0         ? DroppedPart::Zero
-                      : twiceRemainder < divisor  ? DroppedPart::BelowHalf
-                      : twiceRemainder == divisor ? DroppedPart::Half
-                                                  : DroppedPart::AboveHalf;
+            dropped = droppedPart(2 * static_cast<std::uint64_t>(digits % divisor), static_cast<std::uint64_t>(divisor));
         }
         if (roundsUp(rounding, kept % 2 == 1, dropped)) ++kept;
     }
