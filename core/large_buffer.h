@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -22,6 +24,17 @@ struct LargeBufferAllocator {
     LargeBufferAllocator(const LargeBufferAllocator<U>&) noexcept {}
     T* allocate(std::size_t count) { return static_cast<T*>(allocateLargeBuffer(count * sizeof(T))); }
     void deallocate(T* memory, std::size_t count) noexcept { freeLargeBuffer(memory, count * sizeof(T)); }
+    // A buffer grown is filled by whoever grows it (a read from the disk, a copy): its new bytes are
+    // not zeroed first, which for a change of a few bytes costs a call and for megabytes as much
+    // again as filling them.
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
     template <class U>
     bool operator==(const LargeBufferAllocator<U>&) const noexcept { return true; }
 };

@@ -1,3 +1,4 @@
+#include "core/byte_copy.h"
 #include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/save_commit.h"
@@ -162,7 +163,7 @@ std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
                 if (error) return;
             }
             const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, stretchEnd - at));
-            std::memcpy(buffer.data() + (at - stretch), newBytes, here);
+            copyBytes(buffer.data() + (at - stretch), newBytes, here);
             newBytes += here;
             if (from != to && at / kPage > (to - 1) / kPage + 1) writeJoined();
             if (from == to) from = at;

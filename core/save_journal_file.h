@@ -27,6 +27,7 @@
 // Journals of the earlier layouts are still read: the third ("BORVJRN3", "BORVDONE": the device
 // and inode alone), and the first two ("BORVJRN1", "BORVJRN2": no head nor completion mark, no
 // identity), these only where nothing of a head or a mark is there.
+#include "core/byte_copy.h"
 #include "core/file_identity.h"
 #include "core/large_buffer.h"
 #include "core/record_bytes.h"
@@ -207,8 +208,8 @@ public:
         if (out.capacity() - at < length + size) out.reserve(std::max(2 * out.capacity(), at + length + size));
         // Mostly a few bytes: grown once and copied in, not inserted piece by piece.
         out.resize(at + length + size);
-        std::memcpy(out.data() + at, head, length);
-        std::memcpy(out.data() + at + length, oldBytes.data(), size);
+        copyBytes(out.data() + at, head, length);
+        copyBytes(out.data() + at + length, oldBytes.data(), size);
         Written& written = history_[(historyEnd_++) % kHistory];
         written = {offset, size, at, at + length, count_, lastOffset_};
         if (historyHeld_ < kHistory) ++historyHeld_;

@@ -129,9 +129,8 @@ inline void appendChange(std::vector<std::uint8_t>& to, const std::uint8_t* befo
     const std::size_t at = to.size();
     if (to.capacity() - at < 2 * size) to.reserve(std::max<std::size_t>(2 * to.capacity(), at + 2 * size + 4096));
     to.resize(at + 2 * size);
-    std::uint8_t* out = to.data() + at;
-    for (std::size_t i = 0; i < size; ++i) out[i] = before[i];
-    for (std::size_t i = 0; i < size; ++i) out[size + i] = after[i];
+    copyBytes(to.data() + at, before, size);
+    copyBytes(to.data() + at + size, after, size);
 }
 
 struct StagedSave::File {

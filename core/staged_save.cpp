@@ -1,3 +1,4 @@
+#include "core/byte_copy.h"
 #include "core/staged_file.h"
 
 #include "core/disk_gate.h"
@@ -431,7 +432,7 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
                 // fingerprinted there.
                 const std::size_t kept = stream.newBytes.size();
                 stream.newBytes.resize(kept + (to - from));
-                std::memcpy(stream.newBytes.data() + kept, piece.data() + from, to - from);
+                copyBytes(stream.newBytes.data() + kept, piece.data() + from, to - from);
                 stream.fingerprint.addFollowing(ConstBytes(stream.newBytes.data() + kept, to - from));
             });
     }
