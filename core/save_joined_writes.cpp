@@ -172,8 +172,19 @@ std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
             size -= here;
         }
     };
-    if (!journal::forEachEncodedExtent(stream.journalled, stream.extents.count(),
-                                       [&](std::uint64_t at, ConstBytes old) { change(at, old.size()); }))
+    // Mostly a change of a few bytes inside the stretch read, in the page of the change before it
+    // or the next: put in place and joined to it, as change() would.
+    const auto changeNear = [&](std::uint64_t at, ConstBytes old) {
+        const std::size_t size = old.size();
+        if (!error && from != to && at + size <= stretchEnd && at / kPage <= (to - 1) / kPage + 1) {
+            copyBytes(buffer.data() + (at - stretch), newBytes, size);
+            newBytes += size;
+            to = at + size;
+            return;
+        }
+        change(at, size);
+    };
+    if (!journal::forEachEncodedExtent(stream.journalled, stream.extents.count(), changeNear))
         return std::make_error_code(std::errc::invalid_argument);
     writeJoined();
     if (!error && !stream.tail.empty()) {

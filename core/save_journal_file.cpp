@@ -293,12 +293,7 @@ Inspection inspectFramed(ConstBytes journal, const std::optional<Frame>& head, c
 
 }  // namespace
 
-
-namespace {
-constexpr std::size_t kGathered = 1 << 16;
-}  // namespace
-
-void Fingerprint::addFollowing(ConstBytes bytes) {
+void Fingerprint::addFollowingAndFold(ConstBytes bytes) {
     if (bytes.size() >= kGathered) {
         fold();
         value_ = mix(value_, checksum(bytes.data(), bytes.size()));
@@ -446,10 +441,14 @@ void ExtentEncoderOf<Buffer>::startRun(std::size_t k) {
     runStride_ = written(2 * k - 1).offset - first.offset;
     groupSize_ = k;
     for (std::size_t m = 0; m < k; ++m) group_[m] = {written(3 * k - 1 - m).offset - first.offset, written(3 * k - 1 - m).size};
-    runBytes_.clear();
+    std::size_t taken = 0;
+    for (std::size_t back = 3 * k; back-- > 0;) taken += written(back).size;
+    runBytes_.resize(taken);
+    std::uint8_t* to = runBytes_.data();
     for (std::size_t back = 3 * k; back-- > 0;) {
-        const Written& taken = written(back);
-        runBytes_.insert(runBytes_.end(), out_->data() + taken.oldAt, out_->data() + taken.oldAt + taken.size);
+        const Written& extent = written(back);
+        copyBytes(to, out_->data() + extent.oldAt, extent.size);
+        to += extent.size;
     }
     runLast_ = written(0).offset;
     out_->resize(first.at);
@@ -467,7 +466,9 @@ void ExtentEncoderOf<Buffer>::flush() {
     // The members of a group the run did not finish go after it on their own.
     std::size_t partBytes = 0;
     for (std::size_t m = 0; m < member_; ++m) partBytes += group_[m].size;
-    const std::vector<std::uint8_t> part(runBytes_.end() - static_cast<std::ptrdiff_t>(partBytes), runBytes_.end());
+    // Taken out of the member while they go on (they may start a run), its room given back after.
+    std::vector<std::uint8_t> part = std::move(partBytes_);
+    part.assign(runBytes_.end() - static_cast<std::ptrdiff_t>(partBytes), runBytes_.end());
     runBytes_.resize(runBytes_.size() - partBytes);
     std::uint8_t head[40 + 20 * kGroup];
     std::size_t length = putVarint(head, runFirst_ - (count_ == 0 ? 0 : lastOffset_));
@@ -497,6 +498,7 @@ void ExtentEncoderOf<Buffer>::flush() {
         extent(partStart + group_[m].offset, ConstBytes(part.data() + at, group_[m].size));
         at += group_[m].size;
     }
+    partBytes_ = std::move(part);
 }
 
 template class ExtentEncoderOf<std::vector<std::uint8_t>>;

@@ -55,10 +55,21 @@ public:
     // The same as add() for pieces that lie one right after another in one buffer, which must stay
     // where it is until value(): they are gathered where they lie, not copied. Pieces added so are
     // added before any added otherwise.
-    void addFollowing(ConstBytes bytes);
+    void addFollowing(ConstBytes bytes) {
+        // Mostly a change of a few bytes right after the last: the gathered span grows over it.
+        if (!following_.empty() && following_.size() + bytes.size() < kGathered) {
+            following_ = ConstBytes(following_.data(), following_.size() + bytes.size());
+            return;
+        }
+        addFollowingAndFold(bytes);
+    }
     std::uint64_t value();
 
 private:
+    // Bytes are checksummed this many at a time, at least.
+    static constexpr std::size_t kGathered = 1 << 16;
+
+    void addFollowingAndFold(ConstBytes bytes);
     void fold();
 
     std::uint64_t value_ = 0x6A09E667F3BCC908ULL;
@@ -268,6 +279,7 @@ private:
     std::size_t groupSize_ = 0;
     std::size_t member_ = 0;              // the member the next extent of the run is
     std::vector<std::uint8_t> runBytes_;  // the old bytes of the run being gathered
+    std::vector<std::uint8_t> partBytes_;  // room for the members of a group a run did not finish
     std::uint64_t runFirst_ = 0;          // where the run starts
     std::uint64_t runNext_ = 0;           // where its next extent starts
     std::uint64_t runLast_ = 0;           // where its last extent starts

@@ -424,17 +424,20 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
                 return error_;
             }
         }
-        forEachDifference(
-            old, piece.data(), compared,
-            [&](std::size_t from, std::size_t to) {
-                stream.extents.extent(at + from, ConstBytes(old + from, to - from));
-                // Within the room reserved: the new bytes stay where they are, and are
-                // fingerprinted there.
-                const std::size_t kept = stream.newBytes.size();
-                stream.newBytes.resize(kept + (to - from));
-                copyBytes(stream.newBytes.data() + kept, piece.data() + from, to - from);
-                stream.fingerprint.addFollowing(ConstBytes(stream.newBytes.data() + kept, to - from));
-            });
+        // The new bytes of the changes go after those kept, within the room reserved: they stay
+        // where they are, and are fingerprinted there. The buffer takes the most the piece can
+        // change, then keeps what did.
+        const std::size_t kept = stream.newBytes.size();
+        stream.newBytes.resize(kept + compared);
+        std::uint8_t* const first = stream.newBytes.data() + kept;
+        std::uint8_t* next = first;
+        forEachDifference(old, piece.data(), compared, [&](std::size_t from, std::size_t to) {
+            stream.extents.extent(at + from, ConstBytes(old + from, to - from));
+            copyBytes(next, piece.data() + from, to - from);
+            stream.fingerprint.addFollowing(ConstBytes(next, to - from));
+            next += to - from;
+        });
+        stream.newBytes.resize(kept + static_cast<std::size_t>(next - first));
     }
     stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
     stream.given += piece.size();
