@@ -174,9 +174,9 @@ void RewriteAndSwap::handOn(Pending& p) {
     ConstBytes held;
     if (p.handed >= p.windowAt && p.handed + p.piece.size() <= p.windowAt + p.windowHeld)
         held = ConstBytes(p.window.data() + (p.handed - p.windowAt), p.piece.size());
+    const std::size_t size = p.piece.size();
     if (std::error_code error = StagedSave::current()->streamPiece(p.file, p.piece, held)) fail(error, p.file);
-    p.handed += p.piece.size();
-    p.piece.clear();
+    p.handed += size;
 }
 
 std::error_code RewriteAndSwap::swap() {

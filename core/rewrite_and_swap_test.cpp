@@ -242,20 +242,27 @@ std::error_code failingHook(core::SaveStep, const fs::path&) {
 // Files of many pages rewritten as the forms rewrite them: the stored bytes are the new content,
 // and a save failing at any of its steps leaves the file as it was (the journal held the right old
 // bytes), whether the file was read only for the rewrite or already changed by the save it joins.
+// A file of 40 records, and one of megabytes whose pieces are compared on a thread of their own:
+// stored whole as rewritten, or (failing at any step of the save) left as it was.
 TEST_F(RewriteAndSwapTest, AFileOfManyPagesIsRewrittenWhollyOrNotAtAll) {
     constexpr std::size_t kLength = 301;
-    std::vector<std::string> records;
-    for (int n = 1; n <= 40; ++n) {
-        std::string record(kLength, ' ');
-        for (std::size_t i = 0; i < kLength; ++i) record[i] = static_cast<char>('A' + (n * 7 + i * 13) % 26);
-        record[0] = static_cast<char>(n);
-        records.push_back(record);
-    }
     using Records = std::vector<std::string>;
+    const auto recordsOf = [](int count) {
+        Records records;
+        for (int n = 1; n <= count; ++n) {
+            std::string record(kLength, ' ');
+            for (std::size_t i = 0; i < kLength; ++i) record[i] = static_cast<char>('A' + (n * 7 + i * 13) % 26);
+            record[0] = static_cast<char>(n);
+            record[1] = static_cast<char>(n >> 8);
+            records.push_back(record);
+        }
+        return records;
+    };
     const struct {
         const char* what;
         std::function<Records(Records)> rewrite;
         bool changedBefore;  // the save the rewrite joins has changed the file already
+        int records = 40;
     } cases[] = {
         {"the first record removed", [](Records r) { r.erase(r.begin()); return r; }, false},
         {"the last record removed", [](Records r) { r.pop_back(); return r; }, false},
@@ -264,6 +271,9 @@ TEST_F(RewriteAndSwapTest, AFileOfManyPagesIsRewrittenWhollyOrNotAtAll) {
         {"a byte in every twenty changed", [](Records r) { for (auto& x : r) for (std::size_t i = 3; i < x.size(); i += 20) x[i] = '*'; return r; }, false},
         {"nothing changed", [](Records r) { return r; }, false},
         {"the first record removed, the file changed before", [](Records r) { r.erase(r.begin()); return r; }, true},
+        {"the first of megabytes removed", [](Records r) { r.erase(r.begin()); return r; }, false, 4000},
+        {"a byte in every twenty of megabytes changed", [](Records r) { for (auto& x : r) for (std::size_t i = 3; i < x.size(); i += 20) x[i] = '*'; return r; }, false, 4000},
+        {"a record inserted in megabytes", [](Records r) { r.insert(r.begin() + 1, std::string(kLength, 'z')); return r; }, false, 4000},
     };
     const auto joined = [](const Records& r) {
         std::string all;
@@ -274,6 +284,7 @@ TEST_F(RewriteAndSwapTest, AFileOfManyPagesIsRewrittenWhollyOrNotAtAll) {
     const core::SwapTarget seggi{folder_, "Seggi.tvd", "RevSeggi.tvd", kLength};
     core::setSaveFaultHook(failingHook);
     for (const auto& c : cases) {
+        const Records records = recordsOf(c.records);
         Records before = records;
         if (c.changedBefore) before[2] = std::string(kLength, 'q');
         const std::string expected = joined(c.rewrite(before));

@@ -6,6 +6,7 @@
 #include "core/record_bytes.h"
 #include "core/save_journal.h"
 #include "core/save_journal_file.h"
+#include "core/stream_worker.h"
 
 #include <algorithm>
 #include <bit>
@@ -177,6 +178,9 @@ struct StagedSave::File {
         journal::Fingerprint fingerprint;  // of the new bytes of the extents, in their order
         std::uint64_t given = 0;           // how much of the new content the stream has given
         bool ended = false;
+        // For a long file, what works its pieces through (the fields above but `given` are its
+        // own until it is done).
+        std::unique_ptr<StreamWorker> worker;
     };
 
     std::filesystem::path path;
@@ -191,6 +195,7 @@ struct StagedSave::File {
     std::map<std::uint64_t, Page> pages;
 
     ~File() {
+        if (stream) stream->worker.reset();   // done with the stream's buffers and the file
         if (fd >= 0) ::close(fd);
         if (stream)
             for (LargeBuffer* buffer : {&stream->journalled, &stream->newBytes, &stream->tail})

@@ -27,6 +27,9 @@ std::vector<LargeBuffer>& spareBuffers() {
     return spares;
 }
 
+// Files from this long are compared and journalled on a thread of their own.
+constexpr std::uint64_t kWorkedApartFrom = std::uint64_t{1} << 20;
+
 }  // namespace
 
 LargeBuffer spareBuffer(std::size_t capacity) {
@@ -396,6 +399,12 @@ std::optional<std::uint64_t> StagedSave::beginStream(const fs::path& file) {
     const auto length = static_cast<std::size_t>(staged->originalLength);
     staged->stream->journalled = spareBuffer(2 * length + kPage);
     staged->stream->newBytes = spareBuffer(length + kPage);
+    if (length >= kWorkedApartFrom)
+        staged->stream->worker = std::make_unique<StreamWorker>(
+            [file = staged, old = std::vector<std::uint8_t>()](const std::vector<std::uint8_t>& piece,
+                                                               std::uint64_t at) mutable {
+                return workPiece(*file, piece, {}, at, old);
+            });
     return staged->originalLength;
 }
 
@@ -406,23 +415,20 @@ StagedSave::File* StagedSave::openStream(const fs::path& file) {
     return nullptr;
 }
 
-std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, ConstBytes held) {
-    if (error_) return error_;
-    File* staged = openStream(file);
-    if (!staged) return error_;
-    File::Stream& stream = *staged->stream;
-    const std::uint64_t at = stream.given;
+// A piece of a stream's new content, starting at `at`: what differs from the bytes the file holds
+// there (`held` where the caller has them, else read into `old`) is journalled, and what lies past
+// the file's old end kept whole.
+std::error_code StagedSave::workPiece(File& file, ConstBytes piece, ConstBytes held, std::uint64_t at,
+                                     std::vector<std::uint8_t>& old) {
+    File::Stream& stream = *file.stream;
     const std::size_t compared =
-        at < staged->originalLength ? static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), staged->originalLength - at)) : 0;
+        at < file.originalLength ? static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), file.originalLength - at)) : 0;
     if (compared > 0) {
-        const std::uint8_t* old = held.data();
+        const std::uint8_t* before = held.data();
         if (held.size() < compared) {
-            if (buffer_.size() < compared) buffer_.resize(compared);
-            old = buffer_.data();
-            if (std::error_code error = staged->readDisk(buffer_.data(), compared, at)) {
-                fail(error, file);
-                return error_;
-            }
+            if (old.size() < compared) old.resize(compared);
+            before = old.data();
+            if (std::error_code error = file.readDisk(old.data(), compared, at)) return error;
         }
         // The new bytes of the changes go after those kept, within the room reserved: they stay
         // where they are, and are fingerprinted there. The buffer takes the most the piece can
@@ -431,8 +437,8 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
         stream.newBytes.resize(kept + compared);
         std::uint8_t* const first = stream.newBytes.data() + kept;
         std::uint8_t* next = first;
-        forEachDifference(old, piece.data(), compared, [&](std::size_t from, std::size_t to) {
-            stream.extents.extent(at + from, ConstBytes(old + from, to - from));
+        forEachDifference(before, piece.data(), compared, [&](std::size_t from, std::size_t to) {
+            stream.extents.extent(at + from, ConstBytes(before + from, to - from));
             copyBytes(next, piece.data() + from, to - from);
             stream.fingerprint.addFollowing(ConstBytes(next, to - from));
             next += to - from;
@@ -440,8 +446,41 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
         stream.newBytes.resize(kept + static_cast<std::size_t>(next - first));
     }
     stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
-    stream.given += piece.size();
     return {};
+}
+
+StagedSave::File* StagedSave::takePiece(const fs::path& file, std::size_t size, std::uint64_t& at) {
+    if (error_) return nullptr;
+    File* staged = openStream(file);
+    if (!staged) return nullptr;
+    at = staged->stream->given;
+    staged->stream->given += size;
+    return staged;
+}
+
+std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, ConstBytes held) {
+    std::uint64_t at = 0;
+    File* staged = takePiece(file, piece.size(), at);
+    if (!staged) return error_;
+    if (staged->stream->worker) {
+        std::vector<std::uint8_t> handed(piece.begin(), piece.end());
+        staged->stream->worker->hand(handed, at);
+    } else if (std::error_code error = workPiece(*staged, piece, held, at, buffer_)) {
+        fail(error, file);
+    }
+    return error_;
+}
+
+std::error_code StagedSave::streamPiece(const fs::path& file, std::vector<std::uint8_t>& piece, ConstBytes held) {
+    std::uint64_t at = 0;
+    File* staged = takePiece(file, piece.size(), at);
+    if (staged && staged->stream->worker) {
+        staged->stream->worker->hand(piece, at);
+    } else if (staged) {
+        if (std::error_code error = workPiece(*staged, piece, held, at, buffer_)) fail(error, file);
+    }
+    piece.clear();
+    return error_;
 }
 
 std::error_code StagedSave::endStream(const fs::path& file) {
@@ -449,6 +488,14 @@ std::error_code StagedSave::endStream(const fs::path& file) {
     File* staged = openStream(file);
     if (!staged) return error_;
     File::Stream& stream = *staged->stream;
+    if (stream.worker) {
+        const std::error_code error = stream.worker->finish();
+        stream.worker.reset();
+        if (error) {
+            fail(error, file);
+            return error_;
+        }
+    }
     stream.extents.flush();
     stream.ended = true;
     staged->length = stream.given;

@@ -1,0 +1,83 @@
+#include "core/stream_worker.h"
+
+#include <new>
+#include <utility>
+
+namespace core {
+namespace {
+
+// Pieces waiting at most: enough that the thread never waits for the records of the next one,
+// few enough that a stream holds no more than a few pieces beside the file.
+constexpr std::size_t kMostWaiting = 4;
+
+}  // namespace
+
+StreamWorker::StreamWorker(Work work) : work_(std::move(work)), thread_([this] { run(); }) {}
+
+StreamWorker::~StreamWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+        waiting_.clear();
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::uint64_t at) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.size() < kMostWaiting || ending_; });
+    if (error_ || ending_) {
+        piece.clear();
+        return;
+    }
+    Job& job = waiting_.emplace_back();
+    job.piece.swap(piece);
+    job.at = at;
+    if (!spare_.empty()) {
+        piece.swap(spare_.back());
+        spare_.pop_back();
+    } else {
+        piece.reserve(job.piece.capacity());
+    }
+    piece.clear();
+    lock.unlock();
+    changed_.notify_all();
+}
+
+std::error_code StreamWorker::finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return (waiting_.empty() && !working_) || error_; });
+    waiting_.clear();
+    return error_;
+}
+
+void StreamWorker::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !waiting_.empty() || ending_; });
+        if (ending_) return;
+        Job job = std::move(waiting_.front());
+        waiting_.pop_front();
+        working_ = true;
+        lock.unlock();
+        changed_.notify_all();   // room for another piece
+        std::error_code error;
+        try {
+            error = work_(job.piece, job.at);
+        } catch (const std::bad_alloc&) {
+            // Fails the save, which is told: left to this thread it would end the program.
+            error = std::make_error_code(std::errc::not_enough_memory);
+        }
+        lock.lock();
+        working_ = false;
+        if (error && !error_) {
+            error_ = error;
+            waiting_.clear();
+        }
+        spare_.push_back(std::move(job.piece));
+        changed_.notify_all();
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,54 @@
+#pragma once
+// The pieces of one streamed file worked through on a thread of their own: a save rewriting
+// several large files (an employee deletion moves every record of six) compares and journals each
+// file's pieces beside the others' while the records of the next are built. The pieces of a file
+// are worked through in the order they were handed, so that what the file's stream holds at the
+// end is what working them one after another gives.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace core {
+
+class StreamWorker {
+public:
+    // `work(piece, at)`: what the stream does with the piece of new content starting at `at`.
+    using Work = std::function<std::error_code(const std::vector<std::uint8_t>& piece, std::uint64_t at)>;
+
+    explicit StreamWorker(Work work);
+    // Waits for the piece being worked, drops the rest.
+    ~StreamWorker();
+    StreamWorker(const StreamWorker&) = delete;
+    StreamWorker& operator=(const StreamWorker&) = delete;
+
+    // Takes the piece (left empty, with room of a piece already worked through) to work through
+    // after those handed before it. Waits while a few are still waiting.
+    void hand(std::vector<std::uint8_t>& piece, std::uint64_t at);
+    // Waits for every piece handed: the first failure of the work, if any (the pieces after it are
+    // not worked through).
+    std::error_code finish();
+
+private:
+    struct Job {
+        std::vector<std::uint8_t> piece;
+        std::uint64_t at = 0;
+    };
+    void run();
+
+    Work work_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> waiting_;
+    std::vector<std::vector<std::uint8_t>> spare_;  // pieces worked through, their room kept
+    bool working_ = false;
+    bool ending_ = false;
+    std::error_code error_;
+    std::thread thread_;
+};
+
+}  // namespace core

@@ -1,0 +1,74 @@
+#include "core/stream_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> pieceOf(std::uint64_t at) { return std::vector<std::uint8_t>(1000, static_cast<std::uint8_t>(at)); }
+
+}  // namespace
+
+// Pieces are worked through whole, one after another in the order handed, and the caller's piece
+// comes back empty for the next.
+TEST(StreamWorkerTest, WorksThroughEveryPieceInTheOrderHanded) {
+    std::vector<std::uint64_t> worked;
+    bool intact = true;
+    core::StreamWorker worker([&](const std::vector<std::uint8_t>& piece, std::uint64_t at) {
+        worked.push_back(at);
+        intact = intact && piece == pieceOf(at);
+        return std::error_code();
+    });
+    std::vector<std::uint8_t> piece;
+    for (std::uint64_t at = 0; at < 50; ++at) {
+        piece = pieceOf(at);
+        worker.hand(piece, at);
+        EXPECT_TRUE(piece.empty());
+    }
+    EXPECT_FALSE(worker.finish());
+    ASSERT_EQ(worked.size(), 50u);
+    for (std::uint64_t at = 0; at < 50; ++at) EXPECT_EQ(worked[at], at);
+    EXPECT_TRUE(intact);
+}
+
+// The first failure is told by finish(); nothing handed after it is worked through, and handing
+// more never waits on a worker that stopped.
+TEST(StreamWorkerTest, AFailureStopsTheWorkAndIsTold) {
+    std::vector<std::uint64_t> worked;
+    core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t at) {
+        worked.push_back(at);
+        return at == 5 ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    std::vector<std::uint8_t> piece;
+    for (std::uint64_t at = 0; at < 40; ++at) {
+        piece = pieceOf(at);
+        worker.hand(piece, at);
+    }
+    EXPECT_EQ(worker.finish(), std::make_error_code(std::errc::io_error));
+    ASSERT_FALSE(worked.empty());
+    EXPECT_EQ(worked.back(), 5u);
+}
+
+// A worker dropped with pieces still waiting (a save given up part way) ends at once, after the
+// piece it is on.
+TEST(StreamWorkerTest, DroppedWithPiecesWaitingItEndsAfterThePieceItIsOn) {
+    std::atomic<int> worked = 0;
+    {
+        core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ++worked;
+            return std::error_code();
+        });
+        std::vector<std::uint8_t> piece;
+        for (std::uint64_t at = 0; at < 4; ++at) {
+            piece = pieceOf(at);
+            worker.hand(piece, at);
+        }
+    }
+    EXPECT_LT(worked.load(), 4);
+}
