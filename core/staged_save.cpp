@@ -402,8 +402,9 @@ std::optional<std::uint64_t> StagedSave::beginStream(const fs::path& file) {
     if (length >= kWorkedApartFrom)
         staged->stream->worker = std::make_unique<StreamWorker>(
             [file = staged, old = std::vector<std::uint8_t>()](const std::vector<std::uint8_t>& piece,
+                                                               const std::vector<std::uint8_t>& held,
                                                                std::uint64_t at) mutable {
-                return workPiece(*file, piece, {}, at, old);
+                return workPiece(*file, piece, held, at, old);
             });
     return staged->originalLength;
 }
@@ -464,7 +465,7 @@ std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, 
     if (!staged) return error_;
     if (staged->stream->worker) {
         std::vector<std::uint8_t> handed(piece.begin(), piece.end());
-        staged->stream->worker->hand(handed, at);
+        staged->stream->worker->hand(handed, held, at);
     } else if (std::error_code error = workPiece(*staged, piece, held, at, buffer_)) {
         fail(error, file);
     }
@@ -475,7 +476,7 @@ std::error_code StagedSave::streamPiece(const fs::path& file, std::vector<std::u
     std::uint64_t at = 0;
     File* staged = takePiece(file, piece.size(), at);
     if (staged && staged->stream->worker) {
-        staged->stream->worker->hand(piece, at);
+        staged->stream->worker->hand(piece, held, at);
     } else if (staged) {
         if (std::error_code error = workPiece(*staged, piece, held, at, buffer_)) fail(error, file);
     }

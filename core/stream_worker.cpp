@@ -24,22 +24,24 @@ StreamWorker::~StreamWorker() {
     thread_.join();
 }
 
-void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::uint64_t at) {
+void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::span<const std::uint8_t> held, std::uint64_t at) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.size() < kMostWaiting || ending_; });
     if (error_ || ending_) {
         piece.clear();
         return;
     }
-    Job& job = waiting_.emplace_back();
-    job.piece.swap(piece);
-    job.at = at;
+    Job job;
     if (!spare_.empty()) {
-        piece.swap(spare_.back());
+        job = std::move(spare_.back());
         spare_.pop_back();
     } else {
-        piece.reserve(job.piece.capacity());
+        job.piece.reserve(piece.capacity());
     }
+    job.piece.swap(piece);
+    job.held.assign(held.begin(), held.end());
+    job.at = at;
+    waiting_.push_back(std::move(job));
     piece.clear();
     lock.unlock();
     changed_.notify_all();
@@ -64,7 +66,7 @@ void StreamWorker::run() {
         changed_.notify_all();   // room for another piece
         std::error_code error;
         try {
-            error = work_(job.piece, job.at);
+            error = work_(job.piece, job.held, job.at);
         } catch (const std::bad_alloc&) {
             // Fails the save, which is told: left to this thread it would end the program.
             error = std::make_error_code(std::errc::not_enough_memory);
@@ -75,7 +77,7 @@ void StreamWorker::run() {
             error_ = error;
             waiting_.clear();
         }
-        spare_.push_back(std::move(job.piece));
+        spare_.push_back(std::move(job));
         changed_.notify_all();
     }
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -17,8 +18,10 @@ namespace core {
 
 class StreamWorker {
 public:
-    // `work(piece, at)`: what the stream does with the piece of new content starting at `at`.
-    using Work = std::function<std::error_code(const std::vector<std::uint8_t>& piece, std::uint64_t at)>;
+    // `work(piece, held, at)`: what the stream does with the piece of new content starting at `at`,
+    // `held` what the file holds there where the caller had it read already (else empty).
+    using Work = std::function<std::error_code(const std::vector<std::uint8_t>& piece,
+                                               const std::vector<std::uint8_t>& held, std::uint64_t at)>;
 
     explicit StreamWorker(Work work);
     // Waits for the piece being worked, drops the rest.
@@ -27,8 +30,8 @@ public:
     StreamWorker& operator=(const StreamWorker&) = delete;
 
     // Takes the piece (left empty, with room of a piece already worked through) to work through
-    // after those handed before it. Waits while a few are still waiting.
-    void hand(std::vector<std::uint8_t>& piece, std::uint64_t at);
+    // after those handed before it, with a copy of `held`. Waits while a few are still waiting.
+    void hand(std::vector<std::uint8_t>& piece, std::span<const std::uint8_t> held, std::uint64_t at);
     // Waits for every piece handed: the first failure of the work, if any (the pieces after it are
     // not worked through).
     std::error_code finish();
@@ -36,6 +39,7 @@ public:
 private:
     struct Job {
         std::vector<std::uint8_t> piece;
+        std::vector<std::uint8_t> held;
         std::uint64_t at = 0;
     };
     void run();
@@ -44,7 +48,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> waiting_;
-    std::vector<std::vector<std::uint8_t>> spare_;  // pieces worked through, their room kept
+    std::vector<Job> spare_;  // jobs worked through, the room of their buffers kept
     bool working_ = false;
     bool ending_ = false;
     std::error_code error_;

@@ -14,20 +14,20 @@ std::vector<std::uint8_t> pieceOf(std::uint64_t at) { return std::vector<std::ui
 
 }  // namespace
 
-// Pieces are worked through whole, one after another in the order handed, and the caller's piece
-// comes back empty for the next.
+// Pieces are worked through whole with what the file held there, one after another in the order
+// handed, and the caller's piece comes back empty for the next.
 TEST(StreamWorkerTest, WorksThroughEveryPieceInTheOrderHanded) {
     std::vector<std::uint64_t> worked;
     bool intact = true;
-    core::StreamWorker worker([&](const std::vector<std::uint8_t>& piece, std::uint64_t at) {
+    core::StreamWorker worker([&](const std::vector<std::uint8_t>& piece, const std::vector<std::uint8_t>& held, std::uint64_t at) {
         worked.push_back(at);
-        intact = intact && piece == pieceOf(at);
+        intact = intact && piece == pieceOf(at) && held == pieceOf(at + 100);
         return std::error_code();
     });
     std::vector<std::uint8_t> piece;
     for (std::uint64_t at = 0; at < 50; ++at) {
         piece = pieceOf(at);
-        worker.hand(piece, at);
+        worker.hand(piece, pieceOf(at + 100), at);
         EXPECT_TRUE(piece.empty());
     }
     EXPECT_FALSE(worker.finish());
@@ -40,14 +40,14 @@ TEST(StreamWorkerTest, WorksThroughEveryPieceInTheOrderHanded) {
 // more never waits on a worker that stopped.
 TEST(StreamWorkerTest, AFailureStopsTheWorkAndIsTold) {
     std::vector<std::uint64_t> worked;
-    core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t at) {
+    core::StreamWorker worker([&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, std::uint64_t at) {
         worked.push_back(at);
         return at == 5 ? std::make_error_code(std::errc::io_error) : std::error_code();
     });
     std::vector<std::uint8_t> piece;
     for (std::uint64_t at = 0; at < 40; ++at) {
         piece = pieceOf(at);
-        worker.hand(piece, at);
+        worker.hand(piece, {}, at);
     }
     EXPECT_EQ(worker.finish(), std::make_error_code(std::errc::io_error));
     ASSERT_FALSE(worked.empty());
@@ -59,7 +59,7 @@ TEST(StreamWorkerTest, AFailureStopsTheWorkAndIsTold) {
 TEST(StreamWorkerTest, DroppedWithPiecesWaitingItEndsAfterThePieceItIsOn) {
     std::atomic<int> worked = 0;
     {
-        core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t) {
+        core::StreamWorker worker([&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, std::uint64_t) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             ++worked;
             return std::error_code();
@@ -67,7 +67,7 @@ TEST(StreamWorkerTest, DroppedWithPiecesWaitingItEndsAfterThePieceItIsOn) {
         std::vector<std::uint8_t> piece;
         for (std::uint64_t at = 0; at < 4; ++at) {
             piece = pieceOf(at);
-            worker.hand(piece, at);
+            worker.hand(piece, {}, at);
         }
     }
     EXPECT_LT(worked.load(), 4);
