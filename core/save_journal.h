@@ -102,9 +102,8 @@ public:
     // writes a streamed file (the save fails).
     std::optional<std::uint64_t> beginStream(const std::filesystem::path& file);
     // `held`, when it is as long as the piece, is what the file holds where the piece goes, read
-    // already: the file is not read again.
-    std::error_code streamPiece(const std::filesystem::path& file, ConstBytes piece, ConstBytes held = {});
-    // The same for a piece the caller lets go of: `piece` is left empty (with room for the next).
+    // already: the file is not read again. The save takes the piece: `piece` is left empty, with
+    // room for the next.
     std::error_code streamPiece(const std::filesystem::path& file, std::vector<std::uint8_t>& piece, ConstBytes held = {});
     std::error_code endStream(const std::filesystem::path& file);
     // What a streamed file holds on the disk from `offset`, which its pieces are made from: the
@@ -163,8 +162,6 @@ private:
     const File* find(const std::filesystem::path& file) const;
     // The file of a stream begun and not ended, or nothing: the save then fails.
     File* openStream(const std::filesystem::path& file);
-    // The stream of `file` taking a piece of `size` bytes, and where it starts; nothing after a failure.
-    File* takePiece(const std::filesystem::path& file, std::size_t size, std::uint64_t& at);
     // A piece of the stream of `file` starting at `at`, worked through (see the .cpp); `old` for
     // the bytes the file holds there where `held` does not give them.
     static std::error_code workPiece(File& file, ConstBytes piece, ConstBytes held, std::uint64_t at,

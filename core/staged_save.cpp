@@ -1,6 +1,6 @@
-#include "core/byte_copy.h"
 #include "core/staged_file.h"
 
+#include "core/byte_copy.h"
 #include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/paths.h"
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -399,13 +400,18 @@ std::optional<std::uint64_t> StagedSave::beginStream(const fs::path& file) {
     const auto length = static_cast<std::size_t>(staged->originalLength);
     staged->stream->journalled = spareBuffer(2 * length + kPage);
     staged->stream->newBytes = spareBuffer(length + kPage);
-    if (length >= kWorkedApartFrom)
-        staged->stream->worker = std::make_unique<StreamWorker>(
-            [file = staged, old = std::vector<std::uint8_t>()](const std::vector<std::uint8_t>& piece,
-                                                               const std::vector<std::uint8_t>& held,
-                                                               std::uint64_t at) mutable {
-                return workPiece(*file, piece, held, at, old);
-            });
+    if (length >= kWorkedApartFrom) {
+        try {
+            staged->stream->worker = std::make_unique<StreamWorker>(
+                [file = staged, old = std::vector<std::uint8_t>()](const std::vector<std::uint8_t>& piece,
+                                                                   const std::vector<std::uint8_t>& held,
+                                                                   std::uint64_t at) mutable {
+                    return workPiece(*file, piece, held, at, old);
+                });
+        } catch (const std::system_error&) {
+            // No thread to be had: the save's own thread works the pieces through.
+        }
+    }
     return staged->originalLength;
 }
 
@@ -450,35 +456,15 @@ std::error_code StagedSave::workPiece(File& file, ConstBytes piece, ConstBytes h
     return {};
 }
 
-StagedSave::File* StagedSave::takePiece(const fs::path& file, std::size_t size, std::uint64_t& at) {
-    if (error_) return nullptr;
-    File* staged = openStream(file);
-    if (!staged) return nullptr;
-    at = staged->stream->given;
-    staged->stream->given += size;
-    return staged;
-}
-
-std::error_code StagedSave::streamPiece(const fs::path& file, ConstBytes piece, ConstBytes held) {
-    std::uint64_t at = 0;
-    File* staged = takePiece(file, piece.size(), at);
-    if (!staged) return error_;
-    if (staged->stream->worker) {
-        std::vector<std::uint8_t> handed(piece.begin(), piece.end());
-        staged->stream->worker->hand(handed, held, at);
-    } else if (std::error_code error = workPiece(*staged, piece, held, at, buffer_)) {
-        fail(error, file);
-    }
-    return error_;
-}
-
 std::error_code StagedSave::streamPiece(const fs::path& file, std::vector<std::uint8_t>& piece, ConstBytes held) {
-    std::uint64_t at = 0;
-    File* staged = takePiece(file, piece.size(), at);
-    if (staged && staged->stream->worker) {
-        staged->stream->worker->hand(piece, held, at);
-    } else if (staged) {
-        if (std::error_code error = workPiece(*staged, piece, held, at, buffer_)) fail(error, file);
+    if (File* staged = error_ ? nullptr : openStream(file)) {
+        File::Stream& stream = *staged->stream;
+        const std::uint64_t at = stream.given;
+        stream.given += piece.size();
+        if (stream.worker)
+            stream.worker->hand(piece, held, at);
+        else if (std::error_code error = workPiece(*staged, piece, held, at, buffer_))
+            fail(error, file);
     }
     piece.clear();
     return error_;
