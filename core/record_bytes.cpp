@@ -24,6 +24,12 @@ void putLittleEndian(Bytes record, std::size_t offset, T value) {
     for (std::size_t i = 0; i < sizeof(T); ++i) record[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
+// Plain ASCII, as most stored names and dates are, is the same text in both code pages: a record
+// is read and written a field at a time by the thousand, without converting it.
+bool isPlainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::int16_t getInt16(ConstBytes r, std::size_t o) { return getLittleEndian<std::int16_t>(r, o); }
@@ -36,17 +42,17 @@ void putCurrency(Bytes r, std::size_t o, Currency v) { putLittleEndian(r, o, v.r
 std::string getText(ConstBytes record, std::size_t offset, std::size_t width) {
     assert(offset + width <= record.size());
     const std::string_view stored(reinterpret_cast<const char*>(record.data() + offset), width);
-    // Plain ASCII, as most stored names and dates are, reads the same in both code pages.
-    if (std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; }))
-        return std::string(stored);
+    if (isPlainAscii(stored)) return std::string(stored);
     return fromCp1252(stored);
 }
 
 void putText(Bytes record, std::size_t offset, std::size_t width, std::string_view utf8) {
     assert(offset + width <= record.size());
-    const std::string encoded = toCp1252(utf8);
-    const std::size_t n = std::min(width, encoded.size());
-    std::memcpy(record.data() + offset, encoded.data(), n);
+    std::string encoded;
+    std::string_view stored = utf8;
+    if (!isPlainAscii(utf8)) stored = encoded = toCp1252(utf8);
+    const std::size_t n = std::min(width, stored.size());
+    std::memcpy(record.data() + offset, stored.data(), n);
     std::memset(record.data() + offset + n, ' ', width - n);
 }
 

@@ -36,6 +36,7 @@ TEST(RecordBytesTest, TextIsPaddedCutAndStoredInTheCodePage) {
         {"RÒ", "R\xD2", "RÒ"},
         {"€", "\x80 ", "€ "},
         {"", "  ", "  "},
+        {"a\xC3", "a?", "a?"},   // a cut sequence is no plain ASCII
     };
     for (const auto& c : cases) {
         Sample s;

@@ -15,6 +15,7 @@
 #include "overtime/period_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace overtime {
@@ -119,17 +120,18 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
         std::size_t target;
         const std::array<std::string, 2>* dates;
         bool isNew;
-        std::size_t pool;  // index of its pool box
+        std::optional<std::int16_t> moGlob;  // its pool box as stored, when it converts
     };
+    const auto storedPool = [&](std::size_t box) { return core::toWholeNumber16(core::leadingNumber(save.poolAfter[box])); };
     std::vector<Extra> extras;
     if (save.shown.fourth) {
         const bool isNew =
             core::recordCount(electionFileLength(election, kQuartumFile), ExtraPeriodRecord::kSize) == 0;
-        extras.push_back({targets.size(), &save.fourthDates, isNew, 3});
+        extras.push_back({targets.size(), &save.fourthDates, isNew, storedPool(3)});
         targets.push_back({election.path(), kQuartumFile, "RQuartum.tvd", ExtraPeriodRecord::kSize});
     }
     if (save.shown.fifth) {
-        extras.push_back({targets.size(), &save.fifthDates, save.fifthIsNew, 4});
+        extras.push_back({targets.size(), &save.fifthDates, save.fifthIsNew, storedPool(4)});
         targets.push_back({election.path(), kPentiumFile, "RPentium.tvd", ExtraPeriodRecord::kSize});
     }
     core::RewriteAndSwap rewrite(std::move(targets));
@@ -144,17 +146,16 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
 
     const std::int64_t employees = static_cast<std::int64_t>(rewrite.recordCount(0));
     for (std::int64_t n = 1; n <= employees; ++n) {
-        auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.record(0, static_cast<std::size_t>(n)));
+        auto employee = recordOf<EmployeeOvertimeRecord>(rewrite.recordBytes(0, static_cast<std::size_t>(n)));
         if (globo) employee.set(EmployeeOvertimeRecord::globo, *globo);
         for (std::size_t d = 0; d < 6; ++d) {
             const core::PeriodFields& fields = EmployeeOvertimeRecord::periods[d / 2];
             employee.set(d % 2 == 0 ? fields.start : fields.end, save.dates[d]);
         }
         for (const Extra& extra : extras) {
-            auto period = recordOf<ExtraPeriodRecord>(rewrite.record(extra.target, static_cast<std::size_t>(n)));
+            auto period = recordOf<ExtraPeriodRecord>(rewrite.recordBytes(extra.target, static_cast<std::size_t>(n)));
             if (extra.isNew) period.set(ExtraPeriodRecord::MonteOre, monteOre);
-            if (const auto pool = core::toWholeNumber16(core::leadingNumber(save.poolAfter[extra.pool])))
-                period.set(ExtraPeriodRecord::MoGlob, *pool);
+            if (extra.moGlob) period.set(ExtraPeriodRecord::MoGlob, *extra.moGlob);
             if (globo) period.set(ExtraPeriodRecord::globo, *globo);
             period.set(ExtraPeriodRecord::NDip, employee.get(EmployeeOvertimeRecord::NDip));
             period.set(ExtraPeriodRecord::Dipendenti, employee.get(EmployeeOvertimeRecord::Dipendenti));

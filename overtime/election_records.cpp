@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace overtime {
 namespace {
@@ -22,7 +23,7 @@ std::error_code rewriteEveryRecord(core::RecordFile& employees, core::EmployeeOv
     const std::string name = employees.path().filename().string();
     core::RewriteAndSwap rewrite({{folder, name, "Rev" + name, Record::kSize}});
     for (std::size_t n = 1; !rewrite.error() && n <= rewrite.recordCount(0); ++n) {
-        const core::Record stored = rewrite.record(0, n);
+        const std::span<const std::uint8_t> stored = rewrite.recordBytes(0, n);
         Record record;
         std::copy(stored.begin(), stored.end(), record.bytes.begin());
         change(record);
