@@ -122,7 +122,9 @@ std::optional<core::Message> saveNewPeriodDates(const core::ElectionFolder& elec
         bool isNew;
         std::optional<std::int16_t> moGlob;  // its pool box as stored, when it converts
     };
-    const auto storedPool = [&](std::size_t box) { return core::toWholeNumber16(core::leadingNumber(save.poolAfter[box])); };
+    const auto storedPool = [&](std::size_t box) {
+        return core::toWholeNumber16(core::leadingNumber(save.poolAfter[box]));
+    };
     std::vector<Extra> extras;
     if (save.shown.fourth) {
         const bool isNew =

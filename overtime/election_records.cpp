@@ -5,10 +5,9 @@
 #include "core/records/authorisation_dates_record.h"
 #include "core/records/overtime_control_record.h"
 #include "core/rewrite_and_swap.h"
+#include "overtime/period_files.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <span>
 
 namespace overtime {
 namespace {
@@ -23,9 +22,7 @@ std::error_code rewriteEveryRecord(core::RecordFile& employees, core::EmployeeOv
     const std::string name = employees.path().filename().string();
     core::RewriteAndSwap rewrite({{folder, name, "Rev" + name, Record::kSize}});
     for (std::size_t n = 1; !rewrite.error() && n <= rewrite.recordCount(0); ++n) {
-        const std::span<const std::uint8_t> stored = rewrite.recordBytes(0, n);
-        Record record;
-        std::copy(stored.begin(), stored.end(), record.bytes.begin());
+        auto record = recordOf<Record>(rewrite.recordBytes(0, n));
         change(record);
         rewrite.write(0, record.span());
         last = record;
