@@ -9,6 +9,11 @@ namespace {
 // Pieces waiting at most: enough that the thread never waits for the records of the next one,
 // few enough that a stream holds no more than a few pieces beside the file.
 constexpr std::size_t kMostWaiting = 4;
+// The thread works a piece far quicker than the records of the next are built, so it mostly
+// waits; waking it is a system call, dear on a virtual machine. Once asleep it is woken when this
+// many pieces wait (or at the end), and works through them all before it sleeps again.
+constexpr std::size_t kWakeAt = kMostWaiting - 1;
+static_assert(kWakeAt >= 1 && kWakeAt <= kMostWaiting, "a caller waiting for room must have woken the thread");
 
 }  // namespace
 
@@ -20,13 +25,14 @@ StreamWorker::~StreamWorker() {
         ending_ = true;
         waiting_.clear();
     }
-    changed_.notify_all();
+    workHanded_.notify_all();
+    workDone_.notify_all();
     thread_.join();
 }
 
 void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::span<const std::uint8_t> held, std::uint64_t at) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.size() < kMostWaiting || ending_; });
+    workDone_.wait(lock, [this] { return waiting_.size() < kMostWaiting || ending_; });
     if (error_ || ending_) {
         piece.clear();
         return;
@@ -43,13 +49,21 @@ void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::span<const std::u
     job.at = at;
     waiting_.push_back(std::move(job));
     piece.clear();
+    const bool wake = wakingNeeded(waiting_.size() >= kWakeAt);
     lock.unlock();
-    changed_.notify_all();
+    if (wake) workHanded_.notify_one();
+}
+
+bool StreamWorker::wakingNeeded(bool enoughWaiting) {
+    if (!asleep_ || !enoughWaiting) return false;
+    asleep_ = false;
+    return true;
 }
 
 std::error_code StreamWorker::finish() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return (waiting_.empty() && !working_) || error_; });
+    if (wakingNeeded(!waiting_.empty())) workHanded_.notify_one();
+    workDone_.wait(lock, [this] { return (waiting_.empty() && !working_) || error_; });
     waiting_.clear();
     return error_;
 }
@@ -57,13 +71,17 @@ std::error_code StreamWorker::finish() {
 void StreamWorker::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return !waiting_.empty() || ending_; });
+        while (waiting_.empty() && !ending_) {
+            asleep_ = true;
+            workHanded_.wait(lock);
+        }
+        asleep_ = false;
         if (ending_) return;
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         working_ = true;
         lock.unlock();
-        changed_.notify_all();   // room for another piece
+        workDone_.notify_all();   // room for another piece
         std::error_code error;
         try {
             error = work_(job.piece, job.held, job.at);
@@ -78,7 +96,7 @@ void StreamWorker::run() {
             waiting_.clear();
         }
         spare_.push_back(std::move(job));
-        changed_.notify_all();
+        workDone_.notify_all();
     }
 }
 

@@ -43,13 +43,18 @@ private:
         std::uint64_t at = 0;
     };
     void run();
+    // Whether the thread, asleep for pieces, is to be woken now that `enoughWaiting`; if so it is
+    // no longer counted asleep. Called with the lock held.
+    bool wakingNeeded(bool enoughWaiting);
 
     Work work_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable workHanded_;  // the thread waits on it for pieces
+    std::condition_variable workDone_;    // the caller waits on it for room, or for the end
     std::deque<Job> waiting_;
     std::vector<Job> spare_;  // jobs worked through, the room of their buffers kept
     bool working_ = false;
+    bool asleep_ = false;  // the thread waits for pieces and has not been woken yet
     bool ending_ = false;
     std::error_code error_;
     std::thread thread_;
