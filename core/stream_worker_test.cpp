@@ -36,6 +36,28 @@ TEST(StreamWorkerTest, WorksThroughEveryPieceInTheOrderHanded) {
     EXPECT_TRUE(intact);
 }
 
+// However few pieces are handed, and whether the thread has gone to sleep between them or not,
+// finish() sees every one worked through.
+TEST(StreamWorkerTest, FinishWorksThroughHoweverFewPiecesWait) {
+    for (const bool pausing : {false, true}) {
+        for (std::uint64_t count = 0; count <= 6; ++count) {
+            std::atomic<std::uint64_t> worked = 0;
+            core::StreamWorker worker([&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, std::uint64_t) {
+                ++worked;
+                return std::error_code();
+            });
+            std::vector<std::uint8_t> piece;
+            for (std::uint64_t at = 0; at < count; ++at) {
+                if (pausing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                piece = pieceOf(at);
+                worker.hand(piece, {}, at);
+            }
+            EXPECT_FALSE(worker.finish());
+            EXPECT_EQ(worked.load(), count) << count << " pieces" << (pausing ? ", handed apart" : "");
+        }
+    }
+}
+
 // The first failure is told by finish(); nothing handed after it is worked through, and handing
 // more never waits on a worker that stopped.
 TEST(StreamWorkerTest, AFailureStopsTheWorkAndIsTold) {
