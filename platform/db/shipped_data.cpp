@@ -1,12 +1,14 @@
 #include "platform/db/shipped_data.h"
 
 #include "core/disk_gate.h"
+#include "core/file_io.h"
 #include "platform/db/db_error.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <random>
-#include <sstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,11 +18,10 @@ namespace db {
 std::filesystem::path shippedDataDir() { return BORV_DATA_DIR; }
 
 std::string readWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DbError(DbErrorCode::BadSource, "File non leggibile: " + file.string());
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::vector<std::uint8_t> content;
+    if (core::readWholeFile(file, content))
+        throw DbError(DbErrorCode::BadSource, "File non leggibile: " + file.string());
+    return std::string(content.begin(), content.end());
 }
 
 std::filesystem::path freshFileBeside(const std::filesystem::path& target) {
