@@ -44,7 +44,9 @@ void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::span<const std::u
     } else {
         job.piece.reserve(piece.capacity());
     }
-    job.piece.swap(piece);
+    // Copied rather than swapped: the caller builds the next piece in the room it already has in
+    // its cache, not in room this thread read last, and the copy goes in one stretch.
+    job.piece.assign(piece.begin(), piece.end());
     job.held.assign(held.begin(), held.end());
     job.at = at;
     waiting_.push_back(std::move(job));

@@ -29,8 +29,8 @@ public:
     StreamWorker(const StreamWorker&) = delete;
     StreamWorker& operator=(const StreamWorker&) = delete;
 
-    // Takes the piece (left empty, with room of a piece already worked through) to work through
-    // after those handed before it, with a copy of `held`. Waits while a few are still waiting.
+    // Takes a copy of the piece (left empty, its room kept) to work through after those handed
+    // before it, with a copy of `held`. Waits while a few are still waiting.
     void hand(std::vector<std::uint8_t>& piece, std::span<const std::uint8_t> held, std::uint64_t at);
     // Waits for every piece handed: the first failure of the work, if any (the pieces after it are
     // not worked through).
