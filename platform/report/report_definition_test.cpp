@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace report {
 namespace {
 
@@ -23,6 +26,24 @@ TEST(ReportDefinition, TheTariffPrintoutShowsTheFiveFieldsOfTabella1) {
     ASSERT_EQ(definition.heading.size(), 1u);
     EXPECT_EQ(definition.heading[0].left, "Comune di {institution}");
     EXPECT_EQ(definition.heading[0].right, "Stampato il {print date}");
+}
+
+// A definition that cannot be read, missing or a folder standing under its name, is told as
+// unreadable, naming the file; it is never taken for an empty definition.
+TEST(ReportDefinition, ADefinitionThatCannotBeReadIsToldSo) {
+    db::ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "seggi.rpt");
+    for (const char* name : {"seggi.rpt", "tariffe.rpt"}) {
+        SCOPED_TRACE(name);
+        try {
+            loadReportDefinition(folder.path() / name);
+            ADD_FAILURE() << "read as a definition";
+        } catch (const ReportDefinitionError& e) {
+            EXPECT_NE(std::string(e.what()).find("File non leggibile: " + (folder.path() / name).string()),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(ReportDefinition, EveryShippedDefinitionNamesOnlyTablesAndFieldsOfTheReportDatabase) {
