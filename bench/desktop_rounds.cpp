@@ -86,7 +86,7 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
             DesktopSession::settle();
             std::optional<FileSnapshot> prepared;   // the save's own changes are against this
             if (save) prepared.emplace(savedFolders);
-            takeWriteCounts();
+            if (save) startCountingWrites();
             // From the memory the program holds as the clerk clicks: the bench's own rounds around
             // the action (its snapshots, the restore) are not the program's.
             resetPeakResident();
@@ -95,7 +95,7 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
             DesktopSession::settle();
             const auto stop = std::chrono::steady_clock::now();
             peak = std::max(peak, peakResidentMegabytes());
-            const WriteCounts counts = takeWriteCounts();
+            const WriteCounts counts = save ? stopCountingWrites() : WriteCounts{};
             times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
             after();
             if (save) {

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <mutex>
 
 struct iovec;
@@ -14,9 +15,11 @@ namespace {
 
 std::mutex countsMutex;
 bench::WriteCounts counts;
+std::atomic<bool> counting{false};
 
 // Counts a write of `result` bytes on `fd` when it is a regular file.
 ssize_t counted(int fd, ssize_t result) {
+    if (!counting.load(std::memory_order_relaxed)) return result;
     struct stat st {};
     if (result > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         const std::lock_guard lock(countsMutex);
@@ -28,6 +31,7 @@ ssize_t counted(int fd, ssize_t result) {
 }
 
 int countedFlush(int fd, int result) {
+    if (!counting.load(std::memory_order_relaxed)) return result;
     struct stat st {};
     if (result == 0 && ::fstat(fd, &st) == 0) {
         const std::lock_guard lock(countsMutex);
@@ -90,8 +94,15 @@ int fdatasync(int fd) {
 
 namespace bench {
 
-WriteCounts takeWriteCounts() {
+void startCountingWrites() {
     const std::lock_guard lock(countsMutex);
+    counts = {};
+    counting.store(true);
+}
+
+WriteCounts stopCountingWrites() {
+    const std::lock_guard lock(countsMutex);
+    counting.store(false);
     return std::exchange(counts, {});
 }
 

@@ -26,8 +26,11 @@ struct WriteCounts {
     std::uint64_t folderFlushes = 0;
 };
 
-// What was counted since the last call; counting starts again from nothing.
-WriteCounts takeWriteCounts();
+// Counting is on only between these two calls, from nothing: outside them each call is passed on
+// after a flag's test, so that an action whose writes are not judged (a printout filling its
+// tables page after page) is not slowed by the count.
+void startCountingWrites();
+WriteCounts stopCountingWrites();
 
 // The file at `path` now, if there is one.
 std::optional<FileId> fileIdOf(const std::filesystem::path& path);
