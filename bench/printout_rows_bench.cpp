@@ -29,6 +29,7 @@
 namespace {
 
 using printouts::EmployeeOvertime;
+using printouts::Employees;
 using printouts::ReportRow;
 using bench::paidEmployees;
 
@@ -48,7 +49,7 @@ std::function<ReportRow(const EmployeeOvertime&)> rowOf(Printout printout) {
 }
 
 // Every row at once, for the fill.
-std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOvertime>& all) {
+std::vector<ReportRow> buildRows(Printout printout, const Employees& all) {
     const auto row = rowOf(printout);
     std::vector<ReportRow> rows;
     rows.reserve(all.size());
@@ -58,7 +59,7 @@ std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOv
 
 // The rows as the printout builds them on its way into the table: a stretch at a time, each stretch
 // let go before the next is built. Returns how many were built.
-std::size_t buildRowsInStretches(Printout printout, const std::vector<EmployeeOvertime>& all) {
+std::size_t buildRowsInStretches(Printout printout, const Employees& all) {
     const auto row = rowOf(printout);
     std::vector<ReportRow> stretch;
     stretch.reserve(printout::kRowsPerStretch);
@@ -90,7 +91,7 @@ void timeMedian(benchmark::State& state, const std::function<void()>& prepare, c
 }
 
 void OvertimeRowsBuild(benchmark::State& state, Printout printout) {
-    const std::vector<EmployeeOvertime> all = paidEmployees(state.range(0));
+    const Employees all = paidEmployees(state.range(0));
     std::size_t built = 0;
     timeMedian(
         state, [] {}, [&] { built = buildRowsInStretches(printout, all); }, [&] { benchmark::DoNotOptimize(built); });
