@@ -9,18 +9,22 @@
 namespace desktop {
 
 ReportGlyphs::ReportGlyphs(const QFont& font)
-    : raw_(QRawFont::fromFont(font)), glyphs_(0x10000), known_(0x10000, false) {
+    : raw_(QRawFont::fromFont(font)) {
     const QFontMetricsF metrics(font);
     ascent_ = metrics.ascent();
     lineSpacing_ = metrics.lineSpacing();
     // ASCII, which nearly every cell is, is looked up without asking whether it is known.
     for (char16_t c = 0; c < 0x80; ++c) glyph(c);
+    latin_ = blocks_[0].get();
 }
 
 const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
-    Glyph& g = glyphs_[c];
-    if (!known_[c]) {
-        known_[c] = true;
+    std::unique_ptr<Block>& block = blocks_[c >> 8];
+    if (!block) block = std::make_unique<Block>();
+    const std::size_t at = c & 0xFF;
+    Glyph& g = block->glyphs[at];
+    if (!block->known[at]) {
+        block->known[at] = true;
         const QChar ch(c);
         int count = 1;
         if (raw_.glyphIndexesForChars(&ch, 1, &g.index, &count) && count == 1) {
@@ -76,7 +80,7 @@ double ReportGlyphs::advance(std::string_view utf8) const {
     for (const char c : utf8) {
         const auto code = static_cast<unsigned char>(c);
         if (code >= 0x80) return advanceOf(fromUtf8(utf8));
-        width += glyphs_[code].advance;
+        width += latin_->glyphs[code].advance;
     }
     return width;
 }

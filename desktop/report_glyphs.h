@@ -10,9 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <bitset>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 class QPainter;
 
@@ -52,6 +54,12 @@ private:
         quint32 index = 0;
         double advance = 0;
     };
+    // The glyphs of 256 UTF-16 codes that share their high byte, made when the first of them is met:
+    // a report in Latin letters needs one or two of these, never a table of every code.
+    struct Block {
+        std::array<Glyph, 256> glyphs{};
+        std::bitset<256> known;
+    };
     const Glyph& glyph(char16_t c) const;
     // Over the UTF-16 codes of a QString or the bytes of ASCII text.
     template <class Text>
@@ -62,8 +70,8 @@ private:
     QRawFont raw_;
     double ascent_ = 0;
     double lineSpacing_ = 0;
-    mutable std::vector<Glyph> glyphs_;     // by UTF-16 code, filled on first use
-    mutable std::vector<bool> known_;
+    mutable std::array<std::unique_ptr<Block>, 256> blocks_;   // by the code's high byte
+    const Block* latin_ = nullptr;   // the first block, ASCII in it known from the start
     mutable std::unordered_map<quint32, char16_t> characters_;   // by glyph, as they come
 };
 

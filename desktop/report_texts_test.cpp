@@ -31,6 +31,12 @@ TEST(ReportTexts, UtfEightTextMeasuresAndSetsAsItsQtString) {
         glyphs.add(fromQt, qt, QPointF(10, 20));
         EXPECT_EQ(fromUtf8.indexes, fromQt.indexes);
         EXPECT_EQ(fromUtf8.positions, fromQt.positions);
+        // Each code set as the font maps it, whichever block of codes it lies in.
+        QList<quint32> mapped(qt.size());
+        int count = static_cast<int>(qt.size());
+        if (glyphs.rawFont().glyphIndexesForChars(qt.constData(), count, mapped.data(), &count) && count == qt.size()) {
+            EXPECT_EQ(fromQt.indexes, mapped);
+        }
     }
     EXPECT_GT(glyphs.advance(std::string("NICCOL\xC3\x92")), glyphs.advance(std::string("NICCOL")));
 }
