@@ -275,8 +275,8 @@ LargeElectionFiles writeLargeElection(const fs::path& root, std::int64_t employe
     return {election->file(overtime::employeeFileName(kElectionDate)), root / "Params/Dipend.dat"};
 }
 
-printouts::Employees paidEmployees(std::int64_t count) {
-    printouts::Employees all;
+std::vector<printouts::EmployeeOvertime> paidEmployees(std::int64_t count) {
+    std::vector<printouts::EmployeeOvertime> all;
     all.reserve(static_cast<std::size_t>(count));
     for (std::int64_t n = 1; n <= count; ++n) {
         Employee employee = enteredEmployee(n, count);

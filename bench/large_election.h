@@ -52,6 +52,6 @@ LargeElectionFiles writeLargeElection(const std::filesystem::path& root, std::in
                                       const LargeElectionShape& shape = {});
 
 // `count` employees with every period authorised, paid and priced.
-printouts::Employees paidEmployees(std::int64_t count);
+std::vector<printouts::EmployeeOvertime> paidEmployees(std::int64_t count);
 
 }  // namespace bench

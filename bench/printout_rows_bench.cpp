@@ -29,7 +29,6 @@
 namespace {
 
 using printouts::EmployeeOvertime;
-using printouts::Employees;
 using printouts::ReportRow;
 using bench::paidEmployees;
 
@@ -49,7 +48,7 @@ std::function<ReportRow(const EmployeeOvertime&)> rowOf(Printout printout) {
 }
 
 // Every row at once, for the fill.
-std::vector<ReportRow> buildRows(Printout printout, const Employees& all) {
+std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOvertime>& all) {
     const auto row = rowOf(printout);
     std::vector<ReportRow> rows;
     rows.reserve(all.size());
@@ -59,7 +58,7 @@ std::vector<ReportRow> buildRows(Printout printout, const Employees& all) {
 
 // The rows as the printout builds them on its way into the table: a stretch at a time, each stretch
 // let go before the next is built. Returns how many were built.
-std::size_t buildRowsInStretches(Printout printout, const Employees& all) {
+std::size_t buildRowsInStretches(Printout printout, const std::vector<EmployeeOvertime>& all) {
     const auto row = rowOf(printout);
     std::vector<ReportRow> stretch;
     stretch.reserve(printout::kRowsPerStretch);
@@ -91,7 +90,7 @@ void timeMedian(benchmark::State& state, const std::function<void()>& prepare, c
 }
 
 void OvertimeRowsBuild(benchmark::State& state, Printout printout) {
-    const Employees all = paidEmployees(state.range(0));
+    const std::vector<EmployeeOvertime> all = paidEmployees(state.range(0));
     std::size_t built = 0;
     timeMedian(
         state, [] {}, [&] { built = buildRowsInStretches(printout, all); }, [&] { benchmark::DoNotOptimize(built); });

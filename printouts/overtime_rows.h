@@ -4,7 +4,6 @@
 // (Tabella6) and the contribution rates (Tabella10). Read from the election's files here, so the
 // form only adds them and runs the report.
 #include "core/election_folder.h"
-#include "core/large_buffer.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
@@ -33,13 +32,9 @@ struct EmployeeOvertime {
     std::optional<core::ExtraPeriodRecord> fifth;
 };
 
-// The employees a printout reads: tens of thousands of records of some 800 bytes, in memory of
-// large pages (see large_buffer.h).
-using Employees = std::vector<EmployeeOvertime, core::LargeBufferAllocator<EmployeeOvertime>>;
-
 // The employees of the election: records 1 to the `Dipendenti` of record 1, no further than the
 // file's last whole record. A missing period-4 or period-5 record reads as zeros.
-Employees readEmployees(const core::ElectionFolder& election, ExtraPeriods periods);
+std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election, ExtraPeriods periods);
 
 // Record 1 of "Meirin.tvd"; zeros when the file holds none.
 core::OvertimeControlRecord readControlTotals(const core::ElectionFolder& election);

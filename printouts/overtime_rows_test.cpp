@@ -60,7 +60,7 @@ protected:
 
 TEST_F(OvertimeRowsTest, TheCommitmentWorksOutTheAuthorisedHoursAtTheEmployeesTariffsAndRates) {
     store<Employee>("09-06-13.tvd", {employee(1, 3), employee(2, 3)});
-    const Employees employees = readEmployees(election, {});
+    const std::vector<EmployeeOvertime> employees = readEmployees(election, {});
     ASSERT_EQ(employees.size(), 2u) << "three declared, two stored";
 
     const ReportRow row = commitmentRow(employees[0]);
@@ -89,7 +89,7 @@ TEST_F(OvertimeRowsTest, AnOfferedFourthPeriodAddsItsHoursAndAMissingRecordReads
     fourth.set(Extra::A4Fer, 5);
     store<Extra>("Quartum.tvd", {fourth});
 
-    const Employees employees = readEmployees(election, {.fourth = true});
+    const std::vector<EmployeeOvertime> employees = readEmployees(election, {.fourth = true});
     ASSERT_EQ(employees.size(), 2u);
     const ReportRow first = commitmentRow(employees[0]);
     EXPECT_EQ(text(first, "QuartusDal"), "01-06-13");

@@ -154,7 +154,7 @@ private:
     // beforehand or, for `people`, built by `rowOf` as they go into the table.
     struct OvertimeRows {
         std::vector<ReportRow> employees;
-        Employees people;
+        std::vector<EmployeeOvertime> people;
         std::function<ReportRow(const EmployeeOvertime&)> rowOf;
         ReportRow totals;
         std::optional<ReportRow> period = fixedPeriodRow();

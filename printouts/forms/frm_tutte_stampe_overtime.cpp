@@ -120,7 +120,7 @@ void frmTutteStampe::cmdContributi_Click() {
     OvertimeRows rows;
     try {
         rows.people = readEmployees(*election_, {});
-        const Employees& employees = rows.people;
+        const std::vector<EmployeeOvertime>& employees = rows.people;
         const core::OvertimeControlRecord control = readControlTotals(*election_);
         // The documents hold what the election's totals are now, and print it.
         refreshDocumentAmounts(documents, currentTotals(employees, control));
