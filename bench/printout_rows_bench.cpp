@@ -60,14 +60,12 @@ std::vector<ReportRow> buildRows(Printout printout, const std::vector<EmployeeOv
 // let go before the next is built. Returns how many were built.
 std::size_t buildRowsInStretches(Printout printout, const std::vector<EmployeeOvertime>& all) {
     const auto row = rowOf(printout);
+    const auto rowAt = [&](std::size_t i) { return row(all[i]); };
     std::vector<ReportRow> stretch;
     stretch.reserve(printout::kRowsPerStretch);
     std::size_t built = 0;
-    for (const EmployeeOvertime& e : all) {
-        if (stretch.size() == printout::kRowsPerStretch) stretch.clear();
-        stretch.push_back(row(e));
-        ++built;
-    }
+    for (std::size_t next = 0; next < all.size(); built += stretch.size())
+        next = printout::fillStretch(stretch, next, all.size(), rowAt);
     benchmark::DoNotOptimize(stretch.data());
     return built;
 }

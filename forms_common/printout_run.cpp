@@ -38,14 +38,24 @@ void PrintoutRun::add(db::RecordSet& table, const std::vector<ReportRow>& rows) 
     batch.commit();
 }
 
+std::size_t fillStretch(std::vector<ReportRow>& stretch, std::size_t next, std::size_t count,
+                        const std::function<ReportRow(std::size_t)>& rowAt) {
+    std::size_t filled = 0;
+    for (; next < count && filled < kRowsPerStretch; ++next, ++filled) {
+        if (filled < stretch.size()) stretch[filled] = rowAt(next);
+        else stretch.push_back(rowAt(next));
+    }
+    stretch.resize(filled);
+    return next;
+}
+
 void PrintoutRun::addBuilt(db::RecordSet& table, std::size_t count,
                            const std::function<ReportRow(std::size_t)>& rowAt) {
     db::WriteBatch batch(table.database());
     std::vector<ReportRow> stretch;
     stretch.reserve(std::min(count, kRowsPerStretch));
     for (std::size_t next = 0; next < count;) {
-        stretch.clear();
-        for (; next < count && stretch.size() < kRowsPerStretch; ++next) stretch.push_back(rowAt(next));
+        next = fillStretch(stretch, next, count, rowAt);
         table.addRows(stretch, [&](std::int64_t rowid) { remember(table, rowid); });
     }
     batch.commit();

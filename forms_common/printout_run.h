@@ -23,6 +23,14 @@ using ReportRow = db::FieldValues;
 // built in memory the stretch before gave back.
 inline constexpr std::size_t kRowsPerStretch = 256;
 
+// Puts `rowAt(next)`, `rowAt(next + 1)` and so on into `stretch`, up to kRowsPerStretch rows and no
+// further than row `count`; returns where the next stretch starts. Each row takes the place of the
+// row that held it in the stretch before, so that the memory one row gives back is taken again by
+// the next: freed a whole stretch at a time, it would go back to the system and every stretch would
+// touch it anew, which costs more than building the rows.
+std::size_t fillStretch(std::vector<ReportRow>& stretch, std::size_t next, std::size_t count,
+                        const std::function<ReportRow(std::size_t)>& rowAt);
+
 // What goes after the run. A printout normally takes out exactly the rows it added, because
 // another printout may have its own rows in the same table. A printout that alone fills its table
 // (nothing else can be filling it while one click runs) empties the table whole, so that rows an
