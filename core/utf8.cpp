@@ -1,9 +1,16 @@
 #include "core/utf8.h"
 
+#include <algorithm>
+
 namespace core::utf8 {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
+
+// Plain ASCII, nearly every name and number the program handles: a character a byte.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 }
 
 std::u32string decode(std::string_view text) {
@@ -63,9 +70,10 @@ std::string encode(std::u32string_view chars) {
     return out;
 }
 
-std::size_t length(std::string_view text) { return decode(text).size(); }
+std::size_t length(std::string_view text) { return isAscii(text) ? text.size() : decode(text).size(); }
 
 std::string firstCharacters(std::string_view text, std::size_t count) {
+    if (isAscii(text)) return std::string(text.substr(0, count));
     const std::u32string chars = decode(text);
     return count >= chars.size() ? std::string(text) : encode(std::u32string_view(chars).substr(0, count));
 }

@@ -12,6 +12,12 @@ TEST(Utf8Test, CountsAndCutsCharactersNotBytes) {
     EXPECT_EQ(core::utf8::firstCharacters("CANTÙ", 4), "CANT");
     EXPECT_EQ(core::utf8::firstCharacters("RÒ", 9), "RÒ");
     EXPECT_EQ(core::utf8::firstCharacters("RÒ", 0), "");
+    EXPECT_EQ(core::utf8::length("ROSSI MARIO"), 11u);
+    EXPECT_EQ(core::utf8::firstCharacters("ROSSI MARIO", 5), "ROSSI");
+    EXPECT_EQ(core::utf8::firstCharacters("ROSSI", 9), "ROSSI");
+    // A malformed byte is one character, as it decodes.
+    EXPECT_EQ(core::utf8::length("A\x80" "B"), 3u);
+    EXPECT_EQ(core::utf8::firstCharacters("A\x80" "B", 2), "A\xEF\xBF\xBD");
 }
 
 // Malformed text never reaches a record as anything but '?': not a stray byte, not the character
