@@ -1,6 +1,7 @@
 #include "core/record_bytes.h"
 
 #include "core/cp1252.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <cassert>
@@ -24,12 +25,6 @@ void putLittleEndian(Bytes record, std::size_t offset, T value) {
     for (std::size_t i = 0; i < sizeof(T); ++i) record[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-// Plain ASCII, as most stored names and dates are, is the same text in both code pages: a record
-// is read and written a field at a time by the thousand, without converting it.
-bool isPlainAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
-}
-
 }  // namespace
 
 std::int16_t getInt16(ConstBytes r, std::size_t o) { return getLittleEndian<std::int16_t>(r, o); }
@@ -42,7 +37,7 @@ void putCurrency(Bytes r, std::size_t o, Currency v) { putLittleEndian(r, o, v.r
 std::string getText(ConstBytes record, std::size_t offset, std::size_t width) {
     assert(offset + width <= record.size());
     const std::string_view stored(reinterpret_cast<const char*>(record.data() + offset), width);
-    if (isPlainAscii(stored)) return std::string(stored);
+    if (utf8::isAscii(stored)) return std::string(stored);
     return fromCp1252(stored);
 }
 
@@ -50,7 +45,7 @@ void putText(Bytes record, std::size_t offset, std::size_t width, std::string_vi
     assert(offset + width <= record.size());
     std::string encoded;
     std::string_view stored = utf8;
-    if (!isPlainAscii(utf8)) stored = encoded = toCp1252(utf8);
+    if (!core::utf8::isAscii(utf8)) stored = encoded = toCp1252(utf8);
     const std::size_t n = std::min(width, stored.size());
     std::memcpy(record.data() + offset, stored.data(), n);
     std::memset(record.data() + offset + n, ' ', width - n);

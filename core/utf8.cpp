@@ -6,11 +6,10 @@ namespace core::utf8 {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
+}
 
-// Plain ASCII, nearly every name and number the program handles: a character a byte.
 bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 }
 
 std::u32string decode(std::string_view text) {

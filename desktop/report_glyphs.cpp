@@ -1,5 +1,7 @@
 #include "desktop/report_glyphs.h"
 
+#include "core/utf8.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -15,7 +17,6 @@ ReportGlyphs::ReportGlyphs(const QFont& font)
     lineSpacing_ = metrics.lineSpacing();
     // ASCII, which nearly every cell is, is looked up without asking whether it is known.
     for (char16_t c = 0; c < 0x80; ++c) glyph(c);
-    latin_ = blocks_[0].get();
 }
 
 const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
@@ -41,11 +42,6 @@ namespace {
 
 char16_t codeOf(QChar c) { return c.unicode(); }
 char16_t codeOf(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
-
-// UTF-8 that is all ASCII is its own UTF-16, one code to a byte.
-bool isAscii(std::string_view utf8) {
-    return std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -80,7 +76,7 @@ double ReportGlyphs::advance(std::string_view utf8) const {
     for (const char c : utf8) {
         const auto code = static_cast<unsigned char>(c);
         if (code >= 0x80) return advanceOf(fromUtf8(utf8));
-        width += latin_->glyphs[code].advance;
+        width += blocks_[0]->glyphs[code].advance;   // made, with ASCII in it, at the start
     }
     return width;
 }
@@ -126,7 +122,7 @@ char32_t ReportGlyphs::characterOf(quint32 glyph) const {
 }
 
 void ReportGlyphs::add(Batch& batch, std::string_view utf8, QPointF origin) const {
-    if (isAscii(utf8)) addText(batch, utf8, origin);
+    if (core::utf8::isAscii(utf8)) addText(batch, utf8, origin);
     else addText(batch, fromUtf8(utf8), origin);
 }
 

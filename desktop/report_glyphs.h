@@ -71,7 +71,6 @@ private:
     double ascent_ = 0;
     double lineSpacing_ = 0;
     mutable std::array<std::unique_ptr<Block>, 256> blocks_;   // by the code's high byte
-    const Block* latin_ = nullptr;   // the first block, ASCII in it known from the start
     mutable std::unordered_map<quint32, char16_t> characters_;   // by glyph, as they come
 };
 
