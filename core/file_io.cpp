@@ -56,6 +56,11 @@ std::error_code flushFile(int fd) {
     return {};
 }
 
+void startWriteback(int fd, std::uint64_t offset, std::uint64_t size) {
+    // Only a hint: whatever it meets, the flush after it tells.
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
 std::error_code readWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& content) {
     content.clear();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

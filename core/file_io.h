@@ -21,6 +21,9 @@ std::error_code writeAt(int fd, const std::uint8_t* data, std::size_t size, std:
 std::error_code resizeFile(int fd, std::uint64_t length);
 // Flushes a file's bytes and length to the disk (fdatasync).
 std::error_code flushFile(int fd);
+// Starts the disk on `size` bytes just written at `offset`, without waiting for it: the flush that
+// follows waits only for what is still on its way. A long run is worth it; a few pages are not.
+void startWriteback(int fd, std::uint64_t offset, std::uint64_t size);
 // The whole content of `file`; a folder is refused.
 std::error_code readWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& content);
 // Flushes a folder's entries (the files made or removed in it).
