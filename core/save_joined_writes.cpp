@@ -58,12 +58,17 @@ void StagedSave::File::forEachWrite(Write&& write) {
     }
 }
 
-// 2. The changes, each file flushed, then the folders of the files new to them: from here the
-// save is stored.
+// 2. The changes, then each file flushed, then the folders of the files new to them: from here the
+// save is stored. Every file is written before the first flush, so that the disk takes the pages of
+// one file while the next is written, and a flush waits only for what is still on its way.
 std::error_code SaveCommit::writeFiles() {
+    for (File* f : changing_)
+        if (std::error_code error = writeFile(*f)) return failed(error, f->path);
     std::set<fs::path> newEntries;
     for (File* f : changing_) {
-        if (std::error_code error = writeFile(*f)) return failed(error, f->path);
+        std::error_code error = step(SaveStep::FileFlush, f->path);
+        if (!error) error = flushFile(f->fd);
+        if (error) return failed(error, f->path);
         // A file new to its folder: the folders from its own up to the data root are flushed, the
         // ones a first save into a new election made among them.
         if (!f->existed || f->originalLength == 0)
@@ -76,7 +81,7 @@ std::error_code SaveCommit::writeFiles() {
     return {};
 }
 
-// One file: its new length where it is shorter, the bytes that change, its length, one flush.
+// One file: its new length where it is shorter, the bytes that change, its length.
 // Changes that follow one another in the file go in one call, up to kRunBytes.
 std::error_code SaveCommit::writeFile(File& f) {
     std::error_code error = step(SaveStep::FileWrite, f.path);
@@ -101,8 +106,6 @@ std::error_code SaveCommit::writeFile(File& f) {
         error = step(SaveStep::FileResize, f.path);
         if (!error) error = resizeFile(f.fd, f.length);
     }
-    if (!error) error = step(SaveStep::FileFlush, f.path);
-    if (!error) error = flushFile(f.fd);
     return error;
 }
 
@@ -116,8 +119,7 @@ std::error_code SaveCommit::writeStaged(File& f, std::uint64_t& onDisk) {
         error = step(SaveStep::FileWrite, f.path);
         if (!error) error = run.writeAt(f.fd, runStart);
         // The disk starts on a long run while the next is copied; the flush below waits for all.
-        if (!error && run.size() >= kRunBytes)
-            ::sync_file_range(f.fd, static_cast<off_t>(runStart), static_cast<off_t>(run.size()), SYNC_FILE_RANGE_WRITE);
+        if (!error && run.size() >= kRunBytes) startWriteback(f.fd, runStart, run.size());
         onDisk = std::max(onDisk, runStart + run.size());
         run.clear();
     };
@@ -148,8 +150,7 @@ std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
         if (error || from == to) return;
         error = step(SaveStep::FileWrite, f.path);
         if (!error) error = writeAt(f.fd, buffer.data() + (from - stretch), static_cast<std::size_t>(to - from), from);
-        if (!error && to - from >= kRunBytes / 2)
-            ::sync_file_range(f.fd, static_cast<off_t>(from), static_cast<off_t>(to - from), SYNC_FILE_RANGE_WRITE);
+        if (!error && to - from >= kRunBytes / 2) startWriteback(f.fd, from, to - from);
         onDisk = std::max(onDisk, to);
         from = to = 0;
     };

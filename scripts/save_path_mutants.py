@@ -61,20 +61,19 @@ MUTANTS = [
     ("new journal's folder flush removed", "core/save_commit.cpp",
      "if (!error && made) error = flushFolderStep(root_);", "", "core", ORDER),
     ("file flush of the commit removed", "core/save_joined_writes.cpp",
-     "if (!error) error = flushFile(f.fd);", "", "core", ORDER),
-    ("file flush moved before its last length change", "core/save_joined_writes.cpp",
+     "if (!error) error = flushFile(f->fd);", "", "core", ORDER),
+    ("file flushed before its last length change", "core/save_joined_writes.cpp",
      "    if (!error && onDisk != f.length) {\n"
      "        error = step(SaveStep::FileResize, f.path);\n"
      "        if (!error) error = resizeFile(f.fd, f.length);\n"
      "    }\n"
-     "    if (!error) error = step(SaveStep::FileFlush, f.path);\n"
-     "    if (!error) error = flushFile(f.fd);\n",
-     "    if (!error) error = step(SaveStep::FileFlush, f.path);\n"
+     "    return error;\n",
      "    if (!error) error = flushFile(f.fd);\n"
      "    if (!error && onDisk != f.length) {\n"
      "        error = step(SaveStep::FileResize, f.path);\n"
      "        if (!error) error = resizeFile(f.fd, f.length);\n"
-     "    }\n",
+     "    }\n"
+     "    return error;\n",
      "core", "SaveFlushOrderTest.AFileIsFlushedAfterItsLastLengthChange"),
     ("new files' folders not flushed", "core/save_joined_writes.cpp",
      "if (std::error_code error = flushFolderStep(folder)) return failed(error, folder);", "", "core", ORDER),
