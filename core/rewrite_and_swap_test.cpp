@@ -242,8 +242,10 @@ std::error_code failingHook(core::SaveStep, const fs::path&) {
 // Files of many pages rewritten as the forms rewrite them: the stored bytes are the new content,
 // and a save failing at any of its steps leaves the file as it was (the journal held the right old
 // bytes), whether the file was read only for the rewrite or already changed by the save it joins.
-// A file of 40 records, and one of megabytes whose pieces are compared on a thread of their own:
-// stored whole as rewritten, or (failing at any step of the save) left as it was.
+// A file of 40 records, and one of megabytes whose pieces are compared on a thread of their own
+// and whose new content is made on another while the commit writes it (one of them longer than the
+// stretches made ahead, so that a failure meets that thread waiting for room): stored whole as
+// rewritten, or (failing at any step of the save) left as it was.
 TEST_F(RewriteAndSwapTest, AFileOfManyPagesIsRewrittenWhollyOrNotAtAll) {
     constexpr std::size_t kLength = 301;
     using Records = std::vector<std::string>;
@@ -274,6 +276,7 @@ TEST_F(RewriteAndSwapTest, AFileOfManyPagesIsRewrittenWhollyOrNotAtAll) {
         {"the first of megabytes removed", [](Records r) { r.erase(r.begin()); return r; }, false, 4000},
         {"a byte in every twenty of megabytes changed", [](Records r) { for (auto& x : r) for (std::size_t i = 3; i < x.size(); i += 20) x[i] = '*'; return r; }, false, 4000},
         {"a record inserted in megabytes", [](Records r) { r.insert(r.begin() + 1, std::string(kLength, 'z')); return r; }, false, 4000},
+        {"a byte in every twenty changed, in more stretches than are made ahead", [](Records r) { for (auto& x : r) for (std::size_t i = 3; i < x.size(); i += 20) x[i] = '*'; return r; }, false, 16000},
     };
     const auto joined = [](const Records& r) {
         std::string all;

@@ -134,39 +134,43 @@ std::error_code SaveCommit::writeStaged(File& f, std::uint64_t& onDisk) {
     return error;
 }
 
-// A streamed file, a stretch of kRunBytes at a time through one buffer: the stretch read from the
-// disk (not written yet), the new bytes of its extents put in, and the changes written as the
-// staged pages' are, those in one page or the next together with the bytes between, a change
-// alone in its pages alone. Then what the stream gave past the file's old end.
-std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
-    File::Stream& stream = *f.stream;
-    std::vector<std::uint8_t>& buffer = save_.buffer_;
-    if (buffer.size() < kRunBytes) buffer.resize(kRunBytes);
+// A streamed file's new content, a stretch of kRunBytes at a time: the stretch read from the disk
+// (not written yet), the new bytes of its extents put in, and the changes noted to be written as the
+// staged pages' are, those in one page or the next together with the bytes between, a change alone
+// in its pages alone. It only reads the file, and may run on a thread of its own.
+std::error_code SaveCommit::makeStretches(const File& f, const StretchRoom& room, const StretchMade& made) {
+    const File::Stream& stream = *f.stream;
     std::error_code error;
-    std::uint64_t stretch = 0, stretchEnd = 0;   // the stretch in the buffer
-    std::uint64_t from = 0, to = 0;              // the changes not written yet, joined
+    Stretch* stretch = nullptr;
+    std::uint64_t stretchEnd = 0;
+    std::uint64_t from = 0, to = 0;  // the changes not noted yet, joined
     const std::uint8_t* newBytes = stream.newBytes.data();
-    const auto writeJoined = [&] {
-        if (error || from == to) return;
-        error = step(SaveStep::FileWrite, f.path);
-        if (!error) error = writeAt(f.fd, buffer.data() + (from - stretch), static_cast<std::size_t>(to - from), from);
-        if (!error && to - from >= kRunBytes / 2) startWriteback(f.fd, from, to - from);
-        onDisk = std::max(onDisk, to);
+    const auto noteJoined = [&] {
+        if (from != to) stretch->runs.emplace_back(from, to);
         from = to = 0;
     };
     const auto change = [&](std::uint64_t at, std::size_t size) {
         while (!error && size > 0) {
-            if (at >= stretchEnd) {
-                writeJoined();
-                stretch = at / kPage * kPage;
-                stretchEnd = std::min(stretch + kRunBytes, f.keptOnDisk);
-                if (!error) error = f.readDisk(buffer.data(), static_cast<std::size_t>(stretchEnd - stretch), stretch);
+            if (!stretch || at >= stretchEnd) {
+                if (stretch) {
+                    noteJoined();
+                    made(*stretch);
+                }
+                stretch = room();
+                if (!stretch) {
+                    error = std::make_error_code(std::errc::operation_canceled);
+                    return;
+                }
+                stretch->runs.clear();
+                stretch->start = at / kPage * kPage;
+                stretchEnd = std::min(stretch->start + kRunBytes, f.keptOnDisk);
+                error = f.readDisk(stretch->bytes, static_cast<std::size_t>(stretchEnd - stretch->start), stretch->start);
                 if (error) return;
             }
             const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, stretchEnd - at));
-            copyBytes(buffer.data() + (at - stretch), newBytes, here);
+            copyBytes(stretch->bytes + (at - stretch->start), newBytes, here);
             newBytes += here;
-            if (from != to && at / kPage > (to - 1) / kPage + 1) writeJoined();
+            if (from != to && at / kPage > (to - 1) / kPage + 1) noteJoined();
             if (from == to) from = at;
             to = at + here;
             at += here;
@@ -178,7 +182,7 @@ std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
     const auto changeNear = [&](std::uint64_t at, ConstBytes old) {
         const std::size_t size = old.size();
         if (!error && from != to && at + size <= stretchEnd && at / kPage <= (to - 1) / kPage + 1) {
-            copyBytes(buffer.data() + (at - stretch), newBytes, size);
+            copyBytes(stretch->bytes + (at - stretch->start), newBytes, size);
             newBytes += size;
             to = at + size;
             return;
@@ -187,13 +191,68 @@ std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
     };
     if (!journal::forEachEncodedExtent(stream.journalled, stream.extents.count(), changeNear))
         return std::make_error_code(std::errc::invalid_argument);
-    writeJoined();
+    if (!error && stretch) {
+        noteJoined();
+        made(*stretch);
+    }
+    return error;
+}
+
+// A streamed file: its stretches written as they are made, here or on the file's own thread
+// (stretches_ahead.h), then what the stream gave past the file's old end.
+std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
+    std::error_code error;
+    const auto write = [&](const Stretch& stretch) {
+        if (error) return;
+        for (const auto& [from, to] : stretch.runs) {
+            error = step(SaveStep::FileWrite, f.path);
+            if (!error) error = writeAt(f.fd, stretch.bytes + (from - stretch.start), static_cast<std::size_t>(to - from), from);
+            if (!error && to - from >= kRunBytes / 2) startWriteback(f.fd, from, to - from);
+            if (error) return;
+            onDisk = std::max(onDisk, to);
+        }
+    };
+    std::error_code making;
+    if (const auto ahead = stretchesAhead_.find(&f); ahead != stretchesAhead_.end()) {
+        while (Stretch* stretch = ahead->second->next(making)) {
+            write(*stretch);
+            ahead->second->written(stretch);
+            if (error) break;
+        }
+    } else {
+        std::vector<std::uint8_t>& buffer = save_.buffer_;
+        if (buffer.size() < kRunBytes) buffer.resize(kRunBytes);
+        Stretch stretch;
+        stretch.bytes = buffer.data();
+        making = makeStretches(f, [&]() { return error ? nullptr : &stretch; }, write);
+    }
+    if (!error) error = making;
+    const File::Stream& stream = *f.stream;
     if (!error && !stream.tail.empty()) {
         error = step(SaveStep::FileWrite, f.path);
         if (!error) error = writeAt(f.fd, stream.tail.data(), stream.tail.size(), f.keptOnDisk);
         onDisk = std::max<std::uint64_t>(onDisk, f.keptOnDisk + stream.tail.size());
     }
     return error;
+}
+
+// The streamed files longer than a stretch made on threads of their own from now on, while the
+// journal is written and flushed.
+void SaveCommit::makeStretchesAhead() {
+    // Stretches a file's thread makes ahead of the writes: enough that the journal's flush finds
+    // most of each file made (an employee deletion rewrites files of up to 6 MB), 4 MiB a file.
+    constexpr std::size_t kRoomsAhead = 4;
+    for (File* f : changing_) {
+        if (!f->stream || f->stream->extents.count() == 0 || f->keptOnDisk <= kRunBytes) continue;
+        try {
+            stretchesAhead_.emplace(
+                f, std::make_unique<StretchesAhead>(
+                       [f](const StretchRoom& room, const StretchMade& made) { return makeStretches(*f, room, made); },
+                       kRoomsAhead, kRunBytes));
+        } catch (const std::exception&) {
+            // No thread or room to be had: the file's stretches are made as it is written.
+        }
+    }
 }
 
 }  // namespace core

@@ -20,8 +20,9 @@ namespace {
 
 std::string keyOf(const fs::path& file) { return file.lexically_normal().string(); }
 
-// As many as the files one save streams (an employee deletion streams six).
-constexpr std::size_t kMostSpareBuffers = 16;
+// As many as one save streams: an employee deletion streams six files, each with its journal and
+// new bytes, and five of them with the room of the stretches the commit makes ahead.
+constexpr std::size_t kMostSpareBuffers = 24;
 
 std::vector<LargeBuffer>& spareBuffers() {
     thread_local std::vector<LargeBuffer> spares;
