@@ -31,12 +31,13 @@ struct Stretch {
 // stop making), each given to `made` once filled.
 using StretchRoom = std::function<Stretch*()>;
 using StretchMade = std::function<void(Stretch&)>;
-using MakeStretches = std::function<std::error_code(const StretchRoom& room, const StretchMade& made)>;
+using MakeStretches =
+    std::function<std::error_code(const StretchRoom& room, const StretchMade& made)>;
 
 class StretchesAhead {
 public:
     // Starts `make` on a thread of its own, at most `rooms` stretches of `stretchBytes` ahead of
-    // what is written. Throws std::system_error when no thread is to be had.
+    // what is written. Throws when no thread or room is to be had.
     StretchesAhead(MakeStretches make, std::size_t rooms, std::size_t stretchBytes);
     // Stops the making where it is and waits for it.
     ~StretchesAhead();
