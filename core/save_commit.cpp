@@ -182,18 +182,21 @@ std::error_code SaveCommit::changedUnderneath() {
     return {};
 }
 
-// 1. The journal, flushed before any file changes (with its folder when it is new): its head
-// and body at the start, its completion mark as the last bytes of the file, one flush for all.
-// A journal that cannot be written stops the save with every file untouched; it is told as the
-// save of the first file.
+// 1. The journal, flushed before any file changes (with its folder when it is new): its body,
+// set on its way to the disk while the head's checksum of it is made, then its head at the start
+// and its completion mark as the last bytes of the file, one flush for all. Until that flush
+// nothing of it counts: a crash before its end leaves the journal torn, whatever part reached the
+// disk. A journal that cannot be written stops the save with every file untouched; it is told as
+// the save of the first file.
 std::error_code SaveCommit::writeJournal() {
-    journalWriter_.finish();
+    journalWriter_.endBody();
     journalPieces_ = journalWriter_.pieces();
-    completionMark_ = journalWriter_.completionMark();
     std::uint64_t journalBytes = 0;
-    GatheredWrite journal;
+    GatheredWrite body;
     for (const ConstBytes& piece : journalPieces_) {
-        journal.add(piece.data(), piece.size());
+        // The head's bytes lead the first piece: written once the head is made.
+        const std::size_t head = journalBytes == 0 ? std::min(piece.size(), journal::kHeadSize) : 0;
+        body.add(piece.data() + head, piece.size() - head);
         journalBytes += piece.size();
     }
     journalFile_.reset(openFile(journal_, O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
@@ -208,14 +211,20 @@ std::error_code SaveCommit::writeJournal() {
     if (!error && ::fstat(journalFile_.get(), &st) != 0) error = lastSystemError();
     if (!error && !S_ISREG(st.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
     // The file keeps the length of the longest journal written into it, within a bound.
-    const std::uint64_t needed = journalBytes + completionMark_.size();
+    const std::uint64_t needed = journalBytes + journal::kCompletionMarkSize;
     std::uint64_t fileLength = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), needed);
     if (!error) error = step(SaveStep::JournalWrite, journal_);
     if (!error && fileLength > needed + kJournalSlack) {
         error = resizeFile(journalFile_.get(), needed);
         fileLength = needed;
     }
-    if (!error) error = journal.writeAt(journalFile_.get(), 0);
+    if (!error) error = body.writeAt(journalFile_.get(), journal::kHeadSize);
+    if (!error) {
+        startWriteback(journalFile_.get(), journal::kHeadSize, body.size());
+        journalWriter_.finish();
+        completionMark_ = journalWriter_.completionMark();
+        error = writeAt(journalFile_.get(), journalPieces_.front().data(), journal::kHeadSize, 0);
+    }
     if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());
     if (!error) error = step(SaveStep::JournalFlush, journal_);
     if (!error) error = flushFile(journalFile_.get());

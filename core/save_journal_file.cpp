@@ -26,7 +26,6 @@ constexpr Framing kFramings[] = {{kLayout, kMark, kDone}, {3, kMarkThird, kDoneT
 
 // The head and the completion mark: their mark, the journal's number, where the body ends, the
 // body's checksum, their own checksum.
-constexpr std::size_t kHeadSize = 40;
 static_assert(kHeadSize == kCompletionMarkSize);
 // The smallest body: the count of files.
 constexpr std::size_t kSmallestBody = 4;
@@ -510,8 +509,10 @@ void Writer::endFile(std::uint64_t fingerprint) {
     patchU32(fileExtentsAt_, extents_.count());
 }
 
+void Writer::endBody() { patchU32(kHeadSize, files_); }
+
 std::vector<std::uint8_t>& Writer::finish() {
-    patchU32(kHeadSize, files_);
+    endBody();
     std::vector<ConstBytes> body = pieces();
     body.front() = body.front().subspan(kHeadSize);
     std::uint64_t bodyEnd = kHeadSize;

@@ -315,6 +315,9 @@ public:
     // The head and the body, checksummed; the writer is spent. Without extents encoded apart, the
     // journal as it is written; otherwise its own part of it (see pieces()).
     std::vector<std::uint8_t>& finish();
+    // Ends the body: from here pieces(), less the head's kHeadSize bytes at their start, are the
+    // body as the journal holds it, to be written while finish() makes the head's checksum of it.
+    void endBody();
     // After finish(): the head and the body in the order they are written, extents encoded apart
     // among them.
     std::vector<ConstBytes> pieces() const;
@@ -356,7 +359,8 @@ Inspection inspect(ConstBytes journal);
 // True when the first bytes of `journal` mark a journal that may undo a save: not wiped.
 bool marked(const std::uint8_t* data, std::size_t size);
 
-// The number of bytes a completion mark takes.
+// The number of bytes the head takes, at the start of the journal, and a completion mark.
+inline constexpr std::size_t kHeadSize = 40;
 inline constexpr std::size_t kCompletionMarkSize = 40;
 // The journal's file in the data root.
 inline constexpr char kFileName[] = ".journal";
