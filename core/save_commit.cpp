@@ -22,6 +22,9 @@ namespace {
 
 // A journal file longer than the save's journal by more than this is cut back to it.
 constexpr std::uint64_t kJournalSlack = 1 << 20;
+// A journal body this long is set on its way to the disk before its head is made; a shorter one
+// goes with the flush.
+constexpr std::uint64_t kJournalWrittenBackFrom = 1 << 20;
 
 
 // A journal is emptied by wiping its mark in place: the file keeps its length, so the next save
@@ -220,7 +223,7 @@ std::error_code SaveCommit::writeJournal() {
     }
     if (!error) error = body.writeAt(journalFile_.get(), journal::kHeadSize);
     if (!error) {
-        startWriteback(journalFile_.get(), journal::kHeadSize, body.size());
+        if (body.size() >= kJournalWrittenBackFrom) startWriteback(journalFile_.get(), journal::kHeadSize, body.size());
         journalWriter_.finish();
         completionMark_ = journalWriter_.completionMark();
         error = writeAt(journalFile_.get(), journalPieces_.front().data(), journal::kHeadSize, 0);
