@@ -19,6 +19,7 @@
 #include "core/save_recovery.h"
 #include "core/save_steps.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -170,8 +171,14 @@ private:
     bool refusedAsStreamed(const File* staged, const std::filesystem::path& file);
 
     std::map<std::string, std::unique_ptr<File>> files_;  // by normalised path, in a fixed order
-    mutable std::string lastAsked_;  // the path last found, as it was given
-    mutable const File* lastFound_ = nullptr;
+    // The paths last found, as they were given, and their files: a save reads and writes a few
+    // files record after record, in turns (an employee deletion, six).
+    struct Found {
+        std::string asked;
+        const File* file = nullptr;
+    };
+    mutable std::array<Found, 8> recentlyFound_;
+    mutable std::size_t nextFound_ = 0;
     // What a streamed piece is compared with, and what the commit writes a streamed file through.
     std::vector<std::uint8_t> buffer_;
     std::error_code error_;

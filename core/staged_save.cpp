@@ -72,13 +72,14 @@ void StagedSave::fail(std::error_code error, const fs::path& file) {
 }
 
 const StagedSave::File* StagedSave::find(const fs::path& file) const {
-    // A save reads and writes one file record after record: the path as given is looked up once.
-    if (file.native() == lastAsked_) return lastFound_;
+    // A path as given is normalised and looked up once: the files of a save stay while it lasts.
+    for (const Found& recent : recentlyFound_)
+        if (recent.file && recent.asked == file.native()) return recent.file;
     const auto found = files_.find(keyOf(file));
     if (found == files_.end()) return nullptr;
-    lastAsked_ = file.native();
-    lastFound_ = found->second.get();
-    return lastFound_;
+    Found& recent = recentlyFound_[nextFound_++ % recentlyFound_.size()];
+    recent = {file.native(), found->second.get()};
+    return recent.file;
 }
 
 StagedSave::File* StagedSave::fileFor(const fs::path& file) {
