@@ -222,12 +222,10 @@ std::error_code SaveCommit::writeJournal() {
         fileLength = needed;
     }
     if (!error) error = body.writeAt(journalFile_.get(), journal::kHeadSize);
-    if (!error) {
-        if (body.size() >= kJournalWrittenBackFrom) startWriteback(journalFile_.get(), journal::kHeadSize, body.size());
-        journalWriter_.finish();
-        completionMark_ = journalWriter_.completionMark();
-        error = writeAt(journalFile_.get(), journalPieces_.front().data(), journal::kHeadSize, 0);
-    }
+    if (!error && body.size() >= kJournalWrittenBackFrom) startWriteback(journalFile_.get(), journal::kHeadSize, body.size());
+    const std::vector<std::uint8_t>& headFirst = journalWriter_.finish();
+    completionMark_ = journalWriter_.completionMark();
+    if (!error) error = writeAt(journalFile_.get(), headFirst.data(), journal::kHeadSize, 0);
     if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());
     if (!error) error = step(SaveStep::JournalFlush, journal_);
     if (!error) error = flushFile(journalFile_.get());

@@ -59,19 +59,17 @@ MUTANTS = [
      "    if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());\n",
      "core", ORDER),
     ("journal head written after its flush", "core/save_commit.cpp",
-     "        error = writeAt(journalFile_.get(), journalPieces_.front().data(), journal::kHeadSize, 0);\n"
-     "    }\n"
+     "    if (!error) error = writeAt(journalFile_.get(), headFirst.data(), journal::kHeadSize, 0);\n"
      "    if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());\n"
      "    if (!error) error = step(SaveStep::JournalFlush, journal_);\n"
      "    if (!error) error = flushFile(journalFile_.get());\n",
-     "    }\n"
      "    if (!error) error = writeAt(journalFile_.get(), completionMark_.data(), completionMark_.size(), fileLength - completionMark_.size());\n"
      "    if (!error) error = step(SaveStep::JournalFlush, journal_);\n"
      "    if (!error) error = flushFile(journalFile_.get());\n"
-     "    if (!error) error = writeAt(journalFile_.get(), journalPieces_.front().data(), journal::kHeadSize, 0);\n",
+     "    if (!error) error = writeAt(journalFile_.get(), headFirst.data(), journal::kHeadSize, 0);\n",
      "core", ORDER),
     ("journal head never written", "core/save_commit.cpp",
-     "        error = writeAt(journalFile_.get(), journalPieces_.front().data(), journal::kHeadSize, 0);\n", "",
+     "    if (!error) error = writeAt(journalFile_.get(), headFirst.data(), journal::kHeadSize, 0);\n", "",
      "core", START),
     ("journal body written over its head", "core/save_commit.cpp",
      "if (!error) error = body.writeAt(journalFile_.get(), journal::kHeadSize);",
