@@ -3,7 +3,7 @@
 namespace forms_common {
 
 std::string publishedReportDatabase(ui::Application& app) {
-    if (const auto* main = dynamic_cast<const MainWindowEntry*>(app.findLoaded("Form1"))) return main->reportDatabase();
+    if (const auto main = app.loadedEntry<const MainWindowEntry>("Form1")) return main->reportDatabase();
     return {};
 }
 

@@ -4,6 +4,7 @@
 // report engine, printer). Tests, the scenario runner and the desktop each make one.
 #include "core/file_numbers.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_entry.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/observers.h"
@@ -63,6 +64,18 @@ public:
     Form* form(std::string_view className);
     // A loaded form by class name, without loading it.
     Form* findLoaded(std::string_view className) const;
+    // The entry point `Entry` another form offers (form_entry.h): of the form of that class name,
+    // loaded first if it is not; none when the program has no such form or it offers no such entry.
+    template <class Entry>
+    FormEntry<Entry> entry(std::string_view className) {
+        if (!findLoaded(className) && (!registry_ || !registry_->find(className))) return {};
+        return entryOf<Entry>(form(className));
+    }
+    // The same of a loaded form only; none when the form is not loaded.
+    template <class Entry>
+    FormEntry<Entry> loadedEntry(std::string_view className) const {
+        return entryOf<Entry>(findLoaded(className));
+    }
     std::vector<Form*> loadedForms() const;
     Form* activeForm() const { return active_; }
     const FormRegistry* registry() const { return registry_; }
@@ -112,6 +125,11 @@ public:
     void leaveHandler();
 
 private:
+    template <class Entry>
+    static FormEntry<Entry> entryOf(Form* form) {
+        auto* entry = dynamic_cast<Entry*>(form);
+        return entry ? FormEntry<Entry>(*form, *entry) : FormEntry<Entry>();
+    }
     // Tells each file found incomplete and not told yet, each in a box of its own.
     void tellIncompleteFiles();
     void activateTopmost();

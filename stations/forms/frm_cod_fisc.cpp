@@ -132,7 +132,7 @@ void frmCodFisc::cmdEsporta_Click() {
     if (opener) {
         opener->setEnabled(true);
         // The calculator stays for the next Scrutatore being added.
-        if (auto* revision = dynamic_cast<MemberRevisionForm*>(opener);
+        if (const auto revision = app().loadedEntry<MemberRevisionForm>(opener->className());
             revision && revision->takeFiscalCode(code) == MemberRevisionForm::CodeTakenBy::ScrutatoreBeingAdded)
             return;
     }

@@ -28,7 +28,8 @@ void MemberRevisionForm::fiscalBoxLostFocus(ui::TextBox& box) {
 }
 
 void MemberRevisionForm::fillCalculator(const std::string& surname, const std::string& name) {
-    app().form<frmCodFisc>().openFor(className(), core::trimBlanks(surname), core::trimBlanks(name));
+    if (const auto calculator = app().entry<frmCodFisc>("frmCodFisc"))
+        calculator->openFor(className(), core::trimBlanks(surname), core::trimBlanks(name));
 }
 
 MemberRevisionForm::CodeTakenBy MemberRevisionForm::takeFiscalCode(const std::string& code) {
