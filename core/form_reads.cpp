@@ -109,6 +109,15 @@ void FormReads::forget() {
     refused_ = false;
 }
 
+void FormReads::takeLoad(const FormReads& load, bool loaded) {
+    for (const auto& [key, count] : load.counts_) {
+        if (loaded) counts_[key] = count;
+        else counts_.try_emplace(key, count);
+    }
+    refused_ = refused_ || load.refused_;
+    id_ = newReadsId();
+}
+
 std::optional<std::filesystem::path> FormReads::changed() const {
     const auto& counts = changeCounts();
     for (const auto& [key, count] : counts_)

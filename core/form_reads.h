@@ -52,6 +52,12 @@ public:
     void note(const std::filesystem::path& file);
     // The form loads afresh: it has read nothing yet, and no refusal is pending.
     void forget();
+    // What a load the person asked for read (a search, an activation), noted apart in `load` while
+    // it ran. A load that put up afresh what the form shows (`loaded`) leaves each file it read as
+    // it read it, since nothing shown rests on an older read of it any more; the files it did not
+    // read stand as first read. A load that stopped half way changes no note: what the form shows
+    // may still rest on the older reads.
+    void takeLoad(const FormReads& load, bool loaded);
     // The first file read that changed since by another hand than the form's, or nothing.
     std::optional<std::filesystem::path> changed() const;
     bool hasRead(const std::filesystem::path& file) const;

@@ -217,6 +217,49 @@ TEST_F(FormReadsTest, OwnChangesNeverRefuseAndTheFirstCountStands) {
     EXPECT_EQ(bytesOf("Straord.tvd"), "ZZZZYYYYCCCC");
 }
 
+// A load the person asked for again (a new search) after another window's change: once it has
+// put up what the form shows, the files it read again count as read now and the save stores; the
+// files it did not read again keep their first count. A load that stopped half way changes nothing.
+TEST_F(FormReadsTest, ALoadDoneAfreshTakesWhatItReadAgainAndOneStoppedHalfWayTakesNothing) {
+    const auto changeElsewhere = [&] {
+        core::FormReads other;
+        core::ReadingAs as(other);
+        EXPECT_FALSE(save("Straord.tvd", 3, "XXXX"));
+        EXPECT_FALSE(save("Meirin.tvd", 1, "NNNN"));
+    };
+    const auto loadAgain = [&](core::FormReads& reads, bool done) {
+        core::FormReads again(reads.searchRepeated());
+        load(again);
+        reads.takeLoad(again, done);
+    };
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done ? "loaded afresh" : "stopped half way");
+        core::FormReads ours;
+        load(ours);
+        {
+            core::ReadingAs as(ours);
+            core::RecordFile statement = core::RecordFile::open(folder(), "Rendi.tvd", 4);
+            EXPECT_EQ(statement.recordCount(), 1);
+        }
+        changeElsewhere();
+        loadAgain(ours, done);
+        EXPECT_EQ(ours.changed().has_value(), !done);
+        // Another window's change to a file the new load did not read still refuses the save.
+        {
+            core::FormReads other;
+            core::ReadingAs as(other);
+            EXPECT_FALSE(save("Rendi.tvd", 1, "SSSS"));
+        }
+        core::ReadingAs as(ours);
+        EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 2, "YYYY")));
+        EXPECT_EQ(failedFile_, done ? resolved("Rendi.tvd") : resolved("Meirin.tvd"));
+        EXPECT_EQ(bytesOf("Straord.tvd"), "AAAABBBBXXXX");
+        ours.forget();
+        root_.put("Elezioni/E/Straord.tvd", "AAAABBBBCCCC");
+        root_.put("Elezioni/E/Rendi.tvd", "RRRR");
+    }
+}
+
 // Handlers nest (a form's handler shows another form, whose Load saves): a change made while the
 // inner one runs is the inner form's and the outer's own; a save is checked against the reads of
 // the form whose handler runs innermost, and a form standing outside it is not refused for it.

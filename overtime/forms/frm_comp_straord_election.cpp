@@ -29,6 +29,7 @@ Message countNotStored(const std::string& failure) {
 }  // namespace
 
 void frmCompStraord::cmdAttiva_Click() {
+    ui::FreshLoad load(*this);
     Label81.setCaption("0");
     Label82.setCaption("0");
     Label83.setCaption("0");
@@ -90,6 +91,7 @@ void frmCompStraord::cmdAttiva_Click() {
             periods_[p].end->setEnabled(false);
         }
         tell(closingReport(record_.get(Record::Dipendenti), stored.count));
+        load.loaded();
         return;
     case Kind::Raising:
         if (!storeCountChange(true)) return;
@@ -101,6 +103,7 @@ void frmCompStraord::cmdAttiva_Click() {
         break;
     }
     finishResumedElection();
+    load.loaded();
 }
 
 void frmCompStraord::newElectionSetup() {

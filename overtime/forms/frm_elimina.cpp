@@ -60,6 +60,7 @@ void frmElimina::showExtraPeriods(bool fourth, bool fifth) {
 }
 
 void frmElimina::cmdRicerca_Click() {
+    ui::FreshLoad load(*this);
     const std::optional<SearchedElection> found = searchElection();
     if (!found) return;
     const core::ElectionFolder& election = found->election;
@@ -83,6 +84,7 @@ void frmElimina::cmdRicerca_Click() {
     searched_ = election;
     for (int k = 1; k <= 5; ++k) Utili(k);
     lockSearch();
+    load.loaded();
 }
 
 void frmElimina::Utili(int period) {

@@ -94,6 +94,7 @@ void frmModDate::showExtraPeriods(bool fourth, bool fifth) {
 bool frmModDate::fifthDatesEmpty() const { return txtDal[4].text().empty() && txtAl[4].text().empty(); }
 
 void frmModDate::cmdRicerca_Click() {
+    ui::FreshLoad load(*this);
     const std::optional<SearchedElection> found = searchElection();
     if (!found) return;
     const core::ElectionFolder& election = found->election;
@@ -134,6 +135,7 @@ void frmModDate::cmdRicerca_Click() {
     txtDataDetermina.setText(read.holds(Dates::DataDetermina) ? authorisation.get(Dates::DataDetermina) : "");
     Check6.setEnabled(true);
     Check7.setEnabled(true);
+    load.loaded();
 }
 
 void frmModDate::Utili(int period) {

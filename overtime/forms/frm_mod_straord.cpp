@@ -260,11 +260,16 @@ void frmModStraord::takeDate(bool picked) {
         if (periods_[p].authorised[0]->enabled() || periods_[p].paid[0]->enabled()) return;
     if (Frame25.visible()) return;
     if (!picked) showFrames(txtDataEle.text());
+    // The election taken is loaded afresh: what the form showed of another, or of this one before
+    // another window changed it, is all put up again.
+    ui::FreshLoad load(*this);
     cmdRicerca2.setEnabled(true);
     enable({&Combo1, &txtDataEle}, false);
     enable({&cmdAnnulla3, &cmdRicerca}, true);
     txtSonoDip.setText("1");
     cmdRicerca_Click();
+    // An election that could not be read leaves its date box empty, and nothing of it on show.
+    if (!txtDataEle.text().empty()) load.loaded();
     Check11.setEnabled(true);
     cmdRicerca.setFocus();
 }

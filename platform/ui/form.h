@@ -126,6 +126,7 @@ protected:
 
 private:
     friend class FormHandler;
+    friend class FreshLoad;
     Application& app_;
     std::string caption_;
     core::FormReads reads_;   // what the form's handlers read since it last loaded afresh

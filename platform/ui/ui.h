@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/fresh_load.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_control.h"

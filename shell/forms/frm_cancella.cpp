@@ -115,12 +115,14 @@ void frmCancella::cmdRicerca_Click() {
         msgBox(kNoDate, ui::MsgButtons::Ok, ui::MsgIcon::None, "Errore");
         return;
     }
+    ui::FreshLoad load(*this);
     Check1.setEnabled(true);
     const ElectionSearch search = searchElection(*election, app().files());
     for (const GroupProbe& probe : search.probes)
         if (probe.probed) groupBox(probe.box).setEnabled(probe.holdsData);
     Label1.setCaption(std::to_string(search.found));
     searched_ = election;
+    load.loaded();
 }
 
 void frmCancella::cmdAnnulla_Click() {

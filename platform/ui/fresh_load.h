@@ -1,0 +1,33 @@
+#pragma once
+// A load the person asks for that puts up afresh what a form shows (its search, its activation),
+// standing while the load runs. What the load reads is noted apart; once the form says the load is
+// done, the files it read count as read now, so that a change another window made before this load
+// does not refuse the form's later save: the form shows what the file holds since that change. A
+// load that stops half way (a bad choice, a file that cannot be read) leaves the form's notes as
+// they were (core/form_reads.h).
+#include "core/form_reads.h"
+
+#include <optional>
+
+namespace ui {
+
+class Form;
+
+class FreshLoad {
+public:
+    explicit FreshLoad(Form& form);
+    ~FreshLoad();
+    FreshLoad(const FreshLoad&) = delete;
+    FreshLoad& operator=(const FreshLoad&) = delete;
+
+    // What the form shows was put up by this load.
+    void loaded() { loaded_ = true; }
+
+private:
+    Form& form_;
+    core::FormReads reads_;
+    std::optional<core::ReadingAs> reading_;
+    bool loaded_ = false;
+};
+
+}  // namespace ui
