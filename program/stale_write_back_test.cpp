@@ -3,7 +3,8 @@
 // exactly what it stores when the form loads after the other window's change. Every form that
 // writes back what it loaded is paired with every other form's save and every deletion (an
 // employee, a station member, a group of files, the whole election), each walked as a person
-// walks it; and a form walked alone, step after step, is never refused for its own changes.
+// walks it; a form walked alone, step after step, is never refused for its own changes; and a form
+// whose load the person gives up and does again after the other window's change stores its save.
 #include "program/data_root_snapshot_test_support.h"
 #include "program/program_forms.h"
 #include "program/shared_election_test_support.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <optional>
 #include <set>
@@ -408,6 +410,64 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
     }
 }
 
+// How the person gives up a form's load to take the election afresh, for the forms whose load,
+// done again, puts up all they show.
+const std::map<std::string, std::string>& loadsGivenUp() {
+    static const std::map<std::string, std::string> all = {
+        // Hours being entered leave no way back to the election but closing the form.
+        {"revision save", "menu frmModStraord.mnuEsci\n"},
+        {"name correction", "click frmModStraord.Check1\nclick frmModStraord.cmdAnnulla3\n"},
+        {"IRPEF and INAIL of the election", "click frmModStraord.cmdAnnulla3\n"},
+        {"employee deletion", "click frmElimina.cmdRiavvia\n"},
+        {"period dates", "click frmModDate.cmdRiavvia\n"},
+    };
+    return all;
+}
+
+class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// The form loaded, another window saved or deleted, and the person gave the load up and loaded
+// afresh: the form shows the election as it now stands, so its save is its own and stores exactly
+// what the same save stores in a form opened after the change.
+TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) {
+    const Walk& first = walks()[GetParam()];
+    int walked = 0;
+    std::string notWalked;
+    for (const Walk& other : walks()) {
+        if (other.form == first.form) continue;
+        if (std::ranges::find(first.notWith, other.name) != first.notWith.end() ||
+            std::ranges::find(other.notWith, first.name) != other.notWith.end())
+            continue;
+        SCOPED_TRACE(first.name + " loaded again after " + other.name);
+        const std::string setUp = first.setUp + other.setUp;
+        fuzz::StatementPlayer run(env);
+        ASSERT_EQ(run.play(electionSetUp(setUp) + first.load + other.load + other.save), "");
+        ASSERT_EQ(run.play(loadsGivenUp().at(first.name) + first.load), "");
+        if (!run.notDone().empty()) {  // nothing to load again: the election or its file went
+            notWalked += other.name + ": " + run.notDone() + "\n";
+            continue;
+        }
+        ++walked;
+        const std::size_t told = run.session().messageBoxes.shown().size();
+        ASSERT_EQ(run.play(first.save), "");
+        const std::string boxes = boxesFrom(run.session(), told);
+        EXPECT_EQ(boxes.find(kChangedElsewhere), std::string::npos) << boxes;
+
+        fuzz::StatementPlayer afresh(env);
+        ASSERT_EQ(afresh.play(electionSetUp(setUp) + other.load + other.save + first.load + first.save), "");
+        EXPECT_EQ(filesDiffering(snapshotOf(run.session().dataRoot()), snapshotOf(afresh.session().dataRoot())), "")
+            << boxes;
+    }
+    EXPECT_GT(walked, 0) << notWalked;
+}
+
+std::vector<std::size_t> walksLoadedAfresh() {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < walks().size(); ++i)
+        if (loadsGivenUp().contains(walks()[i].name)) indices.push_back(i);
+    return indices;
+}
+
 std::vector<std::size_t> walksWritingBack() {
     std::vector<std::size_t> indices;
     for (std::size_t i = 0; i < walks().size(); ++i)
@@ -422,6 +482,7 @@ std::string walkName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWalk, StaleWriteBackPairs, ::testing::ValuesIn(walksWritingBack()), walkName);
+INSTANTIATE_TEST_SUITE_P(EveryWalkLoadedAfresh, LoadedAfreshPairs, ::testing::ValuesIn(walksLoadedAfresh()), walkName);
 
 }  // namespace
 }  // namespace program
