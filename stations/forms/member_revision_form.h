@@ -168,6 +168,8 @@ private:
     void loadMember(std::int64_t record, bool deleting);
     void showMember(const core::StationMemberRecord& member);
     void showSubstitute(const core::SubstituteRecord& substitute);
+    // The substitute's part of the panel as for a member who never had one.
+    void showNoSubstitute();
     void CompSos(int row);
     void cmdSalva_Click();
     void Check1_Click();
