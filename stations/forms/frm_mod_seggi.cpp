@@ -129,6 +129,12 @@ void frmModSeggi::memberPicked() {
         c->setEnabled(false);
 }
 
+void frmModSeggi::emptyOwnPanels() {
+    for (ui::TextBox* box : {&Text3, &Text5, &Text4, &Text7, &Text2, &Text6, &Text9, &Text8, &Text11, &Text13, &Text12,
+                             &Text15, &Text10, &Text14, &Text17, &Text16})
+        box->setText("");
+}
+
 void frmModSeggi::afterMemberAbandoned() {
     for (ui::CheckBox* box : {&Check3, &Check4, &Check5}) {
         box->setValue(0);
