@@ -214,7 +214,9 @@ void frmModSeggi::AggiungiReverse() {
     added.set(StationMemberRecord::Partecipazione, core::trimBlanks(Text4.text()));
     added.set(StationMemberRecord::CodiceFiscale, core::trimBlanks(Text9.text()));
     added.set(StationMemberRecord::onorario, *fee);
-    const RosterChange change = addScrutatore(*folder, station.value_or(std::int16_t{0}), added);
+    const ElectionStamp stamp{std::string(core::trimBlanks(Combo1.text())),
+                              std::string(core::trimBlanks(txtDataEle.text())), *stations, Combo2.text()};
+    const RosterChange change = addScrutatore(*folder, station.value_or(std::int16_t{0}), stamp, added);
     switch (change.outcome) {
         case RosterChange::Outcome::Done: break;
         case RosterChange::Outcome::Failed: showFailure(cannotSaveText(change.failure)); return;
