@@ -69,6 +69,10 @@ constexpr const char* kSpecialMemberRevised =
     "pick frmModSpeciale.Combo4 \"2\"\nclick frmModSpeciale.cmdRicerca\nclick frmModSpeciale.cmdAttiva\n"
     "cell frmModSpeciale.MSFlexGrid1 1 1\nclick frmModSpeciale.txtComponente\nkey frmModSpeciale End\n"
     "keys frmModSpeciale \"NI\"\nclick frmModSpeciale.cmdSalva\n";
+// The normal-station revision opened on station 1, in edit mode.
+constexpr const char* kStationOpened =
+    "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
+    "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n";
 // An election with no statement yet.
 constexpr const char* kNoStatement = "file Elezioni/Comunali/15-04-24/Rendi.tvd size 0\n";
 // An IRPEF payment order of the election, and its IRPEF.
@@ -144,17 +148,26 @@ const std::vector<Walk>& walks() {
          "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check1\nclick frmVersamenti.Check7\n"
          "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
          "", kEmployeeRevised, "click frmVersamenti.cmdSalva\n"},
-        {"station member revision", "frmModSeggi", "",
-         "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
-         "type frmModSeggi.txtSeggio \"1\"\nclick frmModSeggi.cmdRicerca\nclick frmModSeggi.cmdAttiva\n",
-         "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\nclick frmModSeggi.txtComponente\n"
-         "key frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
+        {"station member revision", "frmModSeggi", "", kStationOpened,
+         "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\n"
+         "click frmModSeggi.Check1\ntype frmModSeggi.txtSostituto \"GIALLI\"\ntype frmModSeggi.txtNomeS \"ADA\"\n"
+         "type frmModSeggi.txtIndirizzo2 \"VIA PO 2\"\ntype frmModSeggi.txtPercent \"33\"\n"
+         "click frmModSeggi.txtComponente\nkey frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
          "", kMemberAdded, "click frmModSeggi.cmdSalva\n"},
+        {"station member addition", "frmModSeggi", "", kStationOpened,
+         "click frmModSeggi.Check4\ntype frmModSeggi.Text7 \"FERRI\"\ntype frmModSeggi.Text2 \"ANNA\"\n"
+         "type frmModSeggi.Text6 \"VIA ROMA 1\"\ntype frmModSeggi.Text9 \"FRRNNA80A41H501X\"\nclick frmModSeggi.Text8\n",
+         "", kMemberAdded, "click frmModSeggi.cmdSalva\n"},
+        {"station member deletion", "frmModSeggi", "", kStationOpened,
+         "click frmModSeggi.Check5\ncell frmModSeggi.MSFlexGrid1 3 1\n", "", kMemberAdded,
+         "click frmModSeggi.cmdSalva\n"},
         {"special station member revision", "frmModSpeciale", "",
          "menu Form1.mnu1\u00b0TurnoSm\npick frmModSpeciale.Combo1 \"Comunali\"\npick frmModSpeciale.Combo3 \"15-04-24\"\n"
          "pick frmModSpeciale.Combo4 \"2\"\nclick frmModSpeciale.cmdRicerca\nclick frmModSpeciale.cmdAttiva\n",
-         "cell frmModSpeciale.MSFlexGrid1 1 1\nclick frmModSpeciale.txtComponente\nkey frmModSpeciale End\n"
-         "keys frmModSpeciale \"NI\"\n",
+         "cell frmModSpeciale.MSFlexGrid1 1 1\n"
+         "click frmModSpeciale.Check1\ntype frmModSpeciale.txtSostituto \"GIALLI\"\ntype frmModSpeciale.txtNomeS \"ADA\"\n"
+         "type frmModSpeciale.txtIndirizzo2 \"VIA PO 2\"\ntype frmModSpeciale.txtPercent \"33\"\n"
+         "click frmModSpeciale.txtComponente\nkey frmModSpeciale End\nkeys frmModSpeciale \"NI\"\n",
          "", kMemberRevised, nullptr},
         {"station member entry", "frmSeggi", "",
          "show frmSeggi\npick frmSeggi.Combo1 \"Comunali\"\ntype frmSeggi.txtDataEle \"15-04-24\"\n"

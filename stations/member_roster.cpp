@@ -93,7 +93,8 @@ StationMembers stationMembers(const core::RewriteAndSwap& swap, std::int16_t sta
 
 }  // namespace
 
-RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t station, StationMemberRecord newMember) {
+RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t station, const ElectionStamp& stamp,
+                           StationMemberRecord newMember) {
     core::RewriteAndSwap swap = memberAndSubstituteSwap(election);
     if (swap.error()) return failed(swap, election);
     const std::size_t count = swap.recordCount(kMembers);
@@ -106,6 +107,10 @@ RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t st
     const std::size_t inserted = *found.last + 1;
     for (std::size_t n = 1; n <= count; ++n) {
         auto record = recordOf<StationMemberRecord>(swap, kMembers, n);
+        record.set(StationMemberRecord::Elezione, stamp.type);
+        record.set(StationMemberRecord::Data, stamp.date);
+        record.set(StationMemberRecord::Seggio, stamp.stations);
+        record.set(StationMemberRecord::TipoTariffa, stamp.tariffType);
         if (record.get(StationMemberRecord::SonoSeggio) == station)
             record.set(StationMemberRecord::NumComponenti,
                        static_cast<std::int16_t>(record.get(StationMemberRecord::NumComponenti) + 1 - lost));

@@ -14,9 +14,10 @@ namespace stations {
 
 // The new member's record is inserted right after the last member of `station` (the record whose
 // member number equals its member count; where the station lost its last members with a record
-// cut short, its last record, the count then following the members it has). Every record of the station has its count raised; no
-// other record changes. The substitutes linked to a record after the insertion follow it, and the
-// substitutes of the station are numbered one further.
+// cut short, its last record, the count then following the members it has). Every record of the
+// station has its count raised, and every record of the election takes the `ElectionStamp`. The
+// substitutes linked to a record after the insertion follow it, and the substitutes of the station
+// are numbered one further.
 struct RosterChange {
     enum class Outcome {
         Done,
@@ -30,9 +31,18 @@ struct RosterChange {
     std::int64_t record = 0;  // addition: where the new member was put
 };
 
+// What an addition writes into every record of the election, as the form shows it: a tariff type
+// changed in edit mode reaches every member with it.
+struct ElectionStamp {
+    std::string type;
+    std::string date;
+    std::int16_t stations = 0;
+    std::string tariffType;
+};
+
 // `newMember` carries every field of the new record but the member count, which is the station's
 // raised one.
-RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t station,
+RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t station, const ElectionStamp& stamp,
                            core::StationMemberRecord newMember);
 
 // Deletes the member at `record`: the members of his station after him are numbered one lower and

@@ -21,6 +21,8 @@ protected:
     }
     std::vector<StationMemberRecord> members() { return read<StationMemberRecord>("Seggi.tvd"); }
     std::vector<SubstituteRecord> substitutes() { return read<SubstituteRecord>("SosSeggi.tvd"); }
+    // What the form shows of the election the fixture stores.
+    static inline const ElectionStamp kAsStored{"Europee", "26-05-19", 12, "Europee"};
     static StationMemberRecord newScrutatore() {
         StationMemberRecord added = member(2, 8, 0, "NUOVO");
         added.set(StationMemberRecord::onorario, core::Currency::fromWhole(45));
@@ -31,7 +33,7 @@ protected:
 TEST_F(MemberRosterTest, AScrutatoreGoesAfterTheStationsLastMemberAndOnlyThatStationIsRecounted) {
     thirtyRecords();
     const auto before = members();
-    const RosterChange change = addScrutatore(election, 2, newScrutatore());
+    const RosterChange change = addScrutatore(election, 2, kAsStored, newScrutatore());
     ASSERT_EQ(change.outcome, RosterChange::Outcome::Done);
     EXPECT_EQ(change.record, 15);
     const auto after = members();
@@ -48,11 +50,39 @@ TEST_F(MemberRosterTest, AScrutatoreGoesAfterTheStationsLastMemberAndOnlyThatSta
     EXPECT_FALSE(std::filesystem::exists(election.file("SeggiRev.tvd")));
 }
 
+// A tariff type changed in edit mode, and the election as the form shows it, go into every record
+// of the election, whatever its station; nothing else of the other stations' records changes.
+TEST_F(MemberRosterTest, AnAdditionStampsEveryRecordOfTheElectionWithWhatTheFormShows) {
+    auto records = stations(2, 2, 2);
+    records[0].set(StationMemberRecord::TipoTariffa, " Europee");
+    records[5].set(StationMemberRecord::Elezione, "europee");
+    records[5].set(StationMemberRecord::Seggio, std::int16_t{3});
+    write("Seggi.tvd", records);
+    const ElectionStamp stamp{"Europee", "26-05-19", 12, "Politiche"};
+    ASSERT_EQ(addScrutatore(election, 2, stamp, newScrutatore()).outcome, RosterChange::Outcome::Done);
+    const auto after = members();
+    ASSERT_EQ(after.size(), 7u);
+    const std::size_t from[] = {0, 1, 2, 3, 5, 6};  // where each old record went; 4 is the new one
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        StationMemberRecord expected = records[i];
+        expected.set(StationMemberRecord::Elezione, "Europee");
+        expected.set(StationMemberRecord::Data, "26-05-19");
+        expected.set(StationMemberRecord::Seggio, std::int16_t{12});
+        expected.set(StationMemberRecord::TipoTariffa, "Politiche");
+        if (expected.get(StationMemberRecord::SonoSeggio) == 2)
+            expected.set(StationMemberRecord::NumComponenti, std::int16_t{3});
+        EXPECT_EQ(after[from[i]].bytes, expected.bytes) << "record " << i + 1;
+    }
+    // The new member takes the tariff type given with him.
+    EXPECT_EQ(after[4].get(StationMemberRecord::Cognome), "NUOVO" + std::string(25, ' '));
+    EXPECT_EQ(after[4].get(StationMemberRecord::TipoTariffa), newScrutatore().get(StationMemberRecord::TipoTariffa));
+}
+
 TEST_F(MemberRosterTest, SubstitutesFollowTheirMembersAcrossAnAdditionAndKeepNumbersApart) {
     thirtyRecords();
     // The substitute of member 2 of station 2 (record 9), and of a member of station 3 (record 20).
     write("SosSeggi.tvd", std::vector{substitute(2, 9, 8), substitute(3, 20, 9)});
-    ASSERT_EQ(addScrutatore(election, 2, newScrutatore()).outcome, RosterChange::Outcome::Done);
+    ASSERT_EQ(addScrutatore(election, 2, kAsStored, newScrutatore()).outcome, RosterChange::Outcome::Done);
     const auto links = substitutes();
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0].get(SubstituteRecord::RecCompo), 9);
@@ -71,8 +101,8 @@ TEST_F(MemberRosterTest, AStationWithoutItsLastMemberIsRefusedBeforeAnythingIsWr
     const auto before = members();
     std::string failure;
     EXPECT_EQ(nextMemberNumber(election, 2, failure), 4);
-    EXPECT_EQ(addScrutatore(election, 2, newScrutatore()).outcome, RosterChange::Outcome::NoLastMember);
-    EXPECT_EQ(addScrutatore(election, 9, newScrutatore()).outcome, RosterChange::Outcome::NoLastMember);
+    EXPECT_EQ(addScrutatore(election, 2, kAsStored, newScrutatore()).outcome, RosterChange::Outcome::NoLastMember);
+    EXPECT_EQ(addScrutatore(election, 9, kAsStored, newScrutatore()).outcome, RosterChange::Outcome::NoLastMember);
     const auto after = members();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].bytes, before[i].bytes);
@@ -90,7 +120,7 @@ TEST_F(MemberRosterTest, AStationThatLostItsLastMembersToACutFileTakesTheScrutat
     EXPECT_EQ(nextMemberNumber(election, 2, failure), 4);
     StationMemberRecord added = newScrutatore();
     added.set(StationMemberRecord::CompoNum, std::int16_t{4});
-    const RosterChange change = addScrutatore(election, 2, added);
+    const RosterChange change = addScrutatore(election, 2, kAsStored, added);
     ASSERT_EQ(change.outcome, RosterChange::Outcome::Done) << change.failure;
     EXPECT_EQ(change.record, 5);
     const auto after = members();

@@ -129,6 +129,12 @@ void frmModSeggi::memberPicked() {
         c->setEnabled(false);
 }
 
+void frmModSeggi::emptyOwnPanels() {
+    for (ui::TextBox* box : {&Text3, &Text5, &Text4, &Text7, &Text2, &Text6, &Text9, &Text8, &Text11, &Text13, &Text12,
+                             &Text15, &Text10, &Text14, &Text17, &Text16})
+        box->setText("");
+}
+
 void frmModSeggi::afterMemberAbandoned() {
     for (ui::CheckBox* box : {&Check3, &Check4, &Check5}) {
         box->setValue(0);
@@ -208,7 +214,9 @@ void frmModSeggi::AggiungiReverse() {
     added.set(StationMemberRecord::Partecipazione, core::trimBlanks(Text4.text()));
     added.set(StationMemberRecord::CodiceFiscale, core::trimBlanks(Text9.text()));
     added.set(StationMemberRecord::onorario, *fee);
-    const RosterChange change = addScrutatore(*folder, station.value_or(std::int16_t{0}), added);
+    const ElectionStamp stamp{std::string(core::trimBlanks(Combo1.text())),
+                              std::string(core::trimBlanks(txtDataEle.text())), *stations, Combo2.text()};
+    const RosterChange change = addScrutatore(*folder, station.value_or(std::int16_t{0}), stamp, added);
     switch (change.outcome) {
         case RosterChange::Outcome::Done: break;
         case RosterChange::Outcome::Failed: showFailure(cannotSaveText(change.failure)); return;

@@ -46,6 +46,7 @@ protected:
     void showDeletePanel(bool shown) override { Frame3.setVisible(shown); }
     void fillDeletePanel(const core::StationMemberRecord& member) override;
     void memberPicked() override;
+    void emptyOwnPanels() override;
     bool saveOwnKind() override;
     void leaveEditing() override;
     std::string removalQuestion() const override;

@@ -110,6 +110,8 @@ protected:
     virtual void showDeletePanel(bool /*shown*/) {}
     virtual void fillDeletePanel(const core::StationMemberRecord&) {}
     virtual void memberPicked() = 0;
+    // Empties the boxes of the form's own panels, as a fresh open shows them (the reload).
+    virtual void emptyOwnPanels() {}
     // True when the form's own kind of change took the save.
     virtual bool saveOwnKind() { return false; }
     // The form's own way out of edit mode, which searches the station again.
@@ -168,6 +170,8 @@ private:
     void loadMember(std::int64_t record, bool deleting);
     void showMember(const core::StationMemberRecord& member);
     void showSubstitute(const core::SubstituteRecord& substitute);
+    // The substitute's part of the panel as for a member who never had one.
+    void showNoSubstitute();
     void CompSos(int row);
     void cmdSalva_Click();
     void Check1_Click();

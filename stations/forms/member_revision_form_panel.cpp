@@ -84,6 +84,10 @@ void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
         Check2.setVisible(true);
         showSubstitute(substitute);
         substituteFee = substitute.get(SubstituteRecord::onorario);
+    } else {
+        // The grid stays open while a member is on screen: the substitute of the member picked
+        // before him must not be stored with him, nor removed in his name.
+        showNoSubstitute();
     }
     if (fee) base_ = baseOf(*fee, substituteFee);
 }
@@ -111,6 +115,15 @@ void MemberRevisionForm::showSubstitute(const SubstituteRecord& substitute) {
     forms_common::showStoredText(txtFisc2, substitute, SubstituteRecord::CodiceFiscale);
     txtImporto2.setText(core::AmountFormat::show(substitute.get(SubstituteRecord::onorario)));
     label16_ = substitute.get(SubstituteRecord::RecCompo);
+}
+
+void MemberRevisionForm::showNoSubstitute() {
+    Check2.setValue(0);
+    Check2.setVisible(false);
+    Check1.setValue(0);
+    for (ui::TextBox* box : {&txtSostituto, &txtNomeS, &txtIndirizzo2, &txtFisc2, &txtImporto2, &txtPercent})
+        box->setText("");
+    label16_ = 0;
 }
 
 void MemberRevisionForm::CompSos(int row) {

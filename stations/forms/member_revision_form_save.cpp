@@ -51,8 +51,14 @@ void MemberRevisionForm::reloadAfterRefusal() {
     // The focus waits on the grid, so that closing the panel and leaving edit mode pass it through
     // no box whose arrival acts (the tariff list offers the election type as the focus comes).
     MSFlexGrid1.setFocus();
+    // A box left may send the focus on (the added member's fee box to the save button).
+    if (activeControl() != &MSFlexGrid1) MSFlexGrid1.setFocus();
     cmdAnnulla1_Click();
-    for (ui::TextBox* box : {&txtNome, &txtNomeS}) box->setText("");
+    // "Annulla" leaves these as they were typed; a fresh open shows them empty, and no fiscal-code
+    // box entered.
+    for (ui::TextBox* box : {&txtNome, &txtNomeS, &txtPercent}) box->setText("");
+    emptyOwnPanels();
+    Label19.setCaption("");
     if (!editing) return cmdRicerca_Click();
     leaveEditing();
     // Edit mode entered again as the person enters it: the focus on the button, then its Click.
