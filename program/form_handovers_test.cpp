@@ -22,17 +22,22 @@ namespace fs = std::filesystem;
 // The one place allowed to reach another form's controls by name.
 const fs::path kPickersHelper = "forms_common/task_date_pickers.cpp";
 
-// The lines of `text` that look a control up by name, or walk the controls of a form reached
-// through a pointer (another form); comments are left out.
-std::vector<std::string> lookupsByName(const std::string& text) {
-    static const std::regex lookup(R"(\bfindControl\s*\(|->\s*controls\s*\(\s*\))");
+// The lines of `text` whose code (comments left out) matches `pattern`.
+std::vector<std::string> linesMatching(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         const std::string code = line.substr(0, line.find("//"));
-        if (std::regex_search(code, lookup)) found.push_back(line);
+        if (std::regex_search(code, pattern)) found.push_back(line);
     }
     return found;
+}
+
+// The lines of `text` that look a control up by name, or walk the controls of a form reached
+// through a pointer (another form).
+std::vector<std::string> lookupsByName(const std::string& text) {
+    static const std::regex lookup(R"(\bfindControl\s*\(|->\s*controls\s*\(\s*\))");
+    return linesMatching(text, lookup);
 }
 
 // The lines of `text` that reach another form's own code otherwise than through its entry: a cast
@@ -40,13 +45,7 @@ std::vector<std::string> lookupsByName(const std::string& text) {
 // the typed form<F>() (a reference to the form, whose methods then run as the caller's).
 std::vector<std::string> formsReachedAroundTheirEntry(const std::string& text) {
     static const std::regex around(R"(\bdynamic_cast\s*<\s*(?!(const\s+)?ui::)|[.>]\s*form\s*<)");
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        const std::string code = line.substr(0, line.find("//"));
-        if (std::regex_search(code, around)) found.push_back(line);
-    }
-    return found;
+    return linesMatching(text, around);
 }
 
 TEST(FormHandOvers, TheScanFindsFormsReachedAroundTheirEntryAndPassesControls) {
