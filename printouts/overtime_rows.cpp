@@ -77,11 +77,15 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
 
     const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
     const std::int64_t count = std::max<std::int64_t>(0, std::min<std::int64_t>(declared, employees.recordCount()));
+    // A declared employee the file holds only in part would be missing from every sum.
+    if (count < declared && holdsInPart(employees, count + 1)) throw PrintoutIncomplete(employees.path());
     std::vector<EmployeeOvertime> found(static_cast<std::size_t>(count));
     // Each file walked in large reads, every record as a read of its own would give it.
     const auto walk = [&](core::RecordFile& file, auto place) {
         bool failed = false;
         file.forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult result) {
+            // Zeros past the end are a record never written; a part is no record.
+            if (result == core::ReadResult::PastEnd && holdsInPart(file, n)) throw PrintoutIncomplete(file.path());
             failed = result == core::ReadResult::Failed;
             if (!failed) place(found[static_cast<std::size_t>(n - 1)], bytes);
             return !failed;
@@ -99,15 +103,17 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
     return found;
 }
 
-core::OvertimeControlRecord readControlTotals(const core::ElectionFolder& election) {
+HeldControl readControlTotals(const core::ElectionFolder& election) {
     core::RecordFile control = openOrFail(election.path(), "Meirin.tvd", core::OvertimeControlRecord::kSize);
-    return readOrFail<core::OvertimeControlRecord>(control, 1);
+    return readHeldOrFail<core::OvertimeControlRecord>(control);
 }
 
 std::optional<core::ContributionRates> readContributionRates() {
     core::RecordFile rates = openOrFail(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
-    if (!rates.holdsData()) return std::nullopt;
-    return readOrFail<core::ContributionRates>(rates, 1);
+    bool stored = false;
+    const HeldFields<core::ContributionRates> read = readHeldOrFail<core::ContributionRates>(rates, &stored);
+    if (!stored) return std::nullopt;
+    return read.whole();
 }
 
 ReportRow Database1(const Employee& r) {
@@ -191,7 +197,7 @@ ReportRow commitmentRow(const EmployeeOvertime& e) {
     return row;
 }
 
-ReportRow controlTotalsRow(const core::OvertimeControlRecord& c, bool inailFirst, bool inailSecond) {
+ReportRow controlTotalsRow(const HeldControl& c, bool inailFirst, bool inailSecond) {
     using C = core::OvertimeControlRecord;
     ReportRow row = {
         {"Irpef", c.get(C::Irpef)},           {"datainail", storedText(c, C::datainail)},   {"inail", c.get(C::inail)},
