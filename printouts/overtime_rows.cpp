@@ -77,15 +77,11 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
 
     const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
     const std::int64_t count = std::max<std::int64_t>(0, std::min<std::int64_t>(declared, employees.recordCount()));
-    // A declared employee the file holds only in part would be missing from every sum.
-    if (count < declared && holdsInPart(employees, count + 1)) throw PrintoutIncomplete(employees.path());
     std::vector<EmployeeOvertime> found(static_cast<std::size_t>(count));
     // Each file walked in large reads, every record as a read of its own would give it.
     const auto walk = [&](core::RecordFile& file, auto place) {
         bool failed = false;
         file.forEachRecord(1, count, [&](std::int64_t n, core::ConstBytes bytes, core::ReadResult result) {
-            // Zeros past the end are a record never written; a part is no record.
-            if (result == core::ReadResult::PastEnd && holdsInPart(file, n)) throw PrintoutIncomplete(file.path());
             failed = result == core::ReadResult::Failed;
             if (!failed) place(found[static_cast<std::size_t>(n - 1)], bytes);
             return !failed;

@@ -33,9 +33,7 @@ struct EmployeeOvertime {
 };
 
 // The employees of the election: records 1 to the `Dipendenti` of record 1, no further than the
-// file's last whole record. A missing period-4 or period-5 record reads as zeros. Throws
-// PrintoutIncomplete when a record the printout needs is held only in part: record 1, a declared
-// employee's, or its period-4 or period-5 record.
+// file's last whole record. A missing period-4 or period-5 record reads as zeros.
 std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election, ExtraPeriods periods);
 
 // The control record as a printout may use it: the fields it holds whole.

@@ -191,42 +191,9 @@ TEST_F(OvertimeRowsTest, EveryCutOfTheControlRecordBuildsTheWholeRowOrNone) {
     }
 }
 
-// A record of a file of many records held only in part is no record, and no printout is made of
-// it: the first employee's, a declared employee's, a period-4 or -5 record's, the rates'. A record
-// wholly past the end is one never written, and reads as zeros as before.
-TEST_F(OvertimeRowsTest, ARecordHeldInPartStopsThePrintoutOneNeverWrittenReadsAsZeros) {
-    const auto bytesOf = [](const auto& record, std::size_t count) {
-        return std::string(record.bytes.begin(), record.bytes.begin() + static_cast<std::ptrdiff_t>(count));
-    };
-    Extra extra;
-    extra.set(Extra::QuartusDal, "02-06-13");
-    const std::string folder = "Elezioni/Europee_Comunali/09-06-13/";
-    const std::string employees = bytesOf(employee(1, 2), Employee::kSize) + bytesOf(employee(2, 2), Employee::kSize);
-    const struct {
-        const char* name;
-        std::string employeeFile, fourth;
-        bool stops;
-    } cases[] = {
-        {"whole", employees, bytesOf(extra, Extra::kSize) + bytesOf(extra, Extra::kSize), false},
-        {"period-4 records never written", employees, "", false},
-        {"period-4 record 2 never written", employees, bytesOf(extra, Extra::kSize), false},
-        {"period-4 record 1 in part", employees, bytesOf(extra, 120), true},
-        {"period-4 record 2 in part", employees, bytesOf(extra, Extra::kSize) + bytesOf(extra, 1), true},
-        {"employee 2 in part", employees.substr(0, Employee::kSize + 200), "", true},
-        {"employee 1 in part", employees.substr(0, 100), "", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        root_.put(folder + "09-06-13.tvd", c.employeeFile);
-        root_.put(folder + "Quartum.tvd", c.fourth);
-        if (c.stops) {
-            EXPECT_THROW(readEmployees(election, {.fourth = true}), PrintoutIncomplete);
-            continue;
-        }
-        const std::vector<EmployeeOvertime> read = readEmployees(election, {.fourth = true});
-        ASSERT_EQ(read.size(), 2u);
-        EXPECT_EQ(text(employeeRow(read[1]), "QuartusDal"), c.fourth.size() == 2 * Extra::kSize ? "02-06-13" : "00/00/00");
-    }
+// The rates' record held only in part is not printed as rates: every rate is printed, and the
+// file is named instead.
+TEST_F(OvertimeRowsTest, RatesHeldInPartAreNotPrinted) {
     for (std::size_t cut = 1; cut < core::ContributionRates::kSize; ++cut) {
         root_.put("Params/Conprev.dat", std::string(cut, '\x11'));
         EXPECT_THROW(readContributionRates(), PrintoutIncomplete) << cut;

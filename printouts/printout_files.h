@@ -30,13 +30,6 @@ public:
         : PrintoutFailure(core::incompleteFileMessage(file, "").text) {}
 };
 
-// True when the file ends inside record n: it holds that record only in part.
-inline bool holdsInPart(const core::RecordFile& file, std::int64_t n) {
-    const std::uint64_t length = file.length();
-    const std::uint64_t size = file.recordLength();
-    return n >= 1 && length > static_cast<std::uint64_t>(n - 1) * size && length < static_cast<std::uint64_t>(n) * size;
-}
-
 // The file opened (a missing one is created empty); throws PrintoutFailure when it cannot be.
 inline core::RecordFile openOrFail(const std::filesystem::path& folder, const std::string& name, std::size_t length) {
     core::RecordFile file = core::RecordFile::open(folder, name, length);
@@ -44,17 +37,15 @@ inline core::RecordFile openOrFail(const std::filesystem::path& folder, const st
     return file;
 }
 
-// Record n of the file; zeros wholly past its end (a record that was never written). Throws
-// PrintoutFailure when the file cannot be read, PrintoutIncomplete when it holds the record only
-// in part.
+// Record n of the file; zeros past its end (a record that was never written, or held only in
+// part: no record, which the read notes for the person). Throws PrintoutFailure when the file
+// cannot be read.
 template <class Record>
 Record readOrFail(core::RecordFile& file, std::int64_t n) {
     Record record;
     switch (file.read(n, record)) {
     case core::ReadResult::Complete: return record;
-    case core::ReadResult::PastEnd:
-        if (holdsInPart(file, n)) throw PrintoutIncomplete(file.path());
-        return record;
+    case core::ReadResult::PastEnd: return record;   // no record: a part of one is told by the read
     case core::ReadResult::Failed: break;
     }
     throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(file), "").text);

@@ -51,11 +51,10 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
         return cost;
     }
     Employee first;
-    bool firstHeld = true;
     switch (core::readFirstRecord(*employees, first, why)) {
     case core::FirstRecord::Read:
-    case core::FirstRecord::Empty: break;
-    case core::FirstRecord::Part: firstHeld = false; break;   // how many are declared is not known
+    case core::FirstRecord::Empty:
+    case core::FirstRecord::Part: break;   // a part is no record: none declared, the file told
     case core::FirstRecord::Failed: cost.failure = core::cannotReadMessage(why, kStatementTitle); return cost;
     }
     // Of a control record cut short the amounts held whole are taken as stored; one it lacks that
@@ -75,8 +74,8 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
         return !cost.controlAmount(field);
     });
     const std::int64_t declared = std::max<std::int64_t>(0, first.get(Employee::Dipendenti));
-    const std::int64_t last = firstHeld ? core::declaredRecords(*employees, declared) : 0;
-    if (!firstHeld || last < declared) cost.incomplete = forms_common::incompleteFileMessage(*employees, kStatementTitle);
+    const std::int64_t last = core::declaredRecords(*employees, declared);
+    if (last < declared) cost.incomplete = forms_common::incompleteFileMessage(*employees, kStatementTitle);
     else if (controlLacks) cost.incomplete = forms_common::incompleteFileMessage(*control, kStatementTitle);
     bool readFailed = false;
     try {

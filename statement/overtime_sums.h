@@ -21,9 +21,8 @@ struct OvertimeCost {
     std::size_t controlHeld = core::OvertimeControlRecord::kSize;  // its bytes held whole (a part's fewer)
     // The employee or the control file could not be opened or read; nothing else is given then.
     std::optional<core::Message> failure;
-    // The employee file ends before the employees it declares, or holds its first record only in
-    // part, or the control file's part lacks an amount the election's overtime takes: the total
-    // misses something, and is no total.
+    // The employee file ends before the employees it declares, or the control file's part lacks
+    // an amount the election's overtime takes: the total misses something, and is no total.
     std::optional<core::Message> incomplete;
 
     // An amount of the control record; none when the control file's part lacks it.

@@ -108,8 +108,7 @@ TEST_F(OvertimeCostTest, PeriodHoursArePricedKindByKindWithTheRatesOnTheGross) {
 
 // The control record cut to every length, under each election type by the INAIL amounts its
 // overtime takes: an amount the part holds whole is taken as stored; one it lacks leaves the
-// overtime incomplete (empty, the items locked), never priced as 0. The first employee record held
-// only in part leaves it incomplete too: how many employees are declared is not known.
+// overtime incomplete (empty, the items locked), never priced as 0.
 TEST_F(OvertimeCostTest, AControlRecordCutShortGivesTheWholeCostOrNone) {
     const struct {
         const char* type;
@@ -149,13 +148,6 @@ TEST_F(OvertimeCostTest, AControlRecordCutShortGivesTheWholeCostOrNone) {
                     EXPECT_EQ(cost.controlAmount(field), whole.get(field));
                 }
         }
-        // The control whole, the first employee's record in part.
-        root_.put(folder + "Meirin.tvd", std::string(whole.bytes.begin(), whole.bytes.end()));
-        root_.put(folder + "09-06-24.tvd", employeeBytes.substr(0, 20));
-        core::FileNumbers files;
-        const OvertimeCost cost = overtimeCost(files, election);
-        ASSERT_TRUE(cost.incomplete);
-        EXPECT_NE(cost.incomplete->text.find("09-06-24.tvd è incompleto"), std::string::npos) << cost.incomplete->text;
     }
 }
 
