@@ -44,10 +44,11 @@ Message cannotSaveMessage(std::string_view failure, std::string_view title) {
 
 FirstRecord readFirstRecord(RecordFile& file, Bytes record, std::string& failure) {
     std::fill(record.begin(), record.end(), std::uint8_t{0});
-    if (!file.holdsData()) return FirstRecord::Empty;
+    if (!file.holdsData()) return file.holdsBytes() ? FirstRecord::Part : FirstRecord::Empty;
     switch (file.read(1, record)) {
         case ReadResult::Complete: return FirstRecord::Read;
-        case ReadResult::PastEnd: return FirstRecord::Empty;
+        // Cut between the count and the read: what is left is a part, or nothing.
+        case ReadResult::PastEnd: return file.holdsBytes() ? FirstRecord::Part : FirstRecord::Empty;
         case ReadResult::Failed: break;
     }
     failure = describeFailure(file);

@@ -30,8 +30,9 @@ Message cannotSaveMessage(std::string_view failure, std::string_view title);
 
 enum class FirstRecord {
     Read,   // record 1 is in `record`
-    Empty,  // the file holds no whole record 1 (`record` is zeros); one held only in part is noted
-            // as incomplete by the read
+    Empty,  // the file holds no byte of record 1 (`record` is zeros)
+    Part,   // the file holds record 1 only in part: no record (`record` is zeros), never a value;
+            // the read noted the file as incomplete. Whole fields of a part: readHeldRecord().
     Failed  // the file could not be read; `failure` says why
 };
 

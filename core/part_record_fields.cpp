@@ -33,13 +33,18 @@ HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldN
     }
     if (!file.holdsBytes()) return read;
     if (file.recordCount() >= 1) {
-        if (readFirstRecord(file, record, read.failure) == FirstRecord::Read) {
+        switch (readFirstRecord(file, record, read.failure)) {
+        case FirstRecord::Read:
             read.state = HeldRecord::State::Whole;
             read.held = record.size();
-        } else {
+            return read;
+        case FirstRecord::Empty:
+        case FirstRecord::Part: break;   // cut since it was counted: read what is left
+        case FirstRecord::Failed:
             read.state = HeldRecord::State::Failed;
+            return read;
         }
-        return read;
+        if (!file.holdsBytes()) return read;
     }
     const std::optional<std::size_t> part = file.readPart(1, record);
     if (!part) {

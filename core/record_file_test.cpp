@@ -160,7 +160,8 @@ TEST_F(RecordFileTest, ARecordHeldOnlyInPartReadsAsNothing) {
         EXPECT_EQ(core::takeUntoldIncompleteFiles(), std::vector<fs::path>{file.path()});
         std::string failure;
         if (c.record == 1) {
-            EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Empty);
+            EXPECT_EQ(core::readFirstRecord(file, record, failure), core::FirstRecord::Part);
+            EXPECT_EQ(record, zeros);
         }
         {
             // A save that staged the file, left unstored, reads it alike.

@@ -1,5 +1,6 @@
 // The rules that read and write an election's files: the sums of the search, the typed totals
 // and dates, the stored amounts that follow the totals, and the deletion of a document.
+#include "core/number_writers.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/adjustment_record.h"
@@ -117,7 +118,7 @@ TEST_F(ElectionFilesTest, TypedTotalsAndDatesChangeOnlyTheirOwnBytesOfEitherReco
 
         ASSERT_TRUE(storeTypedTotals(file, mode, {cur(85050), cur(87), cur(3954)}));
         ASSERT_TRUE(storePaymentDate(file, mode, PaymentDate::InpsF24, "1-8-24"));
-        EXPECT_EQ(readTypedTotals(file, mode), (std::array<Currency, 3>{cur(85050), cur(87), cur(3954)}));
+        EXPECT_EQ(readTypedTotals(file, mode), (TypedTotals{cur(85050), cur(87), cur(3954)}));
         EXPECT_EQ(readPaymentDate(file, mode, PaymentDate::InpsF24), "1-8-24  ");
 
         std::vector<std::uint8_t> after(layout.recordLength);
@@ -135,10 +136,37 @@ TEST_F(ElectionFilesTest, TypedTotalsAndDatesChangeOnlyTheirOwnBytesOfEitherReco
 TEST_F(ElectionFilesTest, ADateNeverStoredShowsEmptyAndAnEmptyFileGetsItsFirstRecord) {
     core::RecordFile file = open("Meirinc.tvd", core::MeirincRecord::kSize);
     EXPECT_EQ(readPaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue), "");
-    EXPECT_EQ(readTypedTotals(file, PaymentMode::Adjustment), (std::array<Currency, 3>{}));
+    EXPECT_EQ(readTypedTotals(file, PaymentMode::Adjustment), (TypedTotals{Currency(), Currency(), Currency()}));
     ASSERT_TRUE(storePaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue, "31-07-2024"));
     EXPECT_EQ(file.length(), core::MeirincRecord::kSize);
     EXPECT_EQ(readPaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue), "31-07-20");
+}
+
+// Each typed total of a totals record cut to any length is the stored one where the part holds it
+// whole, and none (shown empty, written nowhere) where it does not: never a 0 the record does not hold.
+TEST_F(ElectionFilesTest, ATotalThePartLacksIsNoneAndOneItHoldsWholeIsAsStored) {
+    for (PaymentMode mode : {PaymentMode::Normal, PaymentMode::Adjustment}) {
+        const TotalsRecordLayout& layout = totalsRecord(mode);
+        std::vector<std::uint8_t> whole(layout.recordLength, 0x20);
+        const core::CurrencyField fields[] = {layout.irpef, layout.inail, layout.inps};
+        const Currency stored[] = {cur(85050), cur(87), cur(3954)};
+        for (std::size_t i = 0; i < 3; ++i) core::putCurrency(whole, fields[i].offset, stored[i]);
+        for (std::size_t cut = 1; cut <= layout.recordLength; ++cut) {
+            SCOPED_TRACE(std::string(layout.file) + " cut to " + std::to_string(cut));
+            const std::filesystem::path path = folder / std::string(layout.file);
+            std::filesystem::remove(path);
+            core::RecordFile file = open(layout.file, layout.recordLength);
+            ASSERT_TRUE(file.write(1, whole));
+            std::filesystem::resize_file(path, cut);
+            const std::optional<TypedTotals> read = readTypedTotals(file, mode);
+            ASSERT_TRUE(read);
+            for (std::size_t i = 0; i < 3; ++i) {
+                const bool held = core::endOf(fields[i]) <= cut;
+                EXPECT_EQ((*read)[i], held ? std::optional(stored[i]) : std::nullopt) << i;
+                EXPECT_EQ(shownTotal((*read)[i]), held ? core::AmountFormat::show(stored[i]) : "") << i;
+            }
+        }
+    }
 }
 
 TEST_F(ElectionFilesTest, StoredAmountsFollowTheirTotalExceptInps) {

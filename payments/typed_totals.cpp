@@ -1,5 +1,6 @@
 #include "payments/typed_totals.h"
 
+#include "core/number_writers.h"
 #include "core/part_record_fields.h"
 
 #include <algorithm>
@@ -23,13 +24,22 @@ core::TextField dateField(const TotalsRecordLayout& layout, PaymentDate which) {
 
 }  // namespace
 
-std::optional<std::array<core::Currency, 3>> readTypedTotals(core::RecordFile& file, PaymentMode mode) {
+std::optional<TypedTotals> readTypedTotals(core::RecordFile& file, PaymentMode mode) {
     const TotalsRecordLayout& layout = totalsRecord(mode);
-    const auto record = readRecordOne(file, layout);
-    if (!record) return std::nullopt;
-    return std::array<core::Currency, 3>{core::getCurrency(*record, layout.irpef.offset),
-                                         core::getCurrency(*record, layout.inail.offset),
-                                         core::getCurrency(*record, layout.inps.offset)};
+    Bytes record(layout.recordLength, 0);
+    const core::HeldRecord read = core::readHeldRecord(file, record, layout.fields);
+    if (read.state == core::HeldRecord::State::Failed) return std::nullopt;
+    TypedTotals totals;
+    const core::CurrencyField fields[] = {layout.irpef, layout.inail, layout.inps};
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        // A file holding nothing holds totals never typed: zeros.
+        if (read.state == core::HeldRecord::State::None || read.holds(fields[i]))
+            totals[i] = core::getCurrency(record, fields[i].offset);
+    return totals;
+}
+
+std::string shownTotal(const std::optional<core::Currency>& total) {
+    return total ? core::AmountFormat::show(*total) : std::string();
 }
 
 bool storeTypedTotals(core::RecordFile& file, PaymentMode mode, const std::array<core::Currency, 3>& totals) {

@@ -13,8 +13,14 @@
 
 namespace payments {
 
-// IRPEF, INAIL, INPS; zeros while the file holds no record. Nothing when it cannot be read.
-std::optional<std::array<core::Currency, 3>> readTypedTotals(core::RecordFile& file, PaymentMode mode);
+// IRPEF, INAIL, INPS; zeros while the file holds no record. Of a record held only in part, a total
+// it lacks is none: shown empty, never taken for 0 (nor written into a document).
+using TypedTotals = std::array<std::optional<core::Currency>, 3>;
+// Nothing when the file cannot be read.
+std::optional<TypedTotals> readTypedTotals(core::RecordFile& file, PaymentMode mode);
+
+// A total as its box shows it ("##,##0.00"); empty for one the record lacks.
+std::string shownTotal(const std::optional<core::Currency>& total);
 
 // Stores the three totals. False, with nothing written, when record 1 cannot be read or written.
 bool storeTypedTotals(core::RecordFile& file, PaymentMode mode, const std::array<core::Currency, 3>& totals);

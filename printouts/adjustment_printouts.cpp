@@ -50,10 +50,9 @@ std::vector<ReportRow> adjustmentLiquidationRows(const core::ElectionFolder& ele
 
 ReportRow adjustmentTotalsRow(const core::ElectionFolder& election) {
     using M = core::MeirincRecord;
-    using C = core::OvertimeControlRecord;
     core::RecordFile adjustmentFile = openOrFail(election.path(), "Meirinc.tvd", M::kSize);
-    const M adjustment = readOrFail<M>(adjustmentFile, 1);
-    const C control = readControlTotals(election);
+    const HeldFields<M> adjustment = readHeldOrFail<M>(adjustmentFile);
+    const HeldControl control = readControlTotals(election);
     std::string datainail = adjustment.get(M::datainail);
     if (datainail.find_first_not_of('\0') == std::string::npos) datainail.clear();
     ReportRow row = controlTotalsRow(control, true, false);

@@ -99,15 +99,17 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
     return found;
 }
 
-core::OvertimeControlRecord readControlTotals(const core::ElectionFolder& election) {
+HeldControl readControlTotals(const core::ElectionFolder& election) {
     core::RecordFile control = openOrFail(election.path(), "Meirin.tvd", core::OvertimeControlRecord::kSize);
-    return readOrFail<core::OvertimeControlRecord>(control, 1);
+    return readHeldOrFail<core::OvertimeControlRecord>(control);
 }
 
 std::optional<core::ContributionRates> readContributionRates() {
     core::RecordFile rates = openOrFail(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
-    if (!rates.holdsData()) return std::nullopt;
-    return readOrFail<core::ContributionRates>(rates, 1);
+    bool stored = false;
+    const HeldFields<core::ContributionRates> read = readHeldOrFail<core::ContributionRates>(rates, &stored);
+    if (!stored) return std::nullopt;
+    return read.whole();
 }
 
 ReportRow Database1(const Employee& r) {
@@ -191,7 +193,7 @@ ReportRow commitmentRow(const EmployeeOvertime& e) {
     return row;
 }
 
-ReportRow controlTotalsRow(const core::OvertimeControlRecord& c, bool inailFirst, bool inailSecond) {
+ReportRow controlTotalsRow(const HeldControl& c, bool inailFirst, bool inailSecond) {
     using C = core::OvertimeControlRecord;
     ReportRow row = {
         {"Irpef", c.get(C::Irpef)},           {"datainail", storedText(c, C::datainail)},   {"inail", c.get(C::inail)},

@@ -36,10 +36,14 @@ struct EmployeeOvertime {
 // file's last whole record. A missing period-4 or period-5 record reads as zeros.
 std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election, ExtraPeriods periods);
 
-// Record 1 of "Meirin.tvd"; zeros when the file holds none.
-core::OvertimeControlRecord readControlTotals(const core::ElectionFolder& election);
+// The control record as a printout may use it: the fields it holds whole.
+using HeldControl = HeldFields<core::OvertimeControlRecord>;
 
-// Record 1 of "Conprev.dat"; nothing when the rates were never entered.
+// Record 1 of "Meirin.tvd"; zeros when the file holds none; of a part, the fields it holds whole.
+HeldControl readControlTotals(const core::ElectionFolder& election);
+
+// Record 1 of "Conprev.dat"; nothing when the rates were never entered. Throws PrintoutIncomplete
+// when the file holds it only in part: every rate is printed.
 std::optional<core::ContributionRates> readContributionRates();
 
 // The 55 fields of the employee's record, under their own names.
@@ -53,7 +57,8 @@ ReportRow employeeRow(const EmployeeOvertime& employee);
 ReportRow commitmentRow(const EmployeeOvertime& employee);
 
 // Tabella4: the control totals; the INAIL amount of period 1 or 2 only for a printout of that period.
-ReportRow controlTotalsRow(const core::OvertimeControlRecord& control, bool inailFirst, bool inailSecond);
+// Throws PrintoutIncomplete when the control file's part lacks a field the row prints.
+ReportRow controlTotalsRow(const HeldControl& control, bool inailFirst, bool inailSecond);
 // Tabella6: the period the overtime printouts cover.
 ReportRow fixedPeriodRow();
 // Tabella10: the four rates.

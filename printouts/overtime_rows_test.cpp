@@ -1,7 +1,13 @@
 #include "printouts/overtime_rows.h"
 
+#include "core/incomplete_files.h"
+#include "core/number_writers.h"
 #include "core/record_file.h"
 #include "core/test_root.h"
+#include "printouts/payment_documents.h"
+#include "printouts/statement_liquidation.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +111,7 @@ TEST_F(OvertimeRowsTest, AnOfferedFourthPeriodAddsItsHoursAndAMissingRecordReads
 
 TEST_F(OvertimeRowsTest, ControlTotalsRatesAndTheMissingFiles) {
     // No "Meirin.tvd" record yet: zeros and an empty date.
-    core::OvertimeControlRecord control = readControlTotals(election);
+    const HeldControl control = readControlTotals(election);
     ReportRow totals = controlTotalsRow(control, false, true);
     EXPECT_EQ(text(totals, "datainail"), "");
     EXPECT_EQ(field(totals, "InailPrimo"), nullptr);
@@ -121,6 +127,77 @@ TEST_F(OvertimeRowsTest, ControlTotalsRatesAndTheMissingFiles) {
     const core::ElectionFolder gone = *core::ElectionFolder::from("Politiche", "04-03-18");
     EXPECT_THROW(readEmployees(gone, {}), PrintoutFailure);
     EXPECT_THROW(readControlTotals(gone), PrintoutFailure);
+}
+
+// Every row a printout builds of the control record, over every length the file may be cut to: a
+// row is the row of the whole record, or it is not built (PrintoutIncomplete); a part holding
+// every field a row prints always builds it. Never a 0 where the record holds an amount.
+TEST_F(OvertimeRowsTest, EveryCutOfTheControlRecordBuildsTheWholeRowOrNone) {
+    using C = core::OvertimeControlRecord;
+    C whole;   // no field holds zeros
+    whole.set(C::Irpef, cy("300"));
+    whole.set(C::datainail, "16-06-13");
+    whole.set(C::inail, cy("12.5"));
+    for (std::size_t p = 0; p < C::medio.size(); ++p) {
+        whole.set(C::medio[p], static_cast<std::int16_t>(11 + p));
+        whole.set(C::mensile[p], static_cast<std::int16_t>(21 + p));
+        whole.set(C::phaseFlag[p], std::int16_t{1});
+    }
+    whole.set(C::InailPrimo, cy("5"));
+    whole.set(C::inps, cy("7"));
+    whole.set(C::datainps, "01-07-13");
+    whole.set(C::InailSecondo, cy("6"));
+    store("Meirin.tvd", {whole});
+    const std::vector<EmployeeOvertime> employees{{employee(1, 1), std::nullopt, std::nullopt}};
+    const auto describe = [](const ReportRow& row) {
+        std::string out;
+        for (const auto& [name, value] : row) out += name + "=" + db::valueText(value) + ";";
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::size_t needs;   // the end of the last field the row prints
+        std::function<std::string(const HeldControl&)> build;
+    } rows[] = {
+        {"totals", core::endOf(C::Mensile3), [&](const HeldControl& c) { return describe(controlTotalsRow(c, false, false)); }},
+        {"totals of period 1", core::endOf(C::InailPrimo), [&](const HeldControl& c) { return describe(controlTotalsRow(c, true, false)); }},
+        {"totals of period 2", core::endOf(C::InailSecondo), [&](const HeldControl& c) { return describe(controlTotalsRow(c, false, true)); }},
+        {"liquidation", core::endOf(C::InailSecondo), [&](const HeldControl& c) { return describe(liquidationTotals(employees, c, false)); }},
+        {"documents' totals", core::endOf(C::inail), [&](const HeldControl& c) {
+             const CurrentTotals t = currentTotals(employees, c);
+             return core::formatPlainNumber(t.irpef) + "/" + core::formatPlainNumber(t.inail);
+         }},
+    };
+    const HeldControl read = readControlTotals(election);
+    for (const auto& row : rows) {
+        const std::string expected = row.build(read);
+        for (std::size_t cut = 1; cut < C::kSize; ++cut) {
+            SCOPED_TRACE(std::string(row.name) + ", cut to " + std::to_string(cut));
+            root_.put("Elezioni/Europee_Comunali/09-06-13/Meirin.tvd",
+                      std::string(whole.bytes.begin(), whole.bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+            core::clearIncompleteFiles();
+            const HeldControl part = readControlTotals(election);
+            std::optional<std::string> built;
+            try {
+                built = row.build(part);
+            } catch (const PrintoutIncomplete& incomplete) {
+                EXPECT_NE(std::string(incomplete.what()).find("Meirin.tvd è incompleto"), std::string::npos) << incomplete.what();
+            }
+            if (built) {
+                EXPECT_EQ(*built, expected);
+            }
+            EXPECT_EQ(built.has_value(), cut >= row.needs);
+        }
+    }
+}
+
+// The rates' record held only in part is not printed as rates: every rate is printed, and the
+// file is named instead.
+TEST_F(OvertimeRowsTest, RatesHeldInPartAreNotPrinted) {
+    for (std::size_t cut = 1; cut < core::ContributionRates::kSize; ++cut) {
+        root_.put("Params/Conprev.dat", std::string(cut, '\x11'));
+        EXPECT_THROW(readContributionRates(), PrintoutIncomplete) << cut;
+    }
 }
 
 }  // namespace

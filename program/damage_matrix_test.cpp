@@ -11,7 +11,7 @@
 // part. Answered No, nothing is written over the part and nothing is set aside. A file of one
 // record cut short shows the fields its part holds whole (as over the undamaged file) and leaves
 // the others empty, names the file, and the save after Yes keeps those fields as the undamaged walk
-// stored them.
+// stored them; a printout one of whose rows needs a field the part lacks is not made.
 //
 // Garbage after the last record, and an emptied file, are told or read as nothing: the walk shows
 // the figures of the undamaged file or the file is named. An emptied file is the one damage the
@@ -565,8 +565,16 @@ protected:
             // question, the walk is the undamaged one.
             const std::size_t last = std::min(answer == ui::MsgAnswer::No ? walked.firstAsked : std::string::npos,
                                               firstOtherMessages(walked, undamaged));
+            // The report runs a view holds; a printout not made over the part (one of its rows needs a
+            // field the part lacks, and the file is named) numbers the later runs one lower.
+            const auto runs = [](const View& view) {
+                return std::count_if(view.tokens.begin(), view.tokens.end(), [](const auto& token) {
+                    return token.first.rfind("report ", 0) == 0 && token.first.find(' ', 7) == std::string::npos;
+                });
+            };
             for (std::size_t step = 0; step < std::min({walked.views.size(), undamaged.views.size(), none.views.size(), last}); ++step)
                 for (const auto& [key, value] : walked.views[step].tokens) {
+                    if (key.rfind("report ", 0) == 0 && runs(walked.views[step]) != runs(undamaged.views[step])) continue;
                     const std::string* whole = undamaged.views[step].find(key);
                     const std::string* empty = none.views[step].find(key);
                     if (!whole || shownAsHeld(value, *whole, empty)) continue;
@@ -613,6 +621,29 @@ protected:
     // a printout's row field by field ("Diurno=12,50; FestNo=" where the part lacks FestNo).
     static bool shownAsHeld(const std::string& value, const std::string& whole, const std::string* empty) {
         if (value == whole || value.empty() || (empty && *empty == value)) return true;
+        // A list item by item ("-1{...|importo versato  |...}"): an item the same, or with the
+        // amount after its label left empty.
+        if (value.ends_with('}') && whole.ends_with('}')) {
+            const auto items = [](const std::string& list) {
+                std::vector<std::string> out;
+                const std::size_t open = list.find('{');
+                if (open == std::string::npos) return out;
+                out.push_back(list.substr(0, open));
+                for (std::size_t at = open + 1;;) {
+                    const std::size_t end = list.find('|', at);
+                    if (end == std::string::npos) return out;
+                    out.push_back(list.substr(at, end - at));
+                    at = end + 1;
+                }
+            };
+            const std::vector<std::string> shown = items(value), wholeItems = items(whole);
+            if (shown.size() < 2 || shown.size() != wholeItems.size()) return false;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (shown[i] != wholeItems[i] &&
+                    !(shown[i].ends_with(' ') && wholeItems[i].size() > shown[i].size() && wholeItems[i].starts_with(shown[i])))
+                    return false;
+            return true;
+        }
         const auto fields = [](const std::string& row) {
             std::vector<std::string> out;
             for (std::size_t at = 0;;) {

@@ -31,17 +31,17 @@ TEST_F(InstitutionTest, AnEmptyFileHoldsNoNameUntilOneIsWritten) {
     EXPECT_EQ(shell::institutionLine(name), "Comune di FORL\u00cc" + std::string(55, ' '));
 }
 
-// A name torn short of its record is no name, short of half of it or past: the file holds none,
-// as an empty one.
+// A name torn short of its record is no name, short of half of it or past: the file holds it
+// only in part, which is told apart from an empty file and gives no name.
 TEST_F(InstitutionTest, ANameTornShortOfItsRecordIsNoName) {
     const struct {
         std::string bytes;
         core::FirstRecord read;
         std::string name;
     } cases[] = {
-        {"Rossi Mario ", core::FirstRecord::Empty, "unchanged"},
-        {"COMUNE DI FORLI" + std::string(15, ' '), core::FirstRecord::Empty, "unchanged"},
-        {"TORN NAME" + std::string(50, ' '), core::FirstRecord::Empty, "unchanged"},
+        {"Rossi Mario ", core::FirstRecord::Part, "unchanged"},
+        {"COMUNE DI FORLI" + std::string(15, ' '), core::FirstRecord::Part, "unchanged"},
+        {"TORN NAME" + std::string(50, ' '), core::FirstRecord::Part, "unchanged"},
     };
     for (const auto& c : cases) {
         root_.put("Params/Ente.dat", c.bytes);

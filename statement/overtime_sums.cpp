@@ -2,6 +2,7 @@
 
 #include "core/declared_records.h"
 #include "core/numbered_file.h"
+#include "core/part_record_fields.h"
 #include "core/overtime_cost.h"
 #include "core/records/employee_overtime_record.h"
 #include "forms_common/incomplete_record.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace statement {
 namespace {
@@ -49,14 +51,32 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
         return cost;
     }
     Employee first;
-    if (core::readFirstRecord(*employees, first, why) == core::FirstRecord::Failed ||
-        core::readFirstRecord(*control, cost.control, why) == core::FirstRecord::Failed) {
-        cost.failure = core::cannotReadMessage(why, kStatementTitle);
-        return cost;
+    switch (core::readFirstRecord(*employees, first, why)) {
+    case core::FirstRecord::Read:
+    case core::FirstRecord::Empty:
+    case core::FirstRecord::Part: break;   // a part is no record: none declared, the file told
+    case core::FirstRecord::Failed: cost.failure = core::cannotReadMessage(why, kStatementTitle); return cost;
     }
+    // Of a control record cut short the amounts held whole are taken as stored; one it lacks that
+    // this election's overtime takes leaves the overtime without a total.
+    const core::HeldRecord held = core::readHeldRecord(*control, cost.control);
+    switch (held.state) {
+    case core::HeldRecord::State::Whole:
+    case core::HeldRecord::State::None: break;
+    case core::HeldRecord::State::Part: cost.controlHeld = held.held; break;
+    case core::HeldRecord::State::Failed: cost.failure = core::cannotReadMessage(held.failure, kStatementTitle); return cost;
+    }
+    const std::string& type = election.type();
+    std::vector<core::CurrencyField> taken{Control::inail};
+    if (type == "Politiche_Comunali" || type == "Politiche_Regionali") taken.push_back(Control::InailPrimo);
+    if (type == "Politiche_Regionali") taken.push_back(Control::InailSecondo);
+    const bool controlLacks = std::any_of(taken.begin(), taken.end(), [&](core::CurrencyField field) {
+        return !cost.controlAmount(field);
+    });
     const std::int64_t declared = std::max<std::int64_t>(0, first.get(Employee::Dipendenti));
     const std::int64_t last = core::declaredRecords(*employees, declared);
     if (last < declared) cost.incomplete = forms_common::incompleteFileMessage(*employees, kStatementTitle);
+    else if (controlLacks) cost.incomplete = forms_common::incompleteFileMessage(*control, kStatementTitle);
     bool readFailed = false;
     try {
         core::Currency sum;

@@ -1,6 +1,7 @@
 #include "statement/overtime_sums.h"
 
 #include "core/records/employee_overtime_record.h"
+#include "core/record_bytes.h"
 #include "core/test_root.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,51 @@ TEST_F(OvertimeCostTest, PeriodHoursArePricedKindByKindWithTheRatesOnTheGross) {
         const PeriodCost first = periodHoursCost(files_, *election, 1);
         ASSERT_FALSE(first.failure);
         EXPECT_EQ(first.amount, cy(2 * c.period1)) << c.day << " " << c.compDf;
+    }
+}
+
+// The control record cut to every length, under each election type by the INAIL amounts its
+// overtime takes: an amount the part holds whole is taken as stored; one it lacks leaves the
+// overtime incomplete (empty, the items locked), never priced as 0.
+TEST_F(OvertimeCostTest, AControlRecordCutShortGivesTheWholeCostOrNone) {
+    const struct {
+        const char* type;
+        std::size_t needs;   // the end of the last INAIL amount the type takes
+    } types[] = {{"Provinciali", core::endOf(Control::inail)},
+                 {"Politiche_Comunali", core::endOf(Control::InailPrimo)},
+                 {"Politiche_Regionali", core::endOf(Control::InailSecondo)}};
+    Employee e;
+    e.set(Employee::Dipendenti, std::int16_t{1});
+    e.set(Employee::Dovuto, cy(160));
+    e.set(Employee::CpStato, cy(38.08));
+    e.set(Employee::Irap, cy(13.6));
+    Control whole;
+    for (std::size_t i = 0; i < Control::kSize; ++i) whole.bytes[i] = 0x01;
+    whole.set(Control::inail, cy(10));
+    whole.set(Control::InailPrimo, cy(4));
+    whole.set(Control::InailSecondo, cy(3));
+    const std::string employeeBytes(e.bytes.begin(), e.bytes.end());
+    for (const auto& t : types) {
+        const std::string folder = std::string("Elezioni/") + t.type + "/09-06-24/";
+        const core::ElectionFolder election = *core::ElectionFolder::from(t.type, "09-06-24");
+        for (std::size_t cut = 1; cut <= Control::kSize; ++cut) {
+            SCOPED_TRACE(std::string(t.type) + ", Meirin.tvd cut to " + std::to_string(cut));
+            root_.put(folder + "09-06-24.tvd", employeeBytes);
+            root_.put(folder + "Meirin.tvd", std::string(whole.bytes.begin(), whole.bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+            core::FileNumbers files;
+            const OvertimeCost cost = overtimeCost(files, election);
+            ASSERT_FALSE(cost.failure);
+            EXPECT_EQ(cost.incomplete.has_value(), cut < t.needs);
+            if (cost.incomplete) {
+                EXPECT_NE(cost.incomplete->text.find("Meirin.tvd è incompleto"), std::string::npos) << cost.incomplete->text;
+                continue;
+            }
+            EXPECT_EQ(cost.total, cy(221.68));
+            for (const core::CurrencyField field : {Control::inail, Control::InailPrimo, Control::InailSecondo})
+                if (core::endOf(field) <= t.needs) {
+                    EXPECT_EQ(cost.controlAmount(field), whole.get(field));
+                }
+        }
     }
 }
 

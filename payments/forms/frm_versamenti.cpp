@@ -192,9 +192,10 @@ bool frmVersamenti::search() {
     }
     const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
     for (std::size_t i = 0; i < 4; ++i) contributionBoxes[i]->setText(core::formatPlainNumber(totals.sums[i]));
-    txtIrpef.setText(core::AmountFormat::show((*typed)[0]));
-    txtInail.setText(core::AmountFormat::show((*typed)[1]));
-    txtInps.setText(core::AmountFormat::show((*typed)[2]));
+    // A total the control file's part lacks stays empty: the alignment below leaves its documents be.
+    txtIrpef.setText(shownTotal((*typed)[0]));
+    txtInail.setText(shownTotal((*typed)[1]));
+    txtInps.setText(shownTotal((*typed)[2]));
     cmdSoloElenco.setEnabled(true);
     {
         // The amounts brought up to date are one save; one that fails is told, and the search goes on.

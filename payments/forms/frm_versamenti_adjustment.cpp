@@ -54,10 +54,10 @@ void frmVersamenti::enterAdjustmentMode() {
     core::RecordFile file = core::RecordFile::open(folder->path(), layout.file, layout.recordLength);
     const auto typed = file.isOpen() ? readTypedTotals(file, PaymentMode::Adjustment) : std::nullopt;
     if (!typed) return unreadable(core::describeFailure(file));
-    txtIrpef.setText(core::AmountFormat::show((*typed)[0]));
-    txtInail.setText(core::AmountFormat::show((*typed)[1]));
+    txtIrpef.setText(shownTotal((*typed)[0]));
+    txtInail.setText(shownTotal((*typed)[1]));
     // The adjustment's own INPS, not the election's, so that its save and documents keep theirs.
-    txtInps.setText(core::AmountFormat::show((*typed)[2]));
+    txtInps.setText(shownTotal((*typed)[2]));
 }
 
 void frmVersamenti::requestAdjustmentMode(std::string_view type, std::string_view date) {

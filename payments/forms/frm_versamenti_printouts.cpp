@@ -4,7 +4,9 @@
 // takes exactly those rows out again, also when something fails.
 #include "payments/forms/frm_versamenti.h"
 
+#include "core/incomplete_files.h"
 #include "core/numbered_file.h"
+#include "core/part_record_fields.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/contribution_rates.h"
@@ -115,8 +117,12 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
     core::OvertimeControlRecord control;
     core::RecordFile controlFile =
         core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
-    if (!controlFile.isOpen() || controlFile.read(1, control) == core::ReadResult::Failed)
-        return unreadable(core::describeFailure(controlFile));
+    if (!controlFile.isOpen()) return unreadable(core::describeFailure(controlFile));
+    // Of a control record cut short the totals are printed only when the part holds them all.
+    const core::HeldRecord held = core::readHeldRecord(controlFile, control);
+    if (held.state == core::HeldRecord::State::Failed) return unreadable(held.failure);
+    if (!held.holds(core::OvertimeControlRecord::Mensile3))
+        return core::incompleteFileMessage(controlFile.path(), "").text;
 
     printout::PrintoutRun run(app().reportEngine());
     run.add(Data1.recordset(), employeeRows);

@@ -186,6 +186,8 @@ private:
     // Removes the rows of a statement printout that stops before its report.
     void Cancella6(printout::PrintoutRun& run);
     void tellStatementFailure(const std::string& failure, std::string_view title);
+    // The "è incompleto" message of a file whose record the printout needs held in part.
+    void tellIncomplete(const std::string& message, std::string_view title);
 
     std::optional<core::ElectionFolder> election_;
     HeaderTexts header_;

@@ -63,6 +63,8 @@ void frmTutteStampe::cmdDetermina_Click() {
         rows.rowOf = employeeRow;
         rows.totals = controlTotalsRow(readControlTotals(*election_), ticked(Check6), ticked(Check7));
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutIncomplete& part) {
+        return tellIncomplete(part.what(), title);
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
     }
@@ -82,6 +84,8 @@ void frmTutteStampe::cmdImpegno_Click() {
         rows.totals = controlTotalsRow(readControlTotals(*election_), false, false);
         // The commitment prints without rates when none were entered.
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutIncomplete& part) {
+        return tellIncomplete(part.what(), title);
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
     }
@@ -99,6 +103,8 @@ void frmTutteStampe::cmdLRendiconto_Click() {
         rows.totals = liquidationTotals(rows.people, readControlTotals(*election_), sixths);
         rows.rowOf = [sixths](const EmployeeOvertime& employee) { return liquidationRow(employee, sixths); };
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutIncomplete& part) {
+        return tellIncomplete(part.what(), title);
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
     }
@@ -121,16 +127,20 @@ void frmTutteStampe::cmdContributi_Click() {
     try {
         rows.people = readEmployees(*election_, {});
         const std::vector<EmployeeOvertime>& employees = rows.people;
-        const core::OvertimeControlRecord control = readControlTotals(*election_);
-        // The documents hold what the election's totals are now, and print it.
-        refreshDocumentAmounts(documents, currentTotals(employees, control));
+        const HeldControl control = readControlTotals(*election_);
+        // Everything read before anything is stored: a file found short stores nothing.
+        const CurrentTotals totals = currentTotals(employees, control);
         rows.rowOf = [](const EmployeeOvertime& employee) { return Database1(employee.employee); };
         rows.totals = controlTotalsRow(control, false, false);
-        const ReportRow header = ReportHeaderRow(header_);
-        rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
-                                      "Il versamento sarà effettuato entro il", SonWidth::Padded);
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
         rows.period = coveredPeriod(employees.empty() ? core::EmployeeOvertimeRecord{} : employees.front().employee);
+        const ReportRow header = ReportHeaderRow(header_);
+        // The documents hold what the election's totals are now, and print it.
+        refreshDocumentAmounts(documents, totals);
+        rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
+                                      "Il versamento sarà effettuato entro il", SonWidth::Padded);
+    } catch (const PrintoutIncomplete& part) {
+        return tellIncomplete(part.what(), title);
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
     }
@@ -148,6 +158,8 @@ void frmTutteStampe::cmdConguaglio_Click() {
         rows.totals = adjustmentTotalsRow(*election_);
         // Printed without rates when none were entered.
         if (const auto rates = readContributionRates()) rows.rates = ratesRow(*rates);
+    } catch (const PrintoutIncomplete& part) {
+        return tellIncomplete(part.what(), title);
     } catch (const PrintoutFailure& failure) {
         return tellFailure(reportFile, failure.what(), title);
     }

@@ -31,13 +31,14 @@ void frmTutteStampe::cmdRendiconto_Click() {
 
 bool frmTutteStampe::readStatement(core::StatementRecord& statement, bool& stored) {
     std::string failure;
-    const core::FirstRecord read = readFirstOrZeros(election_->path(), "Rendi.tvd", statement, failure);
-    if (read == core::FirstRecord::Failed) {
-        tellStatementFailure(failure, kStatementTitle);
-        return false;
+    switch (readFirstOrZeros(election_->path(), "Rendi.tvd", statement, failure)) {
+    case core::FirstRecord::Read: stored = true; return true;
+    case core::FirstRecord::Empty: stored = false; return true;
+    case core::FirstRecord::Part: tellIncomplete(failure, kStatementTitle); return false;
+    case core::FirstRecord::Failed: break;
     }
-    stored = read == core::FirstRecord::Read;
-    return true;
+    tellStatementFailure(failure, kStatementTitle);
+    return false;
 }
 
 bool frmTutteStampe::adjustmentFields(std::optional<ReportRow>& fields) {
@@ -62,10 +63,14 @@ void frmTutteStampe::singleLevelStatement() {
     if (!adjustmentFields(adjustment)) return;
     core::DivStRecord typed;
     std::string failure;
-    const core::FirstRecord division = readFirstOrZeros(election_->path(), "DivSt.tvd", typed, failure);
-    if (division == core::FirstRecord::Failed) return tellStatementFailure(failure, kStatementTitle);
-    const std::optional<core::DivStRecord> typedPrintedMatter =
-        division == core::FirstRecord::Read ? std::optional(typed) : std::nullopt;
+    std::optional<core::DivStRecord> typedPrintedMatter;
+    switch (readFirstOrZeros(election_->path(), "DivSt.tvd", typed, failure)) {
+    case core::FirstRecord::Read: typedPrintedMatter = typed; break;
+    case core::FirstRecord::Empty: break;
+    // A split held in part is no split: the statement is not printed without it.
+    case core::FirstRecord::Part: return tellIncomplete(failure, kStatementTitle);
+    case core::FirstRecord::Failed: return tellStatementFailure(failure, kStatementTitle);
+    }
     printStatement(singleLevelStatementRow(election_->type(), statement, typedPrintedMatter, adjustment),
                    statementReport(election_->type(), election_->date()), kStatementTitle);
 }
@@ -82,8 +87,13 @@ void frmTutteStampe::EuroCom() {
 
 bool frmTutteStampe::stationFeeStage(core::StatementRecord& statement, StationFeeSummary& fees) {
     std::string failure;
-    // A statement without a record prints its fee totals as 0.
-    if (readFirstOrZeros(election_->path(), "Rendi.tvd", statement, failure) != core::FirstRecord::Failed) {
+    // A statement without a record prints its fee totals as 0; one held in part is not printed.
+    const core::FirstRecord read = readFirstOrZeros(election_->path(), "Rendi.tvd", statement, failure);
+    if (read == core::FirstRecord::Part) {
+        tellIncomplete(failure, kStatementTitle);
+        return false;
+    }
+    if (read != core::FirstRecord::Failed) {
         const StationFeeReading reading = readStationFeeInputs(*election_, statement.get(core::StatementRecord::onorari),
                                                                statement.get(core::StatementRecord::speciale));
         failure = reading.failure;
@@ -101,8 +111,18 @@ bool frmTutteStampe::stationFeeStage(core::StatementRecord& statement, StationFe
 
 bool frmTutteStampe::readStatementSideFiles(core::TprovRecord& province, core::DivStRecord& printedMatter) {
     std::string failure;
-    if (readFirstOrZeros(election_->path(), "Tprov.tvd", province, failure) == core::FirstRecord::Failed ||
-        readFirstOrZeros(election_->path(), "DivSt.tvd", printedMatter, failure) == core::FirstRecord::Failed) {
+    for (const auto& [name, record] : {std::pair<const char*, core::Bytes>{"Tprov.tvd", province.span()},
+                                       std::pair<const char*, core::Bytes>{"DivSt.tvd", printedMatter.span()}}) {
+        core::RecordFile file = core::RecordFile::open(election_->path(), name, record.size());
+        switch (file.isOpen() ? core::readFirstRecord(file, record, failure) : core::FirstRecord::Failed) {
+        case core::FirstRecord::Read:
+        case core::FirstRecord::Empty: continue;   // none: printed as 0
+        case core::FirstRecord::Part:
+            tellIncomplete(core::incompleteFileMessage(file.path(), "").text, kStatementTitle);
+            return false;
+        case core::FirstRecord::Failed: break;
+        }
+        if (!file.isOpen()) failure = core::describeFailure(file);
         tellStatementFailure(failure, kStatementTitle);
         return false;
     }
@@ -136,13 +156,20 @@ void frmTutteStampe::PolRegSub() {
 void frmTutteStampe::cmdCongRend_Click() {
     if (!election_) return;
     AdjustmentSums sums;
-    core::MeirincRecord totals;
     std::string failure;
-    if (!readAdjustmentSums(*election_, sums, failure) ||
-        readFirstOrZeros(election_->path(), "Meirinc.tvd", totals, failure) == core::FirstRecord::Failed)
-        return tellStatementFailure(failure, kAdjustedTitle);
-    printStatement(adjustedStatementRow(election_->type(), sums, totals.get(core::MeirincRecord::inail)),
-                   adjustedStatementReport(election_->type()), kAdjustedTitle);
+    if (!readAdjustmentSums(*election_, sums, failure)) return tellStatementFailure(failure, kAdjustedTitle);
+    core::Currency inail;
+    try {
+        // Only the INAIL amount is printed of it: a part holding it whole serves.
+        core::RecordFile file = openOrFail(election_->path(), "Meirinc.tvd", core::MeirincRecord::kSize);
+        inail = readHeldOrFail<core::MeirincRecord>(file).get(core::MeirincRecord::inail);
+    } catch (const PrintoutIncomplete& part) {
+        return tellIncomplete(part.what(), kAdjustedTitle);
+    } catch (const PrintoutFailure& unreadable) {
+        return tellFailure(std::string(adjustedStatementReport(election_->type())), unreadable.what(), std::string(kAdjustedTitle));
+    }
+    printStatement(adjustedStatementRow(election_->type(), sums, inail), adjustedStatementReport(election_->type()),
+                   kAdjustedTitle);
 }
 
 void frmTutteStampe::printStatement(const ReportRow& row, std::string_view reportFile, std::string_view title) {
@@ -160,6 +187,10 @@ void frmTutteStampe::printStatement(const ReportRow& row, std::string_view repor
 }
 
 void frmTutteStampe::Cancella6(printout::PrintoutRun& run) { run.discard(); }
+
+void frmTutteStampe::tellIncomplete(const std::string& message, std::string_view title) {
+    msgBox(message, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, std::string(title));
+}
 
 void frmTutteStampe::tellStatementFailure(const std::string& failure, std::string_view title) {
     msgBox("Impossibile leggere il file " + failure, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, std::string(title));

@@ -233,7 +233,9 @@ Form1::StoredName Form1::readInstitution(core::RecordFile& file, std::string_vie
     std::string name, failure;
     switch (readInstitutionName(file, name, failure)) {
     case core::FirstRecord::Read: return {std::move(name), false};
-    case core::FirstRecord::Empty: return {std::nullopt, false};
+    // The name is the record's one field: a part holds none of it whole.
+    case core::FirstRecord::Empty:
+    case core::FirstRecord::Part: return {std::nullopt, false};
     case core::FirstRecord::Failed: break;
     }
     forms_common::showMessage(*this, core::cannotReadMessage(failure, title));

@@ -168,6 +168,18 @@ void frmModRend::cmdRicerca_Click() {
         tell(amountsTooLargeMessage());
         return;
     }
+    // An overtime missing employees or an INAIL amount is no overtime: it and the shares taken from
+    // it stay empty, and the statement cannot be revised until the file is whole.
+    // (A whole statement of "Politiche_Regionali" shows its overtime as stored.)
+    const bool overtimeIncomplete = data.overtime.incomplete.has_value() &&
+        !(t == "Politiche_Regionali" && data.held.state != core::HeldRecord::State::Part);
+    if (overtimeIncomplete) {
+        txtStraordinario.setText("");
+        if (t == "Politiche_Comunali" || t == "Politiche_Regionali") {
+            txtCarico.setText("");
+            txtCarico2.setText("");
+        }
+    }
     txtSpeciali.setText(amountText(data.speciali));
 
     statement_ = data.statement;
@@ -191,6 +203,7 @@ void frmModRend::cmdRicerca_Click() {
             }
     if (data.held.state == core::HeldRecord::State::Part)
         tell(core::incompleteFileMessage(data.statementFile, kStatementTitle));
+    if (overtimeIncomplete) tell(*data.overtime.incomplete);
     // The amount of the five-sixths election is that of its items, each reduced on its own.
     txtTotale_Change();
 
@@ -209,6 +222,7 @@ void frmModRend::cmdRicerca_Click() {
         VediDivStamp(data.divSt);
     }
     election_ = *folder;
+    if (overtimeIncomplete) return;   // searched again once the file is whole
     Check1.setEnabled(true);
     cmdRicerca.setEnabled(false);
 }
