@@ -335,7 +335,18 @@ struct Walked {
     // The step from which the walk's own messages (its tells of incomplete files apart) are no longer
     // those of another walk: a save refused, a question not asked.
     std::vector<std::vector<std::string>> messagesAt;
+    // Of each view, whether the statement before it could not be done (a box the form locked).
+    std::vector<bool> refusedAt;
 };
+
+// The first view after a statement `a` could not do and `b` did: from there on the form, having
+// named the file, does not let the person go on as over the undamaged file (items it locks).
+std::size_t firstRefused(const Walked& a, const Walked& b) {
+    const std::size_t last = std::min(a.refusedAt.size(), b.refusedAt.size());
+    for (std::size_t step = 0; step < last; ++step)
+        if (a.refusedAt[step] && !b.refusedAt[step]) return step;
+    return last;
+}
 
 // The messages of each step, the tells of incomplete files left out.
 std::size_t firstOtherMessages(const Walked& a, const Walked& b) {
@@ -405,9 +416,12 @@ protected:
         };
         walked.failures += run.play("start");
         walked.views.push_back(view(run.session()));
+        walked.refusedAt.push_back(false);
         messagesNow();
         for (const auto& line : scenario().walk) {
+            const std::size_t notDoneBefore = run.notDone().size();
             walked.failures += run.play(line);
+            walked.refusedAt.push_back(run.notDone().size() != notDoneBefore);
             if (damaged && (line.starts_with("file ") || line.starts_with("poke ")) && names(line, damagedPath)) {
                 *damaged = contentOf(run.session().dataRoot() / damagedPath);
                 walked.wroteDamaged = true;
@@ -561,10 +575,11 @@ protected:
             SetAsideAnswer setAside(run.session(), path, answer);
             const Walked walked = walk(run, path, &damaged, &setAside.asked);
             asked = asked || !setAside.asked.empty();
-            // Up to a save it refuses (the clerk left a missing field empty) or, answered No, up to the
-            // question, the walk is the undamaged one.
-            const std::size_t last = std::min(answer == ui::MsgAnswer::No ? walked.firstAsked : std::string::npos,
-                                              firstOtherMessages(walked, undamaged));
+            // Up to a save it refuses (the clerk left a missing field empty), a step the form does not
+            // let the person take (a computation needing a field the part lacks locks what rests on
+            // it) or, answered No, up to the question, the walk is the undamaged one.
+            const std::size_t last = std::min({answer == ui::MsgAnswer::No ? walked.firstAsked : std::string::npos,
+                                               firstOtherMessages(walked, undamaged), firstRefused(walked, undamaged)});
             // The report runs a view holds; a printout not made over the part (one of its rows needs a
             // field the part lacks, and the file is named) numbers the later runs one lower.
             const auto runs = [](const View& view) {
