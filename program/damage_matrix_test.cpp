@@ -298,24 +298,42 @@ View view(harness::Session& session) {
 class SetAsideAnswer : public ui::MessageBoxService {
 public:
     SetAsideAnswer(harness::Session& session, const std::string& path, ui::MsgAnswer answer)
-        : session_(session), question_("Il file " + path + " termina con un record incompleto ("), answer_(answer) {
+        : session_(session), path_(path), question_("Il file " + path + " termina con un record incompleto ("),
+          answer_(answer) {
         session_.app.setMessageBoxes(this);
     }
     ~SetAsideAnswer() override { session_.app.setMessageBoxes(&session_.messageBoxes); }
 
     ui::MsgAnswer show(const ui::MessageBoxRequest& request) override {
         if (!request.text.starts_with(question_)) return session_.messageBoxes.show(request);
+        // What is set aside is the file as it stands when asked: an earlier save of the walk (another
+        // window's) may have changed its whole records since it was damaged.
+        if (asked.empty()) fileWhenAsked = contentOf(session_.dataRoot() / path_);
         asked.push_back(request.text);
         return answer_;
     }
 
     std::vector<std::string> asked;
+    std::vector<std::uint8_t> fileWhenAsked;
 
 private:
     harness::Session& session_;
+    std::string path_;
     std::string question_;
     ui::MsgAnswer answer_;
 };
+
+// The copy set aside holds the file as it stood when the person was asked, ending with the part
+// the damage left (`damaged`, records of `length`).
+void expectCopyOfThePart(const fs::path& copy, const std::vector<std::uint8_t>& whenAsked,
+                         const std::vector<std::uint8_t>& damaged, std::size_t length) {
+    const std::vector<std::uint8_t> held = contentOf(copy);
+    EXPECT_TRUE(held == whenAsked) << "the copy does not hold the file as it stood when set aside";
+    const std::size_t part = damaged.size() % length;
+    EXPECT_TRUE(held.size() >= part && std::equal(damaged.end() - static_cast<std::ptrdiff_t>(part), damaged.end(),
+                                                  held.end() - static_cast<std::ptrdiff_t>(part)))
+        << "the copy does not end with the damaged part";
+}
 
 // The copies set aside beside `file` ("Ente.dat.incompleto-20261215-101500").
 std::vector<fs::path> copiesBeside(const fs::path& file) {
@@ -499,9 +517,7 @@ protected:
             EXPECT_LE(yes.asked.size(), 1u) << "asked again after setting the file aside";
             const std::vector<fs::path> copies = copiesBeside(file);
             ASSERT_EQ(copies.size(), yes.asked.empty() ? 0u : 1u);
-            if (!copies.empty()) {
-                EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
-            }
+            if (!copies.empty()) expectCopyOfThePart(copies.front(), yes.fileWhenAsked, damaged, length);
             auto files = recordFilesIn(run.session().dataRoot());
             for (const fs::path& copy : copies) files.erase(copy.lexically_relative(run.session().dataRoot()).generic_string());
             // A file the walk's own statements wrote is theirs.
@@ -614,7 +630,7 @@ protected:
             const std::vector<fs::path> copies = copiesBeside(file);
             ASSERT_EQ(copies.size(), setAside.asked.empty() ? 0u : 1u);
             if (copies.empty()) continue;
-            EXPECT_TRUE(contentOf(copies.front()) == damaged) << "the copy does not hold the damaged file";
+            expectCopyOfThePart(copies.front(), setAside.fileWhenAsked, damaged, length);
             const std::vector<std::uint8_t> after = contentOf(file);
             EXPECT_EQ(after.size() % length, 0u) << "the file still holds a record in part";
             const auto stored = undamagedFiles.find(path);

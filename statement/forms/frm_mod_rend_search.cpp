@@ -168,10 +168,13 @@ void frmModRend::cmdRicerca_Click() {
         tell(amountsTooLargeMessage());
         return;
     }
-    // An overtime missing employees or an INAIL amount is no overtime: it and the shares taken from
-    // it stay empty, and the statement cannot be revised until the file is whole.
-    // (A whole statement of "Politiche_Regionali" shows its overtime as stored.)
+    // An overtime whose control record's part lacks an INAIL amount is no overtime: it and the
+    // shares taken from it stay empty, and the statement cannot be revised until the file is whole.
+    // An employee file short of the employees declared (an authorisation under way) is revised as
+    // ever, with the overtime of the employees stored. (A whole statement of "Politiche_Regionali"
+    // shows its overtime as stored.)
     const bool overtimeIncomplete = data.overtime.incomplete.has_value() &&
+        data.overtime.controlHeld < core::OvertimeControlRecord::kSize &&
         !(t == "Politiche_Regionali" && data.held.state != core::HeldRecord::State::Part);
     if (overtimeIncomplete) {
         txtStraordinario.setText("");
