@@ -73,7 +73,6 @@ public:
         if (held_ < Record::kSize) throw PrintoutIncomplete(file_);
         return record_;
     }
-    bool holdsAll() const { return held_ >= Record::kSize; }
 
 private:
     Record record_;
