@@ -5,7 +5,7 @@
 
 #include "desktop/busy_cursor.h"
 #include "desktop/form_window.h"
-#include "desktop/picture_files.h"
+#include "desktop/lazy_file_icon.h"
 #include "desktop/qt_values.h"
 #include "platform/report/report_files.h"
 
@@ -34,17 +34,15 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
     // The arrow a menu bar too narrow for its menus shows: Qt's own pictures, read as the PNGs
-    // they are. Asked of Qt, the menu bar's making would load every image plugin to learn their format.
+    // they are, and only once the arrow is drawn. Asked of Qt, the menu bar's making would load
+    // every image plugin to learn their format.
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override {
         if (pixmap != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(pixmap, option, widget);
         const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QApplication::isRightToLeft();
         const QString name = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png");
-        QIcon icon;
-        for (const int size : {8, 16, 32}) {
-            const QImage image = readImageFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name.arg(size));
-            if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-        }
-        return icon.isNull() ? QProxyStyle::standardIcon(pixmap, option, widget) : icon;
+        QStringList files;
+        for (const int size : {8, 16, 32}) files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name.arg(size);
+        return lazyFileIcon(files);
     }
 };
 

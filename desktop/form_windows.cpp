@@ -1,5 +1,6 @@
 #include "desktop/form_windows.h"
 
+#include "desktop/backing_store_memory.h"
 #include "desktop/form_window.h"
 #include "desktop/menu_bar_view.h"
 #include "platform/ui/control.h"
@@ -23,7 +24,11 @@ FormWindows::FormWindows(ui::Application& app, Hooks hooks)
     subscription_ = app_.subscribe([this](const ui::AppEvent& event) { onEvent(event); });
     // Forms shown before the windows were there.
     for (ui::Form* form : app_.loadedForms())
-        if (form->visible()) ensureWindow(*form).show();
+        if (form->visible()) {
+            FormWindow& window = ensureWindow(*form);
+            window.show();
+            prefaultBackingStore(window);
+        }
     syncFocus();
 }
 
@@ -68,6 +73,7 @@ void FormWindows::onEvent(const ui::AppEvent& event) {
         windowSystemFollows();
         activationAsked(window);
         window.show();
+        prefaultBackingStore(window);
         window.showFocus(event.form->focusedControl());
         break;
     }

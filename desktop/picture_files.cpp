@@ -1,6 +1,9 @@
 #include "desktop/picture_files.h"
 
+#include "core/file_io.h"
 #include "core/paths.h"
+#include "core/text_case.h"
+#include "desktop/netpbm_image.h"
 #include "desktop/qt_values.h"
 #include "platform/db/shipped_data.h"
 
@@ -8,7 +11,10 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace desktop {
 
@@ -24,6 +30,12 @@ QImage readImageFile(const QString& file) {
 QPixmap loadPicture(std::string_view name) {
     if (name.empty() || !core::isSingleName(name)) return {};
     const std::filesystem::path file = core::resolveName(db::shippedDataDir() / "images", name);
+    if (core::lowerAscii(file.extension().string()) == ".ppm") {
+        std::vector<std::uint8_t> bytes;
+        if (core::readWholeFile(file, bytes)) return {};
+        return QPixmap::fromImage(
+            decodeNetpbmColour(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    }
     return QPixmap::fromImage(readImageFile(toQString(file.string())));
 }
 

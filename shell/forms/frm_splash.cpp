@@ -21,7 +21,7 @@ ui::FormDesign design() {
 frmSplash::frmSplash(ui::Application& app) : ui::Form(app, "frmSplash") {
     ui::applyDesign(*this, design());
     setKeyPreview(true);
-    imgLogo.setPicture("logo.png");
+    imgLogo.setPicture("logo.ppm");
     imgLogo.setStretch(true);
     lblProductName.setForeColor(ui::rgb(0, 0, 128));
 
