@@ -1,7 +1,9 @@
 #include "core/overtime_cost.h"
 
+#include "core/incomplete_files.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
+#include "core/part_record_fields.h"
 #include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/overtime_control_record.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace core {
 namespace {
@@ -52,8 +55,17 @@ std::optional<std::string> sumOvertime(const ElectionFolder& election, OvertimeS
     if (failed) return describeFailure(employees);
     RecordFile controlFile = RecordFile::open(election.path(), "Meirin.tvd", Control::kSize);
     if (!controlFile.isOpen()) return describeFailure(controlFile);
+    // Of a control record cut short the INAIL amounts held whole count as stored; one the lines
+    // take that the part lacks leaves the statement as it was, since a line without it would be
+    // wrong (the file is told with the fields it lacks).
     Control control;
-    if (controlFile.read(1, control) == ReadResult::Failed) return describeFailure(controlFile);
+    const HeldRecord held = readHeldRecord(controlFile, control);
+    if (held.state == HeldRecord::State::Failed) return held.failure;
+    std::vector<CurrencyField> taken{Control::inail};
+    if (shared) taken.insert(taken.end(), {Control::InailPrimo, Control::InailSecondo});
+    for (const CurrencyField field : taken)
+        if (held.state == HeldRecord::State::Part && !held.holds(field))
+            return shownFilePath(controlFile.path()) + " (manca l'importo INAIL)";
     lines.total += control.get(Control::inail);
     lines.state += control.get(Control::InailPrimo);
     lines.region += control.get(Control::InailSecondo);

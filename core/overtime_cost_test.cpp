@@ -167,4 +167,48 @@ TEST_F(StatementOvertimeTest, NoStatementIsNoneAndAFailureLeavesItAsItWas) {
     EXPECT_TRUE(update(OvertimeSplit::Whole));
 }
 
+// A control record cut anywhere: the statement follows the INAIL amounts the part holds whole, as
+// over the whole file; where the part lacks one the lines take, the statement stays as it was and
+// the update fails naming the control file. Every cut, for both ways of splitting.
+TEST_F(StatementOvertimeTest, AControlRecordInPartCountsWhatItHoldsWholeOrLeavesTheStatement) {
+    election("Politiche_Regionali", "13-04-08");
+    Employee e = employee("30", "7,14", "2,55");
+    e.set(Employee::P1df, 2);
+    e.set(Employee::P2df, 1);
+    e.set(Employee::CompDf, money("10"));
+    e.set(Employee::AliCpStato, money("23,8"));
+    e.set(Employee::AliIrap, money("8,5"));
+    write(date_ + ".tvd", std::vector{e});
+    Control control;
+    control.set(Control::inail, money("35,5"));
+    control.set(Control::InailPrimo, money("12"));
+    control.set(Control::InailSecondo, money("8"));
+    const Statement before = filledStatement();
+    const fs::path meirin = root_ / (folder_ + "/Meirin.tvd");
+
+    for (const OvertimeSplit split : {OvertimeSplit::Whole, OvertimeSplit::StateAndRegion}) {
+        write("Meirin.tvd", std::vector{control});
+        write("Rendi.tvd", std::vector{before});
+        ASSERT_FALSE(update(split));
+        const Statement whole = statement();
+        ASSERT_NE(whole.bytes, before.bytes);
+        const std::size_t needed = split == OvertimeSplit::Whole ? core::endOf(Control::inail)
+                                                                 : core::endOf(Control::InailSecondo);
+        for (std::size_t cut = 1; cut < Control::kSize; ++cut) {
+            write("Meirin.tvd", std::vector{control});
+            fs::resize_file(meirin, cut);
+            write("Rendi.tvd", std::vector{before});
+            const auto failure = update(split);
+            if (cut >= needed) {
+                EXPECT_FALSE(failure) << cut;
+                EXPECT_EQ(statement().bytes, whole.bytes) << "cut " << cut;
+            } else {
+                ASSERT_TRUE(failure) << "cut " << cut;
+                EXPECT_NE(failure->find("Meirin.tvd"), std::string::npos) << *failure;
+                EXPECT_EQ(statement().bytes, before.bytes) << "cut " << cut;
+            }
+        }
+    }
+}
+
 }  // namespace
