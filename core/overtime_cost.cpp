@@ -95,12 +95,18 @@ std::optional<std::string> updateStatementOvertime(const ElectionFolder& electio
         return std::nullopt;
     RecordFile file = RecordFile::open(election.path(), "Rendi.tvd", Statement::kSize);
     if (!file.isOpen()) return describeFailure(file);
-    if (file.recordCount() == 0) return std::nullopt;
+    // A statement held only in part is none: nothing is written over it.
+    Statement statement;
+    std::string failure;
+    switch (readFirstRecord(file, statement, failure)) {
+    case FirstRecord::Read: break;
+    case FirstRecord::Empty:
+    case FirstRecord::Part: return std::nullopt;
+    case FirstRecord::Failed: return failure;
+    }
 
     OvertimeLines lines;
-    if (auto failure = sumOvertime(election, split, lines)) return failure;
-    Statement statement;
-    if (file.read(1, statement) == ReadResult::Failed) return describeFailure(file);
+    if (auto unsummed = sumOvertime(election, split, lines)) return unsummed;
 
     // Each line as the statement shows it, to cents.
     std::array<std::pair<CurrencyField, Currency>, 3> wanted{{{Statement::straordinario, AmountFormat::round(lines.total)}}};

@@ -119,7 +119,7 @@ TEST_F(PartRecordFieldsTest, APatchOfARecordCutShortKeepsWhatItHolds) {
     ASSERT_TRUE(core::patchRecord<Statement>(file, 1, [](Statement& r) { r.set(Statement::acconti, core::Currency::fromRaw(7)); }));
     core::setPartRecordQuestion(nullptr);
     Statement after;
-    ASSERT_EQ(file.read(1, after), core::ReadResult::Complete);
+    ASSERT_EQ(file.read(1, after.span()), core::ReadResult::Complete);
     for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(after.get(Statement::slots[k]), statement.get(Statement::slots[k])) << k;
     EXPECT_EQ(after.get(Statement::totale), core::Currency());  // cut through: never read
     EXPECT_EQ(after.get(Statement::acconti), core::Currency::fromRaw(7));

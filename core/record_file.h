@@ -106,6 +106,12 @@ public:
 
     template <std::size_t N>
     ReadResult read(std::int64_t n, FixedRecord<N>& record) { return read(n, record.span()); }
+    // A file of one record (a layout naming its fields) is read through readFirstRecord() or
+    // readHeldRecord() (part_record_fields.h), which tell a part of the record from the record:
+    // read() would hand a part over as zeros, and the zeros would be taken for amounts.
+    template <typename R>
+        requires requires { R::fieldNames; }
+    ReadResult read(std::int64_t n, R& record) = delete;
     template <std::size_t N>
     bool write(std::int64_t n, const FixedRecord<N>& record) { return write(n, record.span()); }
     template <std::size_t N>
@@ -210,7 +216,8 @@ template <RecordLayout R, typename Patch>
 bool patchRecord(RecordFile& file, std::int64_t n, Patch&& patch) {
     R record;
     ReadResult read;
-    if constexpr (requires { R::fieldNames; }) read = n == 1 ? readOneRecord(file, record.span(), R::fieldNames) : file.read(n, record);
+    if constexpr (requires { R::fieldNames; })
+        read = n == 1 ? readOneRecord(file, record.span(), R::fieldNames) : file.read(n, record.span());
     else read = file.read(n, record);
     if (read == ReadResult::Failed) return false;
     patch(record);

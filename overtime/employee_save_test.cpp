@@ -73,7 +73,7 @@ protected:
     R readRecord(const std::filesystem::path& relative, std::int64_t n) {
         auto file = core::RecordFile::open(root_.path(), relative, R::kSize);
         R record;
-        file.read(n, record);
+        file.read(n, record.span());
         return record;
     }
 

@@ -106,7 +106,8 @@ void frmVersamenti::Form_Load() {
 
     core::RecordFile institution = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
     core::NameRecord name;
-    if (institution.isOpen() && institution.read(1, name) != core::ReadResult::Failed)
+    std::string unread;
+    if (core::readFirstRecord(institution, name, unread) == core::FirstRecord::Read)
         lblComune.setCaption(std::string(core::trimBlanks(name.get(core::NameRecord::name))));
     forms_common::TipoElezioni(Combo1);
 }

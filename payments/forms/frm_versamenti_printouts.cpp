@@ -34,7 +34,8 @@ std::string unreadable(const std::string& failure) { return core::cannotReadMess
 std::string storedInstitution() {
     core::RecordFile file = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
     core::NameRecord name;
-    if (!file.isOpen() || file.read(1, name) == core::ReadResult::Failed) return std::string(60, ' ');
+    std::string unread;
+    if (core::readFirstRecord(file, name, unread) != core::FirstRecord::Read) return std::string(60, ' ');
     return name.get(core::NameRecord::name);
 }
 
@@ -136,7 +137,8 @@ std::string frmVersamenti::VedoVers(report::Destination destination) {
 
     core::RecordFile ratesFile = core::RecordFile::open(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
     core::ContributionRates rates;
-    if (ratesFile.recordCount() > 0 && ratesFile.read(1, rates) != core::ReadResult::Failed) {
+    std::string unread;
+    if (core::readFirstRecord(ratesFile, rates, unread) == core::FirstRecord::Read) {
         run.add(Data5.recordset(), ratesRow(rates));
         if (hasFirst)
             if (const auto period = periodRow(first)) run.add(Data4.recordset(), *period);

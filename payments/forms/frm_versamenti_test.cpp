@@ -207,7 +207,7 @@ TEST_F(FrmVersamentiTest, ADocumentSavedAgainAfterARefusedSaveIsStoredOnce) {
     };
     const auto storedDate = [this] {
         core::OvertimeControlRecord record;
-        core::RecordFile::open(folder, "Meirin.tvd", record.kSize).read(1, record);
+        core::RecordFile::open(folder, "Meirin.tvd", record.kSize).read(1, record.span());
         return record.get(core::OvertimeControlRecord::datainail);
     };
     core::testing::blockSaves();
