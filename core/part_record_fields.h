@@ -35,6 +35,10 @@ struct HeldRecord {
     // True when the record read holds `field`: always for a whole record.
     template <typename Field>
     bool holds(Field field) const { return endOf(field) <= held; }
+    // True when the record is there only in part, without `field`: its value is not known (of a
+    // file holding nothing, every field reads as never entered, zero).
+    template <typename Field>
+    bool lacks(Field field) const { return state == State::Part && !holds(field); }
 };
 
 // What the fields of a record of `size` bytes lose when only `part` bytes of it are there: the

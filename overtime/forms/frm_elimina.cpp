@@ -156,15 +156,21 @@ void frmElimina::txtDipendente_Change() {
 
     core::RecordFile control = core::RecordFile::open(searched_->path(), kControlFile, OvertimeControlRecord::kSize);
     OvertimeControlRecord pools;
-    if (control.isOpen() && core::readOneRecord(control, pools) != core::ReadResult::Failed) {
+    const core::HeldRecord held = core::readHeldRecord(control, pools);
+    if (held.state != core::HeldRecord::State::Failed) {
         if (valueOf(txtNumDipD) == kFiveEmployees) {
             for (int k = 1; k <= lastPeriod; ++k) Monte(k);
         } else {
-            // The pool loses one employee's share, the stored average limit; the limit stays.
+            // The pool loses one employee's share, the stored average limit; the limit stays. Of a
+            // control record cut short, a period whose limit or pool it lacks has neither, as over
+            // a file holding none: a limit held whole is never taken from a pool the part lacks.
             for (std::size_t k = 0; k < static_cast<std::size_t>(lastPeriod); ++k) {
-                const std::int16_t medio = pools.get(OvertimeControlRecord::medio[k]);
+                const auto average = OvertimeControlRecord::medio[k];
+                const auto pool = OvertimeControlRecord::mensile[k];
+                const bool lacking = held.lacks(average) || held.lacks(pool);
+                const std::int16_t medio = lacking ? 0 : pools.get(average);
                 txtIndiD[k].setText(plain(medio));
-                txtMensD[k].setText(plain(pools.get(OvertimeControlRecord::mensile[k]) - medio));
+                txtMensD[k].setText(plain((lacking ? 0 : pools.get(pool)) - medio));
             }
         }
         for (int k = 1; k <= lastPeriod; ++k) UtiliD(k);
