@@ -162,15 +162,15 @@ void frmElimina::txtDipendente_Change() {
             for (int k = 1; k <= lastPeriod; ++k) Monte(k);
         } else {
             // The pool loses one employee's share, the stored average limit; the limit stays. Of a
-            // control record cut short, a period whose limit or pool it lacks has neither, as over
-            // a file holding none: a limit held whole is never taken from a pool the part lacks.
+            // control record cut short, the limit held whole stays as stored (and is saved so), but
+            // a pool the part lacks, or whose limit it lacks, is none, as over a file holding none:
+            // never a pool made of the limit taken from the zeros of a pool not there.
             for (std::size_t k = 0; k < static_cast<std::size_t>(lastPeriod); ++k) {
                 const auto average = OvertimeControlRecord::medio[k];
                 const auto pool = OvertimeControlRecord::mensile[k];
-                const bool lacking = held.lacks(average) || held.lacks(pool);
-                const std::int16_t medio = lacking ? 0 : pools.get(average);
+                const std::int16_t medio = pools.get(average);
                 txtIndiD[k].setText(plain(medio));
-                txtMensD[k].setText(plain((lacking ? 0 : pools.get(pool)) - medio));
+                txtMensD[k].setText(plain(held.lacks(average) || held.lacks(pool) ? 0 : pools.get(pool) - medio));
             }
         }
         for (int k = 1; k <= lastPeriod; ++k) UtiliD(k);
