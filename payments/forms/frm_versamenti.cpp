@@ -20,6 +20,7 @@
 #include "forms_common/election_captions.h"
 #include "payments/stored_amounts.h"
 #include "platform/db/report_database.h"
+#include "platform/ui/fresh_load.h"
 #include "forms_common/date_box_leave.h"
 
 namespace payments {
@@ -140,7 +141,14 @@ void frmVersamenti::Combo2_Click() {
     txtDataEle.setText(date);
 }
 
-void frmVersamenti::cmdAnteprima_Click() { search(); }
+void frmVersamenti::cmdAnteprima_Click() {
+    // With the pickers open the form holds nothing of an election ("Annulla" or the first search):
+    // the search puts up all it shows afresh. With them fixed (the normal mode's search after
+    // "Annulla Conguaglio" stopped) a document on show may still rest on the earlier reads.
+    const bool electionPicked = Combo1.enabled();
+    ui::FreshLoad load(*this);
+    if (search() && electionPicked) load.loaded();
+}
 
 bool frmVersamenti::search() {
     if (Combo1.text().empty() || txtDataEle.text().empty()) {
@@ -186,10 +194,11 @@ bool frmVersamenti::search() {
     lblElezione.setCaption(forms_common::electionCaption(folder->type()));
     if (const auto caption = forms_common::dateCaption(folder->date())) lbldata.setCaption(*caption);
 
-    if (totals.rates) {
-        const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
-        for (std::size_t i = 0; i < 4; ++i) rateLabels[i]->setCaption(rateCaption(PaymentMode::Normal, (*totals.rates)[i]));
-    }
+    // An election of no employees has no rates: none of an earlier election's stays to be stored
+    // with its documents.
+    const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
+    for (std::size_t i = 0; i < 4; ++i)
+        rateLabels[i]->setCaption(totals.rates ? rateCaption(PaymentMode::Normal, (*totals.rates)[i]) : "");
     const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
     for (std::size_t i = 0; i < 4; ++i) contributionBoxes[i]->setText(core::formatPlainNumber(totals.sums[i]));
     // A total the control file's part lacks stays empty: the alignment below leaves its documents be.
