@@ -194,11 +194,10 @@ bool frmVersamenti::search() {
     lblElezione.setCaption(forms_common::electionCaption(folder->type()));
     if (const auto caption = forms_common::dateCaption(folder->date())) lbldata.setCaption(*caption);
 
-    // An election of no employees has no rates: none of an earlier election's stays to be stored
-    // with its documents.
-    const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
-    for (std::size_t i = 0; i < 4; ++i)
-        rateLabels[i]->setCaption(totals.rates ? rateCaption(PaymentMode::Normal, (*totals.rates)[i]) : "");
+    if (totals.rates) {
+        const std::array<ui::Label*, 4> rateLabels{&Label4, &Label3, &Label7, &Label8};
+        for (std::size_t i = 0; i < 4; ++i) rateLabels[i]->setCaption(rateCaption(PaymentMode::Normal, (*totals.rates)[i]));
+    }
     const std::array<ui::TextBox*, 4> contributionBoxes{&txtContrDip, &txtFonCred, &txtCoprEnte, &txtIrapEnte};
     for (std::size_t i = 0; i < 4; ++i) contributionBoxes[i]->setText(core::formatPlainNumber(totals.sums[i]));
     // A total the control file's part lacks stays empty: the alignment below leaves its documents be.
