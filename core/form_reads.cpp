@@ -1,7 +1,10 @@
 #include "core/form_reads.h"
 
 #include "core/numbered_file.h"
+#include "core/paths.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -54,6 +57,24 @@ void forKeyAndFolders(const std::string& key, Visit visit) {
 std::uint64_t newReadsId() {
     static std::uint64_t last = 0;
     return ++last;
+}
+
+// The election folder a read file lies in, as its type and date folder names below the data
+// root's elections folder; nothing for a file elsewhere (the parameters, the printouts).
+using ElectionOfFile = std::pair<std::string, std::string>;
+
+std::optional<ElectionOfFile> electionOf(const std::string& key, const std::filesystem::path& root) {
+    const std::filesystem::path relative = std::filesystem::path(key).lexically_relative(root);
+    std::vector<std::string> names;
+    for (const std::filesystem::path& name : relative) names.push_back(name.string());
+    // "Elezioni", the type, the date and at least the file's own name.
+    if (names.size() < 4 || names.front() == ".." || !sameName(names[0], kElezioniFolder)) return std::nullopt;
+    return ElectionOfFile{names[1], names[2]};
+}
+
+// Named alike as the resolver finds names: a folder reached under another case is the same.
+bool sameElection(const ElectionOfFile& a, const ElectionOfFile& b) {
+    return sameName(a.first, b.first) && sameName(a.second, b.second);
 }
 
 }  // namespace
@@ -109,7 +130,23 @@ void FormReads::forget() {
     refused_ = false;
 }
 
+void FormReads::dropOtherElections(const FormReads& load) {
+    const std::filesystem::path root = keyOf(dataRoot());
+    std::vector<ElectionOfFile> loadedElections;
+    for (const auto& [key, count] : load.counts_)
+        if (const auto election = electionOf(key, root)) loadedElections.push_back(*election);
+    // A load that read no election's file put up nothing of one: every note stands.
+    if (loadedElections.empty()) return;
+    std::erase_if(counts_, [&](const auto& noted) {
+        const auto election = electionOf(noted.first, root);
+        return election && std::ranges::none_of(loadedElections, [&](const ElectionOfFile& loadedElection) {
+                   return sameElection(*election, loadedElection);
+               });
+    });
+}
+
 void FormReads::takeLoad(const FormReads& load, bool loaded) {
+    if (loaded) dropOtherElections(load);
     for (const auto& [key, count] : load.counts_) {
         if (loaded) counts_[key] = count;
         else counts_.try_emplace(key, count);

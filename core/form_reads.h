@@ -54,9 +54,12 @@ public:
     void forget();
     // What a load the person asked for read (a search, an activation), noted apart in `load` while
     // it ran. A load that put up afresh what the form shows (`loaded`) leaves each file it read as
-    // it read it, since nothing shown rests on an older read of it any more; the files it did not
-    // read stand as first read. A load that stopped half way changes no note: what the form shows
-    // may still rest on the older reads.
+    // it read it, since nothing shown rests on an older read of it any more, and drops the files of
+    // every other election's folder (<root>/Elezioni/<type>/<date>) than those it read in: the form
+    // now shows and writes that election alone. The files it did not read stand as first read,
+    // those of the same election and those outside the elections (the parameters read at the
+    // form's Load). A load that stopped half way changes no note: what the form shows may still
+    // rest on the older reads.
     void takeLoad(const FormReads& load, bool loaded);
     // The first file read that changed since by another hand than the form's, or nothing.
     std::optional<std::filesystem::path> changed() const;
@@ -68,6 +71,9 @@ public:
     void setSearchRepeated(bool repeated) { searchRepeated_ = repeated; }
 
 private:
+    // The notes of files in an election's folder where `load` read none.
+    void dropOtherElections(const FormReads& load);
+
     friend class ReadingAs;
     friend std::optional<std::filesystem::path> refuseChangedSave();
     friend void bump(const std::string& key);

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -257,6 +258,85 @@ TEST_F(FormReadsTest, ALoadDoneAfreshTakesWhatItReadAgainAndOneStoppedHalfWayTak
         ours.forget();
         root_.put("Elezioni/E/Straord.tvd", "AAAABBBBCCCC");
         root_.put("Elezioni/E/Rendi.tvd", "RRRR");
+    }
+}
+
+// A load done afresh of another election (a search of 16-04-24 after one of 15-04-24): the form now
+// shows and writes the new election alone, so another window's change to the first election's
+// files, saved or its folder deleted, no longer refuses its save. A parameter file read at the
+// form's Load and not read again keeps its first count, as do the files of the election loaded
+// that the load did not read again; a load that read no election's file and one that stopped half
+// way change no note.
+TEST_F(FormReadsTest, ALoadOfAnotherElectionDropsTheFirstElectionsNotesOnly) {
+    const fs::path first = "Elezioni/Comunali/15-04-24", second = "Elezioni/Comunali/16-04-24";
+    const auto saveRecord = [this](const fs::path& file, const std::string& record) {
+        core::SaveTransaction transaction;
+        core::RecordFile opened = core::RecordFile::open(root_ / file.parent_path(), file.filename().string(), 4);
+        if (!opened.write(1, bytes(record))) return opened.error();
+        const std::error_code error = transaction.commit();
+        failedFile_ = transaction.failedFile();
+        return error;
+    };
+    const auto read = [this](core::FormReads& reads, const std::vector<fs::path>& files) {
+        core::ReadingAs as(reads);
+        for (const fs::path& file : files) {
+            core::RecordFile opened = core::RecordFile::open(root_ / file.parent_path(), file.filename().string(), 4);
+            EXPECT_EQ(opened.recordCount(), 1) << file;
+        }
+    };
+    const std::function<void()> firstSaved = [&] { EXPECT_FALSE(saveRecord(first / "Straord.tvd", "XXXX")); };
+    const std::function<void()> firstDeleted = [&] {
+        for (const char* name : {"Straord.tvd", "Meirin.tvd"}) EXPECT_FALSE(core::deleteFile(root_ / first, name));
+        EXPECT_FALSE(core::removeEmptyFolder(root_ / first.parent_path(), first.filename().string()));
+    };
+    const std::function<void()> tariffsSaved = [&] { EXPECT_FALSE(saveRecord("Params/Tarseg.dat", "TTTT")); };
+    const std::function<void()> firstControlSaved = [&] { EXPECT_FALSE(saveRecord(first / "Meirin.tvd", "NNNN")); };
+    struct Case {
+        const char* what;
+        const std::function<void()>& change;
+        std::vector<fs::path> loadReads;
+        bool loaded;
+        fs::path refusedOver;  // empty when the save stores
+    };
+    const Case cases[] = {
+        {"the first election saved, the second loaded", firstSaved, {second / "Straord.tvd"}, true, ""},
+        {"the first election deleted, the second loaded", firstDeleted, {second / "Straord.tvd"}, true, ""},
+        {"the first election's control saved, the first loaded again without it", firstControlSaved,
+         {first / "Straord.tvd"}, true, first / "Meirin.tvd"},
+        {"the tariffs saved, the second loaded", tariffsSaved, {second / "Straord.tvd"}, true, "Params/Tarseg.dat"},
+        {"the first election saved, the second stopped half way", firstSaved, {second / "Straord.tvd"}, false,
+         first / "Straord.tvd"},
+        {"the first election saved, a load of the tariffs alone", firstSaved, {"Params/Tarseg.dat"}, true,
+         first / "Straord.tvd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& folder : {first, second}) {
+            root_.put(folder / "Straord.tvd", "SSSS");
+            root_.put(folder / "Meirin.tvd", "MMMM");
+        }
+        root_.put("Params/Tarseg.dat", "PPPP");
+        core::FormReads ours;
+        read(ours, {"Params/Tarseg.dat", first / "Straord.tvd", first / "Meirin.tvd"});
+        {
+            core::FormReads other;
+            core::ReadingAs as(other);
+            c.change();
+        }
+        core::FormReads load(ours.searchRepeated());
+        read(load, c.loadReads);
+        ours.takeLoad(load, c.loaded);
+
+        core::ReadingAs as(ours);
+        const std::error_code error = saveRecord(second / "Straord.tvd", "VVVV");
+        if (c.refusedOver.empty()) {
+            EXPECT_FALSE(error) << error.message();
+            EXPECT_EQ(core::testing::contentOf(root_ / second / "Straord.tvd"), "VVVV");
+        } else {
+            EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
+            EXPECT_EQ(failedFile_, (root_ / c.refusedOver).lexically_normal());
+            EXPECT_EQ(core::testing::contentOf(root_ / second / "Straord.tvd"), "SSSS");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The election the tests of two windows share, as scenario set-up statements: the program then
 // starts on it.
+#include <sstream>
 #include <string>
 
 namespace program {
@@ -52,6 +53,30 @@ inline std::string electionSetUp(const std::string& more = "") {
          "poke Elezioni/Comunali/15-04-24/Rendi.tvd 96 cur 500\n" +
          more + "start\nclock 5000\n";
     return s;
+}
+
+// The shared election's date, and that of a second election of the same type.
+inline constexpr const char* kSharedElectionDate = "15-04-24";
+inline constexpr const char* kSecondElectionDate = "16-04-24";
+
+// `text` with the shared election's date turned into the second's: a walk's statements on the
+// second election.
+inline std::string onSecondElection(std::string text) {
+    const std::string from = kSharedElectionDate, to = kSecondElectionDate;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The set-up statements of `setUp` that make the shared election's files, made again for a second
+// election dated 16-04-24 and holding the same: set-up statements to add to the shared election.
+inline std::string secondElection(const std::string& setUp) {
+    std::istringstream lines(setUp);
+    std::string statements;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(std::string("Elezioni/Comunali/") + kSharedElectionDate + "/") != std::string::npos)
+            statements += onSecondElection(line) + "\n";
+    return statements;
 }
 
 }  // namespace program

@@ -420,6 +420,8 @@ const std::map<std::string, std::string>& loadsGivenUp() {
         {"IRPEF and INAIL of the election", "click frmModStraord.cmdAnnulla3\n"},
         {"employee deletion", "click frmElimina.cmdRiavvia\n"},
         {"period dates", "click frmModDate.cmdRiavvia\n"},
+        {"statement revision", "click frmModRend.cmdAnnulla\n"},
+        {"payment document", "click frmVersamenti.cmdAnnulla2\nclick frmVersamenti.cmdRiavvia\n"},
     };
     return all;
 }
@@ -457,6 +459,61 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
         ASSERT_EQ(afresh.play(electionSetUp(setUp) + other.load + other.save + first.load + first.save), "");
         EXPECT_EQ(filesDiffering(snapshotOf(run.session().dataRoot()), snapshotOf(afresh.session().dataRoot())), "")
             << boxes;
+    }
+    EXPECT_GT(walked, 0) << notWalked;
+}
+
+// The files of `snapshot` below `folder` ("Elezioni/Comunali/15-04-24/"), or all the others.
+Snapshot filesBelow(const Snapshot& snapshot, const std::string& folder, bool below) {
+    Snapshot kept;
+    for (const auto& [name, bytes] : snapshot)
+        if (name.starts_with(folder) == below) kept.emplace(name, bytes);
+    return kept;
+}
+
+// The form loaded the shared election, another window saved on it or deleted from it, and the
+// person gave the load up and loaded a second election: nothing the form shows or writes rests on
+// the first any more, so its save is its own. It stores on the second election exactly what the
+// same save stores in a form opened on it after the change, and stores nothing on the first (a load
+// may make a missing file of it empty, as ever).
+TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpenOfItStores) {
+    const Walk& first = walks()[GetParam()];
+    const std::string firstElection = std::string("Elezioni/Comunali/") + kSharedElectionDate + "/";
+    const std::string secondLoad = onSecondElection(first.load);
+    int walked = 0;
+    std::string notWalked;
+    for (const Walk& other : walks()) {
+        if (other.form == first.form) continue;
+        if (std::ranges::find(first.notWith, other.name) != first.notWith.end() ||
+            std::ranges::find(other.notWith, first.name) != other.notWith.end())
+            continue;
+        SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
+        const std::string setUp = first.setUp + other.setUp;
+        // The second election as the first walk finds the shared one; the other walk never goes there.
+        const std::string bothElections = electionSetUp(setUp + secondElection(electionSetUp(first.setUp)));
+        fuzz::StatementPlayer run(env);
+        ASSERT_EQ(run.play(bothElections + first.load + other.load + other.save), "");
+        const Snapshot between = snapshotOf(run.session().dataRoot());
+        ASSERT_EQ(run.play(loadsGivenUp().at(first.name) + secondLoad), "");
+        if (!run.notDone().empty()) {  // the other window's walk left the form no way back
+            notWalked += other.name + ": " + run.notDone() + "\n";
+            continue;
+        }
+        ++walked;
+        const std::size_t told = run.session().messageBoxes.shown().size();
+        ASSERT_EQ(run.play(first.save), "");
+        const std::string boxes = boxesFrom(run.session(), told);
+        EXPECT_EQ(boxes.find(kChangedElsewhere), std::string::npos) << boxes;
+        EXPECT_EQ(run.notDone(), "") << boxes;
+        const Snapshot stored = snapshotOf(run.session().dataRoot());
+
+        fuzz::StatementPlayer afresh(env);
+        ASSERT_EQ(afresh.play(bothElections + other.load + other.save + secondLoad + first.save), "");
+        const Snapshot fresh = snapshotOf(afresh.session().dataRoot());
+        EXPECT_EQ(filesDiffering(filesBelow(stored, firstElection, false), filesBelow(fresh, firstElection, false)), "")
+            << boxes;
+        EXPECT_EQ(filesStored(filesBelow(stored, firstElection, true), filesBelow(between, firstElection, true)), "")
+            << "the first election changed after the other window's step\n" << boxes;
     }
     EXPECT_GT(walked, 0) << notWalked;
 }

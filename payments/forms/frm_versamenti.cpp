@@ -20,6 +20,7 @@
 #include "forms_common/election_captions.h"
 #include "payments/stored_amounts.h"
 #include "platform/db/report_database.h"
+#include "platform/ui/fresh_load.h"
 #include "forms_common/date_box_leave.h"
 
 namespace payments {
@@ -141,7 +142,14 @@ void frmVersamenti::Combo2_Click() {
     txtDataEle.setText(date);
 }
 
-void frmVersamenti::cmdAnteprima_Click() { search(); }
+void frmVersamenti::cmdAnteprima_Click() {
+    // With the pickers open the form holds nothing of an election ("Annulla" or the first search):
+    // the search puts up all it shows afresh. With them fixed (the normal mode's search after
+    // "Annulla Conguaglio" stopped) a document on show may still rest on the earlier reads.
+    const bool electionPicked = Combo1.enabled();
+    ui::FreshLoad load(*this);
+    if (search() && electionPicked) load.loaded();
+}
 
 bool frmVersamenti::search() {
     if (Combo1.text().empty() || txtDataEle.text().empty()) {

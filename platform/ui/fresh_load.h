@@ -2,9 +2,11 @@
 // A load the person asks for that puts up afresh what a form shows (its search, its activation),
 // standing while the load runs. What the load reads is noted apart; once the form says the load is
 // done, the files it read count as read now, so that a change another window made before this load
-// does not refuse the form's later save: the form shows what the file holds since that change. A
-// load that stops half way (a bad choice, a file that cannot be read) leaves the form's notes as
-// they were (core/form_reads.h).
+// does not refuse the form's later save: the form shows what the file holds since that change. The
+// files of any other election than the one it loaded are dropped from the form's notes, as nothing
+// on show rests on them any more; the parameter files read at the form's Load keep their first
+// count. A load that stops half way (a bad choice, a file that cannot be read) leaves the form's
+// notes as they were (core/form_reads.h).
 #include "core/form_reads.h"
 
 #include <optional>

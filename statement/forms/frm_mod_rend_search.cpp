@@ -6,6 +6,7 @@
 #include "core/numbered_file.h"
 #include "core/part_record_fields.h"
 #include "core/number_writers.h"
+#include "platform/ui/fresh_load.h"
 #include "statement/amount_box.h"
 #include "statement/overtime_sums.h"
 #include "statement/station_fee_sums.h"
@@ -121,6 +122,8 @@ void frmModRend::formatBoxes(std::initializer_list<ui::TextBox*> boxes) {
 
 
 void frmModRend::cmdRicerca_Click() {
+    // The search reads the whole statement and every file its sums rest on, and puts them all up.
+    ui::FreshLoad load(*this);
     if (Combo2.text().empty()) return;
     // A type or date that names no election folder ends the search as a missing folder does.
     const auto folder = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
@@ -225,6 +228,7 @@ void frmModRend::cmdRicerca_Click() {
         VediDivStamp(data.divSt);
     }
     election_ = *folder;
+    load.loaded();
     if (overtimeIncomplete) return;   // searched again once the file is whole
     Check1.setEnabled(true);
     cmdRicerca.setEnabled(false);
