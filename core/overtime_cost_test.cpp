@@ -52,6 +52,24 @@ protected:
         e.set(Employee::Irap, money(irap));
         return e;
     }
+    // Paid in periods 1 and 2, with the charges of both.
+    static Employee pricedInTwoPeriods() {
+        Employee e = employee("30", "7,14", "2,55");
+        e.set(Employee::P1df, 2);
+        e.set(Employee::P2df, 1);
+        e.set(Employee::CompDf, money("10"));
+        e.set(Employee::AliCpStato, money("23,8"));
+        e.set(Employee::AliIrap, money("8,5"));
+        return e;
+    }
+    // The INAIL and the State's and the Region's shares of it.
+    static Control inailShared() {
+        Control control;
+        control.set(Control::inail, money("35,5"));
+        control.set(Control::InailPrimo, money("12"));
+        control.set(Control::InailSecondo, money("8"));
+        return control;
+    }
     // Every slot set to its own amount, so that a slot written by mistake shows.
     static Statement filledStatement() {
         Statement s;
@@ -114,19 +132,11 @@ TEST_F(StatementOvertimeTest, OneLineFollowsTheEmployeesAndTheInail) {
 
 TEST_F(StatementOvertimeTest, StateAndRegionSplitThePeriodsAndTheRestInOneRun) {
     election("Politiche_Regionali", "13-04-08");
-    Employee e = employee("30", "7,14", "2,55");
-    e.set(Employee::P1df, 2);
-    e.set(Employee::P2df, 1);
-    e.set(Employee::CompDf, money("10"));
-    e.set(Employee::AliCpStato, money("23,8"));
-    e.set(Employee::AliIrap, money("8,5"));
+    const Employee e = pricedInTwoPeriods();
     write(date_ + ".tvd", std::vector{e, Employee{}});
     EXPECT_EQ(core::periodCost(e, 1), money("26,46"));
     EXPECT_EQ(core::periodCost(e, 2), money("13,23"));
-    Control control;
-    control.set(Control::inail, money("35,5"));
-    control.set(Control::InailPrimo, money("12"));
-    control.set(Control::InailSecondo, money("8"));
+    const Control control = inailShared();
     write("Meirin.tvd", std::vector{control});
     Statement s;
     s.set(Statement::straordinario, money("69,69"));
@@ -172,17 +182,9 @@ TEST_F(StatementOvertimeTest, NoStatementIsNoneAndAFailureLeavesItAsItWas) {
 // the update fails naming the control file. Every cut, for both ways of splitting.
 TEST_F(StatementOvertimeTest, AControlRecordInPartCountsWhatItHoldsWholeOrLeavesTheStatement) {
     election("Politiche_Regionali", "13-04-08");
-    Employee e = employee("30", "7,14", "2,55");
-    e.set(Employee::P1df, 2);
-    e.set(Employee::P2df, 1);
-    e.set(Employee::CompDf, money("10"));
-    e.set(Employee::AliCpStato, money("23,8"));
-    e.set(Employee::AliIrap, money("8,5"));
+    const Employee e = pricedInTwoPeriods();
     write(date_ + ".tvd", std::vector{e});
-    Control control;
-    control.set(Control::inail, money("35,5"));
-    control.set(Control::InailPrimo, money("12"));
-    control.set(Control::InailSecondo, money("8"));
+    const Control control = inailShared();
     const Statement before = filledStatement();
     const fs::path meirin = root_ / (folder_ + "/Meirin.tvd");
 

@@ -363,6 +363,13 @@ TEST_F(StaleWriteBackTest, AFormWalkedAloneIsNeverRefused) {
 
 class StaleWriteBackPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
+// Whether `other` is walked in another window beside `first`: one window of each form, and neither
+// names the other as a walk it is not played with.
+bool walkedTogether(const Walk& first, const Walk& other) {
+    return other.form != first.form && std::ranges::find(first.notWith, other.name) == first.notWith.end() &&
+           std::ranges::find(other.notWith, first.name) == other.notWith.end();
+}
+
 // The save of the walk, after every other form's save or deletion in between.
 TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
     const Walk& first = walks()[GetParam()];
@@ -374,10 +381,7 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
     const bool tellsItsSave = alone.session().messageBoxes.shown().size() > shownBefore;
 
     for (const Walk& other : walks()) {
-        if (other.form == first.form) continue;  // one window of each form
-        if (std::ranges::find(first.notWith, other.name) != first.notWith.end() ||
-            std::ranges::find(other.notWith, first.name) != other.notWith.end())
-            continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " with " + other.name + " in between");
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer afresh(env);
@@ -436,10 +440,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (other.form == first.form) continue;
-        if (std::ranges::find(first.notWith, other.name) != first.notWith.end() ||
-            std::ranges::find(other.notWith, first.name) != other.notWith.end())
-            continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded again after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
@@ -483,10 +484,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (other.form == first.form) continue;
-        if (std::ranges::find(first.notWith, other.name) != first.notWith.end() ||
-            std::ranges::find(other.notWith, first.name) != other.notWith.end())
-            continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         // The second election as the first walk finds the shared one; the other walk never goes there.
