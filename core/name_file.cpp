@@ -1,6 +1,10 @@
 #include "core/name_file.h"
 
+#include "core/paths.h"
 #include "core/records/name_record.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace core {
 
@@ -27,6 +31,23 @@ std::vector<std::string> readNames(RecordFile& file) {
         return true;
     });
     return names;
+}
+
+FirstRecord readFirstName(RecordFile& file, std::string& name, std::string& failure) {
+    NameRecord record;
+    const FirstRecord read = readFirstRecord(file, record, failure);
+    if (read == FirstRecord::Read) name = record.get(NameRecord::name);
+    return read;
+}
+
+std::optional<std::string> storedInstitutionName() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(resolveName(paramsDir(), "Ente.dat"), ec)) return std::nullopt;
+    RecordFile file = RecordFile::open(paramsDir(), "Ente.dat", NameRecord::kSize);
+    std::string name;
+    std::string failure;
+    if (readFirstName(file, name, failure) != FirstRecord::Read) return std::nullopt;
+    return name;
 }
 
 }  // namespace core

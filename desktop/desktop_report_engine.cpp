@@ -1,5 +1,6 @@
 #include "desktop/desktop_report_engine.h"
 
+#include "core/name_file.h"
 #include "core/file_numbers.h"
 #include "core/paths.h"
 #include "desktop/qt_values.h"
@@ -8,7 +9,6 @@
 #include "desktop/report_preview.h"
 #include "platform/report/report_content.h"
 #include "platform/report/run_progress.h"
-#include "shell/institution.h"
 
 #include <QDate>
 #include <QFile>
@@ -29,14 +29,8 @@ report::RunFields currentRunFields() {
     report::RunFields run;
     const QDate today = QDate::currentDate();
     run.printDate = {today.year(), today.month(), today.day()};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(core::resolveName(core::paramsDir(), shell::kInstitutionFile), ec)) return run;
-    core::FileNumbers ownNumbers;   // the program's numbers belong to its forms
-    core::RecordFile& file = shell::openNameFile(ownNumbers, 1, shell::kInstitutionFile);
-    std::string name;
-    std::string failure;
     // A name that cannot be read leaves the heading without it; the report still prints.
-    if (file.isOpen() && shell::readInstitutionName(file, name, failure) == core::FirstRecord::Read) run.institution = name;
+    if (auto name = core::storedInstitutionName()) run.institution = std::move(*name);
     return run;
 }
 

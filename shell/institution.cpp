@@ -10,13 +10,6 @@ core::RecordFile& openNameFile(core::FileNumbers& numbers, int number, std::stri
     return numbers.open(number, core::paramsDir(), std::string(fileName), core::NameRecord::kSize);
 }
 
-core::FirstRecord readInstitutionName(core::RecordFile& file, std::string& name, std::string& failure) {
-    core::NameRecord record;
-    const core::FirstRecord read = core::readFirstRecord(file, record, failure);  // a torn record reads as zeros
-    if (read == core::FirstRecord::Read) name = record.get(core::NameRecord::name);
-    return read;
-}
-
 bool writeInstitutionName(core::RecordFile& file, std::string_view name) {
     core::NameRecord record;
     record.set(core::NameRecord::name, name);

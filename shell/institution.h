@@ -18,10 +18,6 @@ inline constexpr std::string_view kInstitutionPrefix = "Comune di ";
 // Opens a name file of Params under `number`; a missing file is created empty.
 core::RecordFile& openNameFile(core::FileNumbers& numbers, int number, std::string_view fileName);
 
-// Record 1 as stored, 60 characters with their blanks, into `name`; Empty while the file holds no
-// record, Failed (with `failure` naming the file) when it cannot be read.
-core::FirstRecord readInstitutionName(core::RecordFile& file, std::string& name, std::string& failure);
-
 // Writes `name` as record 1, blank padded or cut to 60 characters. False when it was not written;
 // the file's error() says why.
 bool writeInstitutionName(core::RecordFile& file, std::string_view name);

@@ -21,12 +21,12 @@ TEST_F(InstitutionTest, AnEmptyFileHoldsNoNameUntilOneIsWritten) {
     core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
     ASSERT_TRUE(file.isOpen());
     std::string name, failure;
-    EXPECT_EQ(shell::readInstitutionName(file, name, failure), core::FirstRecord::Empty);
+    EXPECT_EQ(core::readFirstName(file, name, failure), core::FirstRecord::Empty);
 
     ASSERT_TRUE(shell::writeInstitutionName(file, "FORL\u00cc"));
     const std::string stored = "FORL\xcc" + std::string(55, ' ');
     EXPECT_EQ(raw("Ente.dat"), stored);  // one 60-byte record in Windows-1252
-    EXPECT_EQ(shell::readInstitutionName(file, name, failure), core::FirstRecord::Read);
+    EXPECT_EQ(core::readFirstName(file, name, failure), core::FirstRecord::Read);
     EXPECT_EQ(name, "FORL\u00cc" + std::string(55, ' '));
     EXPECT_EQ(shell::institutionLine(name), "Comune di FORL\u00cc" + std::string(55, ' '));
 }
@@ -47,7 +47,7 @@ TEST_F(InstitutionTest, ANameTornShortOfItsRecordIsNoName) {
         root_.put("Params/Ente.dat", c.bytes);
         core::RecordFile& file = shell::openNameFile(numbers_, 1, "Ente.dat");
         std::string name = "unchanged", failure;
-        EXPECT_EQ(shell::readInstitutionName(file, name, failure), c.read) << c.bytes;
+        EXPECT_EQ(core::readFirstName(file, name, failure), c.read) << c.bytes;
         EXPECT_EQ(name, c.name) << c.bytes;
     }
 }
@@ -85,6 +85,24 @@ TEST(InstitutionNameTest, BlankNames) {
     EXPECT_TRUE(shell::isBlankName(""));
     EXPECT_TRUE(shell::isBlankName(std::string(60, ' ')));
     EXPECT_FALSE(shell::isBlankName("  X "));
+}
+
+
+// What the printouts and the payments form head their pages with: the record whole, or nothing
+// (never the zeros of a part), and looking for it makes no file.
+TEST_F(InstitutionTest, TheStoredInstitutionIsTheWholeRecordOrNone) {
+    EXPECT_FALSE(core::storedInstitutionName());
+    EXPECT_FALSE(std::filesystem::exists(root_ / "Params" / "Ente.dat"));
+    const std::string whole = "COMUNE DI FORLI" + std::string(45, ' ');
+    const struct {
+        std::string bytes;
+        std::optional<std::string> name;
+    } cases[] = {{"", std::nullopt}, {whole.substr(0, 1), std::nullopt}, {whole.substr(0, 59), std::nullopt},
+                 {whole, whole}, {whole + "GARBAGE", whole}};
+    for (const auto& c : cases) {
+        root_.put("Params/Ente.dat", c.bytes);
+        EXPECT_EQ(core::storedInstitutionName(), c.name) << c.bytes.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "payments/forms/frm_versamenti.h"
 
+#include "core/name_file.h"
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
 #include "core/form_reads.h"
@@ -10,7 +11,6 @@
 #include "core/numbered_file.h"
 #include "core/records/adjustment_record.h"
 #include "core/records/employee_overtime_record.h"
-#include "core/records/name_record.h"
 #include "core/records/overtime_control_record.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
@@ -105,11 +105,7 @@ void frmVersamenti::Form_Load() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdSoloElenco, &cmdPrecedente, &cmdSuccessivo, &cmdSalvaII})
         c->setVisible(false);
 
-    core::RecordFile institution = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
-    core::NameRecord name;
-    std::string unread;
-    if (core::readFirstRecord(institution, name, unread) == core::FirstRecord::Read)
-        lblComune.setCaption(std::string(core::trimBlanks(name.get(core::NameRecord::name))));
+    if (const auto name = core::storedInstitutionName()) lblComune.setCaption(std::string(core::trimBlanks(*name)));
     forms_common::TipoElezioni(Combo1);
 }
 

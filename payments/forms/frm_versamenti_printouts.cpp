@@ -4,6 +4,7 @@
 // takes exactly those rows out again, also when something fails.
 #include "payments/forms/frm_versamenti.h"
 
+#include "core/name_file.h"
 #include "core/incomplete_files.h"
 #include "core/numbered_file.h"
 #include "core/part_record_fields.h"
@@ -11,7 +12,6 @@
 #include "core/record_file.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_overtime_record.h"
-#include "core/records/name_record.h"
 #include "core/records/overtime_control_record.h"
 #include "forms_common/printout_run.h"
 #include "overtime/authorisation_files.h"
@@ -32,11 +32,7 @@ std::string unreadable(const std::string& failure) { return core::cannotReadMess
 
 // The institution as "Ente.dat" keeps it, all 60 characters.
 std::string storedInstitution() {
-    core::RecordFile file = core::RecordFile::open(core::paramsDir(), "Ente.dat", core::NameRecord::kSize);
-    core::NameRecord name;
-    std::string unread;
-    if (core::readFirstRecord(file, name, unread) != core::FirstRecord::Read) return std::string(60, ' ');
-    return name.get(core::NameRecord::name);
+    return core::storedInstitutionName().value_or(std::string(60, ' '));
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ Form1::StoredName Form1::readInstitution(core::RecordFile& file, std::string_vie
         return {std::nullopt, true};
     }
     std::string name, failure;
-    switch (readInstitutionName(file, name, failure)) {
+    switch (core::readFirstName(file, name, failure)) {
     case core::FirstRecord::Read: return {std::move(name), false};
     // The name is the record's one field: a part holds none of it whole.
     case core::FirstRecord::Empty:
