@@ -432,6 +432,23 @@ const std::map<std::string, std::string>& loadsGivenUp() {
 
 class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
+// The load of `first` given up in `run` and `load` done instead, then its save: the boxes the save
+// put up, which must not refuse it as another window's change; nothing when there was nothing to
+// load (the other walk `other` took the election or its file away), noted in `notWalked`.
+std::optional<std::string> saveAfterLoadingAgain(fuzz::StatementPlayer& run, const Walk& first, const std::string& load,
+                                                 const Walk& other, std::string& notWalked) {
+    EXPECT_EQ(run.play(loadsGivenUp().at(first.name) + load), "");
+    if (!run.notDone().empty()) {
+        notWalked += other.name + ": " + run.notDone() + "\n";
+        return std::nullopt;
+    }
+    const std::size_t told = run.session().messageBoxes.shown().size();
+    EXPECT_EQ(run.play(first.save), "");
+    std::string boxes = boxesFrom(run.session(), told);
+    EXPECT_EQ(boxes.find(kChangedElsewhere), std::string::npos) << boxes;
+    return boxes;
+}
+
 // The form loaded, another window saved or deleted, and the person gave the load up and loaded
 // afresh: the form shows the election as it now stands, so its save is its own and stores exactly
 // what the same save stores in a form opened after the change.
@@ -445,16 +462,10 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(setUp) + first.load + other.load + other.save), "");
-        ASSERT_EQ(run.play(loadsGivenUp().at(first.name) + first.load), "");
-        if (!run.notDone().empty()) {  // nothing to load again: the election or its file went
-            notWalked += other.name + ": " + run.notDone() + "\n";
-            continue;
-        }
+        const std::optional<std::string> saved = saveAfterLoadingAgain(run, first, first.load, other, notWalked);
+        if (!saved) continue;
         ++walked;
-        const std::size_t told = run.session().messageBoxes.shown().size();
-        ASSERT_EQ(run.play(first.save), "");
-        const std::string boxes = boxesFrom(run.session(), told);
-        EXPECT_EQ(boxes.find(kChangedElsewhere), std::string::npos) << boxes;
+        const std::string& boxes = *saved;
 
         fuzz::StatementPlayer afresh(env);
         ASSERT_EQ(afresh.play(electionSetUp(setUp) + other.load + other.save + first.load + first.save), "");
@@ -492,16 +503,10 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(bothElections + first.load + other.load + other.save), "");
         const Snapshot between = snapshotOf(run.session().dataRoot());
-        ASSERT_EQ(run.play(loadsGivenUp().at(first.name) + secondLoad), "");
-        if (!run.notDone().empty()) {  // the other window's walk left the form no way back
-            notWalked += other.name + ": " + run.notDone() + "\n";
-            continue;
-        }
+        const std::optional<std::string> saved = saveAfterLoadingAgain(run, first, secondLoad, other, notWalked);
+        if (!saved) continue;
         ++walked;
-        const std::size_t told = run.session().messageBoxes.shown().size();
-        ASSERT_EQ(run.play(first.save), "");
-        const std::string boxes = boxesFrom(run.session(), told);
-        EXPECT_EQ(boxes.find(kChangedElsewhere), std::string::npos) << boxes;
+        const std::string& boxes = *saved;
         EXPECT_EQ(run.notDone(), "") << boxes;
         const Snapshot stored = snapshotOf(run.session().dataRoot());
 
