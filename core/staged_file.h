@@ -22,6 +22,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 // Staged changes are kept by pages of the file; the commit writes only the ranges that change.
@@ -71,6 +75,17 @@ inline std::uint64_t wordAt(const std::uint8_t* p) {
 // One bit for each of the 64 bytes at `a` and `b`, set where they differ, the first byte lowest:
 // no branch a byte, so that changes scattered through a record cost no more than the bytes they lie in.
 inline std::uint64_t differingBytes64(const std::uint8_t* a, const std::uint8_t* b) {
+#if defined(__SSE2__)
+    // Sixteen bytes compared at once, their verdicts gathered a bit a byte.
+    std::uint64_t mask = 0;
+    for (std::size_t part = 0; part < 4; ++part) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * part));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * part));
+        const auto equal = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+        mask |= static_cast<std::uint64_t>(~equal & 0xFFFFu) << (16 * part);
+    }
+    return mask;
+#else
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     // Gathers the high bit of each byte into the top byte, the first byte's lowest.
@@ -82,11 +97,12 @@ inline std::uint64_t differingBytes64(const std::uint8_t* a, const std::uint8_t*
         mask |= (((nonzero >> 7) * kGather) >> 56) << (8 * w);
     }
     return mask;
+#endif
 }
 
 // Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
-// than `gap` are one. Equal bytes are passed over 64 at a time; where some differ, each stretch is
-// found from their bits.
+// than `gap` are one. Bytes are compared 64 at a time; where some differ, each stretch is found
+// from their bits.
 template <typename Changed>
 void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed,
                        std::size_t gap = kMergeGap) {
@@ -110,7 +126,7 @@ void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t
     };
     std::size_t base = 0;
     for (; base + 64 <= size; base += 64)
-        if (std::memcmp(a + base, b + base, 64) != 0) differing(base, differingBytes64(a + base, b + base));
+        if (const std::uint64_t mask = differingBytes64(a + base, b + base)) differing(base, mask);
     std::uint64_t mask = 0;
     for (std::size_t i = base; i < size; ++i)
         if (a[i] != b[i]) mask |= std::uint64_t{1} << (i - base);
