@@ -1,5 +1,6 @@
 #include "stations/forms/frm_seggi.h"
 
+#include "core/form_reads.h"
 #include "core/number_readers.h"
 #include "core/number_writers.h"
 #include "core/numbered_file.h"
@@ -387,6 +388,13 @@ void frmSeggi::MSFlexGrid1_Click() {
 
 bool frmSeggi::SalvaModifica() {
     if (!active_) return false;
+    // The member is found again by his station and number, which a change in another window may
+    // have given to someone else or to nobody: then nothing is written, and the entry loads again.
+    if (const auto change = core::describeChangeSinceRead()) {
+        showFailure(cannotSaveText(*change));
+        reloadAfterRefusal();
+        return false;
+    }
     std::string failure;
     const MemberScreen values = screen();
     const RewriteOutcome outcome =
