@@ -426,20 +426,40 @@ const std::map<std::string, std::string>& loadsGivenUp() {
         {"period dates", "click frmModDate.cmdRiavvia\n"},
         {"statement revision", "click frmModRend.cmdAnnulla\n"},
         {"payment document", "click frmVersamenti.cmdAnnulla2\nclick frmVersamenti.cmdRiavvia\n"},
+        // The member's panel given up, then the revision's edits ("Disattiva modifiche" searches the
+        // station again).
+        {"station member revision", "click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"},
+        {"station member addition", "click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"},
+        {"station member deletion", "click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"},
+        {"special station member revision", "click frmModSpeciale.cmdAnnulla1\nclick frmModSpeciale.cmdDisattiva\n"},
+        {"station member entry", "click frmSeggi.cmdAnnulla\n"},
+        {"station member entry resumed", "click frmSeggi.cmdAnnulla\n"},
+        {"station member correction", "click frmSeggi.cmdAnnulla\n"},
     };
     return all;
 }
 
 class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
+// Whether `other`'s change still refuses `first`'s save after the load is done again: the member
+// entry and the member revision read the station tariffs only as a member's fee is worked out,
+// after their load, and a load done again leaves a file it did not read as first read. The refusal
+// tells it and loads again.
+bool refusedAfterLoadingAgain(const Walk& first, const Walk& other) {
+    return (first.form == "frmSeggi" || first.form == "frmModSeggi") && other.name == "station tariffs";
+}
+
 // The load of `first` given up in `run` and `load` done instead, then its save: the boxes the save
 // put up, which must not refuse it as another window's change; nothing when there was nothing to
 // load (the other walk `other` took the election or its file away), noted in `notWalked`.
 std::optional<std::string> saveAfterLoadingAgain(fuzz::StatementPlayer& run, const Walk& first, const std::string& load,
                                                  const Walk& other, std::string& notWalked) {
+    const std::size_t toldBefore = run.session().messageBoxes.shown().size();
     EXPECT_EQ(run.play(loadsGivenUp().at(first.name) + load), "");
-    if (!run.notDone().empty()) {
-        notWalked += other.name + ": " + run.notDone() + "\n";
+    // A station revision searching a station the other walk took away finds it "non in archivio".
+    const std::string loadBoxes = boxesFrom(run.session(), toldBefore);
+    if (!run.notDone().empty() || loadBoxes.find("non in archivio") != std::string::npos) {
+        notWalked += other.name + ": " + run.notDone() + loadBoxes + "\n";
         return std::nullopt;
     }
     const std::size_t told = run.session().messageBoxes.shown().size();
@@ -457,7 +477,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!walkedTogether(first, other)) continue;
+        if (!walkedTogether(first, other) || refusedAfterLoadingAgain(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded again after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
@@ -495,7 +515,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!walkedTogether(first, other)) continue;
+        if (!walkedTogether(first, other) || refusedAfterLoadingAgain(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         // The second election as the first walk finds the shared one; the other walk never goes there.

@@ -41,7 +41,7 @@ frmSeggi::frmSeggi(ui::Application& app) : MemberEntryForm(app, "frmSeggi", core
         c->setBackColor(kDesignBack);
     Combo1.onChange = [this] { txtTariffe.setText(Combo1.text()); };
     Combo1.onClick = [this] { txtTariffe.setText(Combo1.text()); };
-    cmdAttiva.onClick = [this] { cmdAttiva_Click(); };
+    cmdAttiva.onClick = [this] { activateAfresh([this] { cmdAttiva_Click(); }); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     cmdInserisci.onClick = [this] { cmdInserisci_Click(); };
     cmdAnnulla.onClick = [this] { cmdAnnulla_Click(); };
@@ -291,6 +291,11 @@ void frmSeggi::cmdInserisci_Click() {
 }
 
 void frmSeggi::cmdAnnulla_Click() {
+    // Nothing of the entry is resumed while it is put away, and no correction stays ticked: after
+    // the next "Attiva" the member typed would be taken for the correction of none, and its save
+    // would store nothing.
+    active_.reset();
+    Check1.setValue(0);
     cmdAttiva.setCaption("Attiva");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdAttiva, &Combo1, &txtDataEle, &txtSeggio})
         c->setEnabled(true);
@@ -315,8 +320,6 @@ void frmSeggi::cmdAnnulla_Click() {
 
 void frmSeggi::reloadAfterRefusal() {
     const std::string type = Combo1.text();
-    active_.reset();   // nothing of the entry is resumed while it is cleared
-    Check1.setValue(0);
     cmdAnnulla_Click();
     clearSharedEntry();
     txtProvincia.setText("");

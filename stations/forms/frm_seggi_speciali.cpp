@@ -30,7 +30,7 @@ frmSeggiSpeciali::frmSeggiSpeciali(ui::Application& app)
     txtSonoSeggio.setLocked(false);
     Label62.setBackColor(kOrdinalBack);
     paintRest();
-    cmdAttiva.onClick = [this] { cmdAttiva_Click(); };
+    cmdAttiva.onClick = [this] { activateAfresh([this] { cmdAttiva_Click(); }); };
     cmdSalva.onClick = [this] { cmdSalva_Click(); };
     Combo2.onGotFocus = [this] { Combo2_GotFocus(); };
     Label8.onClick = [this] { Label8.setCaption(""); };

@@ -11,6 +11,7 @@
 #include "forms_common/date_box_leave.h"
 #include "forms_common/show_message.h"
 #include "platform/db/municipality_database.h"
+#include "platform/ui/fresh_load.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_fee_lookup.h"
 #include "stations/member_file.h"
@@ -331,5 +332,11 @@ void MemberEntryForm::txtOnor1_LostFocus() {
 }
 
 void MemberEntryForm::txtComposto_Change() { shapeGrid(core::leadingNumber(txtComposto.text())); }
+
+void MemberEntryForm::activateAfresh(const std::function<void()>& activate) {
+    ui::FreshLoad load(*this);
+    activate();
+    if (!cmdAttiva.enabled()) load.loaded();
+}
 
 }  // namespace stations

@@ -10,6 +10,7 @@
 #include "platform/ui/ui.h"
 #include "stations/member_screen.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,11 @@ protected:
     std::vector<ui::ControlDesign> gridAndHiddenRows() const;
     // What the table does not hold, once the form has applied it.
     void finishSharedDesign();
+
+    // "Attiva" as the load the person asks for that it is (platform/ui/fresh_load.h): once
+    // `activate` has put the entry up (the button no longer to be clicked), the files it read count
+    // as read now, so that a change another window made before it does not refuse the entry's saves.
+    void activateAfresh(const std::function<void()>& activate);
 
     // The election of the boxes, when type and date can name one; nothing otherwise.
     std::optional<core::ElectionFolder> election() const;

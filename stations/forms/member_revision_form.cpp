@@ -10,6 +10,7 @@
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
 #include "forms_common/grid_keys.h"
+#include "platform/ui/fresh_load.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_file.h"
 #include "stations/station_search.h"
@@ -148,6 +149,8 @@ void MemberRevisionForm::cmdRicerca_Click() {
     }
     const auto folder = chosenElection();
     if (!folder) return;
+    // A search done again takes the station as it stands now (platform/ui/fresh_load.h).
+    ui::FreshLoad load(*this);
     const StationSearch found = searchStation(*folder, kind_, txtSeggio.text());
     if (found.outcome == StationSearch::Outcome::Failed) {
         showFailure(core::cannotReadMessage(found.failure, "Errore!").text);
@@ -159,6 +162,7 @@ void MemberRevisionForm::cmdRicerca_Click() {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdPrecedente, &cmdSuccessivo, &cmdAttiva})
             c->setEnabled(true);
     if (found.outcome == StationSearch::Outcome::NotInArchive) {
+        load.loaded();   // the empty grid is what the files hold now
         notInArchive();
         return;
     }
@@ -185,6 +189,7 @@ void MemberRevisionForm::cmdRicerca_Click() {
         substituteRows_.push_back({row, substitute.record});
     }
     searchedCount_ = core::leadingNumber(txtComposto.text());
+    load.loaded();
 }
 
 void MemberRevisionForm::setSearchEnabled(bool enabled) {
