@@ -2,6 +2,7 @@
 
 #include "core/disk_gate.h"
 #include "core/file_numbers.h"
+#include "core/form_reads.h"
 #include "core/number_readers.h"
 #include "core/paths.h"
 #include "platform/ui/form_design.h"
@@ -125,6 +126,10 @@ void frmCancella::cmdRicerca_Click() {
     load.loaded();
 }
 
+void frmCancella::reloadAfterRefusal() {
+    if (searched_) cmdRicerca_Click();
+}
+
 void frmCancella::cmdAnnulla_Click() {
     Check1.setEnabled(false);
     for (ui::CheckBox* box : groupBoxes()) box->setEnabled(false);
@@ -174,6 +179,14 @@ void frmCancella::cmdEsegui_Click() {
     if (const std::error_code refused = core::diskChangeRefusal()) {
         msgBox("Cancellazione non eseguita: " + refused.message() + ".", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                "Cancellazione");
+        return;
+    }
+    // The groups found stand for what the election held at the search: once another window has
+    // stored into it or deleted from it, one group found may no longer be the whole election. Nothing
+    // is deleted; the election is searched again, the ticks kept, for the person to confirm anew.
+    if (const auto change = core::describeChangeSinceRead()) {
+        msgBox("Cancellazione non eseguita: " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Cancellazione");
+        reloadAfterRefusal();
         return;
     }
     // One group found and chosen, or every group: the election goes as a whole.

@@ -33,6 +33,10 @@ public:
     ui::Label Label2{*this, "Label2"};
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
+    // A deletion refused over files changed since the search: the same election searched again,
+    // the ticks kept.
+    void reloadAfterRefusal() override;
+
     // The election of the last search; nothing once the form is back to idle.
     const std::optional<core::ElectionFolder>& searchedElection() const { return searched_; }
 

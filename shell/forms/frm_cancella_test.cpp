@@ -3,6 +3,10 @@
 #include "shell/forms/shell_form_test.h"
 
 #include "core/file_numbers.h"
+#include "core/record_file.h"
+
+#include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,44 @@ TEST_F(CancellaTest, SearchOfAnOvertimeElectionAndDeletionOfTheWholeFolder) {
     EXPECT_EQ(f.Check2.value(), 0);
     ASSERT_EQ(f.Combo2.listCount(), 1);  // the removed date is gone from the list
     EXPECT_EQ(f.Combo2.text(), "");
+}
+
+// Another window stores into the election after the search: the deletion does not go by the groups
+// the search found (one group found takes the whole folder), it searches again and deletes nothing
+// until confirmed over what the election now holds.
+TEST_F(CancellaTest, AGroupFilledInAnotherWindowAfterTheSearchIsNotDeletedWithTheFolder) {
+    putElectionFile("05-06-22.tvd", 301);
+    frmCancella& f = openForm();
+    pickElection(f, "Politiche", "05-06-22");
+    user.click(f.cmdRicerca);
+    ASSERT_EQ(f.Label1.caption(), "1");
+    user.click(f.Check2);
+
+    // The statement entered in another window.
+    {
+        core::RecordFile statement = core::RecordFile::open(root(), std::string(kElection) + "Rendi.tvd", 152);
+        ASSERT_TRUE(statement.write(1, std::vector<std::uint8_t>(152, 'x')));
+    }
+    user.click(f.cmdEsegui);
+    EXPECT_EQ(takeMessages(),
+              "Cancellazione: Cancellazione non eseguita: Elezioni/Politiche/05-06-22/Rendi.tvd \u00e8 stato "
+              "modificato in un'altra finestra: ripetere la ricerca\n");
+    EXPECT_TRUE(has("05-06-22.tvd"));
+    EXPECT_TRUE(has("Rendi.tvd"));
+    // Searched again: the statement is a group of its own, the tick on the overtime stands.
+    EXPECT_EQ(f.Label1.caption(), "2");
+    EXPECT_EQ(enabledBoxes(f), "1 2 9 ");
+    EXPECT_EQ(f.Check2.value(), 1);
+    EXPECT_TRUE(f.cmdEsegui.enabled());
+
+    answer(ui::MsgAnswer::Yes);
+    user.click(f.cmdEsegui);
+    EXPECT_EQ(takeMessages(),
+              "CANCELLAZIONE FILE: ATTENZIONE!\rSTATE PER CANCELLARE IN MODO DEFINITIVO\r"
+              "I FILE RELATIVI ALLE OPZIONI SELEZIONATE\rCONTINUARE?\n"
+              "Cancellazione: Eseguita con successo!\n");
+    EXPECT_FALSE(has("05-06-22.tvd"));
+    EXPECT_EQ(raw(std::string(kElection) + "Rendi.tvd"), std::string(152, 'x'));
 }
 
 TEST_F(CancellaTest, PartialDeletionOfOneGroup) {
