@@ -347,6 +347,9 @@ void frmVersamenti::cmdSalvaII_Click() {
         const auto amount = core::AmountFormat::readBack(boxes[i]->text());
         if (!amount) {
             msgBox(core::malformedAmountText(meanings[i]), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Salva");
+            // A total the control record's part lacks is shown empty and locked: it is opened for
+            // typing here, so that the record is stored whole with no total nobody typed.
+            boxes[i]->setEnabled(true);
             boxes[i]->setFocus();
             return;
         }
@@ -373,9 +376,21 @@ void frmVersamenti::cmdSalvaII_Click() {
         forms_common::showMessage(*this, core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), "Salva"));
         return;
     }
-    if (txtIrpef.enabled()) endTotalTyping(txtIrpef, Check13, Check5, false);
-    if (txtInail.enabled()) endTotalTyping(txtInail, Check14, Check11, true);
-    if (txtInps.enabled()) endTotalTyping(txtInps, Check18, Check17, true);
+    // The total whose kind was being chosen ends its typing and chooses the kind anew; a total
+    // typed only because the record lacked it is locked again, its kind left alone.
+    struct Typing {
+        ui::TextBox& total;
+        ui::CheckBox& insert;
+        ui::CheckBox& kind;
+        bool disableInsertFirst;
+    };
+    const std::array<Typing, 3> typing{{{txtIrpef, Check13, Check5, false},
+                                        {txtInail, Check14, Check11, true},
+                                        {txtInps, Check18, Check17, true}}};
+    for (const Typing& t : typing)
+        if (t.total.enabled() && !ticked(t.insert)) t.total.setEnabled(false);
+    for (const Typing& t : typing)
+        if (t.total.enabled()) endTotalTyping(t.total, t.insert, t.kind, t.disableInsertFirst);
 }
 
 void frmVersamenti::endTotalTyping(ui::TextBox& total, ui::CheckBox& insert, ui::CheckBox& kind,
