@@ -257,7 +257,17 @@ void frmVersamenti::cmdAggiungi_Click() {
     enable({&cmdAggiungi, &cmdNuovo}, false);
 }
 
+void frmVersamenti::relockLackingTotals() {
+    for (auto [total, insert] : {std::pair{&txtIrpef, &Check13}, std::pair{&txtInail, &Check14},
+                                 std::pair{&txtInps, &Check18}})
+        if (total->enabled() && !ticked(*insert)) {
+            total->setText("");
+            total->setEnabled(false);
+        }
+}
+
 void frmVersamenti::cmdAnnulla2_Click() {
+    relockLackingTotals();
     const std::array<std::pair<ui::TextBox*, ui::CheckBox*>, 3> typing{
         {{&txtIrpef, &Check13}, {&txtInail, &Check14}, {&txtInps, &Check18}}};
     for (auto [total, insert] : typing) {
@@ -299,6 +309,7 @@ void frmVersamenti::Check13_Click() {
     txtIrpef.setEnabled(on);
     cmdSalvaII.setVisible(on);
     if (on) txtIrpef.setFocus();
+    else relockLackingTotals();
 }
 
 void frmVersamenti::Check14_Click() {
@@ -314,6 +325,7 @@ void frmVersamenti::Check14_Click() {
         enable({&cmdAnnulla2, &Check11, &Check14}, true);
         txtInail.setEnabled(false);
         cmdSalvaII.setVisible(false);
+        relockLackingTotals();
         Check12.setEnabled(true);
         Check12.setValue(1);
     }
@@ -332,6 +344,7 @@ void frmVersamenti::Check18_Click() {
         enable({&cmdAnnulla2, &Check17, &Check18}, true);
         txtInps.setEnabled(false);
         cmdSalvaII.setVisible(false);
+        relockLackingTotals();
         Check7.setEnabled(true);
         Check7.setValue(1);
     }
