@@ -196,6 +196,9 @@ private:
     void Check18_Click();
     void cmdSalvaII_Click();
     void endTotalTyping(ui::TextBox& total, ui::CheckBox& insert, ui::CheckBox& kind, bool disableInsertFirst);
+    // A total the save opened because the record lacks it (its box open, its insert tick not
+    // ticked) is locked again, empty as the search showed it, when the typing ends without a save.
+    void relockLackingTotals();
     bool storeDate(PaymentDate which, const std::string& date);
     // Shows the stored date in the box; what could not be read and why (empty without an election).
     std::optional<std::string> showDate(PaymentDate which, ui::TextBox& box);

@@ -11,6 +11,7 @@
 #include "forms_common/show_message.h"
 #include "payments/contribution_totals.h"
 #include "payments/typed_totals.h"
+#include "platform/ui/fresh_load.h"
 
 namespace payments {
 
@@ -69,6 +70,9 @@ void frmVersamenti::requestAdjustmentMode(std::string_view type, std::string_vie
     const bool loaded = !cmdAnteprima.enabled();
     if (loaded && !cmdRiavvia.enabled()) return;   // an entry under way is the person's to finish
     if (loaded) cmdRiavvia_Click();
+    // The form holds no election any more: the search and the adjustment put up afresh all it
+    // shows, as the person's own search of an election picked does.
+    ui::FreshLoad load(*this);
     Combo1.setText(std::string(type));
     Combo2.setText(std::string(date));
     txtDataEle.setText(std::string(date));
@@ -76,6 +80,7 @@ void frmVersamenti::requestAdjustmentMode(std::string_view type, std::string_vie
     if (!search()) return;
     cmdConguaglio.setVisible(true);
     cmdConguaglio_Click();
+    load.loaded();
 }
 
 }  // namespace payments

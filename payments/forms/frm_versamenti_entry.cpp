@@ -257,7 +257,17 @@ void frmVersamenti::cmdAggiungi_Click() {
     enable({&cmdAggiungi, &cmdNuovo}, false);
 }
 
+void frmVersamenti::relockLackingTotals() {
+    for (auto [total, insert] : {std::pair{&txtIrpef, &Check13}, std::pair{&txtInail, &Check14},
+                                 std::pair{&txtInps, &Check18}})
+        if (total->enabled() && !ticked(*insert)) {
+            total->setText("");
+            total->setEnabled(false);
+        }
+}
+
 void frmVersamenti::cmdAnnulla2_Click() {
+    relockLackingTotals();
     const std::array<std::pair<ui::TextBox*, ui::CheckBox*>, 3> typing{
         {{&txtIrpef, &Check13}, {&txtInail, &Check14}, {&txtInps, &Check18}}};
     for (auto [total, insert] : typing) {
@@ -299,6 +309,7 @@ void frmVersamenti::Check13_Click() {
     txtIrpef.setEnabled(on);
     cmdSalvaII.setVisible(on);
     if (on) txtIrpef.setFocus();
+    else relockLackingTotals();
 }
 
 void frmVersamenti::Check14_Click() {
@@ -314,6 +325,7 @@ void frmVersamenti::Check14_Click() {
         enable({&cmdAnnulla2, &Check11, &Check14}, true);
         txtInail.setEnabled(false);
         cmdSalvaII.setVisible(false);
+        relockLackingTotals();
         Check12.setEnabled(true);
         Check12.setValue(1);
     }
@@ -332,6 +344,7 @@ void frmVersamenti::Check18_Click() {
         enable({&cmdAnnulla2, &Check17, &Check18}, true);
         txtInps.setEnabled(false);
         cmdSalvaII.setVisible(false);
+        relockLackingTotals();
         Check7.setEnabled(true);
         Check7.setValue(1);
     }
@@ -347,6 +360,9 @@ void frmVersamenti::cmdSalvaII_Click() {
         const auto amount = core::AmountFormat::readBack(boxes[i]->text());
         if (!amount) {
             msgBox(core::malformedAmountText(meanings[i]), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Salva");
+            // A total the control record's part lacks is shown empty and locked: it is opened for
+            // typing here, so that the record is stored whole with no total nobody typed.
+            boxes[i]->setEnabled(true);
             boxes[i]->setFocus();
             return;
         }
@@ -373,9 +389,21 @@ void frmVersamenti::cmdSalvaII_Click() {
         forms_common::showMessage(*this, core::cannotSaveMessage(core::describeFailure(save.failedFile(), error), "Salva"));
         return;
     }
-    if (txtIrpef.enabled()) endTotalTyping(txtIrpef, Check13, Check5, false);
-    if (txtInail.enabled()) endTotalTyping(txtInail, Check14, Check11, true);
-    if (txtInps.enabled()) endTotalTyping(txtInps, Check18, Check17, true);
+    // The total whose kind was being chosen ends its typing and chooses the kind anew; a total
+    // typed only because the record lacked it is locked again, its kind left alone.
+    struct Typing {
+        ui::TextBox& total;
+        ui::CheckBox& insert;
+        ui::CheckBox& kind;
+        bool disableInsertFirst;
+    };
+    const std::array<Typing, 3> typing{{{txtIrpef, Check13, Check5, false},
+                                        {txtInail, Check14, Check11, true},
+                                        {txtInps, Check18, Check17, true}}};
+    for (const Typing& t : typing)
+        if (t.total.enabled() && !ticked(t.insert)) t.total.setEnabled(false);
+    for (const Typing& t : typing)
+        if (t.total.enabled()) endTotalTyping(t.total, t.insert, t.kind, t.disableInsertFirst);
 }
 
 void frmVersamenti::endTotalTyping(ui::TextBox& total, ui::CheckBox& insert, ui::CheckBox& kind,

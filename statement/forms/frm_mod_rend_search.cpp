@@ -226,6 +226,10 @@ void frmModRend::cmdRicerca_Click() {
             if (stored && field > held) missingItems_.push_back(box);
         VediTotProv(data.tprov);
         VediDivStamp(data.divSt);
+        // A box the revision does not show (the increment never, the Province's amount outside
+        // "Provinciali_Comunali") is no item to type: nothing out of reach holds the total or the
+        // save, and the amount the record lacks is stored as the entry stores one nobody typed.
+        std::erase_if(missingItems_, [](const ui::TextBox* box) { return !box->shownOnForm(); });
     }
     election_ = *folder;
     load.loaded();
