@@ -31,7 +31,7 @@ Message insufficientDataMessage();
 struct StoredElection {
     enum class State { New, Stored, Unreadable };
     State state = State::New;
-    std::int64_t count = 0;             // records, a torn last one counted (recordCount)
+    std::int64_t count = 0;             // whole records (recordCount)
     core::EmployeeOvertimeRecord last;  // record `count`
     std::optional<Message> failure;     // for Unreadable
 };

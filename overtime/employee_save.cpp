@@ -30,8 +30,8 @@ SaveOutcome saveEmployee(AuthorisationFiles& files, const SaveRequest& request) 
         outcome.message = notStored(number, files.lastFailure());
         return outcome;
     }
-    // The count the resume showed: a torn last record is an employee, completed with zeros by the
-    // write after it, never written over.
+    // The count the resume showed: the whole records. A record held only in part is no employee;
+    // the write after the last whole one asks to set it aside first (record_file.h).
     const std::int64_t count = employees->recordCount();
     std::optional<core::EmployeeOvertimeRecord> last;
     if (count > 0) {
