@@ -13,6 +13,12 @@
 namespace shell {
 namespace {
 
+// What a deletion of the groups ticked, not the whole folder, asks and then tells once done.
+constexpr const char* kTickedGroupsDeleted =
+    "CANCELLAZIONE FILE: ATTENZIONE!\rSTATE PER CANCELLARE IN MODO DEFINITIVO\r"
+    "I FILE RELATIVI ALLE OPZIONI SELEZIONATE\rCONTINUARE?\n"
+    "Cancellazione: Eseguita con successo!\n";
+
 class CancellaTest : public testing::ShellFormTest {
 protected:
     static constexpr const char* kElection = "Elezioni/Politiche/05-06-22/";
@@ -169,10 +175,7 @@ TEST_F(CancellaTest, AGroupFilledInAnotherWindowAfterTheSearchIsNotDeletedWithTh
 
     answer(ui::MsgAnswer::Yes);
     user.click(f.cmdEsegui);
-    EXPECT_EQ(takeMessages(),
-              "CANCELLAZIONE FILE: ATTENZIONE!\rSTATE PER CANCELLARE IN MODO DEFINITIVO\r"
-              "I FILE RELATIVI ALLE OPZIONI SELEZIONATE\rCONTINUARE?\n"
-              "Cancellazione: Eseguita con successo!\n");
+    EXPECT_EQ(takeMessages(), kTickedGroupsDeleted);
     EXPECT_FALSE(has("05-06-22.tvd"));
     EXPECT_EQ(raw(std::string(kElection) + "Rendi.tvd"), std::string(152, 'x'));
 }
@@ -190,10 +193,7 @@ TEST_F(CancellaTest, PartialDeletionOfOneGroup) {
     user.click(f.Check3);
     answer(ui::MsgAnswer::Yes);
     user.click(f.cmdEsegui);
-    EXPECT_EQ(takeMessages(),
-              "CANCELLAZIONE FILE: ATTENZIONE!\rSTATE PER CANCELLARE IN MODO DEFINITIVO\r"
-              "I FILE RELATIVI ALLE OPZIONI SELEZIONATE\rCONTINUARE?\n"
-              "Cancellazione: Eseguita con successo!\n");
+    EXPECT_EQ(takeMessages(), kTickedGroupsDeleted);
     EXPECT_FALSE(has("Congs.tvd"));
     EXPECT_TRUE(has("Congs1.tvd"));
     EXPECT_TRUE(has("Seggi.tvd"));
