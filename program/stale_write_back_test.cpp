@@ -441,12 +441,13 @@ const std::map<std::string, std::string>& loadsGivenUp() {
 
 class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
-// Whether `other`'s change still refuses `first`'s save after the load is done again: the member
-// entry and the member revision read the station tariffs only as a member's fee is worked out,
-// after their load, and a load done again leaves a file it did not read as first read. The refusal
-// tells it and loads again.
-bool refusedAfterLoadingAgain(const Walk& first, const Walk& other) {
-    return (first.form == "frmSeggi" || first.form == "frmModSeggi") && other.name == "station tariffs";
+// Whether `other` is walked beside `first` whose load is then done again. Not where `other`'s
+// change still refuses `first`'s save after that: the member entry and the member revision read the
+// station tariffs only as a member's fee is worked out, after their load, and a load done again
+// leaves a file it did not read as first read. The refusal tells it and loads again.
+bool loadedAgainTogether(const Walk& first, const Walk& other) {
+    const bool readsTariffsAfterItsLoad = first.form == "frmSeggi" || first.form == "frmModSeggi";
+    return walkedTogether(first, other) && !(readsTariffsAfterItsLoad && other.name == "station tariffs");
 }
 
 // The load of `first` given up in `run` and `load` done instead, then its save: the boxes the save
@@ -477,7 +478,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!walkedTogether(first, other) || refusedAfterLoadingAgain(first, other)) continue;
+        if (!loadedAgainTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded again after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
@@ -515,7 +516,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!walkedTogether(first, other) || refusedAfterLoadingAgain(first, other)) continue;
+        if (!loadedAgainTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         // The second election as the first walk finds the shared one; the other walk never goes there.
