@@ -155,6 +155,11 @@ void FormReads::takeLoad(const FormReads& load, bool loaded) {
     id_ = newReadsId();
 }
 
+void FormReads::letGo(const std::filesystem::path& file) {
+    counts_.erase(keyOf(file));
+    id_ = newReadsId();  // the next read of the file is noted, even if it was the last one noted
+}
+
 std::optional<std::filesystem::path> FormReads::changed() const {
     const auto& counts = changeCounts();
     for (const auto& [key, count] : counts_)

@@ -61,6 +61,9 @@ public:
     // form's Load). A load that stopped half way changes no note: what the form shows may still
     // rest on the older reads.
     void takeLoad(const FormReads& load, bool loaded);
+    // Nothing the form shows rests on what it read of `file` any more: its note goes, and the next
+    // read of it notes it afresh, as in a form opened now.
+    void letGo(const std::filesystem::path& file);
     // The first file read that changed since by another hand than the form's, or nothing.
     std::optional<std::filesystem::path> changed() const;
     bool hasRead(const std::filesystem::path& file) const;

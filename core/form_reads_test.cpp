@@ -340,6 +340,35 @@ TEST_F(FormReadsTest, ALoadOfAnotherElectionDropsTheFirstElectionsNotesOnly) {
     }
 }
 
+// A file the form lets go (the tariffs behind a fee no longer on show) is noted afresh at its next
+// read, even one right after the last read noted: another window's change after that read refuses
+// the save, one before it does not.
+TEST_F(FormReadsTest, AFileLetGoIsNotedAfreshAtItsNextRead) {
+    core::FormReads ours;
+    const auto readStatement = [&] {
+        core::ReadingAs as(ours);
+        core::RecordFile statement = core::RecordFile::open(folder(), "Rendi.tvd", 4);
+        EXPECT_EQ(statement.recordCount(), 1);
+    };
+    load(ours);
+    readStatement();
+    ours.letGo(resolved("Rendi.tvd"));
+    readStatement();
+    {
+        core::FormReads other;
+        core::ReadingAs as(other);
+        EXPECT_FALSE(save("Rendi.tvd", 1, "SSSS"));
+    }
+    core::ReadingAs as(ours);
+    EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 2, "YYYY")));
+    EXPECT_EQ(failedFile_, resolved("Rendi.tvd"));
+    EXPECT_EQ(bytesOf("Straord.tvd"), "AAAABBBBCCCC");
+
+    ours.letGo(resolved("Rendi.tvd"));
+    EXPECT_FALSE(save("Straord.tvd", 2, "YYYY"));
+    EXPECT_EQ(bytesOf("Straord.tvd"), "AAAAYYYYCCCC");
+}
+
 // Handlers nest (a form's handler shows another form, whose Load saves): a change made while the
 // inner one runs is the inner form's and the outer's own; a save is checked against the reads of
 // the form whose handler runs innermost, and a form standing outside it is not refused for it.

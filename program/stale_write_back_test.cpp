@@ -441,15 +441,6 @@ const std::map<std::string, std::string>& loadsGivenUp() {
 
 class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
-// Whether `other` is walked beside `first` whose load is then done again. Not where `other`'s
-// change still refuses `first`'s save after that: the member entry and the member revision read the
-// station tariffs only as a member's fee is worked out, after their load, and a load done again
-// leaves a file it did not read as first read. The refusal tells it and loads again.
-bool loadedAgainTogether(const Walk& first, const Walk& other) {
-    const bool readsTariffsAfterItsLoad = first.form == "frmSeggi" || first.form == "frmModSeggi";
-    return walkedTogether(first, other) && !(readsTariffsAfterItsLoad && other.name == "station tariffs");
-}
-
 // The load of `first` given up in `run` and `load` done instead, then its save: the boxes the save
 // put up, which must not refuse it as another window's change; nothing when there was nothing to
 // load (the other walk `other` took the election or its file away), noted in `notWalked`.
@@ -478,7 +469,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!loadedAgainTogether(first, other)) continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded again after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
@@ -516,7 +507,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!loadedAgainTogether(first, other)) continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         // The second election as the first walk finds the shared one; the other walk never goes there.

@@ -29,14 +29,20 @@ std::optional<core::Currency> roleFee(core::StationKind kind, const std::vector<
     return std::nullopt;
 }
 
+std::string_view tariffFileName(core::StationKind kind) {
+    return kind == core::StationKind::Normal ? Normal::kFileName : Special::kFileName;
+}
+
 }  // namespace
 
+std::filesystem::path memberTariffFile(core::StationKind kind) {
+    return core::resolvePath(core::paramsDir(), tariffFileName(kind));
+}
+
 MemberFee MemberFeeLookup(core::StationKind kind, std::string_view tariffType, std::string_view role) {
-    const bool normal = kind == core::StationKind::Normal;
-    const std::string fileName(normal ? Normal::kFileName : Special::kFileName);
-    const std::size_t length = normal ? Normal::kSize : Special::kSize;
+    const std::size_t length = kind == core::StationKind::Normal ? Normal::kSize : Special::kSize;
     MemberFee result;
-    core::RecordFile file = core::RecordFile::open(core::paramsDir(), fileName, length);
+    core::RecordFile file = core::RecordFile::open(core::paramsDir(), tariffFileName(kind), length);
     if (!file.isOpen()) {
         result.outcome = MemberFee::Outcome::Failed;
         result.failedToOpen = true;

@@ -20,6 +20,7 @@ constexpr ui::Color kCorrectionFore = ui::rgb(255, 0, 0);
 constexpr ui::Color kCorrectionBack = ui::rgb(182, 208, 172);
 constexpr ui::Color kEntryFore = ui::rgb(192, 0, 0);
 constexpr const char* kNoData = "Dati insufficienti per attivare il processo!";
+constexpr const char* kNoMemberPicked = "Modifica non eseguita: selezionare il cognome del componente da modificare";
 
 std::string number(double value) { return core::formatPlainNumber(value); }
 
@@ -406,6 +407,13 @@ bool frmSeggi::SalvaModifica() {
                       [&](StationMemberRecord& record) { fillMemberRecord(record, values); }, failure);
     if (outcome == RewriteOutcome::Failed) {
         showFailure(cannotSaveText(failure));
+        return false;
+    }
+    if (outcome == RewriteOutcome::NotFound) {
+        // No row was picked: the boxes hold a member being typed, whom no record holds. He stays on
+        // screen, and so does correction mode, for the person to pick the member meant.
+        msgBox(kNoMemberPicked, ui::MsgButtons::Ok, ui::MsgIcon::None, "Modifica");
+        MSFlexGrid1.setFocus();
         return false;
     }
     return true;

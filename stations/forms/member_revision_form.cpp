@@ -12,6 +12,7 @@
 #include "forms_common/grid_keys.h"
 #include "platform/ui/fresh_load.h"
 #include "stations/fiscal_code_input.h"
+#include "stations/member_fee_lookup.h"
 #include "stations/member_file.h"
 #include "stations/station_search.h"
 #include "stations/substitute_file.h"
@@ -149,8 +150,10 @@ void MemberRevisionForm::cmdRicerca_Click() {
     }
     const auto folder = chosenElection();
     if (!folder) return;
-    // A search done again takes the station as it stands now (platform/ui/fresh_load.h).
+    // A search done again takes the station as it stands now (platform/ui/fresh_load.h). No member
+    // is open then: the next fee reads the tariffs as they stand.
     ui::FreshLoad load(*this);
+    load.letGo(memberTariffFile(kind_));
     const StationSearch found = searchStation(*folder, kind_, txtSeggio.text());
     if (found.outcome == StationSearch::Outcome::Failed) {
         showFailure(core::cannotReadMessage(found.failure, "Errore!").text);
