@@ -4,6 +4,7 @@
 // search shows. The revision form opens its files under its fixed numbers: 3 the employee file,
 // 4 "Meirin.tvd", 5 "Quartum.tvd", 6 "Pentium.tvd".
 #include "core/file_numbers.h"
+#include "core/part_record_fields.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
 #include "core/records/overtime_control_record.h"
@@ -53,6 +54,8 @@ struct EmployeeLoad {
     Outcome outcome = Outcome::ElectionMissing;
     std::string failure;  // Unreadable: the file and why
     core::OvertimeControlRecord control;  // record 1 of "Meirin.tvd" (zeros while it holds none)
+    // What the file holds of it: of a record cut short, a field it lacks is not known, never 0.
+    core::HeldRecord controlHeld;
     std::int16_t number = 0;
     core::EmployeeOvertimeRecord employee;
     // The file's last record, whose counters are the election's; nothing for an empty file.

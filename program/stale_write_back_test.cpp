@@ -533,6 +533,45 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     EXPECT_GT(walked, 0) << notWalked;
 }
 
+// The walks whose save reads, at the click, all it computes and stores, resting on nothing loaded
+// before it: the same click may be done again.
+const std::set<std::string>& savesReadingAfresh() {
+    static const std::set<std::string> all = {"overtime adjustment"};
+    return all;
+}
+
+class SavedAgainPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// The form saved, another window saved or deleted, and the person clicked the save again: it read
+// afresh what it stores, so it is not refused as another window's change, and it stores exactly
+// what the same click stores in the form closed and opened again after the change.
+TEST_P(SavedAgainPairs, TheSaveDoneAgainStoresWhatAFormOpenedAgainStores) {
+    const Walk& first = walks()[GetParam()];
+    for (const Walk& other : walks()) {
+        if (!walkedTogether(first, other)) continue;
+        SCOPED_TRACE(first.name + " saved again after " + other.name);
+        const std::string setUp = electionSetUp(first.setUp + other.setUp) + first.load + first.save + other.load + other.save;
+        fuzz::StatementPlayer run(env);
+        ASSERT_EQ(run.play(setUp), "");
+        const std::size_t told = run.session().messageBoxes.shown().size();
+        ASSERT_EQ(run.play(first.save), "");
+        const std::string boxes = boxesFrom(run.session(), told);
+        EXPECT_EQ(boxes.find(kChangedElsewhere), std::string::npos) << boxes;
+
+        fuzz::StatementPlayer reopened(env);
+        ASSERT_EQ(reopened.play(setUp + "close " + first.form + "\n" + first.load + first.save), "");
+        EXPECT_EQ(filesDiffering(snapshotOf(run.session().dataRoot()), snapshotOf(reopened.session().dataRoot())), "")
+            << boxes;
+    }
+}
+
+std::vector<std::size_t> walksSavedAgain() {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < walks().size(); ++i)
+        if (savesReadingAfresh().contains(walks()[i].name)) indices.push_back(i);
+    return indices;
+}
+
 std::vector<std::size_t> walksLoadedAfresh() {
     std::vector<std::size_t> indices;
     for (std::size_t i = 0; i < walks().size(); ++i)
@@ -555,6 +594,7 @@ std::string walkName(const ::testing::TestParamInfo<std::size_t>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWalk, StaleWriteBackPairs, ::testing::ValuesIn(walksWritingBack()), walkName);
 INSTANTIATE_TEST_SUITE_P(EveryWalkLoadedAfresh, LoadedAfreshPairs, ::testing::ValuesIn(walksLoadedAfresh()), walkName);
+INSTANTIATE_TEST_SUITE_P(EveryWalkSavedAgain, SavedAgainPairs, ::testing::ValuesIn(walksSavedAgain()), walkName);
 
 }  // namespace
 }  // namespace program

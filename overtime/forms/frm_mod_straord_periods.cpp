@@ -90,6 +90,8 @@ void frmModStraord::openPeriod(int period) {
     for (int other = 1; other <= 4; ++other)
         if (other != period && isOpen(other)) return;
     if (refusesHourEditing()) return;
+    // A phase the control record, cut short, lacks (shown empty) opens neither kind of hours.
+    if (c.phase->caption().empty()) return;
     const double phase = core::HourValue(c.phase->caption());
     if (phase != 0 && phase != 1) return;
     const bool liquidation = phase == 1;

@@ -35,10 +35,16 @@ std::array<ui::CheckBox*, 5> frmModStraord::phaseBoxes(PhaseFlag mode) {
 void frmModStraord::openPhasePanel(PhaseFlag mode) {
     if (!cmdRicerca.enabled() || txtNameDip.text().empty()) return;
     const bool liquidation = mode == PhaseFlag::Liquidation;
+    // The averages are stored once every employee is: none stored refuses the panel. An average a
+    // control record cut short lacks (shown empty) is not known, and refuses nothing: the save of
+    // the phases offers to set the part aside.
     int averages = 0;
-    for (const ui::Label* label : {&lblMed1, &lblMed2, &lblMed3})
+    bool averageLacking = false;
+    for (const ui::Label* label : {&lblMed1, &lblMed2, &lblMed3}) {
         averages += core::readWholeNumber16(label->caption()).value_or(0);
-    if (averages == 0) {
+        averageLacking = averageLacking || label->caption().empty();
+    }
+    if (averages == 0 && !averageLacking) {
         msgBox(liquidation
                    ? "Per inserire le ore da liquidare bisogna prima finire di salvare tutti i dipendenti"
                    : "Per inserire le ore da autorizzare bisogna prima finire di salvare tutti i dipendenti",
@@ -68,12 +74,14 @@ void frmModStraord::openPhasePanel(PhaseFlag mode) {
     (liquidation ? mnuAutoriz : mnuLiqui).setEnabled(false);
 
     // A period can be ticked when it is included and in the other phase; 4 and 5 only where the
-    // election has them.
+    // election has them. A phase the control record, cut short, lacks (shown empty) may be either:
+    // its period can be ticked in both modes, and so be given a phase again.
     shown[3]->setVisible(Frame28.visible());
     shown[4]->setVisible(Frame10.visible());
     for (int p = 0; p < 5; ++p) {
-        const bool liquidationOpen = valueOf(periods_[p].phase->caption()) == 1;
-        shown[p]->setEnabled(liquidation ? !liquidationOpen : liquidationOpen);
+        const std::string& phase = periods_[p].phase->caption();
+        const bool liquidationOpen = valueOf(phase) == 1;
+        shown[p]->setEnabled(phase.empty() || (liquidation ? !liquidationOpen : liquidationOpen));
         if (isExcludedMark(periods_[p].start->text())) shown[p]->setEnabled(false);
     }
     for (ui::CheckBox* box : shown) box->setValue(0);

@@ -70,17 +70,21 @@ void frmModStraord::cmdRicerca_Click() {
         }
     } else {
         const Control& control = load.control;
-        txtIrpef.setText(amount(control.get(Control::Irpef)));
-        txtInail.setText(amount(control.get(Control::inail)));
-        txtInailUno.setText(amount(control.get(Control::InailPrimo)));
-        txtInailDue.setText(amount(control.get(Control::InailSecondo)));
-        lblMed1.setCaption(whole(control.get(Control::Medio1)));
-        lblMens1.setCaption(whole(control.get(Control::Mensile1)));
-        lblMens2.setCaption(whole(control.get(Control::Mensile2)));
-        lblMed2.setCaption(whole(control.get(Control::Medio2)));
-        lblMed3.setCaption(whole(control.get(Control::Medio3)));
-        lblMens3.setCaption(whole(control.get(Control::Mensile3)));
-        for (int p = 0; p < 5; ++p) periods_[p].phase->setCaption(whole(control.get(Control::phaseFlag[p])));
+        // A field a control record cut short lacks is shown empty: not known, never 0.
+        const auto shown = [&](auto field, std::string text) { return load.controlHeld.lacks(field) ? "" : text; };
+        const auto shownAmount = [&](core::CurrencyField field) { return shown(field, amount(control.get(field))); };
+        const auto shownWhole = [&](core::Int16Field field) { return shown(field, whole(control.get(field))); };
+        txtIrpef.setText(shownAmount(Control::Irpef));
+        txtInail.setText(shownAmount(Control::inail));
+        txtInailUno.setText(shownAmount(Control::InailPrimo));
+        txtInailDue.setText(shownAmount(Control::InailSecondo));
+        lblMed1.setCaption(shownWhole(Control::Medio1));
+        lblMens1.setCaption(shownWhole(Control::Mensile1));
+        lblMens2.setCaption(shownWhole(Control::Mensile2));
+        lblMed2.setCaption(shownWhole(Control::Medio2));
+        lblMed3.setCaption(shownWhole(Control::Medio3));
+        lblMens3.setCaption(shownWhole(Control::Mensile3));
+        for (int p = 0; p < 5; ++p) periods_[p].phase->setCaption(shownWhole(Control::phaseFlag[p]));
 
         if (load.outcome == EmployeeLoad::Outcome::NoSuchEmployee) {
             loaded_.reset();
