@@ -3,6 +3,7 @@
 // them: periods 1 to 3 in the employee file, period 4 in "Quartum.tvd", period 5 in "Pentium.tvd".
 #include "core/election_folder.h"
 #include "core/message.h"
+#include "core/part_record_fields.h"
 #include "core/records/overtime_control_record.h"
 #include "core/rewrite_and_swap.h"
 
@@ -50,6 +51,8 @@ struct PoolsElection {
     Outcome outcome = Outcome::Missing;
     std::string failure;
     core::OvertimeControlRecord control;
+    // What the file holds of the record: a field a part lacks is not known, never 0.
+    core::HeldRecord held;
 };
 PoolsElection searchPoolsElection(const std::optional<core::ElectionFolder>& election);
 // The refusal of a search that found no election to work on.

@@ -64,7 +64,7 @@ void frmElimina::cmdRicerca_Click() {
     const std::optional<SearchedElection> found = searchElection();
     if (!found) return;
     const core::ElectionFolder& election = found->election;
-    showStoredPools(found->pools);
+    showStoredPools(found->pools, found->held);
     core::RecordFile employees =
         core::RecordFile::open(election.path(), employeeFileName(election.date()), EmployeeOvertimeRecord::kSize);
     // The whole employees: a record held only in part is none, and leaves the file only when a

@@ -10,6 +10,7 @@
 #include "core/election_folder.h"
 #include "core/form_reads.h"
 #include "core/message.h"
+#include "core/part_record_fields.h"
 #include "core/records/overtime_control_record.h"
 #include "overtime/extra_periods.h"
 #include "platform/ui/form_design.h"
@@ -73,6 +74,7 @@ protected:
     struct SearchedElection {
         core::ElectionFolder election;
         core::OvertimeControlRecord pools;
+        core::HeldRecord held;
     };
 
     // `extraPeriods`: which of periods 4 and 5 the election of a type and date has, as the form
@@ -97,7 +99,8 @@ protected:
     // A search refused: told, and the date emptied for another.
     void refuseSearch(const core::Message& message);
     // The stored individual limit and pool of each period.
-    void showStoredPools(const core::OvertimeControlRecord& pools);
+    // A limit or pool the record held in part lacks is shown empty, and so is its residue.
+    void showStoredPools(const core::OvertimeControlRecord& pools, const core::HeldRecord& held);
     // Hours used of a period of the searched election (leaving out record `leaveOut` when given),
     // and the residue with them.
     void showHoursUsed(const PoolColumns& columns, int period, std::optional<std::int64_t> leaveOut = std::nullopt);
@@ -114,6 +117,8 @@ protected:
     std::optional<core::ElectionFolder> searched_;
     // The files of the election the search read.
     PoolColumns current_;
+    // The periods whose stored pool the searched record lacks: their residue is not known.
+    std::array<bool, 5> poolUnknown_{};
 
 private:
     void txtDataEle_LostFocus();
