@@ -618,10 +618,10 @@ protected:
             const std::string name = core::upperCase(fs::path(path).filename().string());
             const auto namesTheFile = [&](const std::string& text) { return core::upperCase(text).find(name) != std::string::npos; };
             // A printout the undamaged walk made at a step and this walk did not is refused at that very
-            // step, naming the file.
+            // step, naming the file; unless the form, having named it before, locked the step.
             for (std::size_t step = 1; step < std::min(walked.views.size(), undamaged.views.size()) && step <= last; ++step) {
                 const auto made = [&](const Walked& w) { return runs(w.views[step]) - runs(w.views[step - 1]); };
-                if (made(walked) >= made(undamaged)) continue;
+                if (made(walked) >= made(undamaged) || walked.refusedAt[step]) continue;
                 const std::vector<std::string>& said = walked.messagesAt[step];
                 EXPECT_TRUE(std::any_of(said.begin(), said.end(), namesTheFile))
                     << "no printout after " << scenario().walk[step - 1] << ", and the file is not named";
