@@ -11,7 +11,8 @@
 // part. Answered No, nothing is written over the part and nothing is set aside. A file of one
 // record cut short shows the fields its part holds whole (as over the undamaged file) and leaves
 // the others empty, names the file, and the save after Yes keeps those fields as the undamaged walk
-// stored them; a printout one of whose rows needs a field the part lacks is not made.
+// stored them; a printout one of whose rows needs a field the part lacks is not made, and its
+// refusal names the file.
 //
 // Garbage after the last record, and an emptied file, are told or read as nothing: the walk shows
 // the figures of the undamaged file or the file is named. An emptied file is the one damage the
@@ -615,9 +616,18 @@ protected:
                     break;
                 }
             const std::string name = core::upperCase(fs::path(path).filename().string());
-            const bool told = std::any_of(walked.messages.begin(), walked.messages.end(), [&](const std::string& text) {
-                return core::upperCase(text).find(name) != std::string::npos;
-            }) || !setAside.asked.empty();
+            const auto namesTheFile = [&](const std::string& text) { return core::upperCase(text).find(name) != std::string::npos; };
+            // A printout the undamaged walk made at a step and this walk did not is refused at that very
+            // step, naming the file; unless the form, having named it before, locked the step.
+            for (std::size_t step = 1; step < std::min(walked.views.size(), undamaged.views.size()) && step <= last; ++step) {
+                const auto made = [&](const Walked& w) { return runs(w.views[step]) - runs(w.views[step - 1]); };
+                if (made(walked) >= made(undamaged) || walked.refusedAt[step]) continue;
+                const std::vector<std::string>& said = walked.messagesAt[step];
+                EXPECT_TRUE(std::any_of(said.begin(), said.end(), namesTheFile))
+                    << "no printout after " << scenario().walk[step - 1] << ", and the file is not named";
+            }
+            const bool told = std::any_of(walked.messages.begin(), walked.messages.end(), namesTheFile) ||
+                              !setAside.asked.empty();
             if (walked.views != undamaged.views) {
                 EXPECT_TRUE(told) << "different figures without a word";
             }

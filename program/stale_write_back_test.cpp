@@ -86,6 +86,28 @@ const std::string kPaymentOrder =
     "poke Elezioni/Comunali/15-04-24/Versum.tvd 55 text:8 \"10-06-24\"\n"
     "poke Elezioni/Comunali/15-04-24/Versum.tvd 63 text:32 \"in originale e copia autenticata\"\n";
 
+// The payments of the shared election searched; an F24 of its IRPEF composed, the total typed
+// first, or one of the employees' contributions, whose total the search shows.
+const std::string kPaymentsSearched = "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\n"
+                                      "pick frmVersamenti.Combo2 \"15-04-24\"\nclick frmVersamenti.cmdAnteprima\n";
+const std::string kIrpefF24Composed =
+    "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check5\ntype frmVersamenti.txtIrpef \"850,5\"\n"
+    "click frmVersamenti.cmdSalvaII\nclick frmVersamenti.Check7\ntype frmVersamenti.txtDataf24 \"16-07-24\"\n"
+    "click frmVersamenti.Check8\n";
+const std::string kContributionF24Composed =
+    "click frmVersamenti.cmdInserire\nclick frmVersamenti.Check1\nclick frmVersamenti.Check7\n"
+    "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n";
+// The payments' adjustment mode entered and left again ("Annulla Conguaglio" searches the election
+// again).
+const std::string kAdjustmentModeLeft = "click frmVersamenti.cmdConguaglio\nclick frmVersamenti.cmdConguaglio\n";
+
+// The three employees' adjustment: the payments offer their adjustment mode, also once an
+// employee is deleted.
+const std::string kAdjustmentRecords = "file Elezioni/Comunali/15-04-24/Congs.tvd size 435\n"
+                                       "poke Elezioni/Comunali/15-04-24/Congs.tvd 0 i16 1\n"
+                                       "poke Elezioni/Comunali/15-04-24/Congs.tvd 145 i16 2\n"
+                                       "poke Elezioni/Comunali/15-04-24/Congs.tvd 290 i16 3\n";
+
 const std::vector<Walk>& walks() {
     static const std::vector<Walk> all = {
         {"revision save", "frmModStraord",
@@ -147,12 +169,11 @@ const std::vector<Walk>& walks() {
          "click frmModRend.cmdSalva\n", true, "",
          "click frmModRend.cmdRicerca\nclick frmModRend.Check1\nclick frmModRend.txtTrasporti\n"
          "type frmModRend.txtTrasporti \"120\"\nclick frmModRend.txtMissioni\nkey frmModRend Tab\nkey frmModRend Tab\n"},
-        {"payment document", "frmVersamenti",
-         "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
-         "click frmVersamenti.cmdAnteprima\nclick frmVersamenti.cmdInserire\nclick frmVersamenti.Check5\n"
-         "type frmVersamenti.txtIrpef \"850,5\"\nclick frmVersamenti.cmdSalvaII\nclick frmVersamenti.Check7\n"
-         "type frmVersamenti.txtDataf24 \"16-07-24\"\nclick frmVersamenti.Check8\n",
-         "click frmVersamenti.cmdSalva\n", true},
+        {"payment document", "frmVersamenti", kPaymentsSearched + kIrpefF24Composed, "click frmVersamenti.cmdSalva\n",
+         true},
+        {"payment document after the adjustment", "frmVersamenti",
+         kPaymentsSearched + kAdjustmentModeLeft + kContributionF24Composed, "click frmVersamenti.cmdSalva\n", true,
+         kAdjustmentRecords},
         {"payment order revision", "frmVersamenti",
          "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
          "click frmVersamenti.cmdAnteprima\nclick frmVersamenti.cmdVisualizza\npick frmVersamenti.List1 #11\n"
@@ -415,45 +436,70 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
 }
 
 // How the person gives up a form's load to take the election afresh, for the forms whose load,
-// done again, puts up all they show.
-const std::map<std::string, std::string>& loadsGivenUp() {
-    static const std::map<std::string, std::string> all = {
+// done again, puts up all they show: the steps after which the walk's load is done again from its
+// start, on the same election or another; and where the form searches the same election again by
+// a way of its own, the steps that give the load up and do it that way instead.
+struct LoadGivenUp {
+    std::string steps;
+    std::string sameElectionAgain = "";
+};
+
+const std::map<std::string, LoadGivenUp>& loadsGivenUp() {
+    static const std::map<std::string, LoadGivenUp> all = {
         // Hours being entered leave no way back to the election but closing the form.
-        {"revision save", "menu frmModStraord.mnuEsci\n"},
-        {"name correction", "click frmModStraord.Check1\nclick frmModStraord.cmdAnnulla3\n"},
-        {"IRPEF and INAIL of the election", "click frmModStraord.cmdAnnulla3\n"},
-        {"employee deletion", "click frmElimina.cmdRiavvia\n"},
-        {"period dates", "click frmModDate.cmdRiavvia\n"},
-        {"statement revision", "click frmModRend.cmdAnnulla\n"},
-        {"payment document", "click frmVersamenti.cmdAnnulla2\nclick frmVersamenti.cmdRiavvia\n"},
+        {"revision save", {"menu frmModStraord.mnuEsci\n"}},
+        {"name correction", {"click frmModStraord.Check1\nclick frmModStraord.cmdAnnulla3\n"}},
+        {"IRPEF and INAIL of the election", {"click frmModStraord.cmdAnnulla3\n"}},
+        {"employee deletion", {"click frmElimina.cmdRiavvia\n"}},
+        {"period dates", {"click frmModDate.cmdRiavvia\n"}},
+        {"statement revision", {"click frmModRend.cmdAnnulla\n"}},
+        {"statement entry", {"click frmInsRend.cmdAnnulla\n"}},
+        {"payment document", {"click frmVersamenti.cmdAnnulla2\nclick frmVersamenti.cmdRiavvia\n"}},
+        // "Annulla" for another election; on the same one the entry closed and the adjustment mode
+        // entered and left, as "Annulla Conguaglio" searches the election again.
+        {"payment document after the adjustment",
+         {"click frmVersamenti.cmdAnnulla2\nclick frmVersamenti.cmdRiavvia\n",
+          "click frmVersamenti.cmdAnnulla2\n" + kAdjustmentModeLeft + kContributionF24Composed}},
         // The member's panel given up, then the revision's edits ("Disattiva modifiche" searches the
         // station again).
-        {"station member revision", "click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"},
-        {"station member addition", "click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"},
-        {"station member deletion", "click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"},
-        {"special station member revision", "click frmModSpeciale.cmdAnnulla1\nclick frmModSpeciale.cmdDisattiva\n"},
-        {"station member entry", "click frmSeggi.cmdAnnulla\n"},
-        {"station member entry resumed", "click frmSeggi.cmdAnnulla\n"},
-        {"station member correction", "click frmSeggi.cmdAnnulla\n"},
+        {"station member revision", {"click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"}},
+        {"station member addition", {"click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"}},
+        {"station member deletion", {"click frmModSeggi.cmdAnnulla1\nclick frmModSeggi.cmdAttiva\n"}},
+        {"special station member revision",
+         {"click frmModSpeciale.cmdAnnulla1\nclick frmModSpeciale.cmdDisattiva\n"}},
+        {"station member entry", {"click frmSeggi.cmdAnnulla\n"}},
+        {"station member entry resumed", {"click frmSeggi.cmdAnnulla\n"}},
+        {"station member correction", {"click frmSeggi.cmdAnnulla\n"}},
     };
     return all;
 }
 
 class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
-// The load of `first` given up in `run` and `load` done instead, then its save: the boxes the save
-// put up, which must not refuse it as another window's change; nothing when there was nothing to
-// load (the other walk `other` took the election or its file away), noted in `notWalked`.
-std::optional<std::string> saveAfterLoadingAgain(fuzz::StatementPlayer& run, const Walk& first, const std::string& load,
-                                                 const Walk& other, std::string& notWalked) {
+// Whether `other` is walked beside `first` whose load is then done again. Not where `other`'s
+// change still refuses `first`'s save after that, as a load done again leaves a file it did not
+// read as first read: the payments form reads the institution's name, which heads its lists, at
+// its Load. The refusal tells it and loads again.
+bool loadedAgainTogether(const Walk& first, const Walk& other) {
+    const bool readsTheInstitutionAtItsLoad = first.form == "frmVersamenti";
+    return walkedTogether(first, other) && !(readsTheInstitutionAtItsLoad && other.name == "institution name");
+}
+
+// The load of `first` given up and done again in `run` by `loadAgain`, then its save: the boxes the
+// save put up, which must not refuse it as another window's change, nor any save the load makes on
+// the way (a total typed and stored); nothing when there was nothing to load (the other walk `other`
+// took the election or its file away), noted in `notWalked`.
+std::optional<std::string> saveAfterLoadingAgain(fuzz::StatementPlayer& run, const Walk& first,
+                                                 const std::string& loadAgain, const Walk& other, std::string& notWalked) {
     const std::size_t toldBefore = run.session().messageBoxes.shown().size();
-    EXPECT_EQ(run.play(loadsGivenUp().at(first.name) + load), "");
+    EXPECT_EQ(run.play(loadAgain), "");
     // A station revision searching a station the other walk took away finds it "non in archivio".
     const std::string loadBoxes = boxesFrom(run.session(), toldBefore);
     if (!run.notDone().empty() || loadBoxes.find("non in archivio") != std::string::npos) {
         notWalked += other.name + ": " + run.notDone() + loadBoxes + "\n";
         return std::nullopt;
     }
+    EXPECT_EQ(loadBoxes.find(kChangedElsewhere), std::string::npos) << loadBoxes;
     const std::size_t told = run.session().messageBoxes.shown().size();
     EXPECT_EQ(run.play(first.save), "");
     std::string boxes = boxesFrom(run.session(), told);
@@ -466,15 +512,18 @@ std::optional<std::string> saveAfterLoadingAgain(fuzz::StatementPlayer& run, con
 // what the same save stores in a form opened after the change.
 TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) {
     const Walk& first = walks()[GetParam()];
+    const LoadGivenUp& givenUp = loadsGivenUp().at(first.name);
+    const std::string loadAgain =
+        givenUp.sameElectionAgain.empty() ? givenUp.steps + first.load : givenUp.sameElectionAgain;
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!walkedTogether(first, other)) continue;
+        if (!loadedAgainTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded again after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(setUp) + first.load + other.load + other.save), "");
-        const std::optional<std::string> saved = saveAfterLoadingAgain(run, first, first.load, other, notWalked);
+        const std::optional<std::string> saved = saveAfterLoadingAgain(run, first, loadAgain, other, notWalked);
         if (!saved) continue;
         ++walked;
         const std::string& boxes = *saved;
@@ -507,7 +556,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!walkedTogether(first, other)) continue;
+        if (!loadedAgainTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         // The second election as the first walk finds the shared one; the other walk never goes there.
@@ -515,7 +564,8 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(bothElections + first.load + other.load + other.save), "");
         const Snapshot between = snapshotOf(run.session().dataRoot());
-        const std::optional<std::string> saved = saveAfterLoadingAgain(run, first, secondLoad, other, notWalked);
+        const std::optional<std::string> saved =
+            saveAfterLoadingAgain(run, first, loadsGivenUp().at(first.name).steps + secondLoad, other, notWalked);
         if (!saved) continue;
         ++walked;
         const std::string& boxes = *saved;

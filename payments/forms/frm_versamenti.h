@@ -163,6 +163,8 @@ private:
     void cmdTermina_Click();
     void cmdConguaglio_Click();
     void enterAdjustmentMode();
+    // "Annulla Conguaglio": the normal mode, its totals searched again.
+    void leaveAdjustmentMode();
     void mnuEsci_Click();
     // Brings the stored amounts of the election's documents up to the totals shown; inside the
     // save open around it. What went wrong, under the caller's title.

@@ -17,14 +17,19 @@ namespace payments {
 
 void frmVersamenti::cmdConguaglio_Click() {
     emptyTotalBoxes();
-    if (cmdConguaglio.caption() == "Annulla Conguaglio") {
-        Label21.setVisible(false);
-        cmdConguaglio.setCaption("Conguaglio");
-        cmdAnteprima.setEnabled(true);
-        search();
-        return;
-    }
+    if (cmdConguaglio.caption() == "Annulla Conguaglio") return leaveAdjustmentMode();
     enterAdjustmentMode();
+}
+
+void frmVersamenti::leaveAdjustmentMode() {
+    // The search puts up afresh the totals of the normal mode; with no list and no document on show,
+    // that is all the form shows.
+    const bool nothingElseOnShow = !List1.visible() && !shown_;
+    ui::FreshLoad load(*this);
+    Label21.setVisible(false);
+    cmdConguaglio.setCaption("Conguaglio");
+    cmdAnteprima.setEnabled(true);
+    if (search() && nothingElseOnShow) load.loaded();
 }
 
 void frmVersamenti::enterAdjustmentMode() {

@@ -17,9 +17,12 @@
 #include "overtime/authorisation_files.h"
 #include "payments/payment_printouts.h"
 #include "payments/stored_documents.h"
+#include "payments/typed_totals.h"
 #include "platform/db/db_error.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace payments {
@@ -29,6 +32,22 @@ using core::VersumRecord;
 
 // What a printout says of an election file it cannot read, in place of printing.
 std::string unreadable(const std::string& failure) { return core::cannotReadMessage(failure, "").text; }
+
+// Of the totals the complete list prints from their boxes, IRPEF and INAIL are the control
+// record's: one shown empty because the record is held in part without it has no amount for its
+// row, and the list is not made. The file's "è incompleto" message then, or why it cannot be read;
+// nothing while both totals are on show.
+std::optional<std::string> totalLackedByControlPart(const std::filesystem::path& folder, const std::string& irpef,
+                                                    const std::string& inail) {
+    if (!irpef.empty() && !inail.empty()) return std::nullopt;
+    core::RecordFile control =
+        core::RecordFile::open(folder, totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
+    const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal) : std::nullopt;
+    if (!typed) return unreadable(core::describeFailure(control));
+    if ((irpef.empty() && !(*typed)[0]) || (inail.empty() && !(*typed)[1]))
+        return core::incompleteFileMessage(control.path(), "").text;
+    return std::nullopt;
+}
 
 // The institution as "Ente.dat" keeps it, all 60 characters.
 std::string storedInstitution() {
@@ -151,6 +170,7 @@ std::string frmVersamenti::VedoElenco(report::Destination destination) {
         const auto stored = readStoredDocuments(folder->path(), PaymentMode::Normal, failure);
         if (!stored) return unreadable(failure);
         documents = *stored;
+        if (const auto lacked = totalLackedByControlPart(folder->path(), txtIrpef.text(), txtInail.text())) return *lacked;
     }
     const ReportCaptions captions{lblComune.caption(), lblElezione.caption(), lbldata.caption()};
     std::vector<printout::ReportRow> rows;

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "forms_common/election_pickers.h"
 #include "platform/db/report_database.h"
+#include "platform/ui/fresh_load.h"
 #include "statement/amount_box.h"
 #include "statement/forms/frm_ins_rend_design.h"
 #include "statement/overtime_sums.h"
@@ -138,6 +139,9 @@ void frmInsRend::refuseStart(const core::Message& message) {
 }
 
 void frmInsRend::cmdAnteprima_Click() {
+    // Once the sums are made, the amounts read from the election's files are all put up afresh; the
+    // items typed are the person's own.
+    ui::FreshLoad load(*this);
     const std::string T = Combo1.text();
     if (T.empty() || txtDataEle.text().empty()) {
         refuseStart({"Dati insufficienti per l'inserimento", "Inserimento Rendiconto"});
@@ -206,7 +210,9 @@ void frmInsRend::cmdAnteprima_Click() {
     if (!onorari() || !straordinari() || !Speciali()) {
         election_.reset();
         cmdSalva.setEnabled(false);
+        return;
     }
+    load.loaded();
 }
 
 bool frmInsRend::onorari() {
