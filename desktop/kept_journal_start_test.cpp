@@ -1,13 +1,11 @@
 // The real program started on a data root holding the journal of a save it could not finish: a
 // journal it cannot set aside is never written over (the data opens read-only, saying so without
 // naming the journal); one a failed undo kept is undone by the next start; one killed while its box
-// tells the journal tells it again at the next start. The start's preparation of the data root,
-// run beside Qt's start, tells on the main thread before it sets the journal aside.
+// tells the journal tells it again at the next start.
 #include "core/four_file_save_test.h"
 #include "core/kept_journal.h"
 #include "core/save_journal.h"
 #include "core/test_root.h"
-#include "desktop/data_root_preparation.h"
 #include "desktop/started_program.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +13,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -120,37 +117,6 @@ TEST_F(KeptJournalStartTest, AStartKilledWhileItTellsTellsAgainAtTheNextStart) {
     const Started after = startProgram();
     EXPECT_EQ(after.status, 0) << after.told;
     EXPECT_EQ(after.told.find(kNotUndoneWhole), std::string::npos) << after.told;
-    EXPECT_EQ(journalsSetAside().size(), 1u);
-}
-
-// The preparation of the data root runs on a thread of its own while Qt starts: what the recovery
-// tells reaches the thread that waits for it, and the journal is set aside only once that has been
-// told. A start that ends before anyone could be told leaves the journal for the next start.
-TEST_F(KeptJournalStartTest, ThePreparationBesideQtsStartTellsOnTheWaitingThreadBeforeTheJournalGoes) {
-    ASSERT_NO_FATAL_FAILURE(killedAt(core::SaveStep::FileWrite, 4));
-    root_.put("Elezioni/Politiche/01-01-24/Seggi.new", "ZZZZZZZZZZZZ");
-    fs::rename(folder_ / "Seggi.new", folder_ / "Seggi.tvd");
-    const std::string journal = contentOf(core::saveJournalPath());
-
-    {
-        const desktop::DataRootPreparation abandoned(root_.path());
-    }
-    EXPECT_TRUE(journalsSetAside().empty());
-    EXPECT_EQ(contentOf(core::saveJournalPath()), journal);
-
-    std::vector<std::string> told;
-    desktop::DataRootPreparation preparation(root_.path());
-    const QString problem = preparation.finish(
-        [&, waiting = std::this_thread::get_id()](const std::string& text) {
-            EXPECT_EQ(std::this_thread::get_id(), waiting);
-            EXPECT_TRUE(journalsSetAside().empty());
-            told.push_back(text);
-        },
-        nullptr);
-    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(kNotUndoneWhole), std::string::npos) << told[0];
-    EXPECT_EQ(state(), "ZZZZZZZZZZZZ|1111|rates|none");
     EXPECT_EQ(journalsSetAside().size(), 1u);
 }
 

@@ -10,7 +10,6 @@
 #include "core/paths.h"
 #include "core/read_only_data.h"
 #include "core/save_journal.h"
-#include "desktop/data_root_preparation.h"
 #include "desktop/desktop_program.h"
 #include "desktop/form_window.h"
 #include "program/program_forms.h"
@@ -21,7 +20,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -52,10 +50,10 @@ int main(int argc, char** argv) {
     // for ever: a window program is never stopped for its terminal.
     std::signal(SIGTTOU, SIG_IGN);
     std::signal(SIGTTIN, SIG_IGN);
-    // The command line is read before Qt starts; Qt's own options, which Qt takes out of it, never
-    // stand where the program looks (after --screenshot and --form).
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QApplication qt(argc, argv);
+    desktop::applyProgramLook(qt);
+
+    const QStringList args = QApplication::arguments();
     const qsizetype shotAt = args.indexOf(QStringLiteral("--screenshot"));
     const QString screenshotFile = shotAt >= 0 ? args.value(shotAt + 1) : QString();
     if (shotAt >= 0 && screenshotFile.isEmpty()) {
@@ -75,31 +73,22 @@ int main(int argc, char** argv) {
     // once, so that the folder locked is the folder recovered and saved into, however it was written.
     const std::filesystem::path root = core::settleDataRoot();
     const core::DataRootLock lock(root);
-    // Without the root to itself, or where no save could be stored, the program shows the data
-    // read-only: it runs no recovery (another copy may be saving) and refuses every save.
-    std::optional<core::ReadOnlyCause> readOnly;
-    if (!lock.held())
-        readOnly = core::ReadOnlyCause::NoLock;
-    else if (!core::journalWritable(core::saveJournalPath()))
-        readOnly = core::ReadOnlyCause::NotWritable;
-    // The data root is made ready while Qt starts, in the locale Qt sets at its start, so that
-    // nothing the preparation reads or writes changes with the moment Qt sets it.
-    std::setlocale(LC_ALL, "");
-    std::optional<desktop::DataRootPreparation> preparation;
-    if (!lock.alreadyHeld() && !readOnly) preparation.emplace(root);
-
-    QApplication qt(argc, argv);
-    desktop::applyProgramLook(qt);
-
     if (lock.alreadyHeld()) {
         const std::string refusal = lock.refusal();
         std::fprintf(stderr, "%s\n", refusal.c_str());
         tellAtStart(QMessageBox::Critical, refusal, quitAfterStart);
         return 3;
     }
+    // Without the root to itself, or where no save could be stored, the program shows the data
+    // read-only: it runs no recovery (another copy may be saving) and refuses every save.
+    std::optional<core::ReadOnlyCause> readOnly;
     // Opened by the start-up's check of the report database and kept for the main window's
     // bindings, so that the file is opened once.
     std::shared_ptr<db::Database> reportDatabase;
+    if (!lock.held())
+        readOnly = core::ReadOnlyCause::NoLock;
+    else if (!core::journalWritable(core::saveJournalPath()))
+        readOnly = core::ReadOnlyCause::NotWritable;
     if (readOnly) {
         core::setDataReadOnly(true);
         const std::string notice = core::readOnlyNotice(root, *readOnly);
@@ -111,7 +100,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", text.c_str());
             tellAtStart(QMessageBox::Warning, text, quitAfterStart);
         };
-        if (const QString problem = preparation->finish(tellRecovery, &reportDatabase); !problem.isEmpty())
+        if (const QString problem = desktop::prepareDataRoot(root, tellRecovery, &reportDatabase); !problem.isEmpty())
             tellAtStart(QMessageBox::Critical, problem.toStdString(), quitAfterStart);
     }
 
