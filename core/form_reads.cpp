@@ -122,10 +122,13 @@ void FormReads::note(const std::filesystem::path& file) {
     const std::string key = keyOf(file);
     if (counts_.contains(key)) return;
     counts_.emplace(key, changeCounts().try_emplace(key, 0).first->second);
+    if (loadTaken_) sinceLoad_.insert(key);
 }
 
 void FormReads::forget() {
     counts_.clear();
+    sinceLoad_.clear();
+    loadTaken_ = false;
     id_ = newReadsId();
     refused_ = false;
 }
@@ -146,18 +149,18 @@ void FormReads::dropOtherElections(const FormReads& load) {
 }
 
 void FormReads::takeLoad(const FormReads& load, bool loaded) {
-    if (loaded) dropOtherElections(load);
+    if (loaded) {
+        dropOtherElections(load);
+        for (const std::string& key : sinceLoad_) counts_.erase(key);
+        sinceLoad_.clear();
+    }
     for (const auto& [key, count] : load.counts_) {
         if (loaded) counts_[key] = count;
-        else counts_.try_emplace(key, count);
+        else if (counts_.try_emplace(key, count).second && loadTaken_) sinceLoad_.insert(key);
     }
+    loadTaken_ = loadTaken_ || loaded;
     refused_ = refused_ || load.refused_;
-    id_ = newReadsId();
-}
-
-void FormReads::letGo(const std::filesystem::path& file) {
-    counts_.erase(keyOf(file));
-    id_ = newReadsId();  // the next read of the file is noted, even if it was the last one noted
+    id_ = newReadsId();  // a file dropped is noted again at its next read, even the last one noted
 }
 
 std::optional<std::filesystem::path> FormReads::changed() const {

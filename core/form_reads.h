@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -56,14 +57,14 @@ public:
     // it ran. A load that put up afresh what the form shows (`loaded`) leaves each file it read as
     // it read it, since nothing shown rests on an older read of it any more, and drops the files of
     // every other election's folder (<root>/Elezioni/<type>/<date>) than those it read in: the form
-    // now shows and writes that election alone. The files it did not read stand as first read,
-    // those of the same election and those outside the elections (the parameters read at the
-    // form's Load). A load that stopped half way changes no note: what the form shows may still
-    // rest on the older reads.
+    // now shows and writes that election alone. It also drops the files first read by the steps
+    // after the load before it (the tariffs behind a fee, the rates behind a pricing): what those
+    // steps put up went with that load, and their next read notes them afresh, as in a form opened
+    // now. The other files it did not read stand as first read: those read before the form's first
+    // load (the parameters read at its Load, the lists the election was chosen from) and those of
+    // the same election read by a load. A load that stopped half way changes no note: what the form
+    // shows may still rest on the older reads.
     void takeLoad(const FormReads& load, bool loaded);
-    // Nothing the form shows rests on what it read of `file` any more: its note goes, and the next
-    // read of it notes it afresh, as in a form opened now.
-    void letGo(const std::filesystem::path& file);
     // The first file read that changed since by another hand than the form's, or nothing.
     std::optional<std::filesystem::path> changed() const;
     bool hasRead(const std::filesystem::path& file) const;
@@ -82,6 +83,8 @@ private:
     friend void bump(const std::string& key);
     friend void noteFileRead(const std::filesystem::path& file);
     std::map<std::string, std::uint64_t> counts_;  // by normalised path
+    bool loadTaken_ = false;            // a load put up what the form shows since it last loaded afresh
+    std::set<std::string> sinceLoad_;   // the notes first made after that load, by the steps after it
     bool searchRepeated_;
     std::uint64_t id_;  // new for each FormReads and each forget(): what the last read noted is for
     bool refused_ = false;

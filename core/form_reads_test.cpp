@@ -340,33 +340,82 @@ TEST_F(FormReadsTest, ALoadOfAnotherElectionDropsTheFirstElectionsNotesOnly) {
     }
 }
 
-// A file the form lets go (the tariffs behind a fee no longer on show) is noted afresh at its next
-// read, even one right after the last read noted: another window's change after that read refuses
-// the save, one before it does not.
-TEST_F(FormReadsTest, AFileLetGoIsNotedAfreshAtItsNextRead) {
-    core::FormReads ours;
-    const auto readStatement = [&] {
-        core::ReadingAs as(ours);
-        core::RecordFile statement = core::RecordFile::open(folder(), "Rendi.tvd", 4);
-        EXPECT_EQ(statement.recordCount(), 1);
+// A load done afresh puts away what the steps after the load before it put up (a fee worked out
+// from the tariffs, a pricing from the rates): the files those steps read first are dropped from
+// the form's notes, and another window's change to them before the new load no longer refuses the
+// save; their next read notes them afresh, so that a change after it does. A file read before the
+// form's first load (a parameter read at its Load) stands as first read, and a load that stopped
+// half way drops nothing.
+TEST_F(FormReadsTest, ALoadDoneAfreshDropsWhatTheStepsAfterTheLastLoadRead) {
+    const auto readFile = [&](core::FormReads& reads, const std::string& name) {
+        core::ReadingAs as(reads);
+        core::RecordFile file = core::RecordFile::open(folder(), name, 4);
+        EXPECT_EQ(file.recordCount(), 1) << name;
     };
-    load(ours);
-    readStatement();
-    ours.letGo(resolved("Rendi.tvd"));
-    readStatement();
-    {
-        core::FormReads other;
-        core::ReadingAs as(other);
-        EXPECT_FALSE(save("Rendi.tvd", 1, "SSSS"));
+    const auto loadAgain = [&](core::FormReads& reads, bool done) {
+        core::FormReads again(reads.searchRepeated());
+        load(again);
+        reads.takeLoad(again, done);
+    };
+    struct Case {
+        const char* what;
+        const char* readBeforeTheFirstLoad;  // or nullptr
+        const char* readByAStep;             // after the first load, or nullptr
+        const char* changedElsewhere;
+        bool loadedAgain;
+        bool readAgainAfterTheLoad;
+        const char* refusedOver;  // nullptr when the save stores
+    };
+    const Case cases[] = {
+        {"a step's file changed, loaded again", nullptr, "Rendi.tvd", "Rendi.tvd", true, false, nullptr},
+        {"a step's file changed, loaded again and read again", nullptr, "Rendi.tvd", "Rendi.tvd", true, true,
+         nullptr},
+        {"a step's file changed, the load stopped half way", nullptr, "Rendi.tvd", "Rendi.tvd", false, false,
+         "Rendi.tvd"},
+        {"a file read before the first load changed, loaded again", "Rendi.tvd", nullptr, "Rendi.tvd", true, false,
+         "Rendi.tvd"},
+        {"a file read before the first load and by a step changed, loaded again", "Rendi.tvd", "Rendi.tvd",
+         "Rendi.tvd", true, false, "Rendi.tvd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root_.put("Elezioni/E/Straord.tvd", "AAAABBBBCCCC");
+        root_.put("Elezioni/E/Rendi.tvd", "RRRR");
+        core::FormReads ours;
+        if (c.readBeforeTheFirstLoad) readFile(ours, c.readBeforeTheFirstLoad);
+        loadAgain(ours, true);
+        if (c.readByAStep) readFile(ours, c.readByAStep);
+        {
+            core::FormReads other;
+            core::ReadingAs as(other);
+            EXPECT_FALSE(save(c.changedElsewhere, 1, "SSSS"));
+        }
+        loadAgain(ours, c.loadedAgain);
+        if (c.readAgainAfterTheLoad) readFile(ours, c.readByAStep);
+        {
+            core::ReadingAs as(ours);
+            const std::error_code error = save("Straord.tvd", 2, "YYYY");
+            if (!c.refusedOver) {
+                EXPECT_FALSE(error) << error.message();
+                EXPECT_EQ(bytesOf("Straord.tvd"), "AAAAYYYYCCCC");
+            } else {
+                EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
+                EXPECT_EQ(failedFile_, resolved(c.refusedOver));
+                EXPECT_EQ(bytesOf("Straord.tvd"), "AAAABBBBCCCC");
+            }
+        }
+        if (c.refusedOver || !c.readAgainAfterTheLoad) continue;
+        // Read afresh after the load: another window's change now refuses the save again.
+        {
+            core::FormReads other;
+            core::ReadingAs as(other);
+            EXPECT_FALSE(save(c.readByAStep, 1, "TTTT"));
+        }
+        core::ReadingAs as(ours);
+        EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 2, "ZZZZ")));
+        EXPECT_EQ(failedFile_, resolved(c.readByAStep));
+        EXPECT_EQ(bytesOf("Straord.tvd"), "AAAAYYYYCCCC");
     }
-    core::ReadingAs as(ours);
-    EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 2, "YYYY")));
-    EXPECT_EQ(failedFile_, resolved("Rendi.tvd"));
-    EXPECT_EQ(bytesOf("Straord.tvd"), "AAAABBBBCCCC");
-
-    ours.letGo(resolved("Rendi.tvd"));
-    EXPECT_FALSE(save("Straord.tvd", 2, "YYYY"));
-    EXPECT_EQ(bytesOf("Straord.tvd"), "AAAAYYYYCCCC");
 }
 
 // Handlers nest (a form's handler shows another form, whose Load saves): a change made while the

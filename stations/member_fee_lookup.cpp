@@ -35,10 +35,6 @@ std::string_view tariffFileName(core::StationKind kind) {
 
 }  // namespace
 
-std::filesystem::path memberTariffFile(core::StationKind kind) {
-    return core::resolvePath(core::paramsDir(), tariffFileName(kind));
-}
-
 MemberFee MemberFeeLookup(core::StationKind kind, std::string_view tariffType, std::string_view role) {
     const std::size_t length = kind == core::StationKind::Normal ? Normal::kSize : Special::kSize;
     MemberFee result;

@@ -5,7 +5,6 @@
 #include "core/message.h"
 #include "core/records/station_kind.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +26,6 @@ struct MemberFee {
     // The record found is cut short: its amounts are read as far as they go, and this is told.
     std::optional<core::Message> incomplete;
 };
-
-// The station tariffs the fees are looked up in: "Tarseg.dat" (normal) or "TarSpec.dat" (special)
-// in the parameters' folder.
-std::filesystem::path memberTariffFile(core::StationKind kind);
 
 // The first record of "Tarseg.dat" (normal) or "TarSpec.dat" (special) whose trimmed key equals
 // the trimmed tariff type, case counting. The role is compared as written: "Presidente",

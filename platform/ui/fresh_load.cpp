@@ -8,9 +8,6 @@ FreshLoad::FreshLoad(Form& form) : form_(form), reads_(form.reads_.searchRepeate
 
 FreshLoad::~FreshLoad() {
     reading_.reset();
-    // Before the load's own reads: a file the load read itself stands as it read it.
-    if (loaded_)
-        for (const std::filesystem::path& file : lettingGo_) form_.reads_.letGo(file);
     form_.reads_.takeLoad(reads_, loaded_);
 }
 

@@ -4,15 +4,13 @@
 // done, the files it read count as read now, so that a change another window made before this load
 // does not refuse the form's later save: the form shows what the file holds since that change. The
 // files of any other election than the one it loaded are dropped from the form's notes, as nothing
-// on show rests on them any more; the parameter files read at the form's Load keep their first
-// count, and those the form lets go are noted afresh at their next read. A load that stops half
-// way (a bad choice, a file that cannot be read) leaves the form's notes as they were
-// (core/form_reads.h).
+// on show rests on them any more, and so are the files first read by the steps after the load
+// before it: their next read notes them afresh. The parameter files read at the form's Load keep
+// their first count. A load that stops half way (a bad choice, a file that cannot be read) leaves
+// the form's notes as they were (core/form_reads.h).
 #include "core/form_reads.h"
 
-#include <filesystem>
 #include <optional>
-#include <vector>
 
 namespace ui {
 
@@ -27,16 +25,11 @@ public:
 
     // What the form shows was put up by this load.
     void loaded() { loaded_ = true; }
-    // `file` is one the form reads apart from its loads, for something the load puts away (a fee
-    // worked out from the tariffs): once loaded, the form's note of it goes, and its next read of
-    // it is noted afresh, as in a form opened now.
-    void letGo(std::filesystem::path file) { lettingGo_.push_back(std::move(file)); }
 
 private:
     Form& form_;
     core::FormReads reads_;
     std::optional<core::ReadingAs> reading_;
-    std::vector<std::filesystem::path> lettingGo_;
     bool loaded_ = false;
 };
 

@@ -334,10 +334,9 @@ void MemberEntryForm::txtOnor1_LostFocus() {
 void MemberEntryForm::txtComposto_Change() { shapeGrid(core::leadingNumber(txtComposto.text())); }
 
 void MemberEntryForm::activateAfresh(const std::function<void()>& activate) {
-    ui::FreshLoad load(*this);
     // A fee worked out before came from the tariffs as they stood then; the entry put up afresh
     // saves a member only once his fee box is entered again, which reads them as they stand.
-    load.letGo(memberTariffFile(kind_));
+    ui::FreshLoad load(*this);
     activate();
     if (!cmdAttiva.enabled()) load.loaded();
 }

@@ -153,7 +153,6 @@ void MemberRevisionForm::cmdRicerca_Click() {
     // A search done again takes the station as it stands now (platform/ui/fresh_load.h). No member
     // is open then: the next fee reads the tariffs as they stand.
     ui::FreshLoad load(*this);
-    load.letGo(memberTariffFile(kind_));
     const StationSearch found = searchStation(*folder, kind_, txtSeggio.text());
     if (found.outcome == StationSearch::Outcome::Failed) {
         showFailure(core::cannotReadMessage(found.failure, "Errore!").text);
