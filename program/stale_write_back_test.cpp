@@ -470,6 +470,7 @@ const std::map<std::string, LoadGivenUp>& loadsGivenUp() {
         {"station member entry", {"click frmSeggi.cmdAnnulla\n"}},
         {"station member entry resumed", {"click frmSeggi.cmdAnnulla\n"}},
         {"station member correction", {"click frmSeggi.cmdAnnulla\n"}},
+        {"amounts of the payment documents", {"click frmTutteStampe.cmdRiavvia\n"}},
     };
     return all;
 }
@@ -586,11 +587,20 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
 // The walks whose save reads, at the click, all it computes and stores, resting on nothing loaded
 // before it: the same click may be done again.
 const std::set<std::string>& savesReadingAfresh() {
-    static const std::set<std::string> all = {"overtime adjustment"};
+    static const std::set<std::string> all = {"overtime adjustment", "amounts of the payment documents"};
     return all;
 }
 
 class SavedAgainPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// `snapshot` without its empty files: a load that finds a record file missing may make it empty,
+// and the two read alike.
+Snapshot withoutEmptyFiles(const Snapshot& snapshot) {
+    Snapshot kept;
+    for (const auto& [name, bytes] : snapshot)
+        if (name.ends_with('/') || !bytes.empty()) kept.emplace(name, bytes);
+    return kept;
+}
 
 // The form saved, another window saved or deleted, and the person clicked the save again: it read
 // afresh what it stores, so it is not refused as another window's change, and it stores exactly
@@ -610,7 +620,9 @@ TEST_P(SavedAgainPairs, TheSaveDoneAgainStoresWhatAFormOpenedAgainStores) {
 
         fuzz::StatementPlayer reopened(env);
         ASSERT_EQ(reopened.play(setUp + "close " + first.form + "\n" + first.load + first.save), "");
-        EXPECT_EQ(filesDiffering(snapshotOf(run.session().dataRoot()), snapshotOf(reopened.session().dataRoot())), "")
+        EXPECT_EQ(filesDiffering(withoutEmptyFiles(snapshotOf(run.session().dataRoot())),
+                                 withoutEmptyFiles(snapshotOf(reopened.session().dataRoot()))),
+                  "")
             << boxes;
     }
 }
