@@ -477,15 +477,6 @@ const std::map<std::string, LoadGivenUp>& loadsGivenUp() {
 
 class LoadedAfreshPairs : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
-// Whether `other` is walked beside `first` whose load is then done again. Not where `other`'s
-// change still refuses `first`'s save after that, as a load done again leaves a file it did not
-// read as first read: the payments form reads the institution's name, which heads its lists, at
-// its Load. The refusal tells it and loads again.
-bool loadedAgainTogether(const Walk& first, const Walk& other) {
-    const bool readsTheInstitutionAtItsLoad = first.form == "frmVersamenti";
-    return walkedTogether(first, other) && !(readsTheInstitutionAtItsLoad && other.name == "institution name");
-}
-
 // The load of `first` given up and done again in `run` by `loadAgain`, then its save: the boxes the
 // save put up, which must not refuse it as another window's change, nor any save the load makes on
 // the way (a total typed and stored); nothing when there was nothing to load (the other walk `other`
@@ -519,7 +510,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadDoneAgainStoresWhatAFreshOpenStores) 
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!loadedAgainTogether(first, other)) continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded again after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         fuzz::StatementPlayer run(env);
@@ -557,7 +548,7 @@ TEST_P(LoadedAfreshPairs, TheSaveAfterALoadOfAnotherElectionStoresWhatAFreshOpen
     int walked = 0;
     std::string notWalked;
     for (const Walk& other : walks()) {
-        if (!loadedAgainTogether(first, other)) continue;
+        if (!walkedTogether(first, other)) continue;
         SCOPED_TRACE(first.name + " loaded on another election after " + other.name);
         const std::string setUp = first.setUp + other.setUp;
         // The second election as the first walk finds the shared one; the other walk never goes there.

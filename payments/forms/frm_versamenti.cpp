@@ -105,8 +105,12 @@ void frmVersamenti::Form_Load() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdSoloElenco, &cmdPrecedente, &cmdSuccessivo, &cmdSalvaII})
         c->setVisible(false);
 
-    if (const auto name = core::storedInstitutionName()) lblComune.setCaption(std::string(core::trimBlanks(*name)));
+    showInstitution();
     forms_common::TipoElezioni(Combo1);
+}
+
+void frmVersamenti::showInstitution() {
+    if (const auto name = core::storedInstitutionName()) lblComune.setCaption(std::string(core::trimBlanks(*name)));
 }
 
 void frmVersamenti::Form_Activate() { forms_common::refreshElectionPickers(Combo1, Combo2); }
@@ -188,6 +192,8 @@ bool frmVersamenti::search() {
     control.close();
     const ContributionTotals& totals = *summed;
 
+    // The headings put up afresh with the election, the institution's name among them.
+    showInstitution();
     lblElezione.setCaption(forms_common::electionCaption(folder->type()));
     if (const auto caption = forms_common::dateCaption(folder->date())) lbldata.setCaption(*caption);
 

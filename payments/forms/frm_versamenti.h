@@ -153,6 +153,8 @@ private:
     void cmdAnteprima_Click();
     // The search of the election in the pickers; true when it loaded it.
     bool search();
+    // The institution's name as "Ente.dat" holds it, heading the form and its lists.
+    void showInstitution();
     // Before a save: true when the election's files changed in another window since the search
     // read them; told after `notDone` under `title`, and the form reloaded.
     bool changedSinceSearch(const std::string& notDone, const char* title);
