@@ -276,7 +276,10 @@ const std::vector<Walk>& walks() {
         {"overtime adjustment", "frmParametri",
          "menu Form1.mnuStrao\nclick frmParametri.Check46\npick frmParametri.Combo1 \"Comunali\"\n"
          "pick frmParametri.Combo2 \"15-04-24\"\n",
-         "answer yes\nclick frmParametri.cmdCrea\n", false},
+         "answer yes\nclick frmParametri.cmdCrea\n", false, "",
+         // The adjustment panel closed, then the employees' tariffs changed and saved in the same form.
+         "click frmParametri.Check46\nclick frmParametri.Check3\ntype frmParametri.txtD3aDay \"22\"\n",
+         "click frmParametri.cmdSalva\n"},
         {"deletion of the overtime files", "frmCancella", kDeletionSearched + "click frmCancella.Check2\n", kDeletionDone,
          false},
         {"deletion of the normal stations", "frmCancella", kDeletionSearched + "click frmCancella.Check4\n",
@@ -595,7 +598,9 @@ Snapshot withoutEmptyFiles(const Snapshot& snapshot) {
 
 // The form saved, another window saved or deleted, and the person clicked the save again: it read
 // afresh what it stores, so it is not refused as another window's change, and it stores exactly
-// what the same click stores in the form closed and opened again after the change.
+// what the same click stores in the form closed and opened again after the change. Nothing on
+// show rests on what the click read either: where the person goes on instead to the form's next
+// save, that save is not refused for the other window's change.
 TEST_P(SavedAgainPairs, TheSaveDoneAgainStoresWhatAFormOpenedAgainStores) {
     const Walk& first = walks()[GetParam()];
     for (const Walk& other : walks()) {
@@ -615,6 +620,14 @@ TEST_P(SavedAgainPairs, TheSaveDoneAgainStoresWhatAFormOpenedAgainStores) {
                                  withoutEmptyFiles(snapshotOf(reopened.session().dataRoot()))),
                   "")
             << boxes;
+
+        if (first.again.empty()) continue;
+        fuzz::StatementPlayer goneOn(env);
+        ASSERT_EQ(goneOn.play(setUp + first.again), "");
+        const std::size_t toldBefore = goneOn.session().messageBoxes.shown().size();
+        ASSERT_EQ(goneOn.play(first.againSave.empty() ? first.save : first.againSave), "");
+        const std::string nextBoxes = boxesFrom(goneOn.session(), toldBefore);
+        EXPECT_EQ(nextBoxes.find(kChangedElsewhere), std::string::npos) << "the form's next save\n" << nextBoxes;
     }
 }
 

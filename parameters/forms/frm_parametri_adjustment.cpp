@@ -13,7 +13,7 @@
 #include "forms_common/show_message.h"
 #include "parameters/dated_tariff_sets.h"
 #include "parameters/election_year_window.h"
-#include "platform/ui/fresh_load.h"
+#include "platform/ui/click_reading_afresh.h"
 #include "forms_common/date_box_leave.h"
 
 #include <filesystem>
@@ -186,8 +186,8 @@ void frmParametri::cmdCrea_Click() {
 
     // The run reads the election's employees afresh and stores what it works out from them and from
     // the tariffs on show: nothing it stores rests on an earlier read, so a change another window
-    // made since the last run does not refuse this one.
-    ui::FreshLoad load(*this);
+    // made since the last run does not refuse this one, and nothing on show rests on what it read.
+    ui::ClickReadingAfresh click(*this);
     AdjustmentRun run(*election, *grid);
     if (type == "Politiche_Comunali") Conguaglio1(run);
     if (type == "Europee_Comunali") Conguaglio1(run);
@@ -196,7 +196,6 @@ void frmParametri::cmdCrea_Click() {
         forms_common::showMessage(*this, *failure);
         return;
     }
-    load.loaded();
     if (!run.unpriced().empty()) forms_common::showMessage(*this, unpricedEmployeesMessage(run.unpriced()));
     msgBox("Calcolo conguaglio effettuato", ui::MsgButtons::Ok, ui::MsgIcon::None, kAdjustmentTitle);
 }

@@ -127,6 +127,7 @@ protected:
 private:
     friend class FormHandler;
     friend class FreshLoad;
+    friend class ClickReadingAfresh;
     Application& app_;
     std::string caption_;
     core::FormReads reads_;   // what the form's handlers read since it last loaded afresh

@@ -9,7 +9,7 @@
 #include "forms_common/printout_run.h"
 #include "forms_common/show_message.h"
 #include "platform/db/db_error.h"
-#include "platform/ui/fresh_load.h"
+#include "platform/ui/click_reading_afresh.h"
 #include "printouts/adjustment_printouts.h"
 #include "printouts/payment_documents.h"
 #include "printouts/statement_liquidation.h"
@@ -122,7 +122,7 @@ void frmTutteStampe::cmdContributi_Click() {
     // The click reads afresh all it stores (the documents' amounts from the election's totals as
     // they are now): nothing it stores rests on the search or an earlier click, so a change another
     // window made since does not refuse it.
-    ui::FreshLoad load(*this);
+    ui::ClickReadingAfresh click(*this);
     // Without payment documents there is nothing to attach; a file that cannot be opened is told.
     core::RecordFile documents = core::RecordFile::open(election_->path(), "Versum.tvd", core::VersumRecord::kSize);
     if (!documents.isOpen() && election_->exists())
@@ -142,7 +142,6 @@ void frmTutteStampe::cmdContributi_Click() {
         const ReportRow header = ReportHeaderRow(header_);
         // The documents hold what the election's totals are now, and print it.
         refreshDocumentAmounts(documents, totals);
-        load.loaded();
         rows.documents = documentRows(documents, {db::valueText(header.front().second), header_.elezione, header_.data},
                                       "Il versamento sarà effettuato entro il", SonWidth::Padded);
     } catch (const PrintoutIncomplete& part) {
