@@ -3,8 +3,10 @@
 // exactly what it stores when the form loads after the other window's change. Every form that
 // writes back what it loaded is paired with every other form's save and every deletion (an
 // employee, a station member, a group of files, the whole election), each walked as a person
-// walks it; a form walked alone, step after step, is never refused for its own changes; and a form
-// whose load the person gives up and does again after the other window's change stores its save.
+// walks it; a form walked alone, step after step, is never refused for its own changes; a form
+// whose load the person gives up and does again after the other window's change stores its save;
+// and a click that reads afresh all it stores, done again after the change, stores what it stores
+// in a form opened again, and leaves the form's next save unrefused.
 #include "program/data_root_snapshot_test_support.h"
 #include "program/program_forms.h"
 #include "program/shared_election_test_support.h"
@@ -624,10 +626,13 @@ TEST_P(SavedAgainPairs, TheSaveDoneAgainStoresWhatAFormOpenedAgainStores) {
         if (first.again.empty()) continue;
         fuzz::StatementPlayer goneOn(env);
         ASSERT_EQ(goneOn.play(setUp + first.again), "");
+        const Snapshot beforeNextSave = snapshotOf(goneOn.session().dataRoot());
         const std::size_t toldBefore = goneOn.session().messageBoxes.shown().size();
         ASSERT_EQ(goneOn.play(first.againSave.empty() ? first.save : first.againSave), "");
         const std::string nextBoxes = boxesFrom(goneOn.session(), toldBefore);
         EXPECT_EQ(nextBoxes.find(kChangedElsewhere), std::string::npos) << "the form's next save\n" << nextBoxes;
+        EXPECT_NE(filesStored(snapshotOf(goneOn.session().dataRoot()), beforeNextSave), "")
+            << "the form's next save stored nothing\n" << nextBoxes;
     }
 }
 
