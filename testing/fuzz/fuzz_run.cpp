@@ -1,15 +1,18 @@
 #include "testing/fuzz/fuzz_run.h"
 
+#include "core/form_reads.h"
 #include "platform/ui/ui.h"
 #include "testing/fuzz/action_picker.h"
 #include "testing/fuzz/action_watch.h"
 #include "testing/fuzz/file_damage.h"
 #include "testing/fuzz/openings.h"
 #include "testing/fuzz/random_source.h"
+#include "testing/fuzz/refusal_watch.h"
 #include "testing/fuzz/save_signs.h"
 #include "testing/fuzz/scenario_journal.h"
 #include "testing/fuzz/set_up.h"
 #include "testing/fuzz/statement_player.h"
+#include "testing/fuzz/zero_record_watch.h"
 
 #include <algorithm>
 #include <numeric>
@@ -159,7 +162,9 @@ constexpr int kSetUpSlack = 12;
 class Player {
 public:
     Player(const harness::ScenarioEnvironment& env, ScenarioJournal& journal, ActionWatch& watch, Reach& reach)
-        : journal_(journal), watch_(watch), player_(env), reach_(reach, player_.session()) {}
+        : journal_(journal), watch_(watch), player_(env), reach_(reach, player_.session()) {
+        refusals_.restart(player_.session().dataRoot());
+    }
 
     harness::Session& session() { return player_.session(); }
 
@@ -169,18 +174,32 @@ public:
         if (statement.empty() || statement[0] == '#') return {};
         reach_.before(statement);
         watch_.begin(statement, journal_.file(), userAction ? 1 : kSetUpSlack);
+        refusals_.before(player_.session());
+        const std::uint64_t changes = core::fileChangeCount(player_.session().dataRoot());
         std::string failure = player_.play(statement);
         watch_.end();
+        if (failure.empty()) failure = judge(statement, changes);
         reach_.after(statement, walking);
         if (!failure.empty() && failure.back() == '\n') failure.pop_back();
         return failure;
     }
 
 private:
+    // What the program did wrong in the statement just played, as the watches see it.
+    std::string judge(const std::string& statement, std::uint64_t changesBefore) {
+        harness::Session& session = player_.session();
+        if (statement == "start") zeros_.restart(session.dataRoot());
+        std::string failure = refusals_.after(session, statement);
+        if (failure.empty() && core::fileChangeCount(session.dataRoot()) != changesBefore) failure = zeros_.after();
+        return failure;
+    }
+
     ScenarioJournal& journal_;
     ActionWatch& watch_;
     StatementPlayer player_;
     ReachWatch reach_;
+    RefusalWatch refusals_;
+    ZeroRecordWatch zeros_;
 };
 
 // Keeps a few answers queued for the Yes/No boxes the next actions bring up, chosen by chance.

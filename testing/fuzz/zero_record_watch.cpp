@@ -1,0 +1,68 @@
+#include "testing/fuzz/zero_record_watch.h"
+
+#include "core/paths.h"
+#include "core/records/record_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace fuzz {
+namespace {
+
+// Employee n's record is record n: records between stay zeros until their employee has one. (A
+// file of one record is left out too: its amounts may all be 0, and some of its texts nothing sets.)
+bool keepsRecordsByEmployee(std::string_view kind) {
+    for (std::string_view name : {"Quartum.tvd", "Pentium.tvd", "Congs.tvd", "Congs1.tvd"})
+        if (core::sameName(kind, name)) return true;
+    return false;
+}
+
+std::int64_t zeroRecordsOf(const std::filesystem::path& file, std::size_t recordLength) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::int64_t zeros = 0;
+    for (std::size_t at = 0; at + recordLength <= bytes.size(); at += recordLength)
+        if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at + recordLength), [](char c) { return c == 0; }))
+            ++zeros;
+    return zeros;
+}
+
+}  // namespace
+
+void ZeroRecordWatch::restart(const std::filesystem::path& root) {
+    root_ = root;
+    known_ = zeroRecords();
+}
+
+std::map<std::filesystem::path, std::int64_t> ZeroRecordWatch::zeroRecords() const {
+    std::map<std::filesystem::path, std::int64_t> counts;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root_, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        const core::RecordFileKind* kind = core::recordFileKindOf(it->path().filename().string());
+        if (!kind || keepsRecordsByEmployee(kind->name) || !kind->oneRecordFields.empty()) continue;
+        counts[it->path()] = zeroRecordsOf(it->path(), kind->recordLength);
+    }
+    return counts;
+}
+
+std::string ZeroRecordWatch::after() {
+    std::map<std::filesystem::path, std::int64_t> now = zeroRecords();
+    std::string problem;
+    for (const auto& [file, zeros] : now) {
+        const auto before = known_.find(file);
+        if (zeros > (before == known_.end() ? 0 : before->second)) {
+            problem = "a record of zeros stored in " + file.lexically_relative(root_).string() + " (" +
+                      std::to_string(zeros) + " such records)";
+            break;
+        }
+    }
+    known_ = std::move(now);
+    return problem;
+}
+
+}  // namespace fuzz
