@@ -12,6 +12,7 @@
 #include "testing/fuzz/scenario_journal.h"
 #include "testing/fuzz/set_up.h"
 #include "testing/fuzz/statement_player.h"
+#include "testing/fuzz/uncounted_change_watch.h"
 #include "testing/fuzz/zero_record_watch.h"
 
 #include <algorithm>
@@ -157,6 +158,12 @@ bool onlyMainWindowShown(const ui::Application& app) {
 
 constexpr int kSetUpSlack = 12;
 
+// A statement that writes the data root from outside the program (docs/scenarios.md, Set-up).
+bool isSetUpStatement(const std::string& statement) {
+    const std::string verb = statement.substr(0, statement.find(' '));
+    return verb == "file" || verb == "poke" || verb == "copy-data" || verb == "table";
+}
+
 // Plays statements against one start of the program, each written to the scenario first,
 // watched while it runs, and looked at for what it reached.
 class Player {
@@ -188,8 +195,15 @@ private:
     // What the program did wrong in the statement just played, as the watches see it.
     std::string judge(const std::string& statement, std::uint64_t changesBefore) {
         harness::Session& session = player_.session();
-        if (statement == "start") zeros_.restart(session.dataRoot());
+        // The start, and a set-up statement of a scenario's walk (a file written from outside the
+        // program), are where the watches of the files begin again.
+        if (statement == "start" || (counted_.started() && isSetUpStatement(statement))) {
+            zeros_.restart(session.dataRoot());
+            counted_.restart(session.dataRoot());
+            return {};
+        }
         std::string failure = refusals_.after(session, statement);
+        if (failure.empty() && counted_.started()) failure = counted_.after();
         if (failure.empty() && core::fileChangeCount(session.dataRoot()) != changesBefore) failure = zeros_.after();
         return failure;
     }
@@ -200,6 +214,7 @@ private:
     ReachWatch reach_;
     RefusalWatch refusals_;
     ZeroRecordWatch zeros_;
+    UncountedChangeWatch counted_;
 };
 
 // Keeps a few answers queued for the Yes/No boxes the next actions bring up, chosen by chance.

@@ -1,7 +1,7 @@
 #include "testing/fuzz/zero_record_watch.h"
 
 #include "core/paths.h"
-#include "core/records/record_files.h"
+#include "testing/fuzz/record_file_scan.h"
 
 #include <algorithm>
 #include <fstream>
@@ -39,14 +39,10 @@ void ZeroRecordWatch::restart(const std::filesystem::path& root) {
 
 std::map<std::filesystem::path, std::int64_t> ZeroRecordWatch::zeroRecords() const {
     std::map<std::filesystem::path, std::int64_t> counts;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(root_, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file(error)) continue;
-        const core::RecordFileKind* kind = core::recordFileKindOf(it->path().filename().string());
-        if (!kind || keepsRecordsByEmployee(kind->name) || !kind->oneRecordFields.empty()) continue;
-        counts[it->path()] = zeroRecordsOf(it->path(), kind->recordLength);
-    }
+    forEachRecordFile(root_, [&](const std::filesystem::path& file, const core::RecordFileKind& kind) {
+        if (!keepsRecordsByEmployee(kind.name) && kind.oneRecordFields.empty())
+            counts[file] = zeroRecordsOf(file, kind.recordLength);
+    });
     return counts;
 }
 
