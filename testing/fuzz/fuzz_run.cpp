@@ -169,9 +169,7 @@ bool isSetUpStatement(const std::string& statement) {
 class Player {
 public:
     Player(const harness::ScenarioEnvironment& env, ScenarioJournal& journal, ActionWatch& watch, Reach& reach)
-        : journal_(journal), watch_(watch), player_(env), reach_(reach, player_.session()) {
-        refusals_.restart(player_.session().dataRoot());
-    }
+        : journal_(journal), watch_(watch), player_(env), reach_(reach, player_.session()) {}
 
     harness::Session& session() { return player_.session(); }
 
@@ -202,9 +200,10 @@ private:
             counted_.restart(session.dataRoot());
             return {};
         }
-        std::string failure = refusals_.after(session, statement);
+        const bool changedDisk = core::fileChangeCount(session.dataRoot()) != changesBefore;
+        std::string failure = refusals_.after(session, statement, changedDisk);
         if (failure.empty() && counted_.started()) failure = counted_.after();
-        if (failure.empty() && core::fileChangeCount(session.dataRoot()) != changesBefore) failure = zeros_.after();
+        if (failure.empty() && changedDisk) failure = zeros_.after();
         return failure;
     }
 

@@ -1,6 +1,5 @@
 #include "testing/fuzz/refusal_watch.h"
 
-#include "core/form_reads.h"
 #include "platform/ui/form.h"
 #include "testing/session.h"
 
@@ -28,17 +27,11 @@ std::string windowOfStatement(const std::string& statement) {
     return lowerCase(target.substr(0, target.find('.')));
 }
 
-void RefusalWatch::restart(const std::filesystem::path& root) {
-    root_ = root;
-    changers_.clear();
-}
-
 void RefusalWatch::before(const harness::Session& session) {
-    changesBefore_ = core::fileChangeCount(root_);
     boxesBefore_ = session.messageBoxes.shown().size();
 }
 
-std::string RefusalWatch::after(const harness::Session& session, const std::string& statement) {
+std::string RefusalWatch::after(const harness::Session& session, const std::string& statement, bool changedDisk) {
     const std::string window = windowOfStatement(statement);
     const auto& boxes = session.messageBoxes.shown();
     for (std::size_t i = boxesBefore_; i < boxes.size(); ++i) {
@@ -53,7 +46,7 @@ std::string RefusalWatch::after(const harness::Session& session, const std::stri
                    " had changed the disk since the start: " + box.text;
     }
     // The start's own files, made before any window is acted on, are no window's change.
-    if (!window.empty() && core::fileChangeCount(root_) != changesBefore_) changers_.insert(window);
+    if (!window.empty() && changedDisk) changers_.insert(window);
     return {};
 }
 
