@@ -28,25 +28,45 @@ std::string windowOfStatement(const std::string& statement) {
 }
 
 void RefusalWatch::before(const harness::Session& session) {
+    ++statement_;
     boxesBefore_ = session.messageBoxes.shown().size();
+    const std::vector<ui::Form*> loaded = session.app.loadedForms();
+    loadedBefore_ = {loaded.begin(), loaded.end()};
+}
+
+bool RefusalWatch::changedByAnotherSince(const std::string& window, std::size_t since) const {
+    return std::any_of(changes_.begin(), changes_.end(), [&](const auto& change) {
+        return change.first >= since && change.second != window;
+    });
 }
 
 std::string RefusalWatch::after(const harness::Session& session, const std::string& statement, bool changedDisk) {
+    // A form loaded by this statement has read nothing before it.
+    for (const ui::Form* form : session.app.loadedForms())
+        if (!loadedBefore_.contains(form)) loadedAt_[lowerCase(form->className())] = statement_;
+    // The start's own files, made before any window is acted on, are no window's change. A change
+    // made by this statement counts for a refusal within it: the refusal may follow it.
     const std::string window = windowOfStatement(statement);
+    if (!window.empty() && changedDisk) changes_.emplace_back(statement_, window);
+
+    std::set<std::string> refusedNow;
     const auto& boxes = session.messageBoxes.shown();
     for (std::size_t i = boxesBefore_; i < boxes.size(); ++i) {
         const ui::MessageBoxRequest& box = boxes[i].request;
         if (box.text.find("in un'altra finestra") == std::string::npos) continue;
         // The form that says it is the one refused (another form's entry may run inside the action).
         const std::string refused = box.owner ? lowerCase(box.owner->className()) : window;
-        const bool otherChanged = std::any_of(changers_.begin(), changers_.end(),
-                                              [&](const std::string& changer) { return changer != refused; });
-        if (!refused.empty() && !otherChanged)
-            return "refused for another window's change while only " + refused +
-                   " had changed the disk since the start: " + box.text;
+        if (refused.empty()) continue;
+        const auto loaded = loadedAt_.find(refused);
+        const auto last = refusedAt_.find(refused);
+        const std::size_t loadedSince = loaded != loadedAt_.end() ? loaded->second : 0;
+        const bool sinceRefusal = last != refusedAt_.end() && last->second + 1 > loadedSince;
+        if (!changedByAnotherSince(refused, sinceRefusal ? last->second + 1 : loadedSince))
+            return "refused for another window's change while only " + refused + " had changed the disk since it " +
+                   (sinceRefusal ? "was last refused and loaded again" : "was loaded") + ": " + box.text;
+        refusedNow.insert(refused);
     }
-    // The start's own files, made before any window is acted on, are no window's change.
-    if (!window.empty() && changedDisk) changers_.insert(window);
+    for (const std::string& refused : refusedNow) refusedAt_[refused] = statement_;
     return {};
 }
 
