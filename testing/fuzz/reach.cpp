@@ -10,10 +10,7 @@
 namespace fuzz {
 namespace {
 
-void count(Reach& reach, std::size_t sign, bool walking) {
-    SignCount& seen = reach.signs[sign];
-    ++(walking ? seen.walked : seen.random);
-}
+void count(SignCount& seen, bool walking) { ++(walking ? seen.walked : seen.random); }
 
 // "FORM.CONTROL" of an action on a control, "" for any other statement.
 std::string actedControl(const std::string& statement) {
@@ -52,12 +49,15 @@ void Reach::add(const Reach& other) {
         signs[sign].walked += seen.walked;
         signs[sign].random += seen.random;
     }
+    refusals.walked += other.refusals.walked;
+    refusals.random += other.refusals.random;
 }
 
 std::string Reach::serialize() const {
     std::ostringstream out;
     for (const auto& form : forms) out << "form " << form << "\n";
     for (const auto& [sign, seen] : signs) out << "sign " << sign << " " << seen.walked << " " << seen.random << "\n";
+    out << "refusals " << refusals.walked << " " << refusals.random << "\n";
     return out.str();
 }
 
@@ -74,6 +74,8 @@ Reach Reach::parse(const std::string& text) {
             SignCount seen;
             in >> sign >> seen.walked >> seen.random;
             if (sign < saveSigns().size()) reach.signs[sign] = seen;
+        } else if (kind == "refusals") {
+            in >> reach.refusals.walked >> reach.refusals.random;
         }
     }
     return reach;
@@ -126,11 +128,12 @@ void ReachWatch::after(const std::string& statement, bool walking) {
     bool refused = false;
     for (const Box& box : boxes_) {
         refused = refused || box.refusal;
+        if (box.text.find("in un'altra finestra") != std::string::npos) count(reach_.refusals, walking);
         for (std::size_t s = 0; s < signs.size(); ++s) {
             if (!sameName(signs[s].form, box.owner)) continue;
             for (std::string_view message : signs[s].messages)
                 if (box.text.rfind(message, 0) == 0) {
-                    count(reach_, s, walking);
+                    count(reach_.signs[s], walking);
                     break;
                 }
         }
@@ -144,7 +147,7 @@ void ReachWatch::after(const std::string& statement, bool walking) {
     for (const auto& [path, stamp] : now) {
         const auto old = stamps_.find(path);
         if (stamp.first > 0 && (old == stamps_.end() || old->second != stamp)) {
-            count(reach_, sign, walking);
+            count(reach_.signs[sign], walking);
             break;
         }
     }

@@ -5,7 +5,8 @@
 //             [--scenarios ROOT] [--require-saves yes|no]
 //
 // The set-ups and walks come from the scenarios below ROOT (by default the source tree this was
-// built from). At the end the forms reached and the save signs seen over all seeds are told.
+// built from). At the end the forms reached, the save signs seen and the saves refused over
+// another window's change, over all seeds, are told.
 // Exit status 0 when every seed ran clean and, with --require-saves yes, every required save sign
 // was seen; 1 otherwise, with each failing seed's scenario left in FOLDER for `borv_scenario`.
 #include "program/program_forms.h"
@@ -96,7 +97,7 @@ int runChild(const harness::ScenarioEnvironment& env, const Options& options,
     return 0;
 }
 
-// The forms reached and the save signs seen; false when a required sign was never seen.
+// The forms reached, the save signs and the refusals seen; false when a required sign was never seen.
 bool tellReach(const fuzz::Reach& reach) {
     std::cout << "forms reached:";
     for (const auto& form : reach.forms) std::cout << " " << form;
@@ -111,6 +112,8 @@ bool tellReach(const fuzz::Reach& reach) {
         std::cout << "  " << signs[s].form << ": " << signs[s].what << "  " << seen.walked << " + " << seen.random
                   << (missing ? (signs[s].required ? "   NEVER SEEN" : "   never seen (not required)") : "") << "\n";
     }
+    std::cout << "saves refused over another window's change: " << reach.refusals.walked << " + "
+              << reach.refusals.random << "\n";
     return complete;
 }
 
