@@ -268,7 +268,9 @@ RunResult runSeed(const harness::ScenarioEnvironment& env, const RunOptions& opt
         // they have not ended it before).
         const long lastAction = result.actionsDone + 20 + static_cast<long>(random.below(150));
         while (problem.empty() && result.actionsDone < std::min(options.actions, lastAction)) {
-            if (onlyMainWindowShown(player.session().app) && random.percent(20)) {
+            // A form opened now and then beside those shown, on the same elections: what one window
+            // loaded meets what another saves or deletes.
+            if (onlyMainWindowShown(player.session().app) ? random.percent(20) : random.percent(2)) {
                 playScripted(formOpening(plan, random));
                 continue;
             }
