@@ -1,6 +1,7 @@
 #include "testing/fuzz/reach.h"
 
 #include "platform/ui/ui.h"
+#include "testing/fuzz/refusal_watch.h"
 #include "testing/fuzz/save_signs.h"
 #include "testing/scenario/statement_lexer.h"
 
@@ -128,7 +129,7 @@ void ReachWatch::after(const std::string& statement, bool walking) {
     bool refused = false;
     for (const Box& box : boxes_) {
         refused = refused || box.refusal;
-        if (box.text.find("in un'altra finestra") != std::string::npos) count(reach_.refusals, walking);
+        if (isRefusalOverAnotherWindow(box.text)) count(reach_.refusals, walking);
         for (std::size_t s = 0; s < signs.size(); ++s) {
             if (!sameName(signs[s].form, box.owner)) continue;
             for (std::string_view message : signs[s].messages)

@@ -21,7 +21,7 @@ struct SignCount {
 struct Reach {
     std::set<std::string> forms;
     std::map<std::size_t, SignCount> signs;   // by index in saveSigns()
-    SignCount refusals;   // saves refused over another window's change ("... in un'altra finestra ...")
+    SignCount refusals;   // saves refused over another window's change (isRefusalOverAnotherWindow)
 
     void add(const Reach& other);
     // One line a form or sign, for passing between processes.

@@ -17,6 +17,8 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
+bool isRefusalOverAnotherWindow(const std::string& text) { return text.find("in un'altra finestra") != std::string::npos; }
+
 std::string windowOfStatement(const std::string& statement) {
     std::istringstream in(statement);
     std::string verb, target;
@@ -53,7 +55,7 @@ std::string RefusalWatch::after(const harness::Session& session, const std::stri
     const auto& boxes = session.messageBoxes.shown();
     for (std::size_t i = boxesBefore_; i < boxes.size(); ++i) {
         const ui::MessageBoxRequest& box = boxes[i].request;
-        if (box.text.find("in un'altra finestra") == std::string::npos) continue;
+        if (!isRefusalOverAnotherWindow(box.text)) continue;
         // The form that says it is the one refused (another form's entry may run inside the action).
         const std::string refused = box.owner ? lowerCase(box.owner->className()) : window;
         if (refused.empty()) continue;

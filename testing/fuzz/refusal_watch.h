@@ -40,6 +40,9 @@ private:
     std::vector<std::pair<std::size_t, std::string>> changes_;  // the statements that changed the disk, by window
 };
 
+// Whether a message box's text is a save refused over another window's change.
+bool isRefusalOverAnotherWindow(const std::string& text);
+
 // The window a statement acts on ("click frmX.cmdY" -> "frmx"), "" for one that acts on none.
 std::string windowOfStatement(const std::string& statement);
 
