@@ -5,8 +5,15 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <QThreadPool>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -20,9 +27,9 @@ void appendNumber(QByteArray& out, double value) {
     const long long whole = hundredths / 100;
     long long part = std::llabs(hundredths % 100);
     if (hundredths < 0 && whole == 0) out += '-';
-    char digits[32];
-    int length = std::snprintf(digits, sizeof digits, "%lld", whole);
-    out.append(digits, length);
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), whole);
+    out.append(digits, written.ptr - digits);
     if (part != 0) {
         out += '.';
         out += char('0' + part / 10);
@@ -58,6 +65,7 @@ ReportPdf::ReportPdf(const QString& file, const QString& title) : file_(file), t
 }
 
 ReportPdf::~ReportPdf() {
+    // A page still being compressed holds nothing of this writer: what it makes is dropped.
     if (file_.isOpen()) file_.close();
 }
 
@@ -219,20 +227,37 @@ void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignm
 
 void ReportPdf::endPage() {
     content_ += "Q\n";
-    const int contents = newObject();
-    writeObject(contents, compressedStream(content_));
+    PendingPage pending;
+    pending.contents = newObject();
     QByteArray fonts;
     for (const PdfFont* font : pageFonts_)
         fonts += "/F" + QByteArray::number(fontNames_[font]) + ' ' + QByteArray::number(font->objectNumber()) + " 0 R ";
-    const int page = newObject();
-    writeObject(page, "<< /Type /Page /Parent " + QByteArray::number(pagesObject_) + " 0 R /MediaBox [0 0 " +
-                          number(paper_.width()) + ' ' + number(paper_.height()) + "] /Resources << /Font << " + fonts +
-                          ">> >> /Contents " + QByteArray::number(contents) + " 0 R >>");
-    pages_.push_back(page);
-    content_.clear();
+    pending.page = newObject();
+    pending.dictionary = "<< /Type /Page /Parent " + QByteArray::number(pagesObject_) + " 0 R /MediaBox [0 0 " +
+                         number(paper_.width()) + ' ' + number(paper_.height()) + "] /Resources << /Font << " + fonts +
+                         ">> >> /Contents " + QByteArray::number(pending.contents) + " 0 R >>";
+    pages_.push_back(pending.page);
+    // The page's content is compressed on the pool while the next pages are drawn; the pages go
+    // into the file in their own order, a few at most waiting.
+    auto compressed = std::make_shared<std::promise<QByteArray>>();
+    pending.stream = compressed->get_future();
+    QThreadPool::globalInstance()->start([compressed, content = std::exchange(content_, QByteArray())] {
+        compressed->set_value(compressedStream(content));
+    });
+    pending_.push_back(std::move(pending));
+    if (pending_.size() > static_cast<std::size_t>(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())))
+        writeFirstPending();
+}
+
+void ReportPdf::writeFirstPending() {
+    PendingPage page = std::move(pending_.front());
+    pending_.pop_front();
+    writeObject(page.contents, page.stream.get());
+    writeObject(page.page, page.dictionary);
 }
 
 bool ReportPdf::finish() {
+    while (!pending_.empty()) writeFirstPending();
     for (const auto& [key, font] : fonts_) font->writeObjects([this](int number, const QByteArray& content) {
         writeObject(number, content);
     });

@@ -4,8 +4,9 @@
 // out a line of text. Qt's own PDF writer places every glyph with an operator of its own and
 // compresses the pages at zlib's default level, which for a report of twenty thousand rows takes
 // most of a second; here a run of glyphs that follow one another at their own advances is one
-// string, so the pages are a fraction of the bytes to write and to compress. The fonts are
-// embedded with the glyphs the document used (pdf_font.h).
+// string, so the pages are a fraction of the bytes to write and to compress, and each page is
+// compressed on Qt's thread pool while the next ones are drawn. The fonts are embedded with the
+// glyphs the document used (pdf_font.h).
 #include "desktop/pdf_font.h"
 
 #include <QColor>
@@ -19,6 +20,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,6 +60,16 @@ private:
     int newObject();
     void writeObject(int number, const QByteArray& content);
     void colour(const QColor& color, bool stroking);
+    // Writes the oldest page ended, once its content is compressed.
+    void writeFirstPending();
+
+    // A page ended: its content being compressed, its dictionary ready.
+    struct PendingPage {
+        int contents = 0;
+        int page = 0;
+        std::future<QByteArray> stream;
+        QByteArray dictionary;
+    };
 
     QFile file_;
     QString title_;
@@ -68,6 +81,7 @@ private:
     std::map<QString, std::unique_ptr<PdfFont>> fonts_;   // by family and style
     std::map<const PdfFont*, int> fontNames_;            // their resource names on the pages
     QByteArray content_;             // the page being drawn
+    std::deque<PendingPage> pending_;   // pages ended and not yet written, oldest first
     std::vector<const PdfFont*> pageFonts_;
     QSizeF paper_;
     double unitsPerInch_ = 72;
