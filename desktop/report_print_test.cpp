@@ -175,6 +175,36 @@ TEST_F(ReportPrint, AThreePageReportPrintsItsHeadingOnEveryPageItsPageNumbersAnd
     EXPECT_LT(two->second, *lowest);
 }
 
+// Pages are compressed beside one another while the next are drawn: in a report of many more pages
+// than ever wait together, every page is in the file in its place, its rows in theirs.
+TEST_F(ReportPrint, AReportOfManyPagesHasEveryPageAndEveryRowInItsPlace) {
+    constexpr int kRows = 3000;
+    addPayments(kRows);
+    const QString pdf = pdfIn("versamenti.pdf");
+    DesktopReportEngine engine = printingTo(pdf);
+    engine.setReportFileName("versamenti.rpt");
+    engine.setDestination(report::Destination::Printer);
+    ASSERT_TRUE(engine.run()) << engine.lastError();
+
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_GT(pages.size(), 64);
+    static const QRegularExpression rowNumber(QStringLiteral("(?:IRPEF|INAIL)\\s+07-06-22\\s+(\\d+)\\s"));
+    int lastRow = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pages.size())));
+        int rowsOnPage = 0;
+        for (const auto& match : rowNumber.globalMatch(pages[p])) {
+            EXPECT_EQ(match.captured(1).toInt(), lastRow + 1);
+            lastRow = match.captured(1).toInt();
+            ++rowsOnPage;
+        }
+        EXPECT_GT(rowsOnPage, 0);
+    }
+    EXPECT_EQ(lastRow, kRows);
+}
+
 TEST_F(ReportPrint, AStationsMemberListOfFortyRowsFillsTwoLandscapePagesEachWithItsHeadingAndColumns) {
     db::RecordSet header(database_, "Tabella5");
     header.addNew();
