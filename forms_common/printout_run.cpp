@@ -4,6 +4,8 @@
 #include "platform/db/db_error.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
 #include <limits>
 
 namespace printout {
@@ -22,6 +24,7 @@ PrintoutRun::~PrintoutRun() {
 }
 
 void PrintoutRun::remember(db::RecordSet& table, std::int64_t rowid) {
+    ++rowsAdded_;
     if (!added_.empty()) {
         AddedSpan& span = added_.back();
         if (span.table == &table && span.last + 1 == rowid) {
@@ -52,10 +55,22 @@ std::size_t fillStretch(std::vector<ReportRow>& stretch, std::size_t next, std::
 void PrintoutRun::addBuilt(db::RecordSet& table, std::size_t count,
                            const std::function<ReportRow(std::size_t)>& rowAt) {
     db::WriteBatch batch(table.database());
-    std::vector<ReportRow> stretch;
-    stretch.reserve(std::min(count, kRowsPerStretch));
-    for (std::size_t next = 0; next < count;) {
-        next = fillStretch(stretch, next, count, rowAt);
+    // The next stretch is built on a thread of its own while this one is stored; two stretches
+    // take turns, each row taking the place of the row two stretches before it.
+    std::array<std::vector<ReportRow>, 2> stretches;
+    for (std::vector<ReportRow>& stretch : stretches) stretch.reserve(std::min(count, kRowsPerStretch));
+    const auto build = [&](std::size_t turn, std::size_t from) {
+        return fillStretch(stretches[turn], from, count, rowAt);
+    };
+    std::size_t turn = 0;
+    // Declared after what it builds into: left early (a row not stored), it waits for its stretch.
+    std::future<std::size_t> ahead;
+    if (count > 0) ahead = std::async(std::launch::async, build, turn, std::size_t{0});
+    while (ahead.valid()) {
+        const std::size_t next = ahead.get();
+        const std::vector<ReportRow>& stretch = stretches[turn];
+        turn ^= 1;
+        if (next < count) ahead = std::async(std::launch::async, build, turn, next);
         table.addRows(stretch, [&](std::int64_t rowid) { remember(table, rowid); });
     }
     batch.commit();
@@ -97,6 +112,7 @@ std::string PrintoutRun::discard() {
     while (!added_.empty()) {
         const AddedSpan span = added_.back();
         added_.pop_back();
+        rowsAdded_ -= span.last - span.first + 1;
         if (std::find(touched.begin(), touched.end(), &span.table->database()) == touched.end())
             touched.push_back(&span.table->database());
         try {
@@ -108,12 +124,6 @@ std::string PrintoutRun::discard() {
     // The rows came and went in the log: empty it, so that it does not keep a printout's size.
     for (db::Database* database : touched) database->shrinkLog();
     return failure;
-}
-
-std::int64_t PrintoutRun::rowsAdded() const {
-    std::int64_t count = 0;
-    for (const AddedSpan& span : added_) count += span.last - span.first + 1;
-    return count;
 }
 
 std::string runPrintout(report::ReportEngine& engine, db::RecordSet& table, const std::vector<ReportRow>& rows,

@@ -7,6 +7,7 @@
 #include "platform/db/value.h"
 #include "platform/report/report_engine.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -62,7 +63,9 @@ public:
     void add(db::RecordSet& table, const std::vector<ReportRow>& rows);
     void add(db::RecordSet& table, const ReportRow& row) { add(table, std::vector<ReportRow>{row}); }
     // Adds `count` rows, the i-th built by `rowAt(i)` only as its stretch goes into the table, all
-    // in one write batch: a printout of many rows never holds them all at once. Throws as `add`.
+    // in one write batch: a printout of many rows never holds them all at once. Throws as `add`,
+    // or what `rowAt` threw. `rowAt` runs on a thread of its own, beside the storing of the stretch
+    // before: it builds from what was read before and reads no file.
     void addBuilt(db::RecordSet& table, std::size_t count, const std::function<ReportRow(std::size_t)>& rowAt);
 
     // Runs the report on the rows added, then removes them (or empties their tables, as the request
@@ -74,8 +77,8 @@ public:
     // an empty text, or why some could not be removed.
     std::string discard();
 
-    // How many rows this run has added and not yet removed.
-    std::int64_t rowsAdded() const;
+    // How many rows this run has added and not yet removed; asked from any thread.
+    std::int64_t rowsAdded() const { return rowsAdded_; }
 
 private:
     // A span of consecutive rowids one table received.
@@ -91,6 +94,7 @@ private:
 
     report::ReportEngine& engine_;
     std::vector<AddedSpan> added_;
+    std::atomic<std::int64_t> rowsAdded_ = 0;
 };
 
 // The common case in one call: adds `rows` to `table`, runs, removes them.

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+
 namespace {
 
 using printout::PrintoutRequest;
@@ -113,23 +116,31 @@ TEST_F(PrintoutRunTest, RowsOfSeveralTablesGoAlsoWhenThePrintoutStopsEarly) {
 }
 
 // Rows built as they go in: every one stored in its order across several stretches, built once
-// each and never all at once; a row that cannot be stored part-way takes the earlier ones with it.
+// each and never all at once; a row that cannot be stored, or cannot be built, part-way takes the
+// earlier ones with it.
 TEST_F(PrintoutRunTest, RowsBuiltAsTheyGoInAreStoredInOrderAndNeverAllHeldAtOnce) {
     db::RecordSet tabella1(database, "Tabella1");
     constexpr std::size_t kRows = 1000;
-    for (const std::size_t badRow : {kRows, std::size_t{700}}) {
-        SCOPED_TRACE(badRow == kRows ? "all stored" : "row 700 cannot be stored");
-        std::size_t built = 0;
-        std::int64_t storedBeforeTheLastBuilt = 0;
+    enum class Fault { None, NotStored, NotBuilt };
+    for (const Fault fault : {Fault::None, Fault::NotStored, Fault::NotBuilt}) {
+        SCOPED_TRACE(fault == Fault::None ? "all stored" : fault == Fault::NotStored ? "row 700 cannot be stored"
+                                                                                     : "row 700 cannot be built");
+        std::atomic<std::size_t> built = 0;
+        std::atomic<std::int64_t> storedBeforeTheLastBuilt = 0;
         {
             PrintoutRun printout(engine);
             const auto build = [&](std::size_t i) {
                 ++built;
-                if (i == badRow) return ReportRow{{"NoSuchField", std::string("x")}};
+                if (i == 700 && fault == Fault::NotStored) return ReportRow{{"NoSuchField", std::string("x")}};
+                if (i == 700 && fault == Fault::NotBuilt) throw std::runtime_error("not built");
                 return ReportRow{{"Categoria", 'C' + std::to_string(i)}};
             };
-            if (badRow < kRows) {
+            if (fault == Fault::NotStored) {
                 EXPECT_THROW(printout.addBuilt(tabella1, kRows, build), db::DbError);
+                continue;
+            }
+            if (fault == Fault::NotBuilt) {
+                EXPECT_THROW(printout.addBuilt(tabella1, kRows, build), std::runtime_error);
                 continue;
             }
             printout.addBuilt(tabella1, kRows, [&](std::size_t i) {
