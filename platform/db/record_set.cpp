@@ -171,9 +171,20 @@ void RecordSet::deleteCurrent() {
 }
 
 void RecordSet::deleteRows(std::int64_t first, std::int64_t last) {
-    Statement& st = ownStatement(deleteRange_, "DELETE FROM " + quotedTable_ + " WHERE rowid BETWEEN ?1 AND ?2");
+    // Where the range holds every row of the table, the table is emptied whole: SQLite then frees
+    // its pages at once instead of taking the rows out one by one.
+    bool everyRow = false;
+    {
+        Statement& span = ownStatement(rowidSpan_, "SELECT min(rowid), max(rowid) FROM " + quotedTable_);
+        ResetAfterUse done(span);
+        span.step();
+        everyRow = span.columnIsNull(0) || (span.columnInt(0) >= first && span.columnInt(1) <= last);
+    }
+    Statement& st = everyRow ? ownStatement(deleteAll_, "DELETE FROM " + quotedTable_)
+                             : ownStatement(deleteRange_, "DELETE FROM " + quotedTable_ + " WHERE rowid BETWEEN ?1 AND ?2");
     ResetAfterUse done(st);
-    st.bind(1, first).bind(2, last).run();
+    if (!everyRow) st.bind(1, first).bind(2, last);
+    st.run();
     if (onRow_ && position_.rowid >= first && position_.rowid <= last) deleted_ = true;
 }
 

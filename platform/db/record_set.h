@@ -154,6 +154,8 @@ private:
     std::vector<WriteStatement> updates_;
     std::unique_ptr<Statement> deleteRow_;
     std::unique_ptr<Statement> deleteRange_;
+    std::unique_ptr<Statement> rowidSpan_;
+    std::unique_ptr<Statement> deleteAll_;
     std::unique_ptr<Statement> count_;
     std::vector<RowShape> rowShapes_;
     std::size_t lastShape_ = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace db {
@@ -436,6 +437,41 @@ TEST_F(ReportTablesTest, TheRowsAPrintoutAddedGoInOneDeletion) {
     data->moveFirst();
     EXPECT_EQ(data->text("Componente"), "earlier");
     EXPECT_TRUE(data->isNull("Qualifica"));
+}
+
+// A range that holds every row of the table empties it, however far beyond them it reaches; one
+// that misses a row at either end leaves exactly that row.
+TEST_F(ReportTablesTest, ARangeOfRowsTakesExactlyTheRowsInsideIt) {
+    const struct {
+        const char* what;
+        std::int64_t fromFirst, toLast;   // added to the first and to the last row's number
+        std::vector<std::int64_t> left;
+    } cases[] = {
+        {"every row", 0, 0, {}},
+        {"beyond every row", -5, 5, {}},
+        {"all but the first", 1, 0, {1}},
+        {"all but the last", 0, -1, {3}},
+        {"none", 10, 10, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        Binding data = bind("Tabella7");
+        addStation(data, 1, "a");
+        const std::int64_t first = data->lastAddedRow();
+        addStation(data, 2, "b");
+        addStation(data, 3, "c");
+        const std::int64_t last = data->lastAddedRow();
+        data->moveFirst();
+        data->deleteRows(first + c.fromFirst, last + c.toLast);
+        EXPECT_EQ(stationsInOrder(), c.left) << c.what;
+        EXPECT_EQ(data->rowCount(), static_cast<std::int64_t>(c.left.size())) << c.what;
+        // The next rows go in as into a table with those rows alone.
+        addStation(data, 4, "d");
+        std::vector<std::int64_t> after = c.left;
+        after.push_back(4);
+        EXPECT_EQ(stationsInOrder(), after) << c.what;
+        data->deleteRows(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        EXPECT_EQ(data->rowCount(), 0) << c.what;
+    }
 }
 
 
