@@ -55,7 +55,10 @@ QByteArray textString(const QString& text) {
 }  // namespace
 
 ReportPdf::ReportPdf(const QString& file, const QString& title) : file_(file), title_(title) {
-    ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // Where no file can be made beside it (a folder one may write the file in but add none to),
+    // the file is written in place, as before.
+    file_.setDirectWriteFallback(true);
+    ok_ = file_.open(QIODevice::WriteOnly);
     offsets_.assign(4, 0);   // nothing, the catalog, the list of pages, the document's information
     pagesObject_ = 2;
     if (!ok_) return;
@@ -64,10 +67,9 @@ ReportPdf::ReportPdf(const QString& file, const QString& title) : file_(file), t
     written_ = head.size();
 }
 
-ReportPdf::~ReportPdf() {
-    // A page still being compressed holds nothing of this writer: what it makes is dropped.
-    if (file_.isOpen()) file_.close();
-}
+// A document not finished is dropped with the file being written; a page still being compressed
+// holds nothing of this writer, and what it makes is dropped too.
+ReportPdf::~ReportPdf() = default;
 
 int ReportPdf::newObject() {
     offsets_.push_back(0);
@@ -267,7 +269,7 @@ bool ReportPdf::finish() {
                                   QByteArray::number(static_cast<qulonglong>(pages_.size())) + " >>");
     writeObject(kCatalog, "<< /Type /Catalog /Pages " + QByteArray::number(pagesObject_) + " 0 R >>");
     writeObject(kInformation, "<< /Title " + textString(title_) + " /Producer (Borvantide) >>");
-    if (!ok_) return false;
+    if (!ok_) return false;   // the file being written is dropped with this writer
     QByteArray index = "xref\n0 " + QByteArray::number(static_cast<qulonglong>(offsets_.size())) + "\n0000000000 65535 f \n";
     for (std::size_t n = 1; n < offsets_.size(); ++n) {
         char entry[32];
@@ -278,8 +280,9 @@ bool ReportPdf::finish() {
              QByteArray::number(kCatalog) + " 0 R /Info " + QByteArray::number(kInformation) + " 0 R >>\nstartxref\n" +
              QByteArray::number(written_) + "\n%%EOF\n";
     ok_ = file_.write(index) == index.size();
-    file_.close();
-    return ok_ && file_.error() == QFileDevice::NoError;
+    if (!ok_) return false;
+    ok_ = file_.commit();
+    return ok_;
 }
 
 }  // namespace desktop

@@ -10,7 +10,7 @@
 #include "desktop/pdf_font.h"
 
 #include <QColor>
-#include <QFile>
+#include <QSaveFile>
 #include <QFont>
 #include <QLineF>
 #include <QList>
@@ -30,7 +30,9 @@ namespace desktop {
 
 class ReportPdf {
 public:
-    // Opens `file` for writing; the document is called `title`.
+    // Opens `file` for writing; the document is called `title`. The file is replaced only by a
+    // document written whole (finish()): until then, and when anything cannot be written, what
+    // stood there before stays, and nothing of the new one is left.
     ReportPdf(const QString& file, const QString& title);
     ~ReportPdf();
     ReportPdf(const ReportPdf&) = delete;
@@ -71,7 +73,7 @@ private:
         QByteArray dictionary;
     };
 
-    QFile file_;
+    QSaveFile file_;
     QString title_;
     bool ok_ = false;
     qint64 written_ = 0;

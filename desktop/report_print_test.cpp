@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -30,7 +31,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -114,6 +118,29 @@ QString pdfText(const QString& pdf, const QStringList& options = {}) {
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// While one stands, no file of the process grows past `bytes`: a write beyond fails as on a full
+// disk (the signal the system sends for it is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = SIG_DFL;
+};
 
 // Where each word ends on the page, from pdftotext's word boxes: word → right edges.
 std::multimap<QString, double> wordRightEdges(const QString& pdf) {
@@ -203,6 +230,41 @@ TEST_F(ReportPrint, AReportOfManyPagesHasEveryPageAndEveryRowInItsPlace) {
         EXPECT_GT(rowsOnPage, 0);
     }
     EXPECT_EQ(lastRow, kRows);
+}
+
+// A PDF the disk cannot take whole (here the process may write no more than 64 KiB into a file) is
+// refused, and the folder is left as it was: the file that stood there before keeps its bytes, and
+// no part of the new one is left, under its name or another.
+TEST_F(ReportPrint, APdfThatCannotBeWrittenWholeLeavesTheFolderAsItWas) {
+    addPayments(3000);
+    const QString pdf = pdfIn("versamenti.pdf");
+    const QByteArray earlier = "%PDF-1.4 an earlier printout\n";
+    for (const bool fileBefore : {true, false}) {
+        SCOPED_TRACE(fileBefore ? "a file there before" : "no file before");
+        QFile::remove(pdf);
+        if (fileBefore) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        const auto namesInFolder = [&] { return QDir(pdfIn("")).entryList({QStringLiteral("versamenti*")}, QDir::Files); };
+        const QStringList before = namesInFolder();
+        DesktopReportEngine engine = printingTo(pdf);
+        engine.setReportFileName("versamenti.rpt");
+        engine.setDestination(report::Destination::Printer);
+        bool printed = true;
+        {
+            const FileSizeLimit limit(64 * 1024);
+            printed = engine.run();
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(namesInFolder(), before);
+        QFile left(pdf);
+        EXPECT_EQ(left.exists(), fileBefore);
+        if (fileBefore && left.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(left.readAll(), earlier);
+        }
+    }
 }
 
 TEST_F(ReportPrint, AStationsMemberListOfFortyRowsFillsTwoLandscapePagesEachWithItsHeadingAndColumns) {
