@@ -8,7 +8,7 @@ namespace parameters {
 
 AdjustmentTariffRows::AdjustmentTariffRows(const core::EmployeeTariffTable& grid) {
     for (std::size_t row = 0; row < core::kTariffRows; ++row)
-        captions_[row] = core::trimBlanks(grid.get(core::EmployeeTariffTable::rows[row].caption));
+        firstRowOf_.emplace(core::trimBlanks(grid.get(core::EmployeeTariffTable::rows[row].caption)), row);
 }
 
 std::optional<std::size_t> AdjustmentTariffRows::find(std::string_view categoria, core::Currency paidDay,
@@ -19,9 +19,9 @@ std::optional<std::size_t> AdjustmentTariffRows::find(std::string_view categoria
         if (triple.categoria == category && std::ranges::find(triple.paid, paidDay) != triple.paid.end())
             return triple.row;
     }
-    for (std::size_t row = 0; row < core::kTariffRows; ++row)
-        if (captions_[row] == category) return row;
-    return std::nullopt;
+    const auto found = firstRowOf_.find(category);
+    if (found == firstRowOf_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::size_t> adjustmentTariffRow(const core::EmployeeTariffTable& grid, std::string_view categoria,

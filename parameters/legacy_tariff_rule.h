@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace parameters {
 
@@ -50,7 +52,12 @@ public:
     std::optional<std::size_t> find(std::string_view categoria, core::Currency paidDay, AdjustmentFile file) const;
 
 private:
-    std::array<std::string, core::kTariffRows> captions_;  // blanks around them taken off
+    struct CaptionHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view caption) const { return std::hash<std::string_view>{}(caption); }
+    };
+    // Each caption, blanks around it taken off, with the first row that has it.
+    std::unordered_map<std::string, std::size_t, CaptionHash, std::equal_to<>> firstRowOf_;
 };
 
 }  // namespace parameters

@@ -51,6 +51,21 @@ TEST(LegacyTariffRuleTest, PaidTariffOfAnOlderCategoryChoosesItsRow) {
     }
 }
 
+// Captions the clerk changed: where two rows have the category, the first is the one; a row left
+// without a caption is the row of an employee without a category.
+TEST(LegacyTariffRuleTest, TheFirstRowWithTheCategoryIsTheOne) {
+    core::EmployeeTariffTable grid = gridWithFixedCaptions();
+    const auto caption = [&](std::size_t row, const char* text) { grid.set(core::EmployeeTariffTable::rows[row].caption, text); };
+    caption(7, " Z9");
+    caption(3, "Z9  ");
+    caption(20, "");
+    caption(5, "   ");
+    const parameters::AdjustmentTariffRows rows(grid);
+    EXPECT_EQ(rows.find("Z9", core::Currency{}, AdjustmentFile::AllPeriods), 3u);
+    EXPECT_EQ(rows.find(" ", core::Currency{}, AdjustmentFile::PeriodOne), 5u);
+    EXPECT_EQ(rows.find("z9", core::Currency{}, AdjustmentFile::AllPeriods), std::nullopt);
+}
+
 TEST(LegacyTariffRuleTest, EveryTripleNamesTheRowOfItsCaption) {
     const struct {
         const char* categoria;
