@@ -4,7 +4,6 @@
 
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <QThreadPool>
 
 #include <algorithm>
