@@ -7,6 +7,7 @@
 #include <array>
 #include <future>
 #include <limits>
+#include <system_error>
 
 namespace printout {
 
@@ -62,15 +63,23 @@ void PrintoutRun::addBuilt(db::RecordSet& table, std::size_t count,
     const auto build = [&](std::size_t turn, std::size_t from) {
         return fillStretch(stretches[turn], from, count, rowAt);
     };
+    // Where the system cannot start a thread, the stretch is built here, as it is taken.
+    const auto buildAhead = [&](std::size_t turn, std::size_t from) {
+        try {
+            return std::async(std::launch::async, build, turn, from);
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, build, turn, from);
+        }
+    };
     std::size_t turn = 0;
     // Declared after what it builds into: left early (a row not stored), it waits for its stretch.
     std::future<std::size_t> ahead;
-    if (count > 0) ahead = std::async(std::launch::async, build, turn, std::size_t{0});
+    if (count > 0) ahead = buildAhead(turn, 0);
     while (ahead.valid()) {
         const std::size_t next = ahead.get();
         const std::vector<ReportRow>& stretch = stretches[turn];
         turn ^= 1;
-        if (next < count) ahead = std::async(std::launch::async, build, turn, next);
+        if (next < count) ahead = buildAhead(turn, next);
         table.addRows(stretch, [&](std::int64_t rowid) { remember(table, rowid); });
     }
     batch.commit();
