@@ -28,7 +28,7 @@ test: build-debug
 # Fails when a goal of the table is over or missing, or the start-up is over 1.2 times a bare Qt
 # window (scripts/startup_time.sh, 40 runs); both run whatever the other says.
 bench: configure-release
-	cmake --build build/release -j $(JOBS) --target borv_bench borvantide borv_startup_baseline
+	cmake --build build/release -j $(JOBS) --target borv_bench borvantide borv_startup_baseline borv_startup_same_window
 	@status=0; \
 	./build/release/bench/borv_bench || { echo "make bench: goals over or missing (the table above says which)" >&2; status=1; }; \
 	./scripts/startup_time.sh 40 || { echo "make bench: the start-up is over its goal (the ratio above)" >&2; status=1; }; \

@@ -4,12 +4,14 @@
 # that holds an institution (a normal day's start, without the first-start questions). Beside it,
 # in the same run and by turns, the baseline: Qt alone showing a bare window that carries nothing
 # of the program, no look, menu or form (borv_startup_baseline). Prints both medians and ranges in
-# milliseconds and their ratio against the goal of at most 1.2, and exits 1 when over.
+# milliseconds and their ratio against the goal of at most 1.2, and exits 1 when over. Timed by the
+# same turns and told for comparison only: the same window as the program's at start drawn by Qt
+# alone, with the program's libraries (borv_startup_same_window), what Qt itself costs for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)" --target borvantide borv_startup_baseline >/dev/null
+cmake --build build/release -j "$(nproc)" --target borvantide borv_startup_baseline borv_startup_same_window >/dev/null
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 export TOLVARINE_ROOT="$root" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -26,9 +28,11 @@ micros() {
 }
 program=()
 baseline=()
+sameWindow=()
 for _ in $(seq "$runs"); do
   program+=("$(micros ./build/release/desktop/borvantide --quit-after-start)")
   baseline+=("$(micros ./build/release/desktop/borv_startup_baseline)")
+  sameWindow+=("$(micros ./build/release/desktop/borv_startup_same_window)")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'; }
 range() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "min %.1f, max %.1f", lo / 1000, hi / 1000 }'; }
@@ -37,4 +41,6 @@ p=$(median "${program[@]}")
 b=$(median "${baseline[@]}")
 echo "start-up to idle main window: median $(ms "$p") ms ($(range "${program[@]}")) over $runs runs"
 echo "bare Qt window: median $(ms "$b") ms ($(range "${baseline[@]}")) over $runs runs"
+w=$(median "${sameWindow[@]}")
+awk -v w="$w" -v b="$b" -v runs="$runs" 'BEGIN { printf "the same window drawn by Qt alone, with the program'"'"'s libraries: median %.1f ms over %d runs, %.2f of the bare window (for comparison)\n", w / 1000, runs, (b > 0) ? w / b : 0 }'
 awk -v p="$p" -v b="$b" 'BEGIN { r = (b > 0) ? p / b : 0; printf "ratio %.2f (goal 1.20): %s\n", r, (b > 0 && r <= 1.2 ? "ok" : "OVER"); exit (b > 0 && r <= 1.2) ? 0 : 1 }'
