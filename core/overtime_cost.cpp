@@ -55,17 +55,11 @@ std::optional<std::string> sumOvertime(const ElectionFolder& election, OvertimeS
     if (failed) return describeFailure(employees);
     RecordFile controlFile = RecordFile::open(election.path(), "Meirin.tvd", Control::kSize);
     if (!controlFile.isOpen()) return describeFailure(controlFile);
-    // Of a control record cut short the INAIL amounts held whole count as stored; one the lines
-    // take that the part lacks leaves the statement as it was, since a line without it would be
-    // wrong (the file is told with the fields it lacks).
+    // A control record held only in part holds no INAIL amount: the file is told, and the lines go
+    // without, as over a file holding none.
     Control control;
     const HeldRecord held = readHeldRecord(controlFile, control);
     if (held.state == HeldRecord::State::Failed) return held.failure;
-    std::vector<CurrencyField> taken{Control::inail};
-    if (shared) taken.insert(taken.end(), {Control::InailPrimo, Control::InailSecondo});
-    for (const CurrencyField field : taken)
-        if (held.state == HeldRecord::State::Part && !held.holds(field))
-            return shownFilePath(controlFile.path()) + " (manca l'importo INAIL)";
     lines.total += control.get(Control::inail);
     lines.state += control.get(Control::InailPrimo);
     lines.region += control.get(Control::InailSecondo);

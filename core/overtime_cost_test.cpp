@@ -177,10 +177,10 @@ TEST_F(StatementOvertimeTest, NoStatementIsNoneAndAFailureLeavesItAsItWas) {
     EXPECT_TRUE(update(OvertimeSplit::Whole));
 }
 
-// A control record cut anywhere: the statement follows the INAIL amounts the part holds whole, as
-// over the whole file; where the part lacks one the lines take, the statement stays as it was and
-// the update fails naming the control file. Every cut, for both ways of splitting.
-TEST_F(StatementOvertimeTest, AControlRecordInPartCountsWhatItHoldsWholeOrLeavesTheStatement) {
+// A control record cut anywhere is no record, whatever INAIL amounts its part holds whole: the
+// statement follows the employees alone, as over a control file holding nothing. Every cut, for
+// both ways of splitting.
+TEST_F(StatementOvertimeTest, AControlRecordInPartCountsAsNone) {
     election("Politiche_Regionali", "13-04-08");
     const Employee e = pricedInTwoPeriods();
     write(date_ + ".tvd", std::vector{e});
@@ -193,22 +193,17 @@ TEST_F(StatementOvertimeTest, AControlRecordInPartCountsWhatItHoldsWholeOrLeaves
         write("Rendi.tvd", std::vector{before});
         ASSERT_FALSE(update(split));
         const Statement whole = statement();
-        ASSERT_NE(whole.bytes, before.bytes);
-        const std::size_t needed = split == OvertimeSplit::Whole ? core::endOf(Control::inail)
-                                                                 : core::endOf(Control::InailSecondo);
+        fs::resize_file(meirin, 0);
+        write("Rendi.tvd", std::vector{before});
+        ASSERT_FALSE(update(split));
+        const Statement none = statement();
+        ASSERT_NE(none.bytes, whole.bytes);
         for (std::size_t cut = 1; cut < Control::kSize; ++cut) {
             write("Meirin.tvd", std::vector{control});
             fs::resize_file(meirin, cut);
             write("Rendi.tvd", std::vector{before});
-            const auto failure = update(split);
-            if (cut >= needed) {
-                EXPECT_FALSE(failure) << cut;
-                EXPECT_EQ(statement().bytes, whole.bytes) << "cut " << cut;
-            } else {
-                ASSERT_TRUE(failure) << "cut " << cut;
-                EXPECT_NE(failure->find("Meirin.tvd"), std::string::npos) << *failure;
-                EXPECT_EQ(statement().bytes, before.bytes) << "cut " << cut;
-            }
+            EXPECT_FALSE(update(split)) << cut;
+            EXPECT_EQ(statement().bytes, none.bytes) << "cut " << cut;
         }
     }
 }

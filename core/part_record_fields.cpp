@@ -23,7 +23,7 @@ std::vector<std::string> missingFieldNames(std::span<const FieldName> fields, st
     return missing;
 }
 
-HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldName> fields) {
+HeldRecord readHeldRecordToEdit(RecordFile& file, Bytes record, std::span<const FieldName> fields) {
     HeldRecord read;
     std::fill(record.begin(), record.end(), std::uint8_t{0});
     if (!file.isOpen()) {
@@ -61,8 +61,18 @@ HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldN
     return read;
 }
 
+HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldName> fields) {
+    HeldRecord read = readHeldRecordToEdit(file, record, fields);
+    if (read.state != HeldRecord::State::Part) return read;
+    // The file is told as the edit's read noted it; what the part holds is no figure here.
+    std::fill(record.begin(), record.end(), std::uint8_t{0});
+    read.state = HeldRecord::State::None;
+    read.held = 0;
+    return read;
+}
+
 ReadResult readOneRecord(RecordFile& file, Bytes record, std::span<const FieldName> fields) {
-    switch (readHeldRecord(file, record, fields).state) {
+    switch (readHeldRecordToEdit(file, record, fields).state) {
     case HeldRecord::State::Whole: return ReadResult::Complete;
     case HeldRecord::State::Part:
     case HeldRecord::State::None: return ReadResult::PastEnd;

@@ -46,13 +46,24 @@ struct HeldRecord {
 std::size_t wholeFieldBytes(std::span<const FieldName> fields, std::size_t part);
 std::vector<std::string> missingFieldNames(std::span<const FieldName> fields, std::size_t part);
 
-// Record 1 of `file` into `record` with what the file holds of it; the fields a part lacks are
-// noted for the file's tell, "Il file Params/PmDip.dat è incompleto: mancano C4, C3"
-// (incompleteFileMessage).
+// Record 1 of `file` into `record` as every reader takes it but the form that edits the file: a
+// part is no record, whatever its bytes hold (a cut of true figures or junk alike), so nothing of
+// it is priced, summed, printed or carried into another file. It reads as None, all zeros, and the
+// file is told as incomplete, with the fields the part lacks: "Il file Params/PmDip.dat è
+// incompleto: mancano C4, C3" (incompleteFileMessage).
 HeldRecord readHeldRecord(RecordFile& file, Bytes record, std::span<const FieldName> fields);
 template <OneRecordLayout R>
 HeldRecord readHeldRecord(RecordFile& file, R& record) {
     return readHeldRecord(file, record.span(), R::fieldNames);
+}
+
+// Record 1 for the form that edits the file, which shows what a part holds whole beside the tell
+// (State::Part), so that the person can complete it and the form's own save store it whole again.
+// Nothing read so is priced or carried into another file: such a reader uses readHeldRecord().
+HeldRecord readHeldRecordToEdit(RecordFile& file, Bytes record, std::span<const FieldName> fields);
+template <OneRecordLayout R>
+HeldRecord readHeldRecordToEdit(RecordFile& file, R& record) {
+    return readHeldRecordToEdit(file, record.span(), R::fieldNames);
 }
 
 // Record 1 as read() gives it, except that of a record held only in part the fields held whole are

@@ -28,9 +28,10 @@ protected:
     }
 };
 
-// A file of one record cut at any length keeps the fields its part holds whole, as stored; a
-// field cut through is missing like the ones after it, never read from the bytes that are there,
-// and the tell names what is missing, each name once.
+// A file of one record cut at any length keeps, for the form that edits it, the fields its part
+// holds whole, as stored; a field cut through is missing like the ones after it, never read from
+// the bytes that are there, and the tell names what is missing, each name once. Every other reader
+// gets no record at all: nothing, all zeros, with the same tell.
 TEST_F(PartRecordFieldsTest, APartKeepsTheFieldsItHoldsWholeAndNamesTheRest) {
     using Rates = core::ContributionRates;
     Rates rates;
@@ -65,7 +66,7 @@ TEST_F(PartRecordFieldsTest, APartKeepsTheFieldsItHoldsWholeAndNamesTheRest) {
         core::RecordFile file = stored("Conprev.dat", rates, c.length);
         Rates read;
         read.bytes.fill(0xEE);
-        const core::HeldRecord held = core::readHeldRecord(file, read);
+        const core::HeldRecord held = core::readHeldRecordToEdit(file, read);
         EXPECT_EQ(held.state, c.state);
         EXPECT_EQ(held.held, c.held);
         EXPECT_EQ(held.missing, c.missing);
@@ -79,6 +80,16 @@ TEST_F(PartRecordFieldsTest, APartKeepsTheFieldsItHoldsWholeAndNamesTheRest) {
         EXPECT_EQ(core::readOneRecord(file, read), c.state == core::HeldRecord::State::Whole ? core::ReadResult::Complete
                                                                                            : core::ReadResult::PastEnd);
         for (std::size_t i = 0; i < Rates::kSize; ++i) EXPECT_EQ(read.bytes[i], i < c.held ? rates.bytes[i] : 0);
+        // Any other reader.
+        core::clearIncompleteFiles();
+        read.bytes.fill(0xEE);
+        const core::HeldRecord used = core::readHeldRecord(file, read);
+        const bool whole = c.state == core::HeldRecord::State::Whole;
+        EXPECT_EQ(used.state, whole ? c.state : core::HeldRecord::State::None);
+        EXPECT_EQ(used.held, whole ? c.held : 0u);
+        for (std::size_t i = 0; i < Rates::kSize; ++i) EXPECT_EQ(read.bytes[i], whole ? rates.bytes[i] : 0) << "byte " << i;
+        for (const core::FieldName& field : Rates::fieldNames) EXPECT_FALSE(used.lacks(field)) << field.name;
+        EXPECT_EQ(core::incompleteFileMessage(file.path(), "T").text, c.told);
     }
 }
 
@@ -94,7 +105,7 @@ TEST_F(PartRecordFieldsTest, ATariffTableCutShortNamesTheCategoriesItLacks) {
     const std::size_t cut = Table::rows[9].day.offset + 3;  // inside C1's first tariff
     core::RecordFile file = stored("PmDip.dat", table, cut);
     Table read;
-    const core::HeldRecord held = core::readHeldRecord(file, read);
+    const core::HeldRecord held = core::readHeldRecordToEdit(file, read);
     ASSERT_EQ(held.state, core::HeldRecord::State::Part);
     EXPECT_TRUE(held.holds(Table::rows[8].nf));
     EXPECT_TRUE(held.holds(Table::rows[9].caption));

@@ -58,7 +58,7 @@ std::optional<AuthorisationDates> readAuthorisationDates(core::RecordFile& dates
     using Dates = core::AuthorisationDatesRecord;
     Dates record;
     // Of a record cut short, the dates it holds whole; the others as none.
-    const core::HeldRecord read = core::readHeldRecord(dates, record);
+    const core::HeldRecord read = core::readHeldRecordToEdit(dates, record);
     if (!read.stored()) return std::nullopt;
     return AuthorisationDates{read.holds(Dates::DataDecreto) ? record.get(Dates::DataDecreto) : "",
                               read.holds(Dates::DataDetermina) ? record.get(Dates::DataDetermina) : ""};

@@ -135,7 +135,7 @@ EmployeeLoad loadEmployee(core::FileNumbers& numbers, std::string_view type, std
     core::RecordFile* control = core::openUnderNumber(numbers, kControlFileNumber, election->path(), "Meirin.tvd",
                                                       core::OvertimeControlRecord::kSize, failure);
     if (!control) return unreadable(failure);
-    load.controlHeld = core::readHeldRecord(*control, load.control);
+    load.controlHeld = core::readHeldRecordToEdit(*control, load.control);
     if (load.controlHeld.state == core::HeldRecord::State::Failed) return unreadable(load.controlHeld.failure);
 
     const std::int64_t count = employees->recordCount();

@@ -142,8 +142,9 @@ TEST_F(ElectionFilesTest, ADateNeverStoredShowsEmptyAndAnEmptyFileGetsItsFirstRe
     EXPECT_EQ(readPaymentDate(file, PaymentMode::Adjustment, PaymentDate::InailDue), "31-07-20");
 }
 
-// Each typed total of a totals record cut to any length is the stored one where the part holds it
-// whole, and none (shown empty, written nowhere) where it does not: never a 0 the record does not hold.
+// Each typed total of a totals record cut to any length is, for the form that types them, the
+// stored one where the part holds it whole, and none (shown empty) where it does not: never a 0 the
+// record does not hold. To a printout the part is no record: every total is 0, as never typed.
 TEST_F(ElectionFilesTest, ATotalThePartLacksIsNoneAndOneItHoldsWholeIsAsStored) {
     for (PaymentMode mode : {PaymentMode::Normal, PaymentMode::Adjustment}) {
         const TotalsRecordLayout& layout = totalsRecord(mode);
@@ -158,13 +159,17 @@ TEST_F(ElectionFilesTest, ATotalThePartLacksIsNoneAndOneItHoldsWholeIsAsStored) 
             core::RecordFile file = open(layout.file, layout.recordLength);
             ASSERT_TRUE(file.write(1, whole));
             std::filesystem::resize_file(path, cut);
-            const std::optional<TypedTotals> read = readTypedTotals(file, mode);
+            const std::optional<TypedTotals> read = readTypedTotals(file, mode, true);
             ASSERT_TRUE(read);
             for (std::size_t i = 0; i < 3; ++i) {
                 const bool held = core::endOf(fields[i]) <= cut;
                 EXPECT_EQ((*read)[i], held ? std::optional(stored[i]) : std::nullopt) << i;
                 EXPECT_EQ(shownTotal((*read)[i]), held ? core::AmountFormat::show(stored[i]) : "") << i;
             }
+            const std::optional<TypedTotals> printed = readTypedTotals(file, mode);
+            ASSERT_TRUE(printed);
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_EQ((*printed)[i], cut == layout.recordLength ? stored[i] : Currency()) << i;
         }
     }
 }
@@ -181,13 +186,20 @@ TEST_F(ElectionFilesTest, StoredAmountsFollowTheirTotalExceptInps) {
     EXPECT_EQ(stored[3].get(VersumRecord::Importo), cur(85050));
 }
 
-TEST_F(ElectionFilesTest, AnUnreadableTotalEndsTheAlignmentWhereItIsNeeded) {
-    storeDocuments({document("Coprdi", cur(100)), document("Irpef", cur(1)), document("Coprdi", cur(100))});
-    core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
-    EXPECT_EQ(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", "", "0,87"}, "Salva"), std::nullopt);
-    const auto stored = storedDocuments();
-    EXPECT_EQ(stored[0].get(VersumRecord::Importo), cur(1525));
-    EXPECT_EQ(stored[2].get(VersumRecord::Importo), cur(100));
+// A total left empty (not known) leaves its documents be and the others follow theirs; one that does
+// not read as an amount ends the alignment where it is needed.
+TEST_F(ElectionFilesTest, AnUnknownTotalIsSkippedAndAnUnreadableOneEndsTheAlignment) {
+    for (const auto& [irpef, last] : {std::pair{"", cur(1525)}, std::pair{"x", cur(100)}}) {
+        SCOPED_TRACE(std::string("IRPEF \"") + irpef + "\"");
+        std::filesystem::remove(folder / "Versum.tvd");
+        storeDocuments({document("Coprdi", cur(100)), document("Irpef", cur(1)), document("Coprdi", cur(100))});
+        core::RecordFile file = open("Versum.tvd", VersumRecord::kSize);
+        EXPECT_EQ(alignStoredAmounts(file, {"15,25", "0,87", "39,54", "14,12", irpef, "0,87"}, "Salva"), std::nullopt);
+        const auto stored = storedDocuments();
+        EXPECT_EQ(stored[0].get(VersumRecord::Importo), cur(1525));
+        EXPECT_EQ(stored[1].get(VersumRecord::Importo), cur(1));
+        EXPECT_EQ(stored[2].get(VersumRecord::Importo), last);
+    }
 }
 
 // A file that cannot be used is named with the reason, never taken for one without documents.

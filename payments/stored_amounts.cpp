@@ -26,7 +26,10 @@ std::optional<core::Message> alignStoredAmounts(core::RecordFile& documents, con
         std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
         const auto kind = kindOfCode(record.get(VersumRecord::Mother));
         if (!kind || !followsTotal(*kind)) return true;
-        const auto total = core::readCurrency(totalTexts[indexOf(*kind)]);
+        // A total not known (a box left empty) leaves its documents be.
+        const std::string& text = totalTexts[indexOf(*kind)];
+        if (text.empty()) return true;
+        const auto total = core::readCurrency(text);
         if (!total) return false;
         if (record.get(VersumRecord::Importo) == *total) return true;
         record.set(VersumRecord::Importo, *total);

@@ -13,7 +13,8 @@
 namespace payments {
 
 // The texts of the total boxes of Coprdi, Cofocrdi, Copren, Coirap, Irpef and Inail. A document
-// whose total does not read as an amount ends the alignment there; those rewritten before it stay.
+// whose total is empty (not known) is left be; one whose total does not read as an amount ends the
+// alignment there, and those rewritten before it stay.
 // Inside a save the rewrites are staged with it. The message naming the file that could not be
 // read or written, and why, under `title`; nothing when the alignment went through.
 std::optional<core::Message> alignStoredAmounts(core::RecordFile& documents, const std::array<std::string, 6>& totalTexts,

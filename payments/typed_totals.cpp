@@ -24,10 +24,11 @@ core::TextField dateField(const TotalsRecordLayout& layout, PaymentDate which) {
 
 }  // namespace
 
-std::optional<TypedTotals> readTypedTotals(core::RecordFile& file, PaymentMode mode) {
+std::optional<TypedTotals> readTypedTotals(core::RecordFile& file, PaymentMode mode, bool toEdit) {
     const TotalsRecordLayout& layout = totalsRecord(mode);
     Bytes record(layout.recordLength, 0);
-    const core::HeldRecord read = core::readHeldRecord(file, record, layout.fields);
+    const core::HeldRecord read = toEdit ? core::readHeldRecordToEdit(file, record, layout.fields)
+                                         : core::readHeldRecord(file, record, layout.fields);
     if (read.state == core::HeldRecord::State::Failed) return std::nullopt;
     TypedTotals totals;
     const core::CurrencyField fields[] = {layout.irpef, layout.inail, layout.inps};

@@ -13,11 +13,12 @@
 
 namespace payments {
 
-// IRPEF, INAIL, INPS; zeros while the file holds no record. Of a record held only in part, a total
-// it lacks is none: shown empty, never taken for 0 (nor written into a document).
+// IRPEF, INAIL, INPS; zeros while the file holds no record. A record held only in part is none to a
+// printout; the form that types the totals shows those the part holds whole (`toEdit`), and one it
+// lacks is none: shown empty, never taken for 0.
 using TypedTotals = std::array<std::optional<core::Currency>, 3>;
 // Nothing when the file cannot be read.
-std::optional<TypedTotals> readTypedTotals(core::RecordFile& file, PaymentMode mode);
+std::optional<TypedTotals> readTypedTotals(core::RecordFile& file, PaymentMode mode, bool toEdit = false);
 
 // A total as its box shows it ("##,##0.00"); empty for one the record lacks.
 std::string shownTotal(const std::optional<core::Currency>& total);

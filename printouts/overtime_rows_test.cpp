@@ -130,9 +130,9 @@ TEST_F(OvertimeRowsTest, ControlTotalsRatesAndTheMissingFiles) {
 }
 
 // Every row a printout builds of the control record, over every length the file may be cut to: a
-// row is the row of the whole record, or it is not built (PrintoutIncomplete); a part holding
-// every field a row prints always builds it. Never a 0 where the record holds an amount.
-TEST_F(OvertimeRowsTest, EveryCutOfTheControlRecordBuildsTheWholeRowOrNone) {
+// part is no record, so no row is built (PrintoutIncomplete, naming the file), even one whose
+// fields the part holds whole; never a 0 where the record holds an amount.
+TEST_F(OvertimeRowsTest, NoCutOfTheControlRecordBuildsARow) {
     using C = core::OvertimeControlRecord;
     C whole;   // no field holds zeros
     whole.set(C::Irpef, cy("300"));
@@ -156,14 +156,13 @@ TEST_F(OvertimeRowsTest, EveryCutOfTheControlRecordBuildsTheWholeRowOrNone) {
     };
     const struct {
         const char* name;
-        std::size_t needs;   // the end of the last field the row prints
         std::function<std::string(const HeldControl&)> build;
     } rows[] = {
-        {"totals", core::endOf(C::Mensile3), [&](const HeldControl& c) { return describe(controlTotalsRow(c, false, false)); }},
-        {"totals of period 1", core::endOf(C::InailPrimo), [&](const HeldControl& c) { return describe(controlTotalsRow(c, true, false)); }},
-        {"totals of period 2", core::endOf(C::InailSecondo), [&](const HeldControl& c) { return describe(controlTotalsRow(c, false, true)); }},
-        {"liquidation", core::endOf(C::InailSecondo), [&](const HeldControl& c) { return describe(liquidationTotals(employees, c, false)); }},
-        {"documents' totals", core::endOf(C::inail), [&](const HeldControl& c) {
+        {"totals", [&](const HeldControl& c) { return describe(controlTotalsRow(c, false, false)); }},
+        {"totals of period 1", [&](const HeldControl& c) { return describe(controlTotalsRow(c, true, false)); }},
+        {"totals of period 2", [&](const HeldControl& c) { return describe(controlTotalsRow(c, false, true)); }},
+        {"liquidation", [&](const HeldControl& c) { return describe(liquidationTotals(employees, c, false)); }},
+        {"documents' totals", [&](const HeldControl& c) {
              const CurrentTotals t = currentTotals(employees, c);
              return core::formatPlainNumber(t.irpef) + "/" + core::formatPlainNumber(t.inail);
          }},
@@ -183,20 +182,19 @@ TEST_F(OvertimeRowsTest, EveryCutOfTheControlRecordBuildsTheWholeRowOrNone) {
             } catch (const PrintoutIncomplete& incomplete) {
                 EXPECT_NE(std::string(incomplete.what()).find("Meirin.tvd è incompleto"), std::string::npos) << incomplete.what();
             }
-            if (built) {
-                EXPECT_EQ(*built, expected);
-            }
-            EXPECT_EQ(built.has_value(), cut >= row.needs);
+            EXPECT_FALSE(built.has_value()) << *built << " (the whole record's: " << expected << ")";
         }
     }
 }
 
-// The rates' record held only in part is not printed as rates: every rate is printed, and the
-// file is named instead.
+// The rates' record held only in part is no rates record: the printout goes without its rates,
+// as with none entered, and the file is told.
 TEST_F(OvertimeRowsTest, RatesHeldInPartAreNotPrinted) {
     for (std::size_t cut = 1; cut < core::ContributionRates::kSize; ++cut) {
         root_.put("Params/Conprev.dat", std::string(cut, '\x11'));
-        EXPECT_THROW(readContributionRates(), PrintoutIncomplete) << cut;
+        core::clearIncompleteFiles();
+        EXPECT_EQ(readContributionRates(), std::nullopt) << cut;
+        EXPECT_EQ(core::takeUntoldIncompleteFiles().size(), 1u) << cut;
     }
 }
 

@@ -51,9 +51,9 @@ Record readOrFail(core::RecordFile& file, std::int64_t n) {
     throw PrintoutFailure(core::cannotReadMessage(core::describeFailure(file), "").text);
 }
 
-// Record 1 of a file of one record as a printout may use it: the fields held whole are read as
-// stored (zeros for a file that holds nothing: a record never written); a field the file's part
-// lacks is never read as a value: asking for it throws PrintoutIncomplete.
+// Record 1 of a file of one record as a printout may use it: a record held whole is read as stored
+// (zeros for a file that holds nothing: a record never written); of a record held only in part no
+// field is read as a value: asking for one throws PrintoutIncomplete.
 template <core::OneRecordLayout Record>
 class HeldFields {
 public:
@@ -88,8 +88,10 @@ HeldFields<Record> readHeldOrFail(core::RecordFile& file, bool* stored = nullptr
     const core::HeldRecord read = core::readHeldRecord(file, record);
     if (stored) *stored = read.stored();
     switch (read.state) {
-    case core::HeldRecord::State::Whole:
-    case core::HeldRecord::State::None: return HeldFields<Record>(record);
+    case core::HeldRecord::State::Whole: return HeldFields<Record>(record);
+    // A part is no record, and no figure of it is printed: a printout that needs a field of the
+    // file is not made, and names it (a file that holds nothing gives zeros).
+    case core::HeldRecord::State::None: return file.holdsBytes() ? HeldFields<Record>(record, 0, file.path()) : HeldFields<Record>(record);
     case core::HeldRecord::State::Part: return HeldFields<Record>(record, read.held, file.path());
     case core::HeldRecord::State::Failed: break;
     }

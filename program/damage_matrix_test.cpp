@@ -55,10 +55,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { PartOfOneByte, PartOfHalfLessOne, PartOfHalf, PartOfHalfPlusOne, PartOfARecordLessOne, JunkTail, Emptied };
-constexpr Damage kDamages[] = {Damage::PartOfOneByte, Damage::PartOfHalfLessOne,    Damage::PartOfHalf,
-                               Damage::PartOfHalfPlusOne, Damage::PartOfARecordLessOne, Damage::JunkTail,
-                               Damage::Emptied};
+enum class Damage {
+    PartOfOneByte, PartOfHalfLessOne, PartOfHalf, PartOfHalfPlusOne, PartOfARecordLessOne, JunkTail, Emptied,
+    // A file of one record holding only a part of it, whose bytes are no cut of its own record but
+    // junk: random bytes, or the beginning of a record of another file.
+    JunkPartOfHalf, JunkPartOfARecordLessOne,
+};
+constexpr Damage kDamages[] = {Damage::PartOfOneByte,        Damage::PartOfHalfLessOne, Damage::PartOfHalf,
+                               Damage::PartOfHalfPlusOne,    Damage::PartOfARecordLessOne, Damage::JunkTail,
+                               Damage::Emptied,              Damage::JunkPartOfHalf,    Damage::JunkPartOfARecordLessOne};
 
 std::string nameOf(Damage damage) {
     switch (damage) {
@@ -69,6 +74,8 @@ std::string nameOf(Damage damage) {
         case Damage::PartOfARecordLessOne: return "PartOfARecordLessOne";
         case Damage::JunkTail: return "JunkTail";
         case Damage::Emptied: return "Emptied";
+        case Damage::JunkPartOfHalf: return "JunkPartOfHalf";
+        case Damage::JunkPartOfARecordLessOne: return "JunkPartOfARecordLessOne";
     }
     return {};
 }
@@ -81,6 +88,20 @@ std::optional<std::size_t> partLeft(Damage damage, std::size_t length) {
         case Damage::PartOfHalf: return length / 2;
         case Damage::PartOfHalfPlusOne: return length / 2 + 1;
         case Damage::PartOfARecordLessOne: return length - 1;
+        default: return std::nullopt;
+    }
+}
+
+std::string hexByte(std::uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 15]};
+}
+
+// The bytes a junk part holds, for the junk parts; none for the other damages.
+std::optional<std::size_t> junkPartLength(Damage damage, std::size_t length) {
+    switch (damage) {
+        case Damage::JunkPartOfHalf: return length / 2;
+        case Damage::JunkPartOfARecordLessOne: return length - 1;
         default: return std::nullopt;
     }
 }
@@ -568,6 +589,92 @@ protected:
         return heldBefore > 0 && (!walkedFiles.count(path) || walkedFiles.at(path).empty());
     }
 
+    // A file of one record holding a part of junk: two walks, one over random bytes, one over the
+    // beginning of a record of another file, the clerk answering No when a save asks to set the part
+    // aside. Nothing of the part may be priced, summed, printed or carried into another file, so the
+    // two walks must say the same, print the same rows and leave every other file byte for byte the
+    // same; and the part itself stays as it was.
+    void expectJunkPartUnused(const std::string& path, std::size_t part, std::size_t length,
+                              const std::vector<std::pair<std::string, std::size_t>>& files) const {
+        // Random bytes, never a valid record by chance: the same for the same file and length.
+        std::string random;
+        std::uint64_t state = std::hash<std::string>{}(path) ^ (part * 0x9E3779B97F4A7C15ULL);
+        for (std::size_t i = 0; i < part; ++i) {
+            state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+            random += hexByte(static_cast<std::uint8_t>(state >> 24));
+        }
+        // The first bytes of a record of another file of the set-up; more random bytes where none
+        // is long enough.
+        std::string other;
+        {
+            fuzz::StatementPlayer reference(env);
+            if (reference.play(setUp()) != "") return ADD_FAILURE() << "the set-up did not play";
+            for (const auto& [otherPath, otherSize] : files) {
+                if (otherPath == path || otherSize < part) continue;
+                const std::vector<std::uint8_t> bytes = contentOf(reference.session().dataRoot() / otherPath);
+                std::string hex;
+                for (std::size_t i = 0; i < part; ++i) hex += hexByte(bytes[i]);
+                if (hex != random) {
+                    other = hex;
+                    break;
+                }
+            }
+        }
+        if (other.empty())
+            for (std::size_t i = 0; i < part; ++i) other += hexByte(static_cast<std::uint8_t>(0xA5 ^ (i * 37)));
+        struct Run {
+            Walked walked;
+            std::map<std::string, std::vector<std::uint8_t>> files;
+        };
+        const auto play = [&](const std::string& hex) {
+            Run out;
+            fuzz::StatementPlayer run(env);
+            const std::string damaging = "file " + path + " size 0\npoke " + path + " 0 bytes:" + std::to_string(part) + " " +
+                                         harness::quote(hex) + "\n";
+            if (run.play(setUp() + damaging) != "") {
+                ADD_FAILURE() << "the damage did not play";
+                return out;
+            }
+            const fs::path file = run.session().dataRoot() / path;
+            std::vector<std::uint8_t> damaged = contentOf(file);
+            SetAsideAnswer no(run.session(), path, ui::MsgAnswer::No);
+            out.walked = walk(run, path, &damaged);
+            EXPECT_EQ(out.walked.failures, "");
+            if (!out.walked.wroteDamaged) expectPartKept(file, damaged, length);
+            out.files = recordFilesIn(run.session().dataRoot());
+            out.files.erase(path);
+            return out;
+        };
+        const Run a = play(random), b = play(other);
+        if (a.walked.wroteDamaged || b.walked.wroteDamaged) return;  // the walk's own statements restored the file
+        // The form that edits the file shows what the part holds whole, and its own checks of what it
+        // shows may answer differently (an amount too large, a date not valid): from there on the
+        // clerk did different things, and the walks are compared no further.
+        std::size_t same = 0;
+        while (same < std::min(a.walked.messagesAt.size(), b.walked.messagesAt.size()) &&
+               a.walked.messagesAt[same] == b.walked.messagesAt[same])
+            ++same;
+        const auto printed = [](const View& view) {
+            std::vector<std::pair<std::string, std::string>> rows;
+            for (const auto& token : view.tokens)
+                if (token.first.starts_with("report ") || token.first.starts_with("printed ")) rows.push_back(token);
+            return rows;
+        };
+        for (std::size_t step = 0; step < std::min({same, a.walked.views.size(), b.walked.views.size()}); ++step)
+            if (printed(a.walked.views[step]) != printed(b.walked.views[step])) {
+                ADD_FAILURE() << "what the part holds was printed, after "
+                              << (step ? scenario().walk[step - 1] : std::string("start"));
+                break;
+            }
+        if (same < std::max(a.walked.messagesAt.size(), b.walked.messagesAt.size())) return;
+        for (const auto& [name, bytes] : a.files) {
+            const auto found = b.files.find(name);
+            EXPECT_TRUE(found != b.files.end() && found->second == bytes)
+                << name << ": what the part holds was carried into this file";
+        }
+        EXPECT_EQ(a.files.size(), b.files.size()) << "what the part holds made or removed a file";
+    }
+
     // A file of one record cut short: the fields its part holds whole are shown as the undamaged walk
     // shows them, the others left empty (or shown as over an empty file, where the form takes the
     // cut file for none); the file is named; answered Yes, the record the save stores keeps those
@@ -748,6 +855,12 @@ TEST_P(DamageMatrixTest, APartIsNoRecordAndEveryDamagedFileIsToldOrMended) {
     for (const auto& [path, size] : files) {
         const core::RecordFileKind& kind = *core::recordFileKindOf(fs::path(path).filename().string());
         const std::size_t length = kind.recordLength;
+        if (const std::optional<std::size_t> part = junkPartLength(damageKind(), length)) {
+            if (kind.oneRecordFields.empty() || size != length) continue;
+            SCOPED_TRACE(path + ": a part of junk of " + std::to_string(*part) + " bytes");
+            expectJunkPartUnused(path, *part, length, files);
+            continue;
+        }
         const std::string damaging = damage(path, size, length);
         if (damaging.empty()) continue;
         SCOPED_TRACE(path + " (" + std::to_string(size) + " bytes): " + damaging);

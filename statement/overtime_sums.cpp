@@ -57,8 +57,7 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
     case core::FirstRecord::Part: break;   // a part is no record: none declared, the file told
     case core::FirstRecord::Failed: cost.failure = core::cannotReadMessage(why, kStatementTitle); return cost;
     }
-    // Of a control record cut short the amounts held whole are taken as stored; one it lacks that
-    // this election's overtime takes leaves the overtime without a total.
+    // A control record held only in part holds no amount (read as none, the file told).
     const core::HeldRecord held = core::readHeldRecord(*control, cost.control);
     switch (held.state) {
     case core::HeldRecord::State::Whole:

@@ -107,15 +107,9 @@ TEST_F(OvertimeCostTest, PeriodHoursArePricedKindByKindWithTheRatesOnTheGross) {
 }
 
 // The control record cut to every length, under each election type by the INAIL amounts its
-// overtime takes: an amount the part holds whole is taken as stored; one it lacks leaves the
-// overtime incomplete (empty, the items locked), never priced as 0.
-TEST_F(OvertimeCostTest, AControlRecordCutShortGivesTheWholeCostOrNone) {
-    const struct {
-        const char* type;
-        std::size_t needs;   // the end of the last INAIL amount the type takes
-    } types[] = {{"Provinciali", core::endOf(Control::inail)},
-                 {"Politiche_Comunali", core::endOf(Control::InailPrimo)},
-                 {"Politiche_Regionali", core::endOf(Control::InailSecondo)}};
+// overtime takes: a part is no record, whatever amounts it holds whole, and the overtime is the
+// employee's alone, as over a control file holding nothing; the whole record adds its INAIL.
+TEST_F(OvertimeCostTest, AControlRecordCutShortCountsAsNone) {
     Employee e;
     e.set(Employee::Dipendenti, std::int16_t{1});
     e.set(Employee::Dovuto, cy(160));
@@ -127,26 +121,21 @@ TEST_F(OvertimeCostTest, AControlRecordCutShortGivesTheWholeCostOrNone) {
     whole.set(Control::InailPrimo, cy(4));
     whole.set(Control::InailSecondo, cy(3));
     const std::string employeeBytes(e.bytes.begin(), e.bytes.end());
-    for (const auto& t : types) {
-        const std::string folder = std::string("Elezioni/") + t.type + "/09-06-24/";
-        const core::ElectionFolder election = *core::ElectionFolder::from(t.type, "09-06-24");
+    for (const char* type : {"Provinciali", "Politiche_Comunali", "Politiche_Regionali"}) {
+        const std::string folder = std::string("Elezioni/") + type + "/09-06-24/";
+        const core::ElectionFolder election = *core::ElectionFolder::from(type, "09-06-24");
         for (std::size_t cut = 1; cut <= Control::kSize; ++cut) {
-            SCOPED_TRACE(std::string(t.type) + ", Meirin.tvd cut to " + std::to_string(cut));
+            SCOPED_TRACE(std::string(type) + ", Meirin.tvd cut to " + std::to_string(cut));
             root_.put(folder + "09-06-24.tvd", employeeBytes);
             root_.put(folder + "Meirin.tvd", std::string(whole.bytes.begin(), whole.bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
             core::FileNumbers files;
             const OvertimeCost cost = overtimeCost(files, election);
             ASSERT_FALSE(cost.failure);
-            EXPECT_EQ(cost.incomplete.has_value(), cut < t.needs);
-            if (cost.incomplete) {
-                EXPECT_NE(cost.incomplete->text.find("Meirin.tvd è incompleto"), std::string::npos) << cost.incomplete->text;
-                continue;
-            }
-            EXPECT_EQ(cost.total, cy(221.68));
+            EXPECT_FALSE(cost.incomplete);
+            const bool held = cut == Control::kSize;
+            EXPECT_EQ(cost.total, held ? cy(221.68) : cy(211.68));
             for (const core::CurrencyField field : {Control::inail, Control::InailPrimo, Control::InailSecondo})
-                if (core::endOf(field) <= t.needs) {
-                    EXPECT_EQ(cost.controlAmount(field), whole.get(field));
-                }
+                EXPECT_EQ(cost.controlAmount(field), held ? whole.get(field) : core::Currency());
         }
     }
 }

@@ -8,7 +8,6 @@
 #include "core/number_writers.h"
 #include "core/records/contribution_rates.h"
 #include "forms_common/grid_keys.h"
-#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "overtime/entry_pool_figures.h"
 #include "forms_common/date_box_leave.h"
@@ -197,23 +196,15 @@ void frmCompStraord::clearToFirstStep() {
 void frmCompStraord::Form_Activate() {
     if (files_.On6()) Dipendenti();
     core::RecordFile* rates = files_.On2();
-    if (rates && rates->holdsBytes()) {
-        core::ContributionRates record;
-        const core::HeldRecord read = core::readHeldRecord(*rates, record);
-        if (read.stored()) {
-            if (read.state == core::HeldRecord::State::Part)
-                tell(forms_common::incompleteFileMessage(*rates, "Attenzione!"));
-            // A rate the file lacks is shown as none, as without rates entered: never as a rate of 0.
-            using Rates = core::ContributionRates;
-            const auto show = [&](ui::Label& label, core::CurrencyField field) {
-                label.setCaption(read.holds(field) ? core::formatPlainNumber(record.get(field)) : "");
-            };
-            show(Label37, Rates::ContrPrev);
-            show(Label38, Rates::IrapEnte);
-            show(Label43, Rates::ContrDip);
-            show(Label47, Rates::foncred);
-        }
-    } else {
+    // Rates held only in part are none: the file is told, and the rates are missing.
+    core::ContributionRates record;
+    const core::HeldRecord read = rates ? core::readHeldRecord(*rates, record) : core::HeldRecord{};
+    if (read.stored()) {
+        using Rates = core::ContributionRates;
+        for (auto [label, field] : {std::pair{&Label37, Rates::ContrPrev}, std::pair{&Label38, Rates::IrapEnte},
+                                    std::pair{&Label43, Rates::ContrDip}, std::pair{&Label47, Rates::foncred}})
+            label->setCaption(core::formatPlainNumber(record.get(field)));
+    } else if (read.state != core::HeldRecord::State::Failed) {
         tell({"Mancano i parametri per le ritenute previdenziali ed assistenziali per il calcolo", "Attenzione!"});
     }
     mnuModifica.setEnabled(false);

@@ -3,7 +3,6 @@
 #include "core/text_case.h"
 #include "core/numbered_file.h"
 #include "core/part_record_fields.h"
-#include "forms_common/incomplete_record.h"
 #include "overtime/forms/frm_comp_straord.h"
 #include "overtime/forms/tariff_grid.h"
 
@@ -15,10 +14,9 @@ void frmCompStraord::cmdTariffe_Click() {
     core::RecordFile* tariffs = files_.On1();
     if (tariffs && tariffs->holdsBytes()) {
         core::EmployeeTariffTable table;
-        // A table held only in part offers the categories it holds whole, and names the others.
+        // A table held only in part is none: no tariff of it prices anything (the file is told).
         const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
-        if (read.state == core::HeldRecord::State::Part) tell(forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
-        if (read.state != core::HeldRecord::State::Whole && read.held == 0) {
+        if (read.state != core::HeldRecord::State::Whole) {
             if (read.state == core::HeldRecord::State::Failed)
                 tell(core::cannotReadMessage(read.failure, "Tariffe"));
             cmdSalva.setEnabled(false);
@@ -40,7 +38,6 @@ void frmCompStraord::MSFlexGrid1_Click() {
     if (!tariffs || !tariffs->holdsBytes()) return;
     core::EmployeeTariffTable table;
     const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
-    // A category the table holds only in part is shown empty: its empty cell picks nothing.
     if (!read.stored()) return;
     // A pick that no longer matches the table leaves nothing to save; one that does goes on to the
     // save, so that a second Enter does not open the grid again.

@@ -161,10 +161,8 @@ void frmElimina::txtDipendente_Change() {
         if (valueOf(txtNumDipD) == kFiveEmployees) {
             for (int k = 1; k <= lastPeriod; ++k) Monte(k);
         } else {
-            // The pool loses one employee's share, the stored average limit; the limit stays. Of a
-            // control record cut short, the limit held whole stays as stored (and is saved so), but
-            // a pool the part lacks, or whose limit it lacks, is none, as over a file holding none:
-            // never a pool made of the limit taken from the zeros of a pool not there.
+            // The pool loses one employee's share, the stored average limit; the limit stays. A
+            // control record held only in part is none: no pool is made of what its part holds.
             for (std::size_t k = 0; k < static_cast<std::size_t>(lastPeriod); ++k) {
                 const auto average = OvertimeControlRecord::medio[k];
                 const auto pool = OvertimeControlRecord::mensile[k];

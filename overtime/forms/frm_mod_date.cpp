@@ -128,7 +128,7 @@ void frmModDate::cmdRicerca_Click() {
     core::AuthorisationDatesRecord authorisation;
     if (!dates.isOpen()) return;
     // Of a record cut short, the dates it holds whole.
-    const core::HeldRecord read = core::readHeldRecord(dates, authorisation);
+    const core::HeldRecord read = core::readHeldRecordToEdit(dates, authorisation);
     if (read.state == core::HeldRecord::State::Failed) return;
     using Dates = core::AuthorisationDatesRecord;
     txtDataDecreto.setText(read.holds(Dates::DataDecreto) ? authorisation.get(Dates::DataDecreto) : "");

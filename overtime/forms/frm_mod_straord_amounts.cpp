@@ -6,7 +6,6 @@
 #include "core/decimal_comma_filter.h"
 #include "core/records/employee_tariff_table.h"
 #include "forms_common/amount_box_check.h"
-#include "forms_common/incomplete_record.h"
 #include "forms_common/show_message.h"
 #include "overtime/authorisation_files.h"
 #include "overtime/forms/frm_mod_straord.h"
@@ -68,12 +67,9 @@ void frmModStraord::cmdTariffe_Click() {
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
     if (!tariffs || !tariffs->holdsBytes()) return;
+    // A table held only in part is none: no tariff of it prices anything (the file is told).
     const core::HeldRecord read = core::readHeldRecord(*tariffs, table);
-    if (read.state == core::HeldRecord::State::Failed) return;
-    // A table held only in part offers the categories it holds whole, and names the others.
-    if (read.state == core::HeldRecord::State::Part)
-        forms_common::showMessage(*this, forms_common::incompleteFileMessage(*tariffs, "Tariffe"));
-    if (read.held == 0) return;
+    if (read.state != core::HeldRecord::State::Whole) return;
     fillTariffGrid(MSFlexGrid2, table, read.held);
     MSFlexGrid2.setVisible(true);
     Frame26.setVisible(true);
@@ -87,7 +83,7 @@ void frmModStraord::MSFlexGrid2_Click() {
     core::RecordFile* tariffs = AuthorisationFiles(app().files()).On1();
     core::EmployeeTariffTable table;
     if (!tariffs || !tariffs->holdsBytes() || !core::readHeldRecord(*tariffs, table).stored()) return;
-    // A category the table holds only in part is shown empty: its empty cell picks nothing. A caption no longer in the table takes nothing, and leaves nothing to price; one that is goes
+    // A caption no longer in the table takes nothing, and leaves nothing to price; one that is goes
     // on to the pricing, so that a second Enter does not open the grid again.
     if (takeTariffPick(table, picked, {txtCompDf, txtCompNof, txtCompNef, lblCat, lblCat2}, MSFlexGrid2, Frame26)) {
         cmdRicalcola.setEnabled(true);

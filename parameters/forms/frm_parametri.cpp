@@ -270,7 +270,7 @@ core::RecordFile* frmParametri::openParameterFile(std::string_view fileName, std
 // cut short shows what it holds whole and names what it lacks, so the person can type that in.
 template <class Record>
 std::optional<core::HeldRecord> frmParametri::readParameterRecord(core::RecordFile& file, Record& record) {
-    core::HeldRecord read = core::readHeldRecord(file, record);
+    core::HeldRecord read = core::readHeldRecordToEdit(file, record);
     if (read.state == core::HeldRecord::State::Failed) {
         forms_common::showMessage(*this, core::cannotReadMessage(read.failure, kTitle));
         return std::nullopt;
@@ -457,6 +457,12 @@ void frmParametri::cmdSalva2_Click() {
 }
 
 void frmParametri::cmdStampa_Click() {
+    // A page shown from a table held only in part prints nothing of it until it is saved whole.
+    core::RecordFile* file = app().files().get(kParameterFile);
+    if (file && file->recordLength() == kTariffRecordLength && file->holdsBytes() && !file->holdsData()) {
+        forms_common::showMessage(*this, core::incompleteFileMessage(file->path(), kTitle));
+        return;
+    }
     std::string failure;
     try {
         failure = printTariffTable(Data1.recordset(), app().reportEngine(), tariffPrintRows(rowCaptions(), tariffTexts()));

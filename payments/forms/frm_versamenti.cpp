@@ -187,7 +187,7 @@ bool frmVersamenti::search() {
     if (!summed) return unreadable(failure);
     core::RecordFile control =
         core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
-    const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal) : std::nullopt;
+    const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal, true) : std::nullopt;
     if (!typed) return unreadable(core::describeFailure(control));
     control.close();
     const ContributionTotals& totals = *summed;
@@ -273,10 +273,15 @@ void frmVersamenti::clearToLoaded() {
 std::optional<core::Message> frmVersamenti::Kontrol(std::string_view title) {
     const std::optional<core::ElectionFolder> folder = election();
     if (!folder) return std::nullopt;
+    // Totals shown from a control record held only in part go into no document: they are the part's
+    // until the clerk stores them whole.
+    const core::RecordFile control =
+        core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
+    const bool fromPart = control.holdsBytes() && !control.holdsData();
     core::RecordFile documents =
         core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), core::VersumRecord::kSize);
     return alignStoredAmounts(documents, {txtContrDip.text(), txtFonCred.text(), txtCoprEnte.text(), txtIrapEnte.text(),
-                                          txtIrpef.text(), txtInail.text()},
+                                          fromPart ? std::string() : txtIrpef.text(), fromPart ? std::string() : txtInail.text()},
                               title);
 }
 

@@ -58,7 +58,7 @@ void frmVersamenti::enterAdjustmentMode() {
     if (!folder) return;
     const TotalsRecordLayout& layout = totalsRecord(PaymentMode::Adjustment);
     core::RecordFile file = core::RecordFile::open(folder->path(), layout.file, layout.recordLength);
-    const auto typed = file.isOpen() ? readTypedTotals(file, PaymentMode::Adjustment) : std::nullopt;
+    const auto typed = file.isOpen() ? readTypedTotals(file, PaymentMode::Adjustment, true) : std::nullopt;
     if (!typed) return unreadable(core::describeFailure(file));
     txtIrpef.setText(shownTotal((*typed)[0]));
     txtInail.setText(shownTotal((*typed)[1]));

@@ -34,18 +34,17 @@ using core::VersumRecord;
 std::string unreadable(const std::string& failure) { return core::cannotReadMessage(failure, "").text; }
 
 // Of the totals the complete list prints from their boxes, IRPEF and INAIL are the control
-// record's: one shown empty because the record is held in part without it has no amount for its
-// row, and the list is not made. The file's "è incompleto" message then, or why it cannot be read;
-// nothing while both totals are on show.
-std::optional<std::string> totalLackedByControlPart(const std::filesystem::path& folder, const std::string& irpef,
-                                                    const std::string& inail) {
-    if (!irpef.empty() && !inail.empty()) return std::nullopt;
+// record's: shown from a record held only in part, they are the part's, and the list is not made.
+// The file's "è incompleto" message then, or why it cannot be read; nothing over a whole record.
+std::optional<std::string> totalLackedByControlPart(const std::filesystem::path& folder) {
     core::RecordFile control =
         core::RecordFile::open(folder, totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
-    const auto typed = control.isOpen() ? readTypedTotals(control, PaymentMode::Normal) : std::nullopt;
-    if (!typed) return unreadable(core::describeFailure(control));
-    if ((irpef.empty() && !(*typed)[0]) || (inail.empty() && !(*typed)[1]))
-        return core::incompleteFileMessage(control.path(), "").text;
+    if (!control.isOpen()) return unreadable(core::describeFailure(control));
+    core::OvertimeControlRecord record;
+    // The read notes the fields the part lacks, for the message to name them.
+    if (core::readHeldRecord(control, record).state == core::HeldRecord::State::Failed)
+        return unreadable(core::describeFailure(control));
+    if (control.holdsBytes() && !control.holdsData()) return core::incompleteFileMessage(control.path(), "").text;
     return std::nullopt;
 }
 
@@ -170,7 +169,7 @@ std::string frmVersamenti::VedoElenco(report::Destination destination) {
         const auto stored = readStoredDocuments(folder->path(), PaymentMode::Normal, failure);
         if (!stored) return unreadable(failure);
         documents = *stored;
-        if (const auto lacked = totalLackedByControlPart(folder->path(), txtIrpef.text(), txtInail.text())) return *lacked;
+        if (const auto lacked = totalLackedByControlPart(folder->path())) return *lacked;
     }
     const ReportCaptions captions{lblComune.caption(), lblElezione.caption(), lbldata.caption()};
     std::vector<printout::ReportRow> rows;

@@ -48,7 +48,7 @@ std::optional<core::Message> readSideRecord(core::FileNumbers& files, const core
     std::string why;
     core::RecordFile* file = core::openUnderNumber(files, kStatementFileNumber, election.path(), name, Record::kSize, why);
     if (!file) return core::cannotOpenMessage(why, kStatementTitle);
-    const core::HeldRecord read = core::readHeldRecord(*file, record);
+    const core::HeldRecord read = core::readHeldRecordToEdit(*file, record);
     if (read.state == core::HeldRecord::State::Failed) return core::cannotReadMessage(read.failure, kStatementTitle);
     stored = read.stored();
     held = read.held;
@@ -67,7 +67,7 @@ SearchData readElection(core::FileNumbers& files, const core::ElectionFolder& el
     if (!statement) return fail(core::cannotOpenMessage(why, kStatementTitle));
     // A statement cut short is still the statement entered: the amounts it holds whole are shown,
     // the others left empty for the person to type before saving it whole.
-    data.held = core::readHeldRecord(*statement, data.statement);
+    data.held = core::readHeldRecordToEdit(*statement, data.statement);
     data.statementFile = statement->path();
     switch (data.held.state) {
     case core::HeldRecord::State::Whole:
