@@ -80,10 +80,15 @@ bool sameElection(const ElectionOfFile& a, const ElectionOfFile& b) {
 }  // namespace
 
 // One change of `key`: its count moves, and so do the notes of every form whose handler stands
-// now, the change being theirs.
+// now, the change being theirs; once each, however many of one form's handlers stand nested (an
+// event run from its own handler, its reload after a refusal).
 void bump(const std::string& key) {
     ++changeCounts()[key];
     for (ReadingAs* scope = innermost(); scope; scope = scope->outer_) {
+        bool movedAlready = false;
+        for (ReadingAs* inner = innermost(); inner != scope && !movedAlready; inner = inner->outer_)
+            movedAlready = &inner->reads_ == &scope->reads_;
+        if (movedAlready) continue;
         const auto noted = scope->reads_.counts_.find(key);
         if (noted != scope->reads_.counts_.end()) ++noted->second;
     }

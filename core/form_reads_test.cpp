@@ -452,6 +452,28 @@ TEST_F(FormReadsTest, NestedHandlersShareTheirChangesAndTheInnermostIsChecked) {
     EXPECT_EQ(bytesOf("Straord.tvd"), "IIIIBBBBJJJJ");
 }
 
+// A handler of a form runs inside another of the same form (an event run by a property set in code,
+// the reload after a refusal): the form's own change moves its notes once, however deep the nesting,
+// so that its next save, or a save of the handler it runs in, is never refused for it.
+TEST_F(FormReadsTest, AFormsOwnChangeInItsNestedHandlersNeverRefusesIt) {
+    for (int depth = 1; depth <= 3; ++depth) {
+        SCOPED_TRACE(depth);
+        core::FormReads reads;
+        load(reads);
+        const std::function<void(int)> nested = [&](int left) {
+            core::ReadingAs handler(reads);
+            if (left > 1) return nested(left - 1);
+            EXPECT_FALSE(save("Straord.tvd", 1, std::string(4, static_cast<char>('0' + depth))));
+            EXPECT_FALSE(save("Straord.tvd", 2, std::string(4, static_cast<char>('0' + depth))));
+        };
+        nested(depth);
+        EXPECT_FALSE(reads.changed());
+        core::ReadingAs handler(reads);
+        EXPECT_FALSE(save("Straord.tvd", 3, std::string(4, static_cast<char>('0' + depth))));
+        EXPECT_FALSE(reads.refused());
+    }
+}
+
 // Reads and changes with no form's handler standing (a tool, the start) note nothing and are
 // checked against nothing; they still count against what the forms read.
 TEST_F(FormReadsTest, WorkOutsideAnyFormIsNotCheckedButCounts) {

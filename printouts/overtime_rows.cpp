@@ -108,7 +108,8 @@ std::optional<core::ContributionRates> readContributionRates() {
     core::RecordFile rates = openOrFail(core::paramsDir(), "Conprev.dat", core::ContributionRates::kSize);
     bool stored = false;
     const HeldFields<core::ContributionRates> read = readHeldOrFail<core::ContributionRates>(rates, &stored);
-    if (!stored) return std::nullopt;
+    // None entered: no rates. Held only in part: whole() names the file, and nothing is printed.
+    if (!stored && !rates.holdsBytes()) return std::nullopt;
     return read.whole();
 }
 

@@ -187,14 +187,12 @@ TEST_F(OvertimeRowsTest, NoCutOfTheControlRecordBuildsARow) {
     }
 }
 
-// The rates' record held only in part is no rates record: the printout goes without its rates,
-// as with none entered, and the file is told.
+// The rates' record held only in part is not printed as rates, nor as none: the printout is not
+// made, and the file is named instead.
 TEST_F(OvertimeRowsTest, RatesHeldInPartAreNotPrinted) {
     for (std::size_t cut = 1; cut < core::ContributionRates::kSize; ++cut) {
         root_.put("Params/Conprev.dat", std::string(cut, '\x11'));
-        core::clearIncompleteFiles();
-        EXPECT_EQ(readContributionRates(), std::nullopt) << cut;
-        EXPECT_EQ(core::takeUntoldIncompleteFiles().size(), 1u) << cut;
+        EXPECT_THROW(readContributionRates(), PrintoutIncomplete) << cut;
     }
 }
 

@@ -34,7 +34,15 @@ struct Walk {
     const char* change;
     const char* save;
     const char* comeBack = nullptr;
+    // The fresh open the reload is compared with, after the change: the same choices, as far as
+    // they can still be made (`open` when nothing is given).
+    const char* reopen = nullptr;
+    // The walk is only judged after its change: without it, the reload takes up the employee the
+    // person moved to, which a fresh open does not.
+    bool changeOnly = false;
 };
+
+std::string reopen(const Walk& walk) { return walk.reopen ? walk.reopen : walk.open; }
 
 std::string comeBack(const Walk& walk) {
     return walk.comeBack ? walk.comeBack : "click " + std::string(walk.form) + "\n";
@@ -69,6 +77,14 @@ constexpr const char* kSpecialMemberRevised =
     "pick frmModSpeciale.Combo4 \"2\"\nclick frmModSpeciale.cmdRicerca\nclick frmModSpeciale.cmdAttiva\n"
     "cell frmModSpeciale.MSFlexGrid1 1 1\nclick frmModSpeciale.txtComponente\nkey frmModSpeciale End\n"
     "keys frmModSpeciale \"NI\"\nclick frmModSpeciale.cmdSalva\n";
+// Another window deletes the whole election.
+constexpr const char* kElectionDeleted =
+    "menu Form1.mnuCancella\npick frmCancella.Combo1 \"Comunali\"\npick frmCancella.Combo2 \"15-04-24\"\n"
+    "click frmCancella.cmdRicerca\nclick frmCancella.Check1\nanswer yes\nclick frmCancella.cmdEsegui\n"
+    "menu frmCancella.mnuEsci\n";
+// The revision opened on the election, showing its first employee.
+constexpr const char* kRevisionOpened =
+    "menu Form1.mnuModifica\npick frmModStraord.Combo1 \"Comunali\"\npick frmModStraord.cmbElezioni \"15-04-24\"\n";
 // The normal-station revision opened on station 1, in edit mode.
 constexpr const char* kStationOpened =
     "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\npick frmModSeggi.Combo3 \"15-04-24\"\n"
@@ -106,6 +122,12 @@ const std::vector<Walk>& walks() {
          "click frmModStraord.cmdInserimento\ntype frmModStraord.txtPag1Df \"4\"\nclick frmModStraord.txtTotale1\n"
          "key frmModStraord Tab\nclick frmModStraord.cmdRicalcola\n",
          "", kEmployeeDeleted, "click frmModStraord.cmdSalva\n"},
+        {"phases activated", "frmModStraord", "", kRevisionOpened, "menu frmModStraord.mnuAutoriz\nclick frmModStraord.Check8\n",
+         "", kEmployeeDeleted, "answer yes\nclick frmModStraord.cmdAttiva2\n"},
+        {"revision of the last employee", "frmModStraord", "", kRevisionOpened,
+         "click frmModStraord.cmdUltimo\nclick frmModStraord.cmdInserimento\ntype frmModStraord.txtPag1Df \"4\"\n"
+         "click frmModStraord.txtTotale1\nkey frmModStraord Tab\nclick frmModStraord.cmdRicalcola\n",
+         "", kEmployeeDeleted, "click frmModStraord.cmdSalva\n", nullptr, nullptr, true},
         {"name correction", "frmModStraord", "",
          "menu Form1.mnuModifica\npick frmModStraord.Combo1 \"Comunali\"\npick frmModStraord.cmbElezioni \"15-04-24\"\n"
          "type frmModStraord.txtSonoDip \"2\"\nclick frmModStraord.cmdRicerca\n",
@@ -130,6 +152,15 @@ const std::vector<Walk>& walks() {
          "menu Form1.mnuInserto\npick frmInsRend.Combo1 \"Comunali\"\npick frmInsRend.Combo2 \"15-04-24\"\n"
          "click frmInsRend.cmdAnteprima\n",
          "type frmInsRend.txtStampanti \"100\"\nkey frmInsRend Tab\n", "", kEmployeeRevised, nullptr},
+        {"statement entry, election deleted", "frmInsRend", kNoStatement,
+         "menu Form1.mnuInserto\npick frmInsRend.Combo1 \"Comunali\"\npick frmInsRend.Combo2 \"15-04-24\"\n"
+         "click frmInsRend.cmdAnteprima\n",
+         "click frmInsRend.txtStampanti\ntype frmInsRend.txtStampanti \"100\"\nkey frmInsRend Tab\nkey frmInsRend Tab\n"
+         "key frmInsRend Tab\ntype frmInsRend.Text1 \"0\"\nkey frmInsRend Tab\ntype frmInsRend.txtAssunzioni \"0\"\n"
+         "key frmInsRend Tab\ntype frmInsRend.txtNecessit\u00e0 \"0\"\nkey frmInsRend Tab\nkey frmInsRend Tab\n"
+         "key frmInsRend Tab\ntype frmInsRend.txtAcconti \"0\"\nkey frmInsRend Tab\n",
+         "", kElectionDeleted, "click frmInsRend.cmdSalva\n",
+         nullptr, "menu Form1.mnuInserto\npick frmInsRend.Combo1 \"Comunali\"\n"},
         {"payment document", "frmVersamenti", "",
          "menu Form1.mnuVersa\npick frmVersamenti.Combo1 \"Comunali\"\npick frmVersamenti.Combo2 \"15-04-24\"\n"
          "click frmVersamenti.cmdAnteprima\n",
@@ -154,6 +185,11 @@ const std::vector<Walk>& walks() {
          "type frmModSeggi.txtIndirizzo2 \"VIA PO 2\"\ntype frmModSeggi.txtPercent \"33\"\n"
          "click frmModSeggi.txtComponente\nkey frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
          "", kMemberAdded, "click frmModSeggi.cmdSalva\n"},
+        {"station member revision, election deleted", "frmModSeggi", "", kStationOpened,
+         "click frmModSeggi.Check3\ncell frmModSeggi.MSFlexGrid1 1 1\n"
+         "click frmModSeggi.txtComponente\nkey frmModSeggi End\nkeys frmModSeggi \"NI\"\n",
+         "", kElectionDeleted, "click frmModSeggi.cmdSalva\n", nullptr,
+         "menu Form1.mnu1\u00b0TurnoNmod\npick frmModSeggi.Combo1 \"Comunali\"\n"},
         {"station member addition", "frmModSeggi", "", kStationOpened,
          "click frmModSeggi.Check4\ntype frmModSeggi.Text7 \"FERRI\"\ntype frmModSeggi.Text2 \"ANNA\"\n"
          "type frmModSeggi.Text6 \"VIA ROMA 1\"\ntype frmModSeggi.Text9 \"FRRNNA80A41H501X\"\nclick frmModSeggi.Text8\n",
@@ -246,21 +282,44 @@ TEST_F(ReloadAfterRefusalTest, AFormRefusingItsSaveStandsAsAFreshOpenAfterTheCha
         const std::size_t told = run.session().messageBoxes.shown().size();
         ASSERT_EQ(run.play(walk.answers + comeBack(walk) + walk.save), "");
         bool refused = false;
+        std::string said;
         const auto& boxes = run.session().messageBoxes.shown();
-        for (std::size_t i = told; i < boxes.size(); ++i)
+        for (std::size_t i = told; i < boxes.size(); ++i) {
             refused = refused || boxes[i].request.text.find(kChangedElsewhere) != std::string::npos;
-        EXPECT_TRUE(refused) << "the save was not refused";
+            said += "\n  " + boxes[i].request.text;
+        }
+        EXPECT_TRUE(refused) << "the save was not refused; the form said:" << said;
         EXPECT_TRUE(run.session().messageBoxes.unusedAnswers().empty()) << "an answer was left for the reload";
         const ui::Form* form = run.session().app.findLoaded(walk.form);
         ASSERT_NE(form, nullptr);
         const std::string differences = harness::formStateDifferences(
-            opened(walk, std::string(walk.change) + walk.open), harness::formStateOf(*form, run.session().dataRoot()));
+            opened(walk, std::string(walk.change) + reopen(walk)), harness::formStateOf(*form, run.session().dataRoot()));
         EXPECT_TRUE(differences.empty()) << differences;
+    }
+}
+
+// After the refusal and the reload, what the form itself did (the reload's own reads and writes,
+// its search bringing stored amounts up to date) is its own: the same work done again and saved,
+// with no other window's change since, is not refused again.
+TEST_F(ReloadAfterRefusalTest, AfterARefusalTheFormsOwnNextSaveIsNotRefused) {
+    for (const Walk& walk : walks()) {
+        if (!walk.save || walk.change == kElectionDeleted) continue;
+        SCOPED_TRACE(walk.name);
+        fuzz::StatementPlayer run(env);
+        ASSERT_EQ(run.play(electionSetUp(walk.setUp) + walk.open + walk.work + walk.change), "");
+        ASSERT_EQ(run.play(walk.answers + comeBack(walk) + walk.save), "");
+        const std::size_t told = run.session().messageBoxes.shown().size();
+        ASSERT_EQ(run.play(std::string(walk.work) + walk.save), "");
+        const auto& boxes = run.session().messageBoxes.shown();
+        for (std::size_t i = told; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i].request.text.find(kChangedElsewhere), std::string::npos)
+                << "refused again: " << boxes[i].request.text;
     }
 }
 
 TEST_F(ReloadAfterRefusalTest, AReloadedFormStandsAsAFreshOpenWithTheSameChoices) {
     for (const Walk& walk : walks()) {
+        if (walk.changeOnly) continue;
         SCOPED_TRACE(walk.name);
         const std::string differences =
             harness::formStateDifferences(opened(walk, walk.open), reloaded(walk, std::string(walk.open) + walk.work));
@@ -273,7 +332,7 @@ TEST_F(ReloadAfterRefusalTest, AfterAnotherWindowsSaveTheReloadShowsWhatAnOpenAf
         if (!walk.change) continue;
         SCOPED_TRACE(walk.name);
         const std::string differences = harness::formStateDifferences(
-            opened(walk, std::string(walk.change) + walk.open),
+            opened(walk, std::string(walk.change) + reopen(walk)),
             reloaded(walk, std::string(walk.open) + walk.work + walk.change + comeBack(walk)));
         EXPECT_TRUE(differences.empty()) << differences;
     }

@@ -107,13 +107,15 @@ RosterChange addScrutatore(const core::ElectionFolder& election, std::int16_t st
     const std::size_t inserted = *found.last + 1;
     for (std::size_t n = 1; n <= count; ++n) {
         auto record = recordOf<StationMemberRecord>(swap, kMembers, n);
-        record.set(StationMemberRecord::Elezione, stamp.type);
-        record.set(StationMemberRecord::Data, stamp.date);
-        record.set(StationMemberRecord::Seggio, stamp.stations);
-        record.set(StationMemberRecord::TipoTariffa, stamp.tariffType);
-        if (record.get(StationMemberRecord::SonoSeggio) == station)
+        // The other stations' records stay as they are: their tariff type goes with their fees.
+        if (record.get(StationMemberRecord::SonoSeggio) == station) {
+            record.set(StationMemberRecord::Elezione, stamp.type);
+            record.set(StationMemberRecord::Data, stamp.date);
+            record.set(StationMemberRecord::Seggio, stamp.stations);
+            record.set(StationMemberRecord::TipoTariffa, stamp.tariffType);
             record.set(StationMemberRecord::NumComponenti,
                        static_cast<std::int16_t>(record.get(StationMemberRecord::NumComponenti) + 1 - lost));
+        }
         swap.write(kMembers, record.span());
         if (n == *found.last) {
             newMember.set(StationMemberRecord::NumComponenti, record.get(StationMemberRecord::NumComponenti));

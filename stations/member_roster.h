@@ -31,8 +31,9 @@ struct RosterChange {
     std::int64_t record = 0;  // addition: where the new member was put
 };
 
-// What an addition writes into every record of the election, as the form shows it: a tariff type
-// changed in edit mode reaches every member with it.
+// What an addition writes into every record of its station, as the form shows it: a tariff type
+// changed in edit mode reaches every member of the station with it; the other stations' records
+// keep theirs, which go with their stored fees.
 struct ElectionStamp {
     std::string type;
     std::string date;

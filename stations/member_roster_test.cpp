@@ -52,7 +52,9 @@ TEST_F(MemberRosterTest, AScrutatoreGoesAfterTheStationsLastMemberAndOnlyThatSta
 
 // A tariff type changed in edit mode, and the election as the form shows it, go into every record
 // of the election, whatever its station; nothing else of the other stations' records changes.
-TEST_F(MemberRosterTest, AnAdditionStampsEveryRecordOfTheElectionWithWhatTheFormShows) {
+// The records of the station get what the form shows; those of the other stations stay as they
+// are, their tariff type going with their stored fees.
+TEST_F(MemberRosterTest, AnAdditionStampsTheStationsRecordsWithWhatTheFormShowsAndNoOther) {
     auto records = stations(2, 2, 2);
     records[0].set(StationMemberRecord::TipoTariffa, " Europee");
     records[5].set(StationMemberRecord::Elezione, "europee");
@@ -65,12 +67,13 @@ TEST_F(MemberRosterTest, AnAdditionStampsEveryRecordOfTheElectionWithWhatTheForm
     const std::size_t from[] = {0, 1, 2, 3, 5, 6};  // where each old record went; 4 is the new one
     for (std::size_t i = 0; i < records.size(); ++i) {
         StationMemberRecord expected = records[i];
-        expected.set(StationMemberRecord::Elezione, "Europee");
-        expected.set(StationMemberRecord::Data, "26-05-19");
-        expected.set(StationMemberRecord::Seggio, std::int16_t{12});
-        expected.set(StationMemberRecord::TipoTariffa, "Politiche");
-        if (expected.get(StationMemberRecord::SonoSeggio) == 2)
+        if (expected.get(StationMemberRecord::SonoSeggio) == 2) {
+            expected.set(StationMemberRecord::Elezione, "Europee");
+            expected.set(StationMemberRecord::Data, "26-05-19");
+            expected.set(StationMemberRecord::Seggio, std::int16_t{12});
+            expected.set(StationMemberRecord::TipoTariffa, "Politiche");
             expected.set(StationMemberRecord::NumComponenti, std::int16_t{3});
+        }
         EXPECT_EQ(after[from[i]].bytes, expected.bytes) << "record " << i + 1;
     }
     // The new member takes the tariff type given with him.

@@ -3,6 +3,10 @@
 #include "core/blanks.h"
 #include "core/decimal_comma_filter.h"
 #include "core/date_field_rules.h"
+#include "core/election_folder.h"
+#include "core/number_readers.h"
+#include "core/record_file.h"
+#include "core/records/employee_overtime_record.h"
 #include "forms_common/grid_keys.h"
 #include "forms_common/date_box_filter.h"
 #include "forms_common/election_pickers.h"
@@ -10,6 +14,7 @@
 #include "overtime/forms/frm_mod_straord_colours.h"
 #include "overtime/forms/frm_mod_straord_design.h"
 #include "overtime/forms/frm_mod_straord_texts.h"
+#include "overtime/authorisation_files.h"
 #include "overtime/revision_search.h"
 
 #include <initializer_list>
@@ -209,13 +214,25 @@ void frmModStraord::reloadAfterRefusal() {
     if (byName) {
         Check11.setValue(1);
         forms_common::pickAgain(cmbNome, name);
-    } else if (txtSonoDip.text() != number) {
+    } else if (txtSonoDip.text() != number && stillAnEmployee(number)) {
+        // An employee gone meanwhile (another window deleted one before him) is not searched: the
+        // form stands on the election's first employee, as opened afresh.
         txtSonoDip.setText(number);
         cmdRicerca_Click();
     }
 }
 
+bool frmModStraord::stillAnEmployee(const std::string& number) const {
+    const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(type(), txtDataEle.text());
+    if (!election) return false;
+    const core::RecordFile employees =
+        core::RecordFile::open(election->path(), employeeFileName(txtDataEle.text()), core::EmployeeOvertimeRecord::kSize);
+    const std::optional<std::int16_t> n = core::readWholeNumber16(number);
+    return n && *n >= 1 && *n <= employees.recordCount();
+}
+
 void frmModStraord::clearToLoaded() {
+    resetPhasePanel();
     Check1.setValue(0);  // a name correction given up
     cmdAnnulla3_Click();
     // "Annulla" locks the number and the names list, which the form opens with at hand.

@@ -193,6 +193,8 @@ private:
     ui::MsgAnswer tell(const Message& message);
     void error(std::string_view text);
     std::string type() const;
+    // Whether employee `number` (as typed) is in the election's employee file as it stands now.
+    bool stillAnEmployee(const std::string& number) const;
 
     // Election choice.
     void Combo1_Click();
@@ -222,6 +224,8 @@ private:
     void openPhasePanel(core::PhaseFlag mode);
     void applyPhases(core::PhaseFlag mode);
     void closePhasePanel(core::PhaseFlag mode);
+    // The phase panel as the form loads it.
+    void resetPhasePanel();
     void Check2_Click();
     void Check3_Click();
     std::array<ui::CheckBox*, 5> phaseBoxes(core::PhaseFlag mode);

@@ -121,6 +121,26 @@ void frmModStraord::applyPhases(PhaseFlag mode) {
     cmdRicerca_Click();
 }
 
+void frmModStraord::resetPhasePanel() {
+    // As the form loads it: closed and blank, both entries at hand, every box unticked, enabled and
+    // shown as designed (the fifth period's, and the authorisation's fourth, hidden).
+    for (PhaseFlag mode : {PhaseFlag::Liquidation, PhaseFlag::Authorisation}) {
+        const auto boxes = phaseBoxes(mode);
+        for (std::size_t p = 0; p < boxes.size(); ++p) {
+            boxes[p]->setValue(0);
+            boxes[p]->setEnabled(true);
+            boxes[p]->setVisible(p < 3 || (p == 3 && mode == PhaseFlag::Liquidation));
+        }
+        closePhasePanel(mode);
+    }
+    for (ui::CommandButton* button : {&cmdAttiva, &cmdAnnulla, &cmdAttiva2, &cmdAnnulla2}) {
+        button->setVisible(true);
+        button->setEnabled(true);
+    }
+    Frame24.setCaption("");
+    Label55.setCaption("");
+}
+
 void frmModStraord::closePhasePanel(PhaseFlag mode) {
     Frame24.setVisible(false);
     Frame21.setVisible(true);

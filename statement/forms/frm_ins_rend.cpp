@@ -51,12 +51,8 @@ void frmInsRend::Form_Load() {
     Data1.setRecordSource("Tabella8");
     Data2.setRecordSource("Tabella5");
     setShown({&Label9, &txtTotProv}, false);
-    enable({&txtOnorari, &txtStraordinario, &txtSpeciali, &txtCarico, &txtIndennità, &txtAta, &txtStampanti,
-            &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità, &txtMissioni, &txtTotale, &txtAcconti,
-            &txtDifferenza, &cmdSalva, &txtMagMis, &Text1},
-           false);
+    lockItems();
     setShown({&txtTotComune, &Label1, &Label10}, false);
-    txtTotProv.setEnabled(false);
     setShown({&txtTotStato, &txtCarico}, false);
     forms_common::TipoElezioni(Combo1);
 }
@@ -127,7 +123,19 @@ void frmInsRend::cmdAnnulla_Click() {
 }
 
 // The options chosen stay chosen under "Annulla" while the layout hides them.
-void frmInsRend::clearBeyondAnnulla() { resetOptions({&Option1, &Option2, &Option3, &Option4}); }
+void frmInsRend::lockItems() {
+    enable({&txtOnorari, &txtStraordinario, &txtSpeciali, &txtCarico, &txtIndennità, &txtAta, &txtStampanti,
+            &txtTrasporti, &txtDisciplina, &txtAssunzioni, &txtNecessità, &txtMissioni, &txtTotale, &txtAcconti,
+            &txtDifferenza, &cmdSalva, &txtMagMis, &Text1, &txtTotProv},
+           false);
+}
+
+void frmInsRend::clearBeyondAnnulla() {
+    resetOptions({&Option1, &Option2, &Option3, &Option4});
+    // Locked as the form loads them, until the load that follows opens them again.
+    lockItems();
+    Frame15.setCaption("");
+}
 
 // ---------------------------------------------------------------------------------------------
 // "Inserimento": the checks, the layout the statement needs, the automatic amounts

@@ -46,6 +46,8 @@ protected:
     std::optional<core::Message> DivStamp() override;
     void cmdAnnulla_Click() override;
     void clearBeyondAnnulla() override;
+    // The items and the save locked, as the form loads them.
+    void lockItems();
 
 private:
 

@@ -11,6 +11,7 @@
 #include "forms_common/date_box_leave.h"
 #include "forms_common/show_message.h"
 #include "platform/db/municipality_database.h"
+#include "platform/ui/click_reading_afresh.h"
 #include "platform/ui/fresh_load.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_fee_lookup.h"
@@ -301,7 +302,13 @@ void MemberEntryForm::txtOnor1_GotFocus() {
         return;
     }
     const std::string type = tariffType();
-    const MemberFee found = MemberFeeLookup(kind_, type, txtQualifica1.text());
+    // The fee is put up afresh from the tariffs as they stand, and the box, not the tariffs, is what
+    // the save stores: the read is this step's alone, and another window's change of the tariffs
+    // before it refuses no later save of the member.
+    const MemberFee found = [&] {
+        ui::ClickReadingAfresh afresh(*this);
+        return MemberFeeLookup(kind_, type, txtQualifica1.text());
+    }();
     if (found.incomplete) forms_common::showMessage(*this, *found.incomplete);
     if (found.outcome == MemberFee::Outcome::Failed) {
         forms_common::showMessage(*this, tariffFailureMessage(found));

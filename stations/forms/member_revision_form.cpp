@@ -221,7 +221,7 @@ void MemberRevisionForm::leaveEditMode() {
     txtComposto.setEnabled(false);
     Combo2.setEnabled(false);
     setSearchEnabled(true);
-    cmdRicerca_Click();
+    if (searchOnLeaving_) cmdRicerca_Click();
     MSFlexGrid1.setEnabled(false);
     MSFlexGrid1.setBackColor(kSearchGrid);
     label9_ = 0;

@@ -122,6 +122,9 @@ protected:
     void cmdRicerca_Click();
     void startEditing();
     void leaveEditMode();
+    // An election deleted meanwhile: the form as opened now, its type picked again, nothing searched.
+    void standWithoutElection(const std::string& type);
+    bool searchOnLeaving_ = true;  // leaving edit mode searches the station again
     void cmdDisattiva_Click();
     void cmdAnnulla1_Click();
     void fiscalBoxGotFocus(const char* selector);
@@ -167,7 +170,8 @@ private:
     void Combo3_Click();
     void stepStation(int step);
     void MSFlexGrid1_Click();
-    void loadMember(std::int64_t record, bool deleting);
+    // `samePicked`: the member was the one on screen already.
+    void loadMember(std::int64_t record, bool deleting, bool samePicked);
     void showMember(const core::StationMemberRecord& member);
     void showSubstitute(const core::SubstituteRecord& substitute);
     // The substitute's part of the panel as for a member who never had one.

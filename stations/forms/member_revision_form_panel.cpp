@@ -42,6 +42,7 @@ void MemberRevisionForm::MSFlexGrid1_Click() {
     }
     if (MSFlexGrid1.col() != 1) return;
     const std::size_t index = static_cast<std::size_t>(row) - 1;
+    const std::int64_t before = label9_;
     label9_ = index < List1_.size() ? List1_[index] : 0;
     cmdAnnulla1.setEnabled(true);
     const bool deleting = deletePicking();
@@ -49,11 +50,11 @@ void MemberRevisionForm::MSFlexGrid1_Click() {
     if (!deleting) Frame1.setVisible(true);
     cmdDisattiva.setEnabled(false);
     cmdSalva.setEnabled(true);
-    loadMember(label9_, deleting);
+    loadMember(label9_, deleting, before != 0 && before == label9_);
     memberPicked();
 }
 
-void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
+void MemberRevisionForm::loadMember(std::int64_t record, bool deleting, bool samePicked) {
     const auto folder = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
     if (!folder) return;
     bool failed = false;
@@ -84,9 +85,10 @@ void MemberRevisionForm::loadMember(std::int64_t record, bool deleting) {
         Check2.setVisible(true);
         showSubstitute(substitute);
         substituteFee = substitute.get(SubstituteRecord::onorario);
-    } else {
+    } else if (!samePicked) {
         // The grid stays open while a member is on screen: the substitute of the member picked
-        // before him must not be stored with him, nor removed in his name.
+        // before him must not be stored with him, nor removed in his name. The same member picked
+        // again keeps the substitute typed for him.
         showNoSubstitute();
     }
     if (fee) base_ = baseOf(*fee, substituteFee);

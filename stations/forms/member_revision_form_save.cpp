@@ -9,6 +9,7 @@
 #include "core/records/substitute_record.h"
 #include "core/save_journal.h"
 #include "forms_common/amount_box_check.h"
+#include "forms_common/election_pickers.h"
 #include "forms_common/show_message.h"
 #include "stations/fiscal_code_input.h"
 #include "stations/member_file.h"
@@ -48,6 +49,8 @@ std::optional<StationMemberRecord> MemberRevisionForm::storedMember(const core::
 
 void MemberRevisionForm::reloadAfterRefusal() {
     const bool editing = !cmdRicerca.enabled();  // edit mode locks the search
+    const auto election = core::ElectionFolder::from(Combo1.text(), txtDataEle.text());
+    if (!election || !election->exists()) return standWithoutElection(Combo1.text());
     // The focus waits on the grid, so that closing the panel and leaving edit mode pass it through
     // no box whose arrival acts (the tariff list offers the election type as the focus comes).
     MSFlexGrid1.setFocus();
@@ -64,6 +67,27 @@ void MemberRevisionForm::reloadAfterRefusal() {
     // Edit mode entered again as the person enters it: the focus on the button, then its Click.
     cmdAttiva.setFocus();
     cmdAttiva.click();
+}
+
+void MemberRevisionForm::standWithoutElection(const std::string& type) {
+    MSFlexGrid1.setFocus();
+    cmdAnnulla1_Click();
+    for (ui::TextBox* box : {&txtNome, &txtNomeS, &txtPercent}) box->setText("");
+    emptyOwnPanels();
+    Label19.setCaption("");
+    if (!cmdRicerca.enabled()) {
+        searchOnLeaving_ = false;
+        leaveEditing();
+        searchOnLeaving_ = true;
+    }
+    cmdAnnulla.click();
+    Combo2.addItem("");  // the one empty item the form opens with
+    txtSeggiSu.setText("");
+    shapeGrid();
+    txtDataEle.setText("");
+    forms_common::refreshElectionPickers(Combo1, Combo3);
+    forms_common::pickAgain(Combo1, type);
+    Combo3.setText("");
 }
 
 void MemberRevisionForm::cmdSalva_Click() {
