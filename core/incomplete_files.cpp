@@ -21,6 +21,7 @@ struct Noted {
     std::vector<std::filesystem::path> toldNow;  // told in the current action
     std::vector<Told> told;
     std::map<std::filesystem::path, std::vector<std::string>> missing;
+    std::map<std::filesystem::path, std::pair<std::int64_t, std::int64_t>> declared;  // declared, held
 };
 
 // The forms run on one thread; a test thread of its own keeps its own notes.
@@ -74,10 +75,16 @@ void noteMissingFields(const std::filesystem::path& file, std::vector<std::strin
     noted().missing[file.lexically_normal()] = std::move(names);
 }
 
+void noteDeclaredCount(const std::filesystem::path& file, std::int64_t declared, std::int64_t held) {
+    noteIncompleteFile(file);
+    noted().declared[file.lexically_normal()] = {declared, held};
+}
+
 void forgetIncompleteFiles() {
     // What was noted outside any action (a read while a form loads) is told at the end of the next.
     std::erase_if(noted().files, [](const std::filesystem::path& file) { return contains(noted().toldNow, file); });
     std::erase_if(noted().missing, [](const auto& entry) { return !contains(noted().files, entry.first); });
+    std::erase_if(noted().declared, [](const auto& entry) { return !contains(noted().files, entry.first); });
     noted().toldNow.clear();
 }
 
@@ -86,10 +93,15 @@ void clearIncompleteFiles() { noted() = {}; }
 Message incompleteFileMessage(const std::filesystem::path& file, std::string_view title) {
     noteIncompleteFileTold(file);
     std::string text = "Il file " + shownFilePath(file) + " è incompleto";
+    bool detailed = false;
     if (const auto missing = noted().missing.find(file.lexically_normal()); missing != noted().missing.end()) {
         for (std::size_t i = 0; i < missing->second.size(); ++i)
             text += (i == 0 ? ": mancano " : ", ") + missing->second[i];
+        detailed = !missing->second.empty();
     }
+    if (const auto declared = noted().declared.find(file.lexically_normal()); declared != noted().declared.end())
+        text += (detailed ? "; dichiara " : ": dichiara ") + std::to_string(declared->second.first) + " record, ne contiene " +
+                std::to_string(declared->second.second);
     if (const std::string references = partRecordReferences(file); !references.empty()) text += "\n" + references;
     return {text, std::string(title), Message::Buttons::Ok, Message::Icon::Exclamation};
 }

@@ -6,6 +6,7 @@
 // length), so a file the person knows about is not told at every click until it is mended.
 #include "core/message.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ std::vector<std::filesystem::path> takeUntoldIncompleteFiles();
 // A file of one record holds it only in part, without the fields named (part_record_fields.h): the
 // file's tell names them.
 void noteMissingFields(const std::filesystem::path& file, std::vector<std::string> names);
+// A file whose first record declares more records than it holds whole (declared_records.h): its
+// tell says so, "dichiara 3 record, ne contiene 2", rather than only that it is incomplete.
+void noteDeclaredCount(const std::filesystem::path& file, std::int64_t declared, std::int64_t held);
 // A new action begins: the files noted and told in the last are forgotten; those noted and not
 // taken yet (met outside any action) are taken in this one.
 void forgetIncompleteFiles();

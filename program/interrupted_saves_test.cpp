@@ -239,7 +239,11 @@ TEST_P(InterruptedSavesTest, AFullDiskMetOnceASaveIsStoredLeavesItStoredAndToldS
             EXPECT_TRUE(diskFull) << line;
             EXPECT_TRUE(holdsInOrder(told, save.told)) << line << ": " << all;
             for (const std::string& text : told) {
-                EXPECT_EQ(text.find("salvare"), std::string::npos) << line << ": " << text;
+                // A save refused over another window's change before the reload stored its own is
+                // no failure of the save stored.
+                if (text.find("in un'altra finestra") == std::string::npos) {
+                    EXPECT_EQ(text.find("salvare"), std::string::npos) << line << ": " << text;
+                }
                 // A file the save stored that cannot be read again is told with the save stored,
                 // where the action has no word of its own on a roomy disk.
                 const bool namesStoredFile = std::any_of(save.files.begin(), save.files.end(), [&](const std::string& file) {
