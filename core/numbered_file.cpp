@@ -1,7 +1,10 @@
 #include "core/numbered_file.h"
 
 #include "core/form_reads.h"
+#include "core/incomplete_files.h"
+#include "core/part_record_fields.h"
 #include "core/paths.h"
+#include "core/records/record_files.h"
 
 #include <algorithm>
 
@@ -42,13 +45,31 @@ Message cannotSaveMessage(std::string_view failure, std::string_view title) {
             Message::Icon::Critical};
 }
 
+namespace {
+
+// A part of a file of one record, however it is read, is told with the fields it lacks, as the
+// form that edits the file tells them (part_record_fields.h).
+FirstRecord partOrEmpty(RecordFile& file) {
+    if (!file.holdsBytes()) return FirstRecord::Empty;
+    const RecordFileKind* kind = recordFileKindOf(file.path().filename().string());
+    const std::uint64_t length = file.length();
+    if (kind && !kind->oneRecordFields.empty() && length < kind->recordLength) {
+        const std::size_t part = static_cast<std::size_t>(length);
+        if (wholeFieldBytes(kind->oneRecordFields, part) > 0)
+            noteMissingFields(file.path(), missingFieldNames(kind->oneRecordFields, part));
+    }
+    return FirstRecord::Part;
+}
+
+}  // namespace
+
 FirstRecord readFirstRecord(RecordFile& file, Bytes record, std::string& failure) {
     std::fill(record.begin(), record.end(), std::uint8_t{0});
-    if (!file.holdsData()) return file.holdsBytes() ? FirstRecord::Part : FirstRecord::Empty;
+    if (!file.holdsData()) return partOrEmpty(file);
     switch (file.read(1, record)) {
         case ReadResult::Complete: return FirstRecord::Read;
         // Cut between the count and the read: what is left is a part, or nothing.
-        case ReadResult::PastEnd: return file.holdsBytes() ? FirstRecord::Part : FirstRecord::Empty;
+        case ReadResult::PastEnd: return partOrEmpty(file);
         case ReadResult::Failed: break;
     }
     failure = describeFailure(file);

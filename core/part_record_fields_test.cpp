@@ -1,6 +1,7 @@
 #include "core/part_record_fields.h"
 
 #include "core/incomplete_files.h"
+#include "core/numbered_file.h"
 #include "core/part_record_set_aside.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_tariff_table.h"
@@ -31,7 +32,7 @@ protected:
 // A file of one record cut at any length keeps, for the form that edits it, the fields its part
 // holds whole, as stored; a field cut through is missing like the ones after it, never read from
 // the bytes that are there, and the tell names what is missing, each name once. Every other reader
-// gets no record at all: nothing, all zeros, with the same tell.
+// gets no record at all: nothing, all zeros, with the same tell, and so does the first-record read.
 TEST_F(PartRecordFieldsTest, APartKeepsTheFieldsItHoldsWholeAndNamesTheRest) {
     using Rates = core::ContributionRates;
     Rates rates;
@@ -89,6 +90,12 @@ TEST_F(PartRecordFieldsTest, APartKeepsTheFieldsItHoldsWholeAndNamesTheRest) {
         EXPECT_EQ(used.held, whole ? c.held : 0u);
         for (std::size_t i = 0; i < Rates::kSize; ++i) EXPECT_EQ(read.bytes[i], whole ? rates.bytes[i] : 0) << "byte " << i;
         for (const core::FieldName& field : Rates::fieldNames) EXPECT_FALSE(used.lacks(field)) << field.name;
+        EXPECT_EQ(core::incompleteFileMessage(file.path(), "T").text, c.told);
+        // Read as the first record of a file, which a part is not: told the same.
+        core::clearIncompleteFiles();
+        std::string failure;
+        EXPECT_EQ(core::readFirstRecord(file, read.span(), failure),
+                  whole ? core::FirstRecord::Read : c.length == 0 ? core::FirstRecord::Empty : core::FirstRecord::Part);
         EXPECT_EQ(core::incompleteFileMessage(file.path(), "T").text, c.told);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/date_field_rules.h"
 #include "core/election_folder.h"
 #include "core/number_readers.h"
+#include "core/paths.h"
 #include "core/record_file.h"
 #include "core/records/employee_overtime_record.h"
 #include "forms_common/grid_keys.h"
@@ -17,6 +18,7 @@
 #include "overtime/authorisation_files.h"
 #include "overtime/revision_search.h"
 
+#include <filesystem>
 #include <initializer_list>
 
 namespace overtime {
@@ -225,10 +227,12 @@ void frmModStraord::reloadAfterRefusal() {
 bool frmModStraord::stillAnEmployee(const std::string& number) const {
     const std::optional<core::ElectionFolder> election = core::ElectionFolder::from(type(), txtDataEle.text());
     if (!election) return false;
-    const core::RecordFile employees =
-        core::RecordFile::open(election->path(), employeeFileName(txtDataEle.text()), core::EmployeeOvertimeRecord::kSize);
+    // Looking makes no file: the employee file's length, as it stands.
+    std::error_code missing;
+    const std::uintmax_t length =
+        std::filesystem::file_size(core::resolveName(election->path(), employeeFileName(txtDataEle.text())), missing);
     const std::optional<std::int16_t> n = core::readWholeNumber16(number);
-    return n && *n >= 1 && *n <= employees.recordCount();
+    return !missing && n && *n >= 1 && *n <= core::recordCount(length, core::EmployeeOvertimeRecord::kSize);
 }
 
 void frmModStraord::clearToLoaded() {

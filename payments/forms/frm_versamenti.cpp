@@ -275,9 +275,10 @@ std::optional<core::Message> frmVersamenti::Kontrol(std::string_view title) {
     if (!folder) return std::nullopt;
     // Totals shown from a control record held only in part go into no document: they are the part's
     // until the clerk stores them whole.
-    const core::RecordFile control =
-        core::RecordFile::open(folder->path(), totalsRecord(PaymentMode::Normal).file, core::OvertimeControlRecord::kSize);
-    const bool fromPart = control.holdsBytes() && !control.holdsData();
+    std::error_code missing;
+    const std::uintmax_t length =
+        std::filesystem::file_size(core::resolveName(folder->path(), totalsRecord(PaymentMode::Normal).file), missing);
+    const bool fromPart = !missing && length > 0 && length < core::OvertimeControlRecord::kSize;
     core::RecordFile documents =
         core::RecordFile::open(folder->path(), documentsFile(PaymentMode::Normal), core::VersumRecord::kSize);
     return alignStoredAmounts(documents, {txtContrDip.text(), txtFonCred.text(), txtCoprEnte.text(), txtIrapEnte.text(),
