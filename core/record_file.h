@@ -67,6 +67,9 @@ public:
     // True when the file holds any byte: only for a file of one record, whose part a form reads
     // through readHeldRecord() for the fields it holds whole.
     bool holdsBytes() const { return core::holdsBytes(length()); }
+    // True when the file holds bytes but no whole record: a part, which no reader but the form
+    // editing the file takes for one (part_record_fields.h).
+    bool holdsOnlyAPart() const { return holdsBytes() && !holdsData(); }
 
     // Record n into `record`, whose size must be the record length. On PastEnd and on Failed the
     // whole record is zeros.

@@ -109,7 +109,7 @@ std::optional<core::ContributionRates> readContributionRates() {
     bool stored = false;
     const HeldFields<core::ContributionRates> read = readHeldOrFail<core::ContributionRates>(rates, &stored);
     // None entered: no rates. Held only in part: whole() names the file, and nothing is printed.
-    if (!stored && !rates.holdsBytes()) return std::nullopt;
+    if (!stored && !rates.holdsOnlyAPart()) return std::nullopt;
     return read.whole();
 }
 

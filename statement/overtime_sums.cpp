@@ -59,23 +59,13 @@ OvertimeCost overtimeCost(core::FileNumbers& files, const core::ElectionFolder& 
     }
     // A control record held only in part holds no amount (read as none, the file told).
     const core::HeldRecord held = core::readHeldRecord(*control, cost.control);
-    switch (held.state) {
-    case core::HeldRecord::State::Whole:
-    case core::HeldRecord::State::None: break;
-    case core::HeldRecord::State::Part: cost.controlHeld = held.held; break;
-    case core::HeldRecord::State::Failed: cost.failure = core::cannotReadMessage(held.failure, kStatementTitle); return cost;
+    if (held.state == core::HeldRecord::State::Failed) {
+        cost.failure = core::cannotReadMessage(held.failure, kStatementTitle);
+        return cost;
     }
-    const std::string& type = election.type();
-    std::vector<core::CurrencyField> taken{Control::inail};
-    if (type == "Politiche_Comunali" || type == "Politiche_Regionali") taken.push_back(Control::InailPrimo);
-    if (type == "Politiche_Regionali") taken.push_back(Control::InailSecondo);
-    const bool controlLacks = std::any_of(taken.begin(), taken.end(), [&](core::CurrencyField field) {
-        return !cost.controlAmount(field);
-    });
     const std::int64_t declared = std::max<std::int64_t>(0, first.get(Employee::Dipendenti));
     const std::int64_t last = core::declaredRecords(*employees, declared);
     if (last < declared) cost.incomplete = forms_common::incompleteFileMessage(*employees, kStatementTitle);
-    else if (controlLacks) cost.incomplete = forms_common::incompleteFileMessage(*control, kStatementTitle);
     bool readFailed = false;
     try {
         core::Currency sum;

@@ -459,7 +459,7 @@ void frmParametri::cmdSalva2_Click() {
 void frmParametri::cmdStampa_Click() {
     // A page shown from a table held only in part prints nothing of it until it is saved whole.
     core::RecordFile* file = app().files().get(kParameterFile);
-    if (file && file->recordLength() == kTariffRecordLength && file->holdsBytes() && !file->holdsData()) {
+    if (file && file->recordLength() == kTariffRecordLength && file->holdsOnlyAPart()) {
         forms_common::showMessage(*this, core::incompleteFileMessage(file->path(), kTitle));
         return;
     }

@@ -44,7 +44,7 @@ std::optional<std::string> totalLackedByControlPart(const std::filesystem::path&
     // The read notes the fields the part lacks, for the message to name them.
     if (core::readHeldRecord(control, record).state == core::HeldRecord::State::Failed)
         return unreadable(core::describeFailure(control));
-    if (control.holdsBytes() && !control.holdsData()) return core::incompleteFileMessage(control.path(), "").text;
+    if (control.holdsOnlyAPart()) return core::incompleteFileMessage(control.path(), "").text;
     return std::nullopt;
 }
 
