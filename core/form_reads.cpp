@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+#include <sys/stat.h>
 
 namespace core {
 namespace {
@@ -24,23 +25,6 @@ std::map<std::string, std::uint64_t>& changeCounts() {
 ReadingAs*& innermost() {
     static ReadingAs* standing = nullptr;
     return standing;
-}
-
-enum ChangedCode { kRepeatTheSearch = 1, kLoadedAgain = 2 };
-
-class ChangedCategory : public std::error_category {
-public:
-    const char* name() const noexcept override { return "form reads"; }
-    std::string message(int code) const override {
-        return code == kLoadedAgain
-                   ? "\u00e8 stato modificato in un'altra finestra: i dati sono stati caricati di nuovo"
-                   : "\u00e8 stato modificato in un'altra finestra: ripetere la ricerca";
-    }
-};
-
-const ChangedCategory& changedCategory() {
-    static const ChangedCategory category;
-    return category;
 }
 
 // `key` and every folder above it.
@@ -77,7 +61,70 @@ bool sameElection(const ElectionOfFile& a, const ElectionOfFile& b) {
     return sameName(a.first, b.first) && sameName(a.second, b.second);
 }
 
+// The last refusal, which its message tells of: the file the form read, and whether it was gone.
+struct Refusal {
+    std::filesystem::path file;
+    bool removed = false;
+};
+
+Refusal& lastRefusal() {
+    static Refusal refusal;
+    return refusal;
+}
+
+// What happened to the file read by the form, as the clerk is told it; then what the form did.
+std::string refusalOf(const Refusal& refusal) {
+    const std::filesystem::path& file = refusal.file;
+    std::error_code ignored;
+    const auto shown = [&](const std::filesystem::path& path) {
+        const std::filesystem::path relative = std::filesystem::relative(path, dataRoot(), ignored);
+        return (relative.empty() || *relative.begin() == ".." ? path : relative).generic_string();
+    };
+    const std::filesystem::path root = keyOf(dataRoot());
+    if (const auto election = electionOf(file.string(), root);
+        election && !std::filesystem::exists(root / kElezioniFolder / election->first / election->second, ignored))
+        return "L'elezione " + election->first + " del " + election->second +
+               " \u00e8 stata cancellata in un'altra finestra.";
+    std::string happened;
+    if (!std::filesystem::exists(file.parent_path(), ignored))
+        happened = "La cartella " + shown(file.parent_path()) + " \u00e8 stata rimossa in un'altra finestra.";
+    else if (refusal.removed || !std::filesystem::exists(file, ignored))
+        happened = "Il file " + shown(file) + " \u00e8 stato rimosso in un'altra finestra.";
+    else
+        happened = "Il file " + shown(file) + " \u00e8 stato modificato in un'altra finestra.";
+    return happened + " I dati sono stati caricati di nuovo.";
+}
+
+class ChangedCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "form reads"; }
+    std::string message(int) const override { return refusalOf(lastRefusal()); }
+};
+
+const ChangedCategory& changedCategory() {
+    static const ChangedCategory category;
+    return category;
+}
+
 }  // namespace
+
+FileStamp stampOf(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return {};
+    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+bool asRead(const FileStamp& read, const FileStamp& now) {
+    if (!read.exists) return !now.exists || now.length == 0;
+    return now.exists && now.device == read.device && now.inode == read.inode && now.length == read.length &&
+           now.modified == read.modified;
+}
+
+bool removedSince(const FileStamp& read, const FileStamp& now) {
+    return read.exists && (!now.exists || (now.length == 0 && (now.inode != read.inode || now.device != read.device)));
+}
 
 // One change of `key`: its count moves, and so do the notes of every form whose handler stands
 // now, the change being theirs; once each, however many of one form's handlers stand nested (an
@@ -90,7 +137,10 @@ void bump(const std::string& key) {
             movedAlready = &inner->reads_ == &scope->reads_;
         if (movedAlready) continue;
         const auto noted = scope->reads_.counts_.find(key);
-        if (noted != scope->reads_.counts_.end()) ++noted->second;
+        if (noted == scope->reads_.counts_.end()) continue;
+        ++noted->second.count;
+        // Every change is counted once made: the file as it now stands is the form's own.
+        noted->second.stamp = stampOf(key);
     }
 }
 
@@ -114,19 +164,18 @@ void countEntryChange(const std::filesystem::path& entry) {
     for (const std::string& k : keys) bump(k);
 }
 
-std::error_code changedInAnotherWindow() {
-    const FormReads* reads = ReadingAs::current();
-    return {reads && !reads->searchRepeated() ? kLoadedAgain : kRepeatTheSearch, changedCategory()};
-}
+std::error_code changedInAnotherWindow() { return {1, changedCategory()}; }
 
 bool isChangedInAnotherWindow(const std::error_code& error) { return error.category() == changedCategory(); }
 
-FormReads::FormReads(bool searchRepeated) : searchRepeated_(searchRepeated), id_(newReadsId()) {}
+bool tellsChangeElsewhere(std::string_view text) { return text.find(" in un'altra finestra.") != std::string_view::npos; }
+
+FormReads::FormReads() : id_(newReadsId()) {}
 
 void FormReads::note(const std::filesystem::path& file) {
     const std::string key = keyOf(file);
     if (counts_.contains(key)) return;
-    counts_.emplace(key, changeCounts().try_emplace(key, 0).first->second);
+    counts_.emplace(key, Note{changeCounts().try_emplace(key, 0).first->second, stampOf(key)});
     if (loadTaken_) sinceLoad_.insert(key);
 }
 
@@ -141,7 +190,7 @@ void FormReads::forget() {
 void FormReads::dropOtherElections(const FormReads& load) {
     const std::filesystem::path root = keyOf(dataRoot());
     std::vector<ElectionOfFile> loadedElections;
-    for (const auto& [key, count] : load.counts_)
+    for (const auto& [key, noted] : load.counts_)
         if (const auto election = electionOf(key, root)) loadedElections.push_back(*election);
     // A load that read no election's file put up nothing of one: every note stands.
     if (loadedElections.empty()) return;
@@ -159,9 +208,9 @@ void FormReads::takeLoad(const FormReads& load, bool loaded) {
         for (const std::string& key : sinceLoad_) counts_.erase(key);
         sinceLoad_.clear();
     }
-    for (const auto& [key, count] : load.counts_) {
-        if (loaded) counts_[key] = count;
-        else if (counts_.try_emplace(key, count).second && loadTaken_) sinceLoad_.insert(key);
+    for (const auto& [key, noted] : load.counts_) {
+        if (loaded) counts_[key] = noted;
+        else if (counts_.try_emplace(key, noted).second && loadTaken_) sinceLoad_.insert(key);
     }
     loadTaken_ = loadTaken_ || loaded;
     refused_ = refused_ || load.refused_;
@@ -169,14 +218,22 @@ void FormReads::takeLoad(const FormReads& load, bool loaded) {
 }
 
 std::optional<std::filesystem::path> FormReads::changed() const {
+    // A change another window made is told before one made outside the program.
     const auto& counts = changeCounts();
-    for (const auto& [key, count] : counts_)
-        if (const auto now = counts.find(key); now != counts.end() && now->second != count)
+    for (const auto& [key, noted] : counts_)
+        if (const auto now = counts.find(key); now != counts.end() && now->second != noted.count)
             return std::filesystem::path(key);
+    for (const auto& [key, noted] : counts_)
+        if (!asRead(noted.stamp, stampOf(key))) return std::filesystem::path(key);
     return std::nullopt;
 }
 
 bool FormReads::hasRead(const std::filesystem::path& file) const { return counts_.contains(keyOf(file)); }
+
+bool FormReads::removedSinceRead(const std::filesystem::path& file) const {
+    const auto noted = counts_.find(keyOf(file));
+    return noted != counts_.end() && removedSince(noted->second.stamp, stampOf(file));
+}
 
 ReadingAs::ReadingAs(FormReads& reads) : reads_(reads), outer_(innermost()) { innermost() = this; }
 
@@ -200,7 +257,10 @@ std::optional<std::filesystem::path> refuseChangedSave() {
     FormReads* reads = ReadingAs::current();
     if (!reads) return std::nullopt;
     auto changed = reads->changed();
-    if (changed) reads->refused_ = true;
+    if (changed) {
+        reads->refused_ = true;
+        lastRefusal() = {*changed, reads->removedSinceRead(*changed)};
+    }
     return changed;
 }
 
@@ -213,6 +273,7 @@ std::optional<std::string> describeChangeSinceRead() {
     FormReads* reads = ReadingAs::current();
     const auto file = reads ? reads->changed() : std::nullopt;
     if (!file) return std::nullopt;
+    lastRefusal() = {*file, reads->removedSinceRead(*file)};
     std::string told = describeFailure(*file, changedInAnotherWindow());
     // The form reloads at once, reading afresh.
     reads->forget();

@@ -15,7 +15,12 @@
 //     below it): it moves their notes along with the counts;
 //   - a save's commit refuses, storing nothing, when the form whose handler runs read a file that
 //     has changed since, other than by its own hand. The form says so as any failed save, and
-//     the runtime then forgets what the form read and runs its one reload.
+//     the runtime then forgets what the form read and runs its one reload;
+//   - a change made outside the program (a file or a folder removed, replaced, cut, lengthened or
+//     written by hand) moves no count: each file is also kept as first read, which file it was,
+//     its length and the time of its last change, and a file no longer so is changed by another
+//     hand too. A file read missing and found empty is the same: the program's own searches make a
+//     missing file empty, as a fresh open of the form does.
 //
 // Counting changes to the whole file, rather than comparing a record's bytes, also refuses a save
 // after a change to another record of the same file: a revision's counters, an append, a deletion
@@ -26,9 +31,27 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace core {
+
+// Which file stands at a path as read: nothing there, or its device, inode, length and the time
+// of its last change.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t length = 0;
+    std::int64_t modified = 0;  // in nanoseconds
+};
+FileStamp stampOf(const std::filesystem::path& file);
+// Whether the file now at the path (`now`) is the one first read (`read`), as it was: a file read
+// missing is also found as read when it is there now, empty.
+bool asRead(const FileStamp& read, const FileStamp& now);
+// Whether the file read (`read`) has gone since: nothing stands there now, or a new empty file
+// does (made by an open since, as a search makes a missing file).
+bool removedSince(const FileStamp& read, const FileStamp& now);
 
 // How many changes `path` (a file, or a folder: anything below it) has had since the program
 // started.
@@ -38,17 +61,20 @@ void countFileChange(const std::filesystem::path& file);
 // `entry` (a file or a folder) was made, deleted or renamed: the same for everything below it.
 void countEntryChange(const std::filesystem::path& entry);
 
-// The refusal of a save over a file changed in another window. Said of the file: "è stato
-// modificato in un'altra finestra: ripetere la ricerca" for a form with a search of its own,
-// "... : i dati sono stati caricati di nuovo" for one that loads again by itself.
+// The refusal of a save over a file changed in another window (or outside the program). Its
+// message tells what happened to the file the form read, each fact a sentence of its own: the
+// file changed, the file or its folder removed, or its election deleted; then, unless the election
+// went, that the form loaded its data again ("I dati sono stati caricati di nuovo.").
 std::error_code changedInAnotherWindow();
 bool isChangedInAnotherWindow(const std::error_code& error);
+// Whether a text (a failure described) is such a refusal.
+bool tellsChangeElsewhere(std::string_view text);
 
 // The files one form has read since it was loaded or last reloaded, each with its change count as
 // first read.
 class FormReads {
 public:
-    explicit FormReads(bool searchRepeated = true);
+    FormReads();
 
     void note(const std::filesystem::path& file);
     // The form loads afresh: it has read nothing yet, and no refusal is pending.
@@ -68,11 +94,10 @@ public:
     // The first file read that changed since by another hand than the form's, or nothing.
     std::optional<std::filesystem::path> changed() const;
     bool hasRead(const std::filesystem::path& file) const;
+    // Whether `file`, read by the form, has gone since (removedSince).
+    bool removedSinceRead(const std::filesystem::path& file) const;
     // Whether a save of the form was refused since it last loaded afresh.
     bool refused() const { return refused_; }
-    // Whether the form has a search the person repeats after a refusal.
-    bool searchRepeated() const { return searchRepeated_; }
-    void setSearchRepeated(bool repeated) { searchRepeated_ = repeated; }
 
 private:
     // The notes of files in an election's folder where `load` read none.
@@ -82,10 +107,14 @@ private:
     friend std::optional<std::filesystem::path> refuseChangedSave();
     friend void bump(const std::string& key);
     friend void noteFileRead(const std::filesystem::path& file);
-    std::map<std::string, std::uint64_t> counts_;  // by normalised path
+    // A file as the form first read it.
+    struct Note {
+        std::uint64_t count = 0;  // its change count then, moved along with the form's own changes
+        FileStamp stamp;          // which file stood there and its length, taken again at each own change
+    };
+    std::map<std::string, Note> counts_;  // by normalised path
     bool loadTaken_ = false;            // a load put up what the form shows since it last loaded afresh
     std::set<std::string> sinceLoad_;   // the notes first made after that load, by the steps after it
-    bool searchRepeated_;
     std::uint64_t id_;  // new for each FormReads and each forget(): what the last read noted is for
     bool refused_ = false;
 };

@@ -61,48 +61,94 @@ protected:
     fs::path failedFile_;
 };
 
-// A change by another form to any file the form read refuses the form's save whole, across all its
-// files, naming the file that changed and telling what to do in that form; a change to a file it
-// did not read refuses nothing.
-TEST_F(FormReadsTest, AnotherFormsChangeRefusesTheSaveAndStoresNothing) {
+// A change to any file the form read, by another form or by hand outside the program, refuses the
+// form's save whole, across all its files, telling what happened to the file the form read in
+// sentences of their own; a change to a file it did not read, or a missing file it read found
+// made empty, refuses nothing.
+TEST_F(FormReadsTest, AChangeElsewhereRefusesTheSaveAndStoresNothing) {
+    const auto byOtherForm = [this](const char* name) {
+        return [this, name] {
+            core::FormReads other;
+            core::ReadingAs as(other);
+            ASSERT_FALSE(save(name, 1, "XXXX"));
+        };
+    };
+    const auto replacedByHand = [this](const char* name, const std::string& bytes) {
+        return [this, name, bytes] {
+            fs::remove(folder() / name);
+            root_.put(std::string("Elezioni/E/") + name, bytes);
+        };
+    };
     struct Case {
-        const char* changedByOther;
-        bool searchRepeated;
+        const char* what;
+        std::function<void()> change;
         const char* told;  // "" when the save is stored
     };
-    for (const Case c : {Case{"Straord.tvd", true, " \u00e8 stato modificato in un'altra finestra: ripetere la ricerca"},
-                         Case{"Meirin.tvd", false,
-                              " \u00e8 stato modificato in un'altra finestra: i dati sono stati caricati di nuovo"},
-                         Case{"Rendi.tvd", true, ""}}) {
-        SCOPED_TRACE(c.changedByOther);
+    const char* const loadedAgain = " I dati sono stati caricati di nuovo.";
+    const Case cases[] = {
+        {"another form's save of the employees", byOtherForm("Straord.tvd"),
+         "Il file Elezioni/E/Straord.tvd \u00e8 stato modificato in un'altra finestra."},
+        {"another form's save of the control file", byOtherForm("Meirin.tvd"),
+         "Il file Elezioni/E/Meirin.tvd \u00e8 stato modificato in un'altra finestra."},
+        {"another form's save of a file not read", byOtherForm("Rendi.tvd"), ""},
+        {"the control file removed by hand", [this] { fs::remove(folder() / "Meirin.tvd"); },
+         "Il file Elezioni/E/Meirin.tvd \u00e8 stato rimosso in un'altra finestra."},
+        {"the employees cut by hand", [this] { fs::resize_file(folder() / "Straord.tvd", 8); },
+         "Il file Elezioni/E/Straord.tvd \u00e8 stato modificato in un'altra finestra."},
+        {"the employees lengthened by hand", [this] { fs::resize_file(folder() / "Straord.tvd", 16); },
+         "Il file Elezioni/E/Straord.tvd \u00e8 stato modificato in un'altra finestra."},
+        {"the control file replaced by hand by another as long", replacedByHand("Meirin.tvd", "ZZZZ"),
+         "Il file Elezioni/E/Meirin.tvd \u00e8 stato modificato in un'altra finestra."},
+        {"the folder removed by hand", [this] { fs::remove_all(folder()); },
+         "La cartella Elezioni/E \u00e8 stata rimossa in un'altra finestra."},
+        {"a file not read removed by hand", [this] { fs::remove(folder() / "Rendi.tvd"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetUp();
-        core::FormReads ours(c.searchRepeated), other;
+        core::FormReads ours;
         load(ours);
-        {
-            core::ReadingAs as(other);
-            ASSERT_FALSE(save(c.changedByOther, 1, "XXXX"));
-        }
+        c.change();
         const std::string employeesBefore = bytesOf("Straord.tvd"), controlBefore = bytesOf("Meirin.tvd");
+        const bool folderBefore = fs::exists(folder());
 
         core::ReadingAs as(ours);
         core::SaveTransaction transaction;
         core::RecordFile employees = core::RecordFile::open(folder(), "Straord.tvd", 4);
         core::RecordFile control = core::RecordFile::open(folder(), "Meirin.tvd", 4);
-        ASSERT_TRUE(employees.write(2, bytes("VVVV")));
-        ASSERT_TRUE(control.write(1, bytes("NNNN")));
-        const std::error_code error = transaction.commit();
+        const bool written = employees.write(2, bytes("VVVV")) && control.write(1, bytes("NNNN"));
+        const std::error_code error = written ? transaction.commit() : employees.error() ? employees.error() : control.error();
         EXPECT_EQ(ours.refused(), *c.told != '\0');
         if (*c.told) {
-            EXPECT_TRUE(core::isChangedInAnotherWindow(error));
+            EXPECT_TRUE(core::isChangedInAnotherWindow(error)) << error.message();
             EXPECT_EQ(bytesOf("Straord.tvd"), employeesBefore);
             EXPECT_EQ(bytesOf("Meirin.tvd"), controlBefore);
-            EXPECT_EQ(core::describeFailure(transaction.failedFile(), error),
-                      "Elezioni/E/" + std::string(c.changedByOther) + c.told);
+            EXPECT_EQ(fs::exists(folder()), folderBefore) << "a folder removed came back";
+            EXPECT_EQ(core::describeFailure(transaction.failedFile(), error), c.told + std::string(loadedAgain));
+            EXPECT_TRUE(core::tellsChangeElsewhere(error.message()));
         } else {
-            EXPECT_FALSE(error);
+            EXPECT_FALSE(error) << error.message();
             EXPECT_EQ(bytesOf("Straord.tvd").substr(4, 4), "VVVV");
         }
     }
+}
+
+// The form's own saves change the length of files it read, and its own read made a missing file
+// empty: none of it refuses its next save.
+TEST_F(FormReadsTest, TheFormsOwnChangesToWhatItReadRefuseNothing) {
+    core::FormReads ours;
+    {
+        core::ReadingAs as(ours);
+        core::RecordFile missing = core::RecordFile::open(folder(), "Congs.tvd", 4);
+        EXPECT_EQ(missing.recordCount(), 0);
+    }
+    load(ours);
+    core::ReadingAs as(ours);
+    ASSERT_FALSE(save("Straord.tvd", 4, "DDDD"));
+    ASSERT_FALSE(save("Meirin.tvd", 2, "OOOO"));
+    EXPECT_FALSE(save("Straord.tvd", 1, "EEEE"));
+    EXPECT_FALSE(ours.refused());
+    EXPECT_EQ(bytesOf("Straord.tvd"), "EEEEBBBBCCCCDDDD");
 }
 
 // Every change the disk gate lets through counts against what a form read: a file deleted, made
@@ -229,7 +275,7 @@ TEST_F(FormReadsTest, ALoadDoneAfreshTakesWhatItReadAgainAndOneStoppedHalfWayTak
         EXPECT_FALSE(save("Meirin.tvd", 1, "NNNN"));
     };
     const auto loadAgain = [&](core::FormReads& reads, bool done) {
-        core::FormReads again(reads.searchRepeated());
+        core::FormReads again;
         load(again);
         reads.takeLoad(again, done);
     };
@@ -323,7 +369,7 @@ TEST_F(FormReadsTest, ALoadOfAnotherElectionDropsTheFirstElectionsNotesOnly) {
             core::ReadingAs as(other);
             c.change();
         }
-        core::FormReads load(ours.searchRepeated());
+        core::FormReads load;
         read(load, c.loadReads);
         ours.takeLoad(load, c.loaded);
 
@@ -353,7 +399,7 @@ TEST_F(FormReadsTest, ALoadDoneAfreshDropsWhatTheStepsAfterTheLastLoadRead) {
         EXPECT_EQ(file.recordCount(), 1) << name;
     };
     const auto loadAgain = [&](core::FormReads& reads, bool done) {
-        core::FormReads again(reads.searchRepeated());
+        core::FormReads again;
         load(again);
         reads.takeLoad(again, done);
     };

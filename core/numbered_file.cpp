@@ -15,8 +15,8 @@ std::string describeFailure(const std::filesystem::path& path, const std::error_
     const std::filesystem::path shown = std::filesystem::relative(path, dataRoot(), ignored);
     const bool below = !shown.empty() && *shown.begin() != "..";
     const std::string file = (below ? shown : path).generic_string();
-    // Not a failure of the disk: the file is fine, the person is told to search again.
-    if (isChangedInAnotherWindow(error)) return file + " " + error.message();
+    // Not a failure of the disk: the refusal tells what happened to the file the form read.
+    if (isChangedInAnotherWindow(error)) return error.message();
     return file + " (" + error.message() + ")";
 }
 
@@ -30,19 +30,34 @@ RecordFile* openUnderNumber(FileNumbers& numbers, int number, const std::filesys
     return nullptr;
 }
 
+namespace {
+
+// "<lead> <failure>" for a failure of the disk ("Impossibile aprire il file X (...)"); a refusal
+// over another window's change is told in sentences of its own, after `refused` when given.
+Message failureMessage(std::string_view lead, std::string_view refused, std::string_view failure,
+                       std::string_view title) {
+    const std::string text = tellsChangeElsewhere(failure)
+                                 ? (refused.empty() ? "" : std::string(refused) + " ") + std::string(failure)
+                                 : std::string(lead) + " " + std::string(failure);
+    return {text, std::string(title), Message::Buttons::Ok, Message::Icon::Critical};
+}
+
+}  // namespace
+
 Message cannotOpenMessage(std::string_view failure, std::string_view title) {
-    return {"Impossibile aprire il file " + std::string(failure), std::string(title), Message::Buttons::Ok,
-            Message::Icon::Critical};
+    return failureMessage("Impossibile aprire il file", "", failure, title);
 }
 
 Message cannotReadMessage(std::string_view failure, std::string_view title) {
-    return {"Impossibile leggere il file " + std::string(failure), std::string(title), Message::Buttons::Ok,
-            Message::Icon::Critical};
+    return failureMessage("Impossibile leggere il file", "", failure, title);
 }
 
 Message cannotSaveMessage(std::string_view failure, std::string_view title) {
-    return {"Impossibile salvare il file " + std::string(failure), std::string(title), Message::Buttons::Ok,
-            Message::Icon::Critical};
+    return failureMessage("Impossibile salvare il file", "I dati non sono stati salvati.", failure, title);
+}
+
+std::string notDoneBecause(std::string_view notDone, std::string_view failure) {
+    return std::string(notDone) + (tellsChangeElsewhere(failure) ? ". " : ": ") + std::string(failure);
 }
 
 namespace {

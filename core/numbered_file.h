@@ -27,6 +27,9 @@ RecordFile* openUnderNumber(FileNumbers& numbers, int number, const std::filesys
 Message cannotOpenMessage(std::string_view failure, std::string_view title);
 Message cannotReadMessage(std::string_view failure, std::string_view title);
 Message cannotSaveMessage(std::string_view failure, std::string_view title);
+// What was not done, then why: "Il rendiconto non è stato memorizzato: <failure of the disk>", or
+// "Il rendiconto non è stato memorizzato. <the refusal's sentences>" (`notDone` without its stop).
+std::string notDoneBecause(std::string_view notDone, std::string_view failure);
 
 enum class FirstRecord {
     Read,   // record 1 is in `record`

@@ -1,4 +1,5 @@
 #include "overtime/election_activation.h"
+#include "core/numbered_file.h"
 
 #include "core/blanks.h"
 #include "core/number_readers.h"
@@ -21,7 +22,7 @@ StoredElection readStoredElection(core::RecordFile* file, bool folderExists, con
     StoredElection stored;
     const auto unreadable = [&](const std::string& what) {
         stored.state = StoredElection::State::Unreadable;
-        stored.failure = Message{"Impossibile leggere l'archivio dei dipendenti dell'elezione: " + what, "Errore!"};
+        stored.failure = Message{core::notDoneBecause("Impossibile leggere l'archivio dei dipendenti dell'elezione", what), "Errore!"};
         return stored;
     };
     if (!file) {

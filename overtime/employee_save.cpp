@@ -1,4 +1,5 @@
 #include "overtime/employee_save.h"
+#include "core/numbered_file.h"
 
 #include "core/save_journal.h"
 
@@ -6,7 +7,7 @@ namespace overtime {
 namespace {
 
 Message notStored(const std::string& employeeNumber, const std::string& what) {
-    return {"Il dipendente n. " + employeeNumber + " non è stato memorizzato: " + what, "Errore"};
+    return {core::notDoneBecause("Il dipendente n. " + employeeNumber + " non è stato memorizzato", what), "Errore"};
 }
 
 }  // namespace

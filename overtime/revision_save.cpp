@@ -103,7 +103,7 @@ void storeRevisedFigures(Extra& record, const RevisedEmployee& revised, int peri
 }
 
 Message employeeNotStored(std::int16_t employee, const std::string& what) {
-    return {"Il dipendente n. " + std::to_string(employee) + " non \u00e8 stato memorizzato: " + what, "Errore"};
+    return {core::notDoneBecause("Il dipendente n. " + std::to_string(employee) + " non \u00e8 stato memorizzato", what), "Errore"};
 }
 
 std::optional<Message> saveRevisedEmployee(core::FileNumbers& numbers, std::string_view type, std::string_view date,

@@ -62,11 +62,11 @@ core::Message phaseQuestion(core::PhaseFlag phase, const std::array<bool, 5>& ch
 }
 
 core::Message nameNotSaved(const WriteFailure& failure) {
-    return {"Il nominativo non è stato memorizzato: " + failure.what, "Errore"};
+    return {core::notDoneBecause("Il nominativo non è stato memorizzato", failure.what), "Errore"};
 }
 
 core::Message phasesNotSaved(const WriteFailure& failure) {
-    return {"Le fasi dei periodi non sono state memorizzate: " + failure.what, "Errore"};
+    return {core::notDoneBecause("Le fasi dei periodi non sono state memorizzate", failure.what), "Errore"};
 }
 
 }  // namespace overtime

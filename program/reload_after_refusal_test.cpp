@@ -232,7 +232,7 @@ const std::vector<Walk>& walks() {
     return all;
 }
 
-constexpr const char* kChangedElsewhere = "\u00e8 stato modificato in un'altra finestra";
+constexpr const char* kChangedElsewhere = " in un'altra finestra.";
 
 class ReloadAfterRefusalTest : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 // whose load the person gives up and does again after the other window's change stores its save;
 // and a click that reads afresh all it stores, done again after the change, stores what it stores
 // in a form opened again, and leaves the form's next save unrefused.
+// A file a form read, removed or cut by hand outside the program, or its folder removed, is seen
+// at the save as another window's change is.
 #include "program/data_root_snapshot_test_support.h"
 #include "program/program_forms.h"
 #include "program/shared_election_test_support.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -337,7 +340,8 @@ std::string filesStoredBeyondAFreshLoad(const Snapshot& after, const Snapshot& b
     return stored;
 }
 
-constexpr const char* kChangedElsewhere = "\u00e8 stato modificato in un'altra finestra: ";
+// The refusal's sentence, whatever happened to the file (changed, removed, its folder or election gone).
+constexpr const char* kChangedElsewhere = " in un'altra finestra.";
 
 // The texts of the boxes shown from `first` on, one a line.
 std::string boxesFrom(harness::Session& session, std::size_t first) {
@@ -437,6 +441,125 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
             EXPECT_NE(boxes, "") << "the save stored nothing and said nothing of it";
         }
         EXPECT_EQ(boxes.find("(No such file or directory)"), std::string::npos) << boxes;
+    }
+}
+
+// What is done by hand, outside the program, to a file a form read: the file is removed, cut to
+// half its length, or its folder is removed with all it holds.
+enum class ByHand { FileRemoved, FileCut, FolderRemoved };
+
+struct ChangeByHand {
+    ByHand kind;
+    std::string file;  // relative to the data root
+
+    std::string name() const {
+        switch (kind) {
+        case ByHand::FileRemoved: return file + " removed by hand";
+        case ByHand::FileCut: return file + " cut to half by hand";
+        case ByHand::FolderRemoved: return std::filesystem::path(file).parent_path().generic_string() + " removed by hand";
+        }
+        return file;
+    }
+
+    void applyTo(const std::filesystem::path& root) const {
+        const std::filesystem::path path = root / file;
+        switch (kind) {
+        case ByHand::FileRemoved: std::filesystem::remove(path); break;
+        case ByHand::FileCut: std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); break;
+        case ByHand::FolderRemoved: std::filesystem::remove_all(path.parent_path()); break;
+        }
+    }
+};
+
+// The changes by hand to the files the walk's save writes (which it read first): each file removed
+// and cut, and each folder removed once. A save that only makes files (an adjustment computed from
+// the election's files) read those beside them instead.
+std::vector<ChangeByHand> changesByHand(const Snapshot& loaded, const Snapshot& saved) {
+    std::set<std::string> read;
+    std::set<std::string> foldersMadeIn;
+    for (const auto& [name, bytes] : saved) {
+        const auto before = loaded.find(name);
+        if (name.ends_with('/') || (before != loaded.end() && before->second == bytes)) continue;
+        if (before != loaded.end()) read.insert(name);
+        else foldersMadeIn.insert(std::filesystem::path(name).parent_path().generic_string());
+    }
+    for (const auto& [name, gone] : loaded)
+        if (!name.ends_with('/') && !saved.contains(name)) read.insert(name);
+    if (read.empty())
+        for (const auto& [name, bytes] : loaded)
+            if (!name.ends_with('/') && !bytes.empty() &&
+                foldersMadeIn.contains(std::filesystem::path(name).parent_path().generic_string()))
+                read.insert(name);
+    std::vector<ChangeByHand> changes;
+    std::set<std::string> folders;
+    for (const std::string& name : read) {
+        changes.push_back({ByHand::FileRemoved, name});
+        if (loaded.at(name).size() > 1) changes.push_back({ByHand::FileCut, name});
+        if (folders.insert(std::filesystem::path(name).parent_path().generic_string()).second)
+            changes.push_back({ByHand::FolderRemoved, name});
+    }
+    return changes;
+}
+
+// The lines of `boxes` that tell a failure of the disk and that a form opened after the change
+// (`freshBoxes`) does not tell as well: a folder removed by hand is missing for a fresh form too.
+std::string diskFailuresBeyond(const std::string& boxes, const std::string& freshBoxes) {
+    std::string beyond;
+    std::size_t start = 0;
+    while (start < boxes.size()) {
+        const std::size_t end = std::min(boxes.find('\n', start), boxes.size());
+        const std::string line = boxes.substr(start, end - start);
+        const bool diskFailure = line.find("(No such file or directory)") != std::string::npos ||
+                                 line.find("(Invalid argument)") != std::string::npos;
+        if (diskFailure && freshBoxes.find(line) == std::string::npos) beyond += line + "\n";
+        start = end + 1;
+    }
+    return beyond;
+}
+
+class ChangedByHand : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// The form loaded, then a file it read was removed or cut by hand, or its folder removed, outside
+// the program: no window of the program counted that change, yet the save sees it, as it sees
+// another window's. It refuses, storing nothing beyond what a form opened now loads, or stores
+// exactly what the same save stores in a form opened after the change; never a file or a folder
+// made anew holding only what the form still showed.
+TEST_P(ChangedByHand, RefusesOrStoresWhatAFreshLoadWould) {
+    const Walk& first = walks()[GetParam()];
+    const Snapshot loaded = after(first.setUp, first.load);
+    const std::vector<ChangeByHand> changes = changesByHand(loaded, after(first.setUp, first.load + first.save));
+    ASSERT_FALSE(changes.empty()) << "the save writes no file the form read";
+    for (const ChangeByHand& change : changes) {
+        SCOPED_TRACE(first.name + " after " + change.name());
+        fuzz::StatementPlayer afresh(env);
+        ASSERT_EQ(afresh.play(electionSetUp(first.setUp)), "");
+        change.applyTo(afresh.session().dataRoot());
+        afresh.play(first.load);
+        const std::string freshBoxes = boxesFrom(afresh.session(), 0);
+        const Snapshot freshLoad = snapshotOf(afresh.session().dataRoot());
+        const bool freshWalked = afresh.notDone().empty();
+        afresh.play(first.save);
+        const Snapshot fresh = snapshotOf(afresh.session().dataRoot());
+
+        fuzz::StatementPlayer run(env);
+        ASSERT_EQ(run.play(electionSetUp(first.setUp) + first.load), "");
+        change.applyTo(run.session().dataRoot());
+        const Snapshot between = snapshotOf(run.session().dataRoot());
+        const std::size_t told = run.session().messageBoxes.shown().size();
+        ASSERT_EQ(run.play(first.save), "");
+        const bool saveDone = run.notDone().empty();
+        const Snapshot stored = snapshotOf(run.session().dataRoot());
+        const std::string boxes = boxesFrom(run.session(), told);
+
+        const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
+        if (refused || !saveDone || filesStored(stored, between).empty()) {
+            EXPECT_EQ(filesStoredBeyondAFreshLoad(stored, between, freshLoad), "")
+                << "a refused save stored something\n" << boxes << run.notDone();
+        } else {
+            EXPECT_TRUE(freshWalked) << "the save stored where a form opened now cannot load\n" << boxes;
+            EXPECT_EQ(filesDiffering(stored, fresh), "") << "the save wrote what it loaded before the change\n" << boxes;
+        }
+        EXPECT_EQ(diskFailuresBeyond(boxes, freshBoxes), "") << boxes;
     }
 }
 
@@ -664,6 +787,13 @@ std::string walkName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWalk, StaleWriteBackPairs, ::testing::ValuesIn(walksWritingBack()), walkName);
+std::vector<std::size_t> everyWalk() {
+    std::vector<std::size_t> indices(walks().size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    return indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWalk, ChangedByHand, ::testing::ValuesIn(everyWalk()), walkName);
 INSTANTIATE_TEST_SUITE_P(EveryWalkLoadedAfresh, LoadedAfreshPairs, ::testing::ValuesIn(walksLoadedAfresh()), walkName);
 INSTANTIATE_TEST_SUITE_P(EveryWalkSavedAgain, SavedAgainPairs, ::testing::ValuesIn(walksSavedAgain()), walkName);
 

@@ -201,8 +201,6 @@ public:
     ui::Menu mnuNumero{*this, "mnuNumero", &mnuModifica};
     ui::Menu mnuDipendenti{*this, "mnuDipendenti"};
 
-    // The form has no search: after a refused save it activates the election again by itself.
-    bool hasSearch() const override { return false; }
     void reloadAfterRefusal() override;
 
 protected:

@@ -2,6 +2,7 @@
 // number of employees kept, raised, lowered or closing), the decree and determination dates, the
 // calendar of the periods and its later revision, and the count change stored with the pools.
 #include "core/date.h"
+#include "core/numbered_file.h"
 #include "core/date_field_rules.h"
 #include "core/election_folder.h"
 #include "core/form_reads.h"
@@ -23,7 +24,7 @@ namespace {
 using Record = core::EmployeeOvertimeRecord;
 
 Message countNotStored(const std::string& failure) {
-    return {"Il numero dei dipendenti non è stato aggiornato: " + failure, "Errore"};
+    return {core::notDoneBecause("Il numero dei dipendenti non è stato aggiornato", failure), "Errore"};
 }
 
 }  // namespace
@@ -216,7 +217,7 @@ void frmCompStraord::cmdConferma_Click() {
 bool frmCompStraord::changedSinceActivation(const std::string& notDone) {
     const auto change = core::describeChangeSinceRead();
     if (!change) return false;
-    tell({notDone + *change, "Errore"});
+    tell({core::notDoneBecause(notDone, *change), "Errore"});
     reloadAfterRefusal();
     return true;
 }
@@ -390,7 +391,7 @@ void frmCompStraord::Addata() {
         if (const std::error_code error = rewritePeriodDates(*employees, dates, record_))
             failure = describeFailure(employees->path(), error);
     if (!failure.empty())
-        tell({"Le nuove date dei periodi non sono state scritte nei record dei dipendenti: " + failure, "Errore"});
+        tell({core::notDoneBecause("Le nuove date dei periodi non sono state scritte nei record dei dipendenti", failure), "Errore"});
 }
 
 // The period boxes rewritten as "dd-mm-yy", the form the records keep. An end date typed with "/"

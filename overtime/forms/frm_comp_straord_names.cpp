@@ -1,6 +1,7 @@
 // The authorisation form's employees and names: the list of the names already kept, the name
 // step, the list of the employees entered and the correction of a name.
 #include "core/blanks.h"
+#include "core/numbered_file.h"
 #include "core/date.h"
 #include "core/number_readers.h"
 #include "core/save_journal.h"
@@ -151,7 +152,7 @@ void frmCompStraord::Command2_Click() {
         return;
     }
     // The record picked from the list may have moved in another window since.
-    if (changedSinceActivation("Il nominativo non \u00e8 stato corretto nell'archivio dei dipendenti: ")) return;
+    if (changedSinceActivation("Il nominativo non \u00e8 stato corretto nell'archivio dei dipendenti")) return;
     // The employee's record and the names list are one save: corrected together or not at all.
     const auto recordNumber = static_cast<std::int64_t>(core::leadingNumber(Label113.caption()));
     Renamed renamed = Renamed::NotListed;
@@ -174,7 +175,7 @@ void frmCompStraord::Command2_Click() {
         return std::nullopt;
     }();
     if (failure)
-        tell({"Il nominativo non è stato corretto nell'archivio dei dipendenti: " + *failure, "Errore"});
+        tell({core::notDoneBecause("Il nominativo non è stato corretto nell'archivio dei dipendenti", *failure), "Errore"});
     else if (renamed == Renamed::Done)
         Dipendenti();
     Command3_Click();

@@ -54,7 +54,7 @@ void frmCompStraord::cmdSalva_Click() {
         askForName();
         return;
     }
-    if (changedSinceActivation("Il dipendente n. " + txtSonoDip.text() + " non \u00e8 stato memorizzato: ")) return;
+    if (changedSinceActivation("Il dipendente n. " + txtSonoDip.text() + " non \u00e8 stato memorizzato")) return;
     const SaveOutcome outcome = saveEmployee(files_, request);
     if (!outcome.stored) {
         tell(*outcome.message);

@@ -165,8 +165,6 @@ public:
     // The record number of the employee the last search loaded; nothing when none is.
     std::optional<std::int16_t> loadedEmployee() const { return loaded_; }
 
-    // After a refused save the person searches again; the form has already done so.
-    bool hasSearch() const override { return true; }
     // The form's one reload: the form as it opened, the same election chosen, and the same
     // employee searched again, by number or by name as the person searched.
     void reloadAfterRefusal() override;

@@ -36,8 +36,6 @@ public:
     ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
     ui::CommandButton cmdRiavvia{*this, "cmdRiavvia"};
 
-    // After a refused save the person searches again; the form has already done so.
-    bool hasSearch() const override { return true; }
     // The form's one reload: the search reset, and the same election searched again.
     void reloadAfterRefusal() override;
 

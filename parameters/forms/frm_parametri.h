@@ -77,9 +77,6 @@ public:
     // The report table the printout fills.
     db::Binding Data1;
 
-    // The form has no search: after a refused save it reads again the page on show, as coming
-    // back to the form reads it, every row and rate locked.
-    bool hasSearch() const override { return false; }
     void reloadAfterRefusal() override;
 
 protected:

@@ -232,7 +232,7 @@ bool frmVersamenti::search() {
 bool frmVersamenti::changedSinceSearch(const std::string& notDone, const char* title) {
     const auto change = core::describeChangeSinceRead();
     if (!change) return false;
-    msgBox(notDone + ": " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
+    msgBox(core::notDoneBecause(notDone, *change), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
     reloadAfterRefusal();
     return true;
 }

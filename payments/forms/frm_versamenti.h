@@ -131,8 +131,6 @@ public:
     // being entered stays as the person left it.
     void requestAdjustmentMode(std::string_view type, std::string_view date) override;
 
-    // After a refused save the person searches again; the form has already done so.
-    bool hasSearch() const override { return true; }
     void reloadAfterRefusal() override;
 
 protected:

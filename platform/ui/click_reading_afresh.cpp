@@ -4,7 +4,7 @@
 
 namespace ui {
 
-ClickReadingAfresh::ClickReadingAfresh(Form& form) : form_(form), reads_(form.reads_.searchRepeated()) {
+ClickReadingAfresh::ClickReadingAfresh(Form& form) : form_(form), reads_() {
     reading_.emplace(reads_);
 }
 

@@ -113,9 +113,6 @@ public:
     // --- a save refused because a file the form read was changed meanwhile in another window ---
     // What the form's handlers read since it last loaded afresh (core/form_reads.h).
     const core::FormReads& reads() const { return reads_; }
-    // Whether the person repeats a search of the form's own to load it again (what the refusal
-    // tells the person to do); a form without one says so, and loads again by itself.
-    virtual bool hasSearch() const { return true; }
     // Brings the form back to what a fresh open with the same choices shows: the one reload of the
     // form (the same code its search or its activation runs). The runtime calls it once the handler
     // that met the refusal has ended, with the form's notes of what it read forgotten.

@@ -9,7 +9,6 @@ FormHandler::FormHandler(Form& form) : form_(form) {
     // An unloaded form lives on while a handler runs (Application::enterHandler).
     form_.app().enterHandler();
     ++form_.handlerDepth_;
-    form_.reads_.setSearchRepeated(form_.hasSearch());
     reading_.emplace(form_.reads_);
 }
 

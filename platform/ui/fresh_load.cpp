@@ -4,7 +4,7 @@
 
 namespace ui {
 
-FreshLoad::FreshLoad(Form& form) : form_(form), reads_(form.reads_.searchRepeated()) { reading_.emplace(reads_); }
+FreshLoad::FreshLoad(Form& form) : form_(form), reads_() { reading_.emplace(reads_); }
 
 FreshLoad::~FreshLoad() {
     reading_.reset();

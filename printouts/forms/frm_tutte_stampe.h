@@ -95,8 +95,6 @@ public:
     const std::optional<core::ElectionFolder>& searchedElection() const { return election_; }
     const HeaderTexts& headerTexts() const { return header_; }
 
-    // After a refused save the person searches again; the form has already done so.
-    bool hasSearch() const override { return true; }
     // The form's one reload: the search reset, and the same election searched again.
     void reloadAfterRefusal() override;
 

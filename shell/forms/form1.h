@@ -80,9 +80,6 @@ public:
     void Percorso();
     void lista();
 
-    // The window has no search: after a refused save of the institution it reads the stored name
-    // again, as choosing "Ente" reads it.
-    bool hasSearch() const override { return false; }
     void reloadAfterRefusal() override;
 
     // The task forms the menus open: the menu entry and the form's class name. An entry whose form

@@ -1,4 +1,5 @@
 #include "shell/forms/frm_cancella.h"
+#include "core/numbered_file.h"
 
 #include "core/disk_gate.h"
 #include "core/file_numbers.h"
@@ -185,7 +186,7 @@ void frmCancella::cmdEsegui_Click() {
     // stored into it or deleted from it, one group found may no longer be the whole election. Nothing
     // is deleted; the election is searched again, the ticks kept, for the person to confirm anew.
     if (const auto change = core::describeChangeSinceRead()) {
-        msgBox("Cancellazione non eseguita: " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Cancellazione");
+        msgBox(core::notDoneBecause("Cancellazione non eseguita", *change), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, "Cancellazione");
         reloadAfterRefusal();
         return;
     }

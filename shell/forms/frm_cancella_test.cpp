@@ -163,8 +163,8 @@ TEST_F(CancellaTest, AGroupFilledInAnotherWindowAfterTheSearchIsNotDeletedWithTh
     }
     user.click(f.cmdEsegui);
     EXPECT_EQ(takeMessages(),
-              "Cancellazione: Cancellazione non eseguita: Elezioni/Politiche/05-06-22/Rendi.tvd \u00e8 stato "
-              "modificato in un'altra finestra: ripetere la ricerca\n");
+              "Cancellazione: Cancellazione non eseguita. Il file Elezioni/Politiche/05-06-22/Rendi.tvd \u00e8 stato "
+              "modificato in un'altra finestra. I dati sono stati caricati di nuovo.\n");
     EXPECT_TRUE(has("05-06-22.tvd"));
     EXPECT_TRUE(has("Rendi.tvd"));
     // Searched again: the statement is a group of its own, the tick on the overtime stands.

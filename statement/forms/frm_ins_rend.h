@@ -29,9 +29,6 @@ public:
     // Report-table bindings the form carries; nothing on it fills or reads them.
     db::Binding Data1, Data2;
 
-    // The form has no search: after a refused save it starts the entry again by itself.
-    bool hasSearch() const override { return false; }
-
 protected:
     void Form_Load() override;
     void layOut(const std::string& T) override;

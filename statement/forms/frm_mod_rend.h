@@ -32,9 +32,6 @@ public:
     ui::CommandButton cmdRicerca{*this, "cmdRicerca"};
     ui::CheckBox Check1{*this, "Check1"};
 
-    // After a refused save the person searches again; the form has already done so.
-    bool hasSearch() const override { return true; }
-
 protected:
     void Form_Load() override;
     void layOut(const std::string& T) override;

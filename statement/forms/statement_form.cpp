@@ -1,4 +1,5 @@
 #include "statement/forms/statement_form.h"
+#include "core/numbered_file.h"
 
 #include "core/blanks.h"
 #include "core/date_field_rules.h"
@@ -436,7 +437,7 @@ void StatementForm::cmdSalva_Click() {
     if (!election_) return;
     // Figures read before another window changed the election are not stored over its own.
     if (const auto change = core::describeChangeSinceRead()) {
-        tell({"Il rendiconto non \u00e8 stato memorizzato: " + *change, std::string(kStatementTitle)});
+        tell({core::notDoneBecause("Il rendiconto non \u00e8 stato memorizzato", *change), std::string(kStatementTitle)});
         reloadAfterRefusal();
         return;
     }

@@ -59,9 +59,6 @@ public:
 
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
-    // The form has no search: after a refused save it shows again, on each panel, the tariffs of
-    // the type chosen there, as choosing the type shows them.
-    bool hasSearch() const override { return false; }
     void reloadAfterRefusal() override;
 
 protected:

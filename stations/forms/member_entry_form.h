@@ -64,9 +64,6 @@ public:
     ui::Label Label16{*this, "Label16"};
     ui::Menu mnuEsci{*this, "mnuEsci"};
 
-    // The form has no search: after a refused save it activates the election again by itself.
-    bool hasSearch() const override { return false; }
-
 protected:
     MemberEntryForm(ui::Application& app, std::string className, core::StationKind kind);
 

@@ -76,8 +76,6 @@ public:
     enum class CodeTakenBy { ScrutatoreBeingAdded, MemberPanel, NoBox };
     virtual CodeTakenBy takeFiscalCode(const std::string& code);
 
-    // After a refused save the person searches again; the form has already done so.
-    bool hasSearch() const override { return true; }
     // The form's one reload: the member given up as "Annulla" gives him up, and the station
     // searched again, the form staying in the mode the person chose.
     void reloadAfterRefusal() override;

@@ -94,7 +94,7 @@ void MemberRevisionForm::cmdSalva_Click() {
     // A member is written back by its place in the file, which a change in another window may
     // have given to someone else: nothing is written, and the station is searched again.
     if (const auto change = core::describeChangeSinceRead()) {
-        msgBox("La modifica non \u00e8 stata memorizzata: " + *change, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+        msgBox(core::notDoneBecause("La modifica non \u00e8 stata memorizzata", *change), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                "Componenti seggi");
         reloadAfterRefusal();
         return;

@@ -1,5 +1,6 @@
 #include "testing/fuzz/refusal_watch.h"
 
+#include "core/form_reads.h"
 #include "platform/ui/form.h"
 #include "testing/session.h"
 
@@ -17,7 +18,7 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-bool isRefusalOverAnotherWindow(const std::string& text) { return text.find("in un'altra finestra") != std::string::npos; }
+bool isRefusalOverAnotherWindow(const std::string& text) { return core::tellsChangeElsewhere(text); }
 
 std::string windowOfStatement(const std::string& statement) {
     std::istringstream in(statement);

@@ -71,8 +71,8 @@ TEST(RefusalWatchTest, ARefusalStandsOnlyOnAnotherWindowsChangeSinceTheFormLastR
             if (step.loadsB) session.app.form("frmB");
             for (int k = 0; k < step.refusalsOfB; ++k) {
                 ui::Form* refused = session.app.form("frmB");
-                session.messageBoxes.show({"Elezioni/Comunali/15-04-24/Seggi.tvd \u00e8 stato modificato in "
-                                           "un'altra finestra: ripetere la ricerca",
+                session.messageBoxes.show({"Il file Elezioni/Comunali/15-04-24/Seggi.tvd \u00e8 stato modificato in "
+                                           "un'altra finestra. I dati sono stati caricati di nuovo.",
                                            "Componenti seggi", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, refused});
             }
             if (!watch.after(session, step.statement, step.changedDisk).empty()) failedAt = i;

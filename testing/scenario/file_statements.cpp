@@ -80,6 +80,22 @@ void fileStatement(Step& step) {
     if (!writeWhole(*path, bytes, error)) step.fail(error);
 }
 
+bool nothingAt(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
+// remove PATH: a file, or a folder with all it holds, removed by hand (outside the program).
+void removeStatement(Step& step) {
+    if (!step.expectArgs(1, "remove PATH")) return;
+    const auto path = dataPath(step, step.args[0]);
+    if (!path) return;
+    std::error_code ec;
+    if (nothingAt(*path)) return step.fail("nothing to remove at " + path->string());
+    fs::remove_all(*path, ec);
+    if (ec) step.fail("cannot remove " + path->string() + " (" + ec.message() + ")");
+}
+
 // poke PATH OFFSET FIELD VALUE: writes one field, making the file (zero-filled) as long as needed.
 void pokeStatement(Step& step) {
     if (!step.expectArgs(4, "poke PATH OFFSET i16|i32|cur|text:W|bytes:W VALUE")) return;
@@ -106,11 +122,6 @@ std::string whatStandsAt(const fs::path& path) {
     if (fs::is_directory(status)) return "a folder is there";
     if (fs::is_regular_file(status)) return "the file exists, " + std::to_string(fs::file_size(path, ec)) + " bytes";
     return "something is there";
-}
-
-bool nothingAt(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
 }
 
 // expect file PATH size N | expect file PATH missing ("missing": nothing at all stands there)
@@ -225,6 +236,7 @@ void expectFileField(Step& step) {
 void addFileStatements(ScenarioRunner& runner) {
     runner.add("file", fileStatement);
     runner.add("poke", pokeStatement);
+    runner.add("remove", removeStatement);
     runner.add("expect file", expectFile);
     runner.add("expect folder", expectFolder);
     runner.add("expect set-aside", expectSetAside);
