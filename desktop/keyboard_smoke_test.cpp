@@ -473,12 +473,17 @@ TEST_F(ProgramKeys, TheSplashWindowStaysInFrontOfTheMainWindow) {
     EXPECT_EQ(QApplication::activeWindow(), program.windows().windowOf(*splash));
 }
 
-// An institution, the contribution rates, a category with its tariffs and one employee.
-void employeeData(const fs::path& params) {
+// The contribution rates and a category with its tariffs.
+void payData(const fs::path& params) {
     for (auto [offset, rate] : {std::pair{0, 23.8}, {8, 8.5}, {16, 8.8}, {24, 0.35}}) poke(params / "Conprev.dat", offset, currency(rate));
     poke(params / "PmDip.dat", 108, text("D7", 15));
     poke(params / "PmDip.dat", 138, currency(20.5));
     poke(params / "PmDip.dat", 1480, currency(0));
+}
+
+// The pay data and one employee's name kept from an earlier election.
+void employeeData(const fs::path& params) {
+    payData(params);
     poke(params / "Dipend.dat", 0, text("Rossi Mario", 60));
 }
 
@@ -587,6 +592,128 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
     press(Qt::Key_Return);
     EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtSonoDip"))->text(), "2");
     EXPECT_EQ(focused(), "cboDipendenti");
+}
+
+// A whole number field: two little-endian bytes.
+std::string whole(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+// "Comunali" of 05-06-24 for six employees, with employee 1 stored (periods 1 and 2, period 3
+// excluded), its control record and its decree dates; no name kept in the names file.
+void electionWithOneEmployee(const fs::path& root) {
+    payData(root / "Params");
+    const fs::path election = root / "Elezioni" / "Comunali" / "05-06-24";
+    const fs::path employees = election / "05-06-24.tvd";
+    for (auto [offset, value] : {std::pair{0, 40}, {2, 12}, {4, 240}, {6, 360}, {8, 1}, {10, 6}, {88, 30}, {90, 15},
+                                 {118, 10}, {162, 55}})
+        poke(employees, offset, whole(static_cast<std::int16_t>(value)));
+    poke(employees, 12, text("Rossi Mario", 60));
+    for (auto [offset, date] : {std::pair{72, "10-04-24"}, {80, "09-05-24"}, {102, "10-05-24"}, {110, "24-05-24"},
+                                {132, "//"}, {140, "//"}})
+        poke(employees, offset, text(date, 8));
+    poke(employees, 172, text("C4", 7));
+    poke(employees, 179, text("-", 10));
+    poke(employees, 189, currency(12.5));
+    poke(employees, 293, currency(0));
+    const fs::path control = election / "Meirin.tvd";
+    poke(control, 0, currency(150.5));
+    poke(control, 8, text("16-07-24", 8));
+    poke(control, 16, currency(40));
+    poke(control, 24, whole(40));
+    poke(control, 42, whole(12));
+    poke(control, 48, currency(20));
+    poke(control, 62, currency(70));
+    poke(control, 70, text("16-08-24", 8));
+    poke(control, 78, currency(30));
+    poke(election / "Duedate.tvd", 0, "01-04-2411-04-24");
+}
+
+// The period dates changed from "Varia" just before an employee is saved reopen the name box,
+// and with it the first period's hours: the save locks them again and leaves the focus on
+// "Continua", so the clerk's usual Tab, Enter and name start the next employee with that name.
+TEST_F(ProgramKeys, AfterTheDatesAreConfirmedASaveLeavesTheNextEmployeeToTheUsualKeys) {
+    electionWithOneEmployee(root_);
+    DesktopProgram program(registry_);
+    ASSERT_TRUE(program.start());
+    QTest::qWait(20);
+    press(Qt::Key_Escape);
+    QTest::qWait(20);
+    press(Qt::Key_S, Qt::AltModifier);
+    press(Qt::Key_Return);
+    ui::Form* form = program.app().findLoaded("frmCompStraord");
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(20);
+    auto controlNamed = [&](const char* name) { return form->findControl(name); };
+    auto boxText = [&](const char* name) { return static_cast<ui::TextBox*>(controlNamed(name))->text(); };
+    auto focused = [&]() -> std::string {
+        ui::Control* c = form->focusedControl();
+        return c ? c->name() : std::string();
+    };
+    auto clickButton = [&](const char* name) {
+        auto* button = widgetOf<QPushButton>(program, *controlNamed(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(5);
+    };
+
+    // The election resumed at employee 2, whose name and hours are typed up to the save.
+    press(Qt::Key_F4);
+    type("Com");
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type("05-06-24");
+    press(Qt::Key_Tab);
+    type("6");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "cmdAttiva");
+    answer(QStringLiteral("S\u00ec"));   // go on with the employees stored
+    press(Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_EQ(boxText("txtSonoDip"), "2");
+    ASSERT_EQ(focused(), "txtNameDip");
+    type("Bianchi Anna");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "txtAutFer1Per");
+    type("20");
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "txtAutFer2Per");
+    type("5");
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "CmdRiepilogo");
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "cmdTariffe");
+    press(Qt::Key_Return);
+    auto* grid = widgetOf<GridView>(program, *controlNamed("MSFlexGrid1"));
+    ASSERT_NE(grid, nullptr);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    QTest::qWait(5);
+    ASSERT_EQ(focused(), "cmdSalva");
+
+    // The dates looked at again and confirmed as they stand, then the save with the mouse.
+    ASSERT_TRUE(program.actions().chooseMenu(*static_cast<ui::Menu*>(controlNamed("mnuDate"))).done);
+    QTest::qWait(5);
+    clickButton("Command1");
+    ASSERT_EQ(focused(), "txtNameDip");
+    ASSERT_TRUE(controlNamed("txtAutFer1Per")->enabled());
+    clickButton("cmdSalva");
+    const fs::path saved = root_ / "Elezioni" / "Comunali" / "05-06-24" / "05-06-24.tvd";
+    ASSERT_EQ(fs::file_size(saved), 602u);
+    EXPECT_EQ(focused(), "cmdAggiungi");
+    for (const char* box : {"txtAutFer1Per", "txtAutFes1Per", "txtNf1Per", "txtAutFer2Per"})
+        EXPECT_FALSE(controlNamed(box)->enabled()) << box;
+
+    // "Continua" as after any save: Tab stays on it, Enter takes the next employee, whose name
+    // goes into the name box.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cmdAggiungi");
+    press(Qt::Key_Return);
+    EXPECT_EQ(boxText("txtSonoDip"), "3");
+    type("Verdi Luca");
+    EXPECT_EQ(boxText("txtNameDip"), "Verdi Luca");
+    EXPECT_EQ(boxText("txtAutFer1Per"), "");
 }
 
 // The category picked in the tariff grid with the keyboard: Space or Enter on its row does what a

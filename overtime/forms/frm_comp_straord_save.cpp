@@ -80,6 +80,12 @@ void frmCompStraord::cmdSalva_Click() {
     Label88.setCaption("");
     cmdTariffe.setEnabled(false);
     cmdSalva.setEnabled(false);
+    // Every save leaves the form as a save at the end of the usual walk does: the stored
+    // employee's hours locked, whatever opened them again since their checks (the name box
+    // reached after "Date periodi"), and the focus on the step that follows.
+    for (int p = 0; p < 3; ++p)
+        for (ui::TextBox* box : periods_[p].hours) box->setEnabled(false);
+    if (!cmdAggiungi.setFocus()) cmdStampe.setFocus();
     if (outcome.message) tell(*outcome.message);
 }
 
