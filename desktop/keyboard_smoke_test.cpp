@@ -1,7 +1,7 @@
 // The desktop as a keyboard user and a careful eye find it, through real Qt key events: the keys
 // the platform gives every form, how a control shows that it cannot be used or has the focus, the
 // splash window in front, Qt's own buttons in Italian, and the authorisation of an employee's
-// overtime walked with the keyboard alone.
+// overtime walked with the keyboard alone, on to the next employee after a save.
 #include "desktop/combo_widget.h"
 #include "desktop/control_view.h"
 #include "desktop/desktop_program.h"

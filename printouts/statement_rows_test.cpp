@@ -76,11 +76,10 @@ TEST(StatementRowTest, ALineHoldingSubCentsIsHalvedAsComputed) {
     const Slot s = statement({{Slot::onorari, 3233.1099}, {Slot::straordinario, 3233.1099}, {Slot::trasporti, 4321.2099},
                               {Slot::indennita, 100.0099}});
     const Expected halves = {{"Stato2", 1616.55}, {"Straordinario1", 1616.5599}, {"straordinario", 3233.1099}};
-    expectFields(singleLevelStatementRow("Politiche", s, std::nullopt, std::nullopt), halves, "Politiche");
-    expectFields(singleLevelStatementRow("Politiche", s, std::nullopt, std::nullopt),
-                 {{"Stato1", 1616.55}, {"Onorari1", 1616.5599}, {"Stato7", 2160.60}, {"Trasporti1", 2160.6099},
-                  {"Stato4", 50.01}, {"Indennità1", 49.9999}},
-                 "Politiche");
+    Expected singleLevel = halves;
+    singleLevel.insert({{"Stato1", 1616.55}, {"Onorari1", 1616.5599}, {"Stato7", 2160.60}, {"Trasporti1", 2160.6099},
+                        {"Stato4", 50.01}, {"Indennità1", 49.9999}});
+    expectFields(singleLevelStatementRow("Politiche", s, std::nullopt, std::nullopt), singleLevel, "Politiche");
     expectFields(europeanCommunalStatementRow("Europee_Comunali", "26-05-24", s, std::nullopt), halves, "Europee_Comunali");
     const ReportRow twoLevel = twoLevelStatementRow("Provinciali", s, StationFeeSummary{}, tprov(0, 0), divSt(0, 0), std::nullopt);
     expectFields(twoLevel, halves, "Provinciali");
