@@ -630,35 +630,34 @@ void electionWithOneEmployee(const fs::path& root) {
     poke(election / "Duedate.tvd", 0, "01-04-2411-04-24");
 }
 
-// The period dates changed from "Varia" just before an employee is saved reopen the name box,
-// and with it the first period's hours: the save locks them again and leaves the focus on
-// "Continua", so the clerk's usual Tab, Enter and name start the next employee with that name.
-TEST_F(ProgramKeys, AfterTheDatesAreConfirmedASaveLeavesTheNextEmployeeToTheUsualKeys) {
-    electionWithOneEmployee(root_);
-    DesktopProgram program(registry_);
-    ASSERT_TRUE(program.start());
-    QTest::qWait(20);
+// Employee 2 of that election walked with the keys up to the save, the category picked with the
+// mouse; then the period dates looked at again from "Varia" and confirmed as they stand, which
+// opens the name step again, and the save clicked. With names kept the name is taken from the
+// list, else typed. The form, or nullptr when a step went wrong.
+ui::Form* savedAfterTheDatesWereConfirmed(DesktopProgram& program, bool namesKept) {
     press(Qt::Key_Escape);
     QTest::qWait(20);
     press(Qt::Key_S, Qt::AltModifier);
     press(Qt::Key_Return);
     ui::Form* form = program.app().findLoaded("frmCompStraord");
-    ASSERT_NE(form, nullptr);
+    if (!form) return nullptr;
     QTest::qWait(20);
     auto controlNamed = [&](const char* name) { return form->findControl(name); };
-    auto boxText = [&](const char* name) { return static_cast<ui::TextBox*>(controlNamed(name))->text(); };
     auto focused = [&]() -> std::string {
         ui::Control* c = form->focusedControl();
         return c ? c->name() : std::string();
     };
+    auto reached = [&](const char* name) {
+        EXPECT_EQ(focused(), name);
+        return focused() == name;
+    };
     auto clickButton = [&](const char* name) {
-        auto* button = widgetOf<QPushButton>(program, *controlNamed(name));
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
+        auto* view = program.windows().windowOf(*form)->viewOf(*controlNamed(name));
+        if (QWidget* button = view ? view->widget() : nullptr) QTest::mouseClick(button, Qt::LeftButton);
         QTest::qWait(5);
     };
 
-    // The election resumed at employee 2, whose name and hours are typed up to the save.
+    // The election resumed at employee 2.
     press(Qt::Key_F4);
     type("Com");
     press(Qt::Key_Return);
@@ -667,53 +666,92 @@ TEST_F(ProgramKeys, AfterTheDatesAreConfirmedASaveLeavesTheNextEmployeeToTheUsua
     press(Qt::Key_Tab);
     type("6");
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), "cmdAttiva");
-    answer(QStringLiteral("S\u00ec"));   // go on with the employees stored
+    if (!reached("cmdAttiva")) return nullptr;
     press(Qt::Key_Return);
     QTest::qWait(20);
-    ASSERT_EQ(boxText("txtSonoDip"), "2");
-    ASSERT_EQ(focused(), "txtNameDip");
-    type("Bianchi Anna");
+    if (namesKept) {
+        if (!reached("cboDipendenti")) return nullptr;
+        type("Bi");
+        press(Qt::Key_Return);
+        if (!reached("txtNameDip")) return nullptr;
+    } else {
+        if (!reached("txtNameDip")) return nullptr;
+        type("Bianchi Anna");
+    }
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), "txtAutFer1Per");
+    if (!reached("txtAutFer1Per")) return nullptr;
     type("20");
     for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), "txtAutFer2Per");
+    if (!reached("txtAutFer2Per")) return nullptr;
     type("5");
     for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), "CmdRiepilogo");
+    if (!reached("CmdRiepilogo")) return nullptr;
     press(Qt::Key_Return);
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), "cmdTariffe");
+    if (!reached("cmdTariffe")) return nullptr;
     press(Qt::Key_Return);
-    auto* grid = widgetOf<GridView>(program, *controlNamed("MSFlexGrid1"));
-    ASSERT_NE(grid, nullptr);
+    auto* grid = dynamic_cast<GridView*>(program.windows().windowOf(*form)->viewOf(*controlNamed("MSFlexGrid1"))->widget());
+    if (!grid) return nullptr;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
     QTest::qWait(5);
-    ASSERT_EQ(focused(), "cmdSalva");
+    if (!reached("cmdSalva")) return nullptr;
 
-    // The dates looked at again and confirmed as they stand, then the save with the mouse.
-    ASSERT_TRUE(program.actions().chooseMenu(*static_cast<ui::Menu*>(controlNamed("mnuDate"))).done);
+    if (!program.actions().chooseMenu(*static_cast<ui::Menu*>(controlNamed("mnuDate"))).done) return nullptr;
     QTest::qWait(5);
     clickButton("Command1");
-    ASSERT_EQ(focused(), "txtNameDip");
-    ASSERT_TRUE(controlNamed("txtAutFer1Per")->enabled());
+    if (!reached(namesKept ? "cboDipendenti" : "txtNameDip")) return nullptr;
+    // Without the list the name box has the focus, and its focus opens the first period.
+    EXPECT_EQ(controlNamed("txtAutFer1Per")->enabled(), !namesKept);
     clickButton("cmdSalva");
-    const fs::path saved = root_ / "Elezioni" / "Comunali" / "05-06-24" / "05-06-24.tvd";
-    ASSERT_EQ(fs::file_size(saved), 602u);
-    EXPECT_EQ(focused(), "cmdAggiungi");
-    for (const char* box : {"txtAutFer1Per", "txtAutFes1Per", "txtNf1Per", "txtAutFer2Per"})
-        EXPECT_FALSE(controlNamed(box)->enabled()) << box;
+    return form;
+}
 
-    // "Continua" as after any save: Tab stays on it, Enter takes the next employee, whose name
-    // goes into the name box.
-    press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), "cmdAggiungi");
-    press(Qt::Key_Return);
-    EXPECT_EQ(boxText("txtSonoDip"), "3");
-    type("Verdi Luca");
-    EXPECT_EQ(boxText("txtNameDip"), "Verdi Luca");
-    EXPECT_EQ(boxText("txtAutFer1Per"), "");
+// However the save was reached, it leaves the stored employee's name and hours locked and the
+// focus on "Continua": the clerk's usual Tab, Enter and name start the next employee with that
+// name, neither in "Feriali" nor as a pick in the list of the employee just stored.
+TEST_F(ProgramKeys, ASaveAfterTheDatesWereConfirmedLeavesTheNextEmployeeToTheUsualKeys) {
+    for (const bool namesKept : {false, true}) {
+        SCOPED_TRACE(namesKept ? "names kept" : "no names kept");
+        const fs::path root = root_ / (namesKept ? "kept" : "none");
+        setenv("TOLVARINE_ROOT", root.c_str(), 1);
+        ASSERT_TRUE(prepareDataRoot(root).isEmpty());
+        poke(root / "Params" / "Ente.dat", 0, text("ROMA", 60));
+        electionWithOneEmployee(root);
+        if (namesKept)
+            for (auto [offset, name] : {std::pair{0, "Rossi Mario"}, {60, "Bianchi Anna"}, {120, "Verdi Luca"}})
+                poke(root / "Params" / "Dipend.dat", offset, text(name, 60));
+        answer(QStringLiteral("S\u00ec"));   // go on with the employees stored
+        DesktopProgram program(registry_);
+        ASSERT_TRUE(program.start());
+        QTest::qWait(20);
+        ui::Form* form = savedAfterTheDatesWereConfirmed(program, namesKept);
+        ASSERT_NE(form, nullptr);
+        auto controlNamed = [&](const char* name) { return form->findControl(name); };
+        auto boxText = [&](const char* name) { return static_cast<ui::TextBox*>(controlNamed(name))->text(); };
+        auto focused = [&]() -> std::string {
+            ui::Control* c = form->focusedControl();
+            return c ? c->name() : std::string();
+        };
+
+        ASSERT_EQ(fs::file_size(root / "Elezioni" / "Comunali" / "05-06-24" / "05-06-24.tvd"), 602u);
+        EXPECT_EQ(focused(), "cmdAggiungi");
+        for (const char* control : {"txtNameDip", "cboDipendenti", "txtAutFer1Per", "txtAutFes1Per", "txtNf1Per",
+                                    "txtAutFer2Per"})
+            EXPECT_FALSE(controlNamed(control)->enabled()) << control;
+
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "cmdAggiungi");
+        press(Qt::Key_Return);
+        EXPECT_EQ(boxText("txtSonoDip"), "3");
+        if (namesKept) {
+            type("Ve");
+            press(Qt::Key_Return);
+        } else {
+            type("Verdi Luca");
+        }
+        EXPECT_EQ(boxText("txtNameDip"), "Verdi Luca");
+        EXPECT_EQ(boxText("txtAutFer1Per"), "");
+    }
 }
 
 // The category picked in the tariff grid with the keyboard: Space or Enter on its row does what a
