@@ -1,7 +1,7 @@
 // The desktop as a keyboard user and a careful eye find it, through real Qt key events: the keys
 // the platform gives every form, how a control shows that it cannot be used or has the focus, the
 // splash window in front, Qt's own buttons in Italian, and the authorisation of an employee's
-// overtime walked with the keyboard alone.
+// overtime walked with the keyboard alone, on to the next employee after a save.
 #include "desktop/combo_widget.h"
 #include "desktop/control_view.h"
 #include "desktop/desktop_program.h"
@@ -473,12 +473,17 @@ TEST_F(ProgramKeys, TheSplashWindowStaysInFrontOfTheMainWindow) {
     EXPECT_EQ(QApplication::activeWindow(), program.windows().windowOf(*splash));
 }
 
-// An institution, the contribution rates, a category with its tariffs and one employee.
-void employeeData(const fs::path& params) {
+// The contribution rates and a category with its tariffs.
+void payData(const fs::path& params) {
     for (auto [offset, rate] : {std::pair{0, 23.8}, {8, 8.5}, {16, 8.8}, {24, 0.35}}) poke(params / "Conprev.dat", offset, currency(rate));
     poke(params / "PmDip.dat", 108, text("D7", 15));
     poke(params / "PmDip.dat", 138, currency(20.5));
     poke(params / "PmDip.dat", 1480, currency(0));
+}
+
+// The pay data and one employee's name kept from an earlier election.
+void employeeData(const fs::path& params) {
+    payData(params);
     poke(params / "Dipend.dat", 0, text("Rossi Mario", 60));
 }
 
@@ -587,6 +592,166 @@ TEST_F(ProgramKeys, TheFirstEmployeeIsAuthorisedWithTheKeyboardAloneButForTheCat
     press(Qt::Key_Return);
     EXPECT_EQ(static_cast<ui::TextBox*>(controlNamed("txtSonoDip"))->text(), "2");
     EXPECT_EQ(focused(), "cboDipendenti");
+}
+
+// A whole number field: two little-endian bytes.
+std::string whole(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+// "Comunali" of 05-06-24 for six employees, with employee 1 stored (periods 1 and 2, period 3
+// excluded), its control record and its decree dates; no name kept in the names file.
+void electionWithOneEmployee(const fs::path& root) {
+    payData(root / "Params");
+    const fs::path election = root / "Elezioni" / "Comunali" / "05-06-24";
+    const fs::path employees = election / "05-06-24.tvd";
+    for (auto [offset, value] : {std::pair{0, 40}, {2, 12}, {4, 240}, {6, 360}, {8, 1}, {10, 6}, {88, 30}, {90, 15},
+                                 {118, 10}, {162, 55}})
+        poke(employees, offset, whole(static_cast<std::int16_t>(value)));
+    poke(employees, 12, text("Rossi Mario", 60));
+    for (auto [offset, date] : {std::pair{72, "10-04-24"}, {80, "09-05-24"}, {102, "10-05-24"}, {110, "24-05-24"},
+                                {132, "//"}, {140, "//"}})
+        poke(employees, offset, text(date, 8));
+    poke(employees, 172, text("C4", 7));
+    poke(employees, 179, text("-", 10));
+    poke(employees, 189, currency(12.5));
+    poke(employees, 293, currency(0));
+    const fs::path control = election / "Meirin.tvd";
+    poke(control, 0, currency(150.5));
+    poke(control, 8, text("16-07-24", 8));
+    poke(control, 16, currency(40));
+    poke(control, 24, whole(40));
+    poke(control, 42, whole(12));
+    poke(control, 48, currency(20));
+    poke(control, 62, currency(70));
+    poke(control, 70, text("16-08-24", 8));
+    poke(control, 78, currency(30));
+    poke(election / "Duedate.tvd", 0, "01-04-2411-04-24");
+}
+
+// Employee 2 of that election walked with the keys up to the save, the category picked with the
+// mouse; then the period dates looked at again from "Varia" and confirmed as they stand, which
+// opens the name step again, and the save clicked. With names kept the name is taken from the
+// list, else typed. The form, or nullptr when a step went wrong.
+ui::Form* savedAfterTheDatesWereConfirmed(DesktopProgram& program, bool namesKept) {
+    press(Qt::Key_Escape);
+    QTest::qWait(20);
+    press(Qt::Key_S, Qt::AltModifier);
+    press(Qt::Key_Return);
+    ui::Form* form = program.app().findLoaded("frmCompStraord");
+    if (!form) return nullptr;
+    QTest::qWait(20);
+    auto controlNamed = [&](const char* name) { return form->findControl(name); };
+    auto focused = [&]() -> std::string {
+        ui::Control* c = form->focusedControl();
+        return c ? c->name() : std::string();
+    };
+    auto reached = [&](const char* name) {
+        EXPECT_EQ(focused(), name);
+        return focused() == name;
+    };
+    auto clickButton = [&](const char* name) {
+        auto* view = program.windows().windowOf(*form)->viewOf(*controlNamed(name));
+        if (QWidget* button = view ? view->widget() : nullptr) QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(5);
+    };
+
+    // The election resumed at employee 2.
+    press(Qt::Key_F4);
+    type("Com");
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type("05-06-24");
+    press(Qt::Key_Tab);
+    type("6");
+    press(Qt::Key_Tab);
+    if (!reached("cmdAttiva")) return nullptr;
+    press(Qt::Key_Return);
+    QTest::qWait(20);
+    if (namesKept) {
+        if (!reached("cboDipendenti")) return nullptr;
+        type("Bi");
+        press(Qt::Key_Return);
+        if (!reached("txtNameDip")) return nullptr;
+    } else {
+        if (!reached("txtNameDip")) return nullptr;
+        type("Bianchi Anna");
+    }
+    press(Qt::Key_Tab);
+    if (!reached("txtAutFer1Per")) return nullptr;
+    type("20");
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    if (!reached("txtAutFer2Per")) return nullptr;
+    type("5");
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    if (!reached("CmdRiepilogo")) return nullptr;
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    if (!reached("cmdTariffe")) return nullptr;
+    press(Qt::Key_Return);
+    auto* grid = dynamic_cast<GridView*>(program.windows().windowOf(*form)->viewOf(*controlNamed("MSFlexGrid1"))->widget());
+    if (!grid) return nullptr;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    QTest::qWait(5);
+    if (!reached("cmdSalva")) return nullptr;
+
+    if (!program.actions().chooseMenu(*static_cast<ui::Menu*>(controlNamed("mnuDate"))).done) return nullptr;
+    QTest::qWait(5);
+    clickButton("Command1");
+    if (!reached(namesKept ? "cboDipendenti" : "txtNameDip")) return nullptr;
+    // Without the list the name box has the focus, and its focus opens the first period.
+    EXPECT_EQ(controlNamed("txtAutFer1Per")->enabled(), !namesKept);
+    clickButton("cmdSalva");
+    return form;
+}
+
+// However the save was reached, it leaves the stored employee's name and hours locked and the
+// focus on "Continua": the clerk's usual Tab, Enter and name start the next employee with that
+// name, neither in "Feriali" nor as a pick in the list of the employee just stored.
+TEST_F(ProgramKeys, ASaveAfterTheDatesWereConfirmedLeavesTheNextEmployeeToTheUsualKeys) {
+    for (const bool namesKept : {false, true}) {
+        SCOPED_TRACE(namesKept ? "names kept" : "no names kept");
+        const fs::path root = root_ / (namesKept ? "kept" : "none");
+        setenv("TOLVARINE_ROOT", root.c_str(), 1);
+        ASSERT_TRUE(prepareDataRoot(root).isEmpty());
+        poke(root / "Params" / "Ente.dat", 0, text("ROMA", 60));
+        electionWithOneEmployee(root);
+        if (namesKept)
+            for (auto [offset, name] : {std::pair{0, "Rossi Mario"}, {60, "Bianchi Anna"}, {120, "Verdi Luca"}})
+                poke(root / "Params" / "Dipend.dat", offset, text(name, 60));
+        answer(QStringLiteral("S\u00ec"));   // go on with the employees stored
+        DesktopProgram program(registry_);
+        ASSERT_TRUE(program.start());
+        QTest::qWait(20);
+        ui::Form* form = savedAfterTheDatesWereConfirmed(program, namesKept);
+        ASSERT_NE(form, nullptr);
+        auto controlNamed = [&](const char* name) { return form->findControl(name); };
+        auto boxText = [&](const char* name) { return static_cast<ui::TextBox*>(controlNamed(name))->text(); };
+        auto focused = [&]() -> std::string {
+            ui::Control* c = form->focusedControl();
+            return c ? c->name() : std::string();
+        };
+
+        ASSERT_EQ(fs::file_size(root / "Elezioni" / "Comunali" / "05-06-24" / "05-06-24.tvd"), 602u);
+        EXPECT_EQ(focused(), "cmdAggiungi");
+        for (const char* control : {"txtNameDip", "cboDipendenti", "txtAutFer1Per", "txtAutFes1Per", "txtNf1Per",
+                                    "txtAutFer2Per"})
+            EXPECT_FALSE(controlNamed(control)->enabled()) << control;
+
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "cmdAggiungi");
+        press(Qt::Key_Return);
+        EXPECT_EQ(boxText("txtSonoDip"), "3");
+        if (namesKept) {
+            type("Ve");
+            press(Qt::Key_Return);
+        } else {
+            type("Verdi Luca");
+        }
+        EXPECT_EQ(boxText("txtNameDip"), "Verdi Luca");
+        EXPECT_EQ(boxText("txtAutFer1Per"), "");
+    }
 }
 
 // The category picked in the tariff grid with the keyboard: Space or Enter on its row does what a

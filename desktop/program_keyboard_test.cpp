@@ -1,5 +1,6 @@
 // The program's own forms walked with the keyboard on the desktop, through real Qt key events: the
-// main window's menus, the tabs of the pay parameters and the election-type pickers.
+// main window's menus, the tabs of the pay parameters, the election-type pickers, the statement
+// revision's date picker and the opening of a payment document's entry.
 #include "desktop/combo_widget.h"
 #include "desktop/desktop_program.h"
 #include "desktop/menu_bar_view.h"
@@ -179,6 +180,67 @@ TEST_F(ProgramKeyboard, ATypedBeginningOfAnElectionTypeIsCompletedAndAltDownEnte
     press(Qt::Key_Tab);
     ASSERT_EQ(dates.listCount(), 1);
     EXPECT_EQ(dates.list(0), "09-06-24");
+}
+
+// The statement revision's "Del": one Tab leaves the date picker for "Ricerca", one Shift+Tab comes
+// back; the date box the picker covers is no stop on the way.
+TEST_F(ProgramKeyboard, OneTabLeavesTheStatementRevisionsDatePicker) {
+    fs::create_directories(root_ / "Elezioni" / "Politiche" / "05-06-24");
+    DesktopProgram program(registry_);
+    startPastTheSplash(program);
+    ui::Form& form = shown(program, "frmModRend");
+    auto focused = [&]() -> std::string {
+        ui::Control* c = form.focusedControl();
+        return c ? c->name() : std::string();
+    };
+    ASSERT_TRUE(form.findControl("Combo1")->setFocus());
+    QTest::qWait(5);
+    type("Politiche");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Combo2");
+    type("05");
+    EXPECT_EQ(static_cast<ui::ComboBox*>(form.findControl("Combo2"))->text(), "05-06-24");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cmdRicerca");
+    EXPECT_EQ(static_cast<ui::TextBox*>(form.findControl("txtDataEle"))->text(), "05-06-24") << "the date taken";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "Combo2");
+}
+
+// "Inserimento" opens the entry on the first kind of payment: Enter there leaves the entry open,
+// and the space bar ticks the kind.
+TEST_F(ProgramKeyboard, APaymentEntryOpenedWithItsAccessKeyStaysOpenOnTheNextEnter) {
+    const fs::path election = root_ / "Elezioni" / "Politiche" / "05-06-24";
+    smoke::poke(election / "05-06-24.tvd", 10, std::string("\x01\x00", 2));
+    smoke::poke(election / "05-06-24.tvd", 261, smoke::currency(8.85));
+    smoke::poke(election / "05-06-24.tvd", 269, smoke::currency(15.25));
+    smoke::poke(election / "05-06-24.tvd", 300, std::string(1, '\0'));
+    smoke::poke(election / "Meirin.tvd", 85, std::string(1, '\0'));
+    DesktopProgram program(registry_);
+    startPastTheSplash(program);
+    ui::Form& form = shown(program, "frmVersamenti");
+    auto focused = [&]() -> std::string {
+        ui::Control* c = form.focusedControl();
+        return c ? c->name() : std::string();
+    };
+    ASSERT_EQ(focused(), "Combo1");
+    type("Politiche");
+    press(Qt::Key_Tab);
+    type("05-06-24");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "cmdAnteprima");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(form.findControl("cmdInserire")->enabled()) << "the election found";
+
+    press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(focused(), "Check1");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(form.findControl("cmdAnnulla2")->enabled()) << "the entry just opened is still open";
+    EXPECT_TRUE(form.findControl("Check1")->enabled());
+    press(Qt::Key_Space);
+    EXPECT_EQ(static_cast<ui::CheckBox*>(form.findControl("Check1"))->value(), 1);
+    EXPECT_TRUE(form.findControl("Check6")->enabled()) << "the means offered";
 }
 
 }  // namespace

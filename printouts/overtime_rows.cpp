@@ -168,7 +168,7 @@ ReportRow commitmentRow(const EmployeeOvertime& e) {
     const core::Currency night = toCents(r.get(Employee::CompNef) * authorised(e, &core::PeriodFields::authorisedNf));
     const core::Currency gross = day + festive + night;
     const auto share = [&](core::CurrencyField rate) {
-        return toCents(core::Currency::fromDouble(percentOf(gross, r.get(rate)), core::Rounding::HalfToEven));
+        return toCents(core::Currency::fromBinaryDouble(percentOf(gross, r.get(rate))));
     };
     const core::Currency employer = share(Employee::AliCpStato);
     const core::Currency irap = share(Employee::AliIrap);

@@ -87,6 +87,37 @@ TEST_F(OvertimeRowsTest, TheCommitmentWorksOutTheAuthorisedHoursAtTheEmployeesTa
     EXPECT_EQ(text(row, "P1df"), "9");
 }
 
+// The employer's contribution and the IRAP: the percentage taken in double precision and kept to
+// four decimals as computed, then rounded to cents. 330.707,85 at 0,7 is 2.314,95495 in decimal
+// but 2.314,9549... as computed: 2.314,95.
+TEST_F(OvertimeRowsTest, TheCommitmentsChargesAreRoundedFromTheComputedPercentage) {
+    struct Case {
+        const char* gross;
+        const char* employerRate;
+        const char* irapRate;
+        const char* employer;
+        const char* irap;
+        const char* total;
+    } cases[] = {
+        {"330707.85", "23.8", "0.7", "78.708,47", "2.314,95", "411.731,27"},
+        {"258.70", "8.85", "8.5", "22,89", "21,99", "303,58"},
+        {"200", "23.8", "8.5", "47,60", "17,00", "264,60"},
+    };
+    for (const Case& k : cases) {
+        Employee r = employee(1, 1);
+        r.set(Employee::A1fer, 1);
+        r.set(Employee::A1fes, 0);
+        r.set(Employee::A2fer, 0);
+        r.set(Employee::CompDf, cy(k.gross));
+        r.set(Employee::AliCpStato, cy(k.employerRate));
+        r.set(Employee::AliIrap, cy(k.irapRate));
+        const ReportRow row = commitmentRow(EmployeeOvertime{.employee = r});
+        EXPECT_EQ(text(row, "CpStato"), k.employer) << k.gross << " at " << k.employerRate;
+        EXPECT_EQ(text(row, "Irap"), k.irap) << k.gross << " at " << k.irapRate;
+        EXPECT_EQ(text(row, "TotaleSpesa"), k.total) << k.gross;
+    }
+}
+
 TEST_F(OvertimeRowsTest, AnOfferedFourthPeriodAddsItsHoursAndAMissingRecordReadsAsZeros) {
     store<Employee>("09-06-13.tvd", {employee(1, 2), employee(2, 2)});
     Extra fourth;

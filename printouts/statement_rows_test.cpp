@@ -70,6 +70,21 @@ TEST(StatementRowTest, SingleLevelHalves) {
     for (const Case& k : cases) expectFields(singleLevelStatementRow(k.type, s, k.typed, std::nullopt), k.expected, k.what);
 }
 
+// A line holding sub-cents is split as its halved amount is computed in double precision:
+// 3.233,1099 gives the State 1.616,55 and the other body 1.616,5599, on every layout that halves.
+TEST(StatementRowTest, ALineHoldingSubCentsIsHalvedAsComputed) {
+    const Slot s = statement({{Slot::onorari, 3233.1099}, {Slot::straordinario, 3233.1099}, {Slot::trasporti, 4321.2099},
+                              {Slot::indennita, 100.0099}});
+    const Expected halves = {{"Stato2", 1616.55}, {"Straordinario1", 1616.5599}, {"straordinario", 3233.1099}};
+    Expected singleLevel = halves;
+    singleLevel.insert({{"Stato1", 1616.55}, {"Onorari1", 1616.5599}, {"Stato7", 2160.60}, {"Trasporti1", 2160.6099},
+                        {"Stato4", 50.01}, {"Indennità1", 49.9999}});
+    expectFields(singleLevelStatementRow("Politiche", s, std::nullopt, std::nullopt), singleLevel, "Politiche");
+    expectFields(europeanCommunalStatementRow("Europee_Comunali", "26-05-24", s, std::nullopt), halves, "Europee_Comunali");
+    const ReportRow twoLevel = twoLevelStatementRow("Provinciali", s, StationFeeSummary{}, tprov(0, 0), divSt(0, 0), std::nullopt);
+    expectFields(twoLevel, halves, "Provinciali");
+}
+
 TEST(StatementRowTest, AdjustmentFieldsJoinTheRowOnlyWhenGiven) {
     const Slot s = statement({{Slot::onorari, 10}});
     const ReportRow adjustment = Conguaglio("Politiche", {amount(42.5), amount(7)});

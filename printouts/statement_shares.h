@@ -13,8 +13,9 @@ struct LineShares {
     core::Currency other;
 };
 
-// The State's m/d of the line: the quotient taken in double precision to four decimals, then
-// rounded to cents; the other share is the rest.
+// The State's m/d of the line: the quotient taken in double precision and kept to four decimals
+// as computed (3.233,1099 halved is 1.616,5549, so 1.616,55), then rounded to cents; the other
+// share is the rest.
 LineShares LineShareSplit(core::Currency amount, int m, int d);
 
 // The State's share of a line for the elections whose statement has two levels of station fees:
@@ -25,7 +26,7 @@ core::Currency typeShare(std::string_view type, core::Currency amount);
 // rounded to cents.
 core::Currency stateTwoThirds(core::Currency amount);
 
-// m/d of `amount` in double precision, kept to four decimals (no rounding to cents).
+// m/d of `amount` in double precision, kept to four decimals as computed (no rounding to cents).
 core::Currency fractionOf(core::Currency amount, int m, int d);
 
 }  // namespace printouts

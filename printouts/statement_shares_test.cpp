@@ -22,6 +22,12 @@ TEST(LineShareSplitTest, StateShareRoundedToCentsAndTheRestToTheOther) {
         {0.01, 1, 2, 0.01, 0.00},
         {-100.01, 1, 2, -50.01, -50.00},  // away from zero on both sides
         {0.00, 1, 2, 0.00, 0.00},
+        // A line holding sub-cents: the quotient is kept as the double holds it, below or above
+        // the half ten-thousandth, before the cents.
+        {3233.1099, 1, 2, 1616.55, 1616.5599},
+        {-3233.1099, 1, 2, -1616.55, -1616.5599},
+        {4321.2099, 1, 2, 2160.60, 2160.6099},
+        {100.0099, 1, 2, 50.01, 49.9999},
     };
     for (const Case& k : cases) {
         const LineShares shares = LineShareSplit(c(k.amount), k.m, k.d);
@@ -43,6 +49,7 @@ TEST(TypeShareTest, TwoThirdsForPoliticheComunaliHalfForTheOthers) {
         {"Provinciali", 100.00, 50.00},
         {"Comunali", 1000.00, 500.00},
         {"Regionali", 0.03, 0.02},
+        {"Provinciali", 3233.1099, 1616.55},
     };
     for (const Case& k : cases) EXPECT_EQ(typeShare(k.type, c(k.amount)), c(k.state)) << k.type << " " << k.amount;
 }

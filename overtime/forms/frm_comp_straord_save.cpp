@@ -80,6 +80,14 @@ void frmCompStraord::cmdSalva_Click() {
     Label88.setCaption("");
     cmdTariffe.setEnabled(false);
     cmdSalva.setEnabled(false);
+    // Every save leaves the form as a save at the end of the usual walk does: the stored
+    // employee's name and hours locked, whatever opened them again since they were left ("Date
+    // periodi" opens the name step, and the name box its first period), and the focus on the
+    // step that follows.
+    cboDipendenti.setEnabled(false);
+    for (int p = 0; p < 3; ++p)
+        for (ui::TextBox* box : periods_[p].hours) box->setEnabled(false);
+    if (!cmdAggiungi.setFocus()) cmdStampe.setFocus();
     if (outcome.message) tell(*outcome.message);
 }
 

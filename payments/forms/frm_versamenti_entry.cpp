@@ -228,6 +228,9 @@ void frmVersamenti::cmdInserire_Click() {
         option->setEnabled(false);
     }
     enable({&cmdVisualizza, &cmdStampa, &cmdVideo, &cmdRiavvia, &cmdInserire, &cmdConguaglio}, false);
+    // The entry starts with the kind. Left to the tab order, the focus would pass from the button
+    // just disabled to "Chiudi" beside it, and the next Enter would close the entry just opened.
+    Check1.setFocus();
 }
 
 void frmVersamenti::cmdNuovo_Click() {

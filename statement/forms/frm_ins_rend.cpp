@@ -26,8 +26,6 @@ constexpr std::string_view kNoElection =
 
 frmInsRend::frmInsRend(ui::Application& app) : StatementForm(app, "frmInsRend") {
     applyStatementDesign(insRendDesign(), Frame20, Frame19, Option3);
-    // The date box lies behind the date picker, which covers it: the Tab key stops at the picker only.
-    txtDataEle.setTabStop(false);
     cmdAnteprima.onClick = [this] { cmdAnteprima_Click(); };
     // The fees, the State's overtime and the Province's share light their frames too here; the
     // boxes below have more to do when left.

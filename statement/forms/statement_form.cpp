@@ -43,6 +43,8 @@ StatementForm::StatementForm(ui::Application& app, std::string className) : ui::
 void StatementForm::applyStatementDesign(const ui::FormDesign& design, ui::Frame& hires, ui::Frame& overtime,
                                          ui::OptionButton& postalUnsplit) {
     ui::applyDesign(*this, design);
+    // The date box lies behind the date picker, which covers it: the Tab key stops at the picker only.
+    txtDataEle.setTabStop(false);
     for (ui::TextBox* box : {&txtStraordinario, &txtOnorari, &txtSpeciali, &txtIndennità, &txtMagMis, &txtStampanti,
                              &txtTotStato, &txtTotProv, &txtTotComune, &txtTrasporti, &txtDisciplina, &Text1,
                              &txtAssunzioni, &txtCartRegione, &txtCartStato, &txtNecessità, &txtMissioni, &txtTotale,
