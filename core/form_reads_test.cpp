@@ -520,6 +520,35 @@ TEST_F(FormReadsTest, AFormsOwnChangeInItsNestedHandlersNeverRefusesIt) {
     }
 }
 
+// One file read by a form right after another form read it, or by the same form once it loaded
+// afresh, is noted for it all the same: a walk reading a file record after record notes it once,
+// but never for the wrong form, so a change made since by the first form refuses the second's save.
+TEST_F(FormReadsTest, AFileReadJustBeforeByAnotherFormIsNotedForThisOneToo) {
+    const auto readEmployees = [&](core::FormReads& reads) {
+        core::ReadingAs as(reads);
+        core::RecordFile employees = core::RecordFile::open(folder(), "Straord.tvd", 4);
+        EXPECT_EQ(employees.recordCount(), 3);
+    };
+    for (const bool sameFormAfresh : {false, true}) {
+        SCOPED_TRACE(sameFormAfresh ? "the same form, loaded afresh" : "another form");
+        SetUp();
+        core::FormReads first, second;
+        readEmployees(first);
+        core::FormReads& reader = sameFormAfresh ? first : second;
+        if (sameFormAfresh) first.forget();
+        readEmployees(reader);
+        EXPECT_TRUE(reader.hasRead(folder() / "Straord.tvd"));
+        {
+            core::FormReads other;
+            core::ReadingAs as(sameFormAfresh ? other : first);
+            ASSERT_FALSE(save("Straord.tvd", 1, "XXXX"));
+        }
+        core::ReadingAs as(reader);
+        EXPECT_TRUE(core::isChangedInAnotherWindow(save("Straord.tvd", 2, "YYYY")));
+        EXPECT_EQ(bytesOf("Straord.tvd"), "XXXXBBBBCCCC");
+    }
+}
+
 // Reads and changes with no form's handler standing (a tool, the start) note nothing and are
 // checked against nothing; they still count against what the forms read.
 TEST_F(FormReadsTest, WorkOutsideAnyFormIsNotCheckedButCounts) {

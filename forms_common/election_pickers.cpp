@@ -1,6 +1,7 @@
 #include "forms_common/election_pickers.h"
 
 #include "core/blanks.h"
+#include "core/election_folder.h"
 #include "core/election_folder_browser.h"
 
 #include <algorithm>
@@ -35,6 +36,19 @@ void pickAgain(ui::ComboBox& picker, const std::string& text) {
     const int index = picker.findItem(text, true);
     if (index >= 0) picker.pick(index);
     else picker.setText(text);
+}
+
+bool pickElectionAgain(ui::ComboBox& typePicker, ui::ComboBox& datePicker, const std::string& type,
+                       const std::string& date) {
+    refreshElectionPickers(typePicker, datePicker);
+    pickAgain(typePicker, type);
+    const auto election = core::ElectionFolder::from(type, date);
+    if (!election || !election->exists()) {
+        datePicker.setText("");
+        return false;
+    }
+    pickAgain(datePicker, date);
+    return true;
 }
 
 }  // namespace forms_common

@@ -31,4 +31,11 @@ void refreshElectionPickers(ui::ComboBox& typePicker, ui::ComboBox& datePicker, 
 // even when it is selected already; a text the list no longer holds is shown as if typed.
 void pickAgain(ui::ComboBox& picker, const std::string& text);
 
+// After a refused save, the election the form showed picked again as the person picks it: the
+// pickers brought up to the elections that exist now, the type picked, then the date. An election
+// deleted meanwhile cannot be chosen again: the form stands with its type alone, as opened now,
+// its date picker empty. Whether the election was picked.
+bool pickElectionAgain(ui::ComboBox& typePicker, ui::ComboBox& datePicker, const std::string& type,
+                       const std::string& date);
+
 }  // namespace forms_common

@@ -209,10 +209,8 @@ void frmModStraord::reloadAfterRefusal() {
     const std::string number = loaded_ ? std::to_string(*loaded_) : txtSonoDip.text();
     const bool byName = Check11.value() == 1;
     clearToLoaded();
-    forms_common::refreshElectionPickers(Combo1, cmbElezioni);
-    forms_common::pickAgain(Combo1, type);
-    forms_common::pickAgain(cmbElezioni, date);
-    if (!Check11.enabled()) return;  // the election was not searched
+    forms_common::pickElectionAgain(Combo1, cmbElezioni, type, date);
+    if (!Check11.enabled()) return;  // the election was not searched (or is gone)
     if (byName) {
         Check11.setValue(1);
         forms_common::pickAgain(cmbNome, name);

@@ -244,9 +244,10 @@ void frmVersamenti::reloadAfterRefusal() {
     const std::string type = Combo1.text(), date = txtDataEle.text();
     const bool adjustment = mode() == PaymentMode::Adjustment;
     clearToLoaded();
-    forms_common::refreshElectionPickers(Combo1, Combo2);
-    forms_common::pickAgain(Combo1, type);
-    forms_common::pickAgain(Combo2, date);
+    if (!forms_common::pickElectionAgain(Combo1, Combo2, type, date)) {
+        txtDataEle.setText("");
+        return;
+    }
     txtDataEle.setText(date);
     if (!search() || !adjustment) return;
     cmdConguaglio.setVisible(true);

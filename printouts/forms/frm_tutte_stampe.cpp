@@ -223,9 +223,10 @@ void frmTutteStampe::reloadAfterRefusal() {
     cmdRiavvia_Click();
     for (ui::ComboBox* stations : {&Combo2, &Combo3}) stations->clear();
     txtSpeciali.setEnabled(true);  // the special stations' option locks it while it shows their count
-    forms_common::refreshElectionPickers(Combo1, Combo4);
-    forms_common::pickAgain(Combo1, type);
-    forms_common::pickAgain(Combo4, date);
+    if (!forms_common::pickElectionAgain(Combo1, Combo4, type, date)) {
+        txtDataEle.setText("");
+        return;
+    }
     txtDataEle.setText(date);
     cmdAnteprima_Click();
 }

@@ -124,17 +124,10 @@ void StatementForm::reloadAfterRefusal() {
     cmdAnnulla_Click();
     clearBeyondAnnulla();
     election_.reset();
-    forms_common::refreshElectionPickers(Combo1, Combo2);
-    forms_common::pickAgain(Combo1, type);
-    const auto election = core::ElectionFolder::from(type, date);
-    // An election deleted meanwhile cannot be chosen again: the form stands with its type alone,
-    // as opened now.
-    if (!election || !election->exists()) {
-        Combo2.setText("");
+    if (!forms_common::pickElectionAgain(Combo1, Combo2, type, date)) {
         txtDataEle.setText("");
         return;
     }
-    forms_common::pickAgain(Combo2, date);
     txtDataEle.setText(date);
     loadAgain();
 }

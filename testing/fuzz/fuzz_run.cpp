@@ -196,6 +196,7 @@ private:
         // The start, and a set-up statement of a scenario's walk (a file written from outside the
         // program), are where the watches of the files begin again.
         if (statement == "start" || (counted_.started() && isSetUpStatement(statement))) {
+            if (statement != "start") refusals_.changedByHand();
             zeros_.restart(session.dataRoot());
             counted_.restart(session.dataRoot());
             return {};

@@ -37,6 +37,8 @@ void RefusalWatch::before(const harness::Session& session) {
     loadedBefore_ = {loaded.begin(), loaded.end()};
 }
 
+void RefusalWatch::changedByHand() { changes_.emplace_back(statement_, ""); }
+
 bool RefusalWatch::changedByAnotherSince(const std::string& window, std::size_t since) const {
     return std::any_of(changes_.begin(), changes_.end(), [&](const auto& change) {
         return change.first >= since && change.second != window;

@@ -27,6 +27,9 @@ public:
     // The problem found by the statement just played, which `changedDisk` or not, "" when there is
     // none.
     std::string after(const harness::Session& session, const std::string& statement, bool changedDisk);
+    // The statement just played wrote files from outside the program (a file removed, cut or
+    // poked by hand): a change by another hand than any form's, which may refuse any of them.
+    void changedByHand();
 
 private:
     // Whether a window other than `window` changed the disk at or after statement `since`.

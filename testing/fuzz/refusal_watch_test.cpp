@@ -42,6 +42,8 @@ struct Case {
 const Step kAChanges{"click frmA.cmdSalva", true};
 const Step kBChanges{"click frmB.cmdSalva", true};
 const Step kBRefused{"click frmB.cmdSalva", false, false, 1};
+// A file written from outside the program (a set-up statement in the middle of a walk).
+const Step kByHand{"poke Elezioni/Comunali/15-04-24/Seggi.tvd 0 i16 1"};
 
 const std::vector<Case> kCases = {
     {"refused after another window's change", {kAChanges, kBRefused}, -1},
@@ -52,6 +54,8 @@ const std::vector<Case> kCases = {
     {"refused in the click of the window that changed", {{"click frmA.cmdSalva", true, false, 1}}, -1},
     {"loaded after the only change", {kAChanges, {"menu Form1.mnuB", false, true}, kBRefused}, 2, false},
     {"loaded, then another change", {{"menu Form1.mnuB", false, true}, kAChanges, kBRefused}, -1, false},
+    {"refused after a change by hand", {kBChanges, kByHand, kBRefused}, -1},
+    {"loaded after the only change by hand", {kByHand, {"menu Form1.mnuB", false, true}, kBRefused}, 2, false},
 };
 
 TEST(RefusalWatchTest, ARefusalStandsOnlyOnAnotherWindowsChangeSinceTheFormLastReadAfresh) {
@@ -75,7 +79,8 @@ TEST(RefusalWatchTest, ARefusalStandsOnlyOnAnotherWindowsChangeSinceTheFormLastR
                                            "un'altra finestra. I dati sono stati caricati di nuovo.",
                                            "Componenti seggi", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, refused});
             }
-            if (!watch.after(session, step.statement, step.changedDisk).empty()) failedAt = i;
+            if (step.statement == kByHand.statement) watch.changedByHand();
+            else if (!watch.after(session, step.statement, step.changedDisk).empty()) failedAt = i;
         }
         EXPECT_EQ(failedAt, c.failingStep);
     }
