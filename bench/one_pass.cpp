@@ -1,0 +1,63 @@
+#include "bench/one_pass.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace bench {
+namespace {
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// How many of the first `length` bytes of `a` and `b` differ, 8 at a time.
+std::uint64_t differingWords(const char* a, const char* b, std::size_t length) {
+    std::uint64_t differing = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        differing += x != y;
+    }
+    for (; i < length; ++i) differing += a[i] != b[i];
+    return differing;
+}
+
+}  // namespace
+
+double onePassMilliseconds(const FileSnapshot& before, const FileChanges& changes) {
+    struct File {
+        std::string old;
+        std::size_t dropped = 0;   // from its start
+    };
+    std::vector<File> files;
+    for (const auto& [file, runs] : changes.runs) {
+        File f{before.before(file), 0};
+        const std::uint64_t now = changes.lengthAfter.at(file);
+        if (now < f.old.size()) f.dropped = f.old.size() - static_cast<std::size_t>(now);
+        files.push_back(std::move(f));
+    }
+    // Where the new contents are built, in place before the clock starts: the pass is the bytes'
+    // own work, not the system's handing out of fresh memory.
+    std::size_t largest = 0;
+    for (const File& f : files) largest = std::max(largest, f.old.size());
+    std::vector<char> built(largest, '\0');
+    volatile std::uint64_t differing = 0;   // kept, so that the pass is not left out
+    const double start = threadCpuMilliseconds();
+    for (const File& f : files) {
+        const std::size_t length = f.old.size() - f.dropped;
+        std::memcpy(built.data(), f.old.data() + f.dropped, length);
+        differing = differing + differingWords(built.data(), f.old.data(), length);
+    }
+    return threadCpuMilliseconds() - start;
+}
+
+}  // namespace bench
