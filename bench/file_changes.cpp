@@ -250,20 +250,32 @@ struct FileWrite {
     }
 };
 
-// The floor's calls: each file opened (made if need be), its stretches written, its length set
-// where it changes and flushed; a file to remove removed.
-void writeWithFloorCalls(const std::vector<FileWrite>& writes) {
-    for (const FileWrite& write : writes) {
+// The floor's calls, in the order a safe save makes them: the first file (the journal, where there
+// is one) written and flushed before any other is touched; then every other file opened (made if
+// need be), its stretches written and its length set where it changes, or removed; then each of
+// those flushed once, so that one commit of the file system's own journal can carry every length.
+void writeWithFloorCalls(const std::vector<FileWrite>& writes, bool firstIsJournal) {
+    const auto writeOne = [](const FileWrite& write) -> std::unique_ptr<OpenFile> {
         if (write.remove) {
             check(::unlink(write.file.c_str()) == 0, write.file);
-            continue;
+            return nullptr;
         }
-        const OpenFile out(write.file, O_WRONLY | O_CREAT);
-        check(out.fd >= 0, write.file);
-        write.writeTo(out.fd);
-        if (write.length) check(::ftruncate(out.fd, static_cast<off_t>(*write.length)) == 0, write.file);
-        check(::fdatasync(out.fd) == 0, write.file);
+        auto out = std::make_unique<OpenFile>(write.file, O_WRONLY | O_CREAT);
+        check(out->fd >= 0, write.file);
+        write.writeTo(out->fd);
+        if (write.length) check(::ftruncate(out->fd, static_cast<off_t>(*write.length)) == 0, write.file);
+        return out;
+    };
+    std::size_t first = 0;
+    if (firstIsJournal && !writes.empty()) {
+        const auto journal = writeOne(writes.front());
+        check(::fdatasync(journal->fd) == 0, writes.front().file);
+        first = 1;
     }
+    std::vector<std::pair<std::unique_ptr<OpenFile>, const FileWrite*>> open;
+    for (std::size_t i = first; i < writes.size(); ++i)
+        if (auto out = writeOne(writes[i])) open.emplace_back(std::move(out), &writes[i]);
+    for (const auto& [out, write] : open) check(::fdatasync(out->fd) == 0, write->file);
 }
 
 }  // namespace
@@ -281,7 +293,7 @@ void FileSnapshot::putBack(const FileChanges& changes) const {
         writes.emplace_back(file, std::vector<ChangedRun>{{0, copy.length}}, copy.path, copy.length);
     }
     for (const fs::path& file : changes.added) writes.push_back(FileWrite::removal(file));
-    writeWithFloorCalls(writes);
+    writeWithFloorCalls(writes, false);
 }
 
 FileSnapshot::FloorTimes FileSnapshot::floor(const FileChanges& changes, const std::function<void()>& insideFloor) const {
@@ -308,29 +320,34 @@ FileSnapshot::FloorTimes FileSnapshot::floor(const FileChanges& changes, const s
         writes.emplace_back(file, std::vector<ChangedRun>{{0, length}}, file, length);
     }
     for (const fs::path& file : changes.removed) writes.push_back(FileWrite::removal(file));
+
+    // The plain write: the files as before the save, each open before the clock starts.
     putBack(changes);
-
-    const auto start = std::chrono::steady_clock::now();
-    if (insideFloor) insideFloor();
-    writeWithFloorCalls(writes);
-    const auto floorEnd = std::chrono::steady_clock::now();
-
-    // The same bytes to the same places again, each file open before the clock starts.
     std::vector<std::unique_ptr<OpenFile>> open;
-    std::vector<const FileWrite*> written;
     for (const FileWrite& write : writes) {
-        if (write.remove) continue;
-        open.push_back(std::make_unique<OpenFile>(write.file, O_WRONLY));
-        check(open.back()->fd >= 0, write.file);
-        written.push_back(&write);
+        open.push_back(write.remove ? nullptr : std::make_unique<OpenFile>(write.file, O_WRONLY | O_CREAT));
+        if (open.back()) check(open.back()->fd >= 0, write.file);
     }
     const auto plainStart = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        written[i]->writeTo(open[i]->fd);
-        check(::fdatasync(open[i]->fd) == 0, written[i]->file);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (writes[i].remove) {
+            check(::unlink(writes[i].file.c_str()) == 0, writes[i].file);
+            continue;
+        }
+        writes[i].writeTo(open[i]->fd);
+        if (writes[i].length) check(::ftruncate(open[i]->fd, static_cast<off_t>(*writes[i].length)) == 0, writes[i].file);
     }
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (open[i]) check(::fdatasync(open[i]->fd) == 0, writes[i].file);
     const auto plainEnd = std::chrono::steady_clock::now();
     open.clear();
+
+    // The floor, from the same files.
+    putBack(changes);
+    const auto start = std::chrono::steady_clock::now();
+    if (insideFloor) insideFloor();
+    writeWithFloorCalls(writes, true);
+    const auto floorEnd = std::chrono::steady_clock::now();
     putBack(changes);
     return {std::chrono::duration<double>(floorEnd - start).count(),
             std::chrono::duration<double>(plainEnd - plainStart).count()};

@@ -2,13 +2,15 @@
 // What a save changed on disk, and the floor a safe save of it cannot go below. A snapshot holds
 // the files under some folders; afterwards it tells the bytes that differ, file by file. Its floor
 // puts the files back as they were (not timed) and makes the same changes again, in the save's own
-// direction, with that floor's own calls, timed: the pages that differ written once (the whole of a
-// file it made), each file set to its new length where the save changed it, one flush a file, and
-// one write and flush of a journal of the old bytes that differ; then it puts the files back again,
-// so that the next round starts from the same files. Beside it the floor times a plain write and
-// flush of the same bytes to the same places, from memory at hand, on files already open and of
-// their length: what the floor stands for, so that a floor grown slower than its work (a copy, a
-// mapping, a call too many) is caught, not taken as a limit.
+// direction, with that floor's own calls, timed: one write and flush of a journal of the old bytes
+// that differ, then the pages that differ written once (the whole of a file it made), each file set
+// to its new length where the save changed it, and one flush a file, after all of them so that the
+// file system's own journal commits the lengths once; then it puts the files back again,
+// so that the next round starts from the same files. Before it, from the same files, it times a
+// plain write of the same bytes to the same places, each file set to the same length, from memory
+// at hand, on files open before the clock starts, every file flushed once after all are written:
+// what the floor stands for, so that a floor grown slower than its work (a copy, a mapping, a call
+// too many) is caught, not taken as a limit.
 //
 // The copies a snapshot holds lie in a folder of its own (in shared memory where the system has
 // it, so that they give the disk nothing to write back), not in the process's memory:
@@ -58,7 +60,7 @@ public:
 
     struct FloorTimes {
         double floorSeconds = 0;   // the floor's calls
-        double plainSeconds = 0;   // the plain write and flush of the same bytes, right after
+        double plainSeconds = 0;   // the plain write and flush of the same bytes, from the same files
     };
     // The floor of `changes`, the files as the save left them, and its plain write, timed; the files
     // are as the snapshot holds them after. `insideFloor`, when given, runs within the floor's clock

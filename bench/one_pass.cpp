@@ -2,7 +2,6 @@
 
 #include <time.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -45,17 +44,12 @@ double onePassMilliseconds(const FileSnapshot& before, const FileChanges& change
         if (now < f.old.size()) f.dropped = f.old.size() - static_cast<std::size_t>(now);
         files.push_back(std::move(f));
     }
-    // Where the new contents are built, in place before the clock starts: the pass is the bytes'
-    // own work, not the system's handing out of fresh memory.
-    std::size_t largest = 0;
-    for (const File& f : files) largest = std::max(largest, f.old.size());
-    std::vector<char> built(largest, '\0');
     volatile std::uint64_t differing = 0;   // kept, so that the pass is not left out
     const double start = threadCpuMilliseconds();
     for (const File& f : files) {
-        const std::size_t length = f.old.size() - f.dropped;
-        std::memcpy(built.data(), f.old.data() + f.dropped, length);
-        differing = differing + differingWords(built.data(), f.old.data(), length);
+        // Built in memory of its own, as a plain loop builds them.
+        const std::vector<char> built(f.old.begin() + static_cast<std::ptrdiff_t>(f.dropped), f.old.end());
+        differing = differing + differingWords(built.data(), f.old.data(), built.size());
     }
     return threadCpuMilliseconds() - start;
 }

@@ -8,8 +8,7 @@
 namespace bench {
 
 // The pass over `changes` against the files as `before` holds them, in milliseconds of this
-// thread's CPU; the files are read, and the memory the new contents are built in taken, before the
-// clock starts.
+// thread's CPU; the files are read before the clock starts.
 double onePassMilliseconds(const FileSnapshot& before, const FileChanges& changes);
 
 }  // namespace bench
