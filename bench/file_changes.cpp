@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,14 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs of equal bytes shorter than this between two changes are put back with them (the floor
-// writes each file's changed stretch in one call anyway); they are not counted as changed.
+// Runs of equal bytes shorter than this between two changes are joined into one run (the floor
+// writes the pages that hold them anyway); they are not counted as changed.
 constexpr std::uint64_t kJoinedGap = 16;
-
-std::string readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> filesUnder(const std::vector<fs::path>& folders) {
     std::vector<fs::path> files;
@@ -202,8 +195,6 @@ FileChanges FileSnapshot::changes() const {
     }
     return changes;
 }
-
-std::string FileSnapshot::before(const fs::path& file) const { return readWhole(copied_.at(file).path); }
 
 namespace {
 

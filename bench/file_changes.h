@@ -70,8 +70,8 @@ public:
     // Puts `changes` back as the snapshot holds them (not timed).
     void putBack(const FileChanges& changes) const;
 
-    // The whole of `file` as the snapshot found it.
-    std::string before(const std::filesystem::path& file) const;
+    // Where the snapshot keeps its copy of `file` as it found it.
+    const std::filesystem::path& copyOf(const std::filesystem::path& file) const { return copied_.at(file).path; }
 
 private:
     // A file as the snapshot found it.
