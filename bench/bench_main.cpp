@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -130,5 +131,9 @@ int main(int argc, char** argv) {
     const int missed = bench::printTable(bench::goals(), reporter.results(), stdout);
     std::printf("Peak resident memory of the whole run: %.1f MB\n", bench::processPeakResidentMegabytes());
     benchmark::Shutdown();
-    return missed == 0 ? 0 : 1;
+    // The table is out, and its verdict is the run's: after a run of the desktop's actions, the
+    // Qt application the benchmarks share would be torn down among the exit handlers after Qt's own
+    // state, and a crash there would lose the table still buffered and its status.
+    std::fflush(stdout);
+    std::_Exit(missed == 0 ? 0 : 1);
 }
