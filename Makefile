@@ -25,8 +25,8 @@ test: build-debug
 	cd build/debug && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Fails when a goal of the table is over or missing, or the start-up is over 1.2 times a bare Qt
-# window (scripts/startup_time.sh, 40 runs); both run whatever the other says.
+# Fails when a goal of the table is over or missing, or the start-up is over 1.10 times the same
+# window drawn by Qt alone (scripts/startup_time.sh, 40 runs); both run whatever the other says.
 bench: configure-release
 	cmake --build build/release -j $(JOBS) --target borv_bench borvantide borv_startup_baseline borv_startup_same_window
 	@status=0; \

@@ -37,7 +37,7 @@ private:
 };
 
 // Rounds of a save on the form F, at 20,000 employees and more: `prepare` leads up to the click,
-// `save` clicks; the form is closed after each round and the files put back with the floor's calls.
+// `save` clicks; the form is closed after each round, the save's floor timed and the files put back.
 // With `entered`, the election holds only its first `entered` employees of those it declares.
 // `benchmark` is the row's full name.
 template <class F>

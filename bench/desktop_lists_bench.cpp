@@ -2,7 +2,8 @@
 // (drawn offscreen): the revision form's list of employees ("Ricerca per elenco") and its search by
 // name, the authorisation form's "Dipendenti inseriti", the deletion form's search and a pick in
 // its list. Each action is timed up to the moment the windows have redrawn what it changed; what
-// leads up to it is done before the clock starts, and the form is closed after.
+// leads up to it is done before the clock starts, and the form is closed after. Each is judged
+// against the rows it shows in a plain Qt view, timed in the same run (plain_view.h).
 #include "bench/desktop_election.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,11 +44,12 @@ public:
 
 template <class F>
 void timeAction(benchmark::State& state, const std::function<void(DesktopElection&, F&)>& prepare,
-                const std::function<void(DesktopElection&, F&)>& action) {
+                const std::function<void(DesktopElection&, F&)>& action,
+                const std::function<bench::RowsShown(F&)>& shown) {
     DesktopElection election(state.range(0));
     bench::timeAction<F>(
         state, election, [&](DesktopSession&, F& form) { prepare(election, form); },
-        [&](DesktopSession&, F& form) { action(election, form); });
+        [&](DesktopSession&, F& form) { action(election, form); }, [&](DesktopSession&, F& form) { return shown(form); });
 }
 
 // The revision form with the election picked: employee 1 is on show.
@@ -60,7 +63,7 @@ void DesktopRevisionList(benchmark::State& state) {
     timeAction<frmModStraord>(state, revisionElectionPicked, [](DesktopElection& e, frmModStraord& form) {
         e.check(e.user().click(form.cmdRicerca2), "Ricerca per elenco");
         if (form.MSFlexGrid1.rows() != e.employees() + 2) e.fail("list incomplete");
-    });
+    }, [](frmModStraord& form) { return bench::RowsShown{bench::cellsOf(form.MSFlexGrid1)}; });
 }
 
 // The list's first showing in a program started for it, the one a clerk meets first: each
@@ -93,7 +96,7 @@ void DesktopRevisionNameSearch(benchmark::State& state) {
     timeAction<frmModStraord>(state, revisionElectionPicked, [](DesktopElection& e, frmModStraord& form) {
         e.check(e.user().click(form.Check11), "search by name");
         if (form.cmbNome.listCount() != e.employees()) e.fail("names incomplete");
-    });
+    }, [](frmModStraord& form) { return bench::RowsShown{bench::rowsOf(form.cmbNome)}; });
 }
 
 void DesktopAuthorisationEmployees(benchmark::State& state) {
@@ -113,7 +116,8 @@ void DesktopAuthorisationEmployees(benchmark::State& state) {
         [](DesktopElection& e, frmCompStraord& form) {
             e.check(e.user().chooseMenu(form.mnuDipendenti), "Dipendenti inseriti");
             if (form.List1.listCount() != e.employees()) e.fail("list incomplete");
-        });
+        },
+        [](frmCompStraord& form) { return bench::RowsShown{bench::rowsOf(form.List1)}; });
 }
 
 void deletionElectionTyped(DesktopElection& e, frmElimina& form) {
@@ -126,7 +130,7 @@ void DesktopDeletionSearch(benchmark::State& state) {
     timeAction<frmElimina>(state, deletionElectionTyped, [](DesktopElection& e, frmElimina& form) {
         e.check(e.user().click(form.cmdRicerca), "Ricerca");
         if (form.List1.listCount() != e.employees()) e.fail("list incomplete");
-    });
+    }, [](frmElimina& form) { return bench::RowsShown{bench::rowsOf(form.List1)}; });
 }
 
 void DesktopDeletionPick(benchmark::State& state) {
@@ -139,7 +143,9 @@ void DesktopDeletionPick(benchmark::State& state) {
         [](DesktopElection& e, frmElimina& form) {
             e.check(e.user().pick(form.List1, static_cast<int>(e.employees() / 2)), "pick");
             if (form.txtDipendente.text().empty()) e.fail("nobody picked");
-        });
+        },
+        // The list the pick is made in, the same item picked.
+        [](frmElimina& form) { return bench::RowsShown{bench::rowsOf(form.List1), form.List1.listIndex()}; });
 }
 
 // Each action as a person meets it, several times over: the goal is judged on the median.
@@ -149,19 +155,25 @@ void electionSizes(benchmark::internal::Benchmark* b) {
 }
 
 const bool goals = [] {
-    bench::goal("The revision form's employee list, 20,000 employees",
-                {"DesktopRevisionList/20000/iterations:3/repeats:5/manual_time", {}}, 50);
-    // Every repetition is a first open: the slowest of them is the one judged.
+    const std::string list = "DesktopRevisionList/20000/iterations:3/repeats:5/manual_time";
+    bench::listGoal("The revision form's employee list, 20,000 employees", list);
+    // Every repetition is a first open: the slowest of them is the one judged, against the plain
+    // view of the same list in this run.
     bench::goal("The revision form's employee list, its first open in a program started for it",
                 {std::string("DesktopRevisionListFirstOpen/20000/iterations:1/repeats:5/manual_time_") +
                      bench::kSlowestAggregate,
                  {}},
-                50);
-    bench::goalMilliseconds("DesktopRevisionList/2000/iterations:3/repeats:5/manual_time", 10);
-    for (const char* name : {"DesktopRevisionNameSearch", "DesktopAuthorisationEmployees",
-                             "DesktopDeletionSearch", "DesktopDeletionPick"}) {
-        bench::goalMilliseconds(std::string(name) + "/2000/iterations:3/repeats:5/manual_time", 10);
-        bench::goalMilliseconds(std::string(name) + "/20000/iterations:3/repeats:5/manual_time", 50);
+                {list, bench::kPlainViewCounter}, bench::kListFactor);
+    bench::listGoal("The revision form's employee list, 2,000 employees",
+                    "DesktopRevisionList/2000/iterations:3/repeats:5/manual_time");
+    for (const auto& [name, what] : {std::pair{"DesktopRevisionNameSearch", "The revision form's search by name"},
+                                     std::pair{"DesktopAuthorisationEmployees", "\"Dipendenti inseriti\""},
+                                     std::pair{"DesktopDeletionSearch", "The deletion form's \"Ricerca\""},
+                                     std::pair{"DesktopDeletionPick", "A pick in the deletion form's list"}}) {
+        bench::listGoal(std::string(what) + ", 2,000 employees",
+                        std::string(name) + "/2000/iterations:3/repeats:5/manual_time");
+        bench::listGoal(std::string(what) + ", 20,000 employees",
+                        std::string(name) + "/20000/iterations:3/repeats:5/manual_time");
     }
     return true;
 }();

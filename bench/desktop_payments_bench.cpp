@@ -86,12 +86,19 @@ void electionPicked(DesktopSession& e, frmVersamenti& form) {
     e.pickItem(form.Combo2, bench::kElectionDate);
 }
 
+// The search shows a few totals of the rows it goes through: its plain view holds those rows, a
+// row for each employee whose contributions it sums.
 void DesktopPaymentsSearch(benchmark::State& state) {
     PaymentsElection election(state.range(0), state.range(1));
-    bench::timeAction<frmVersamenti>(state, election, electionPicked, [](DesktopSession& e, frmVersamenti& form) {
-        e.check(e.user().click(form.cmdAnteprima), "Ricerca");
-        if (!form.cmdVisualizza.enabled()) e.fail("election not found");
-    });
+    bench::PlainRows employees;
+    for (std::int64_t n = 1; n <= state.range(0); ++n) employees.push_back({bench::employeeName(n)});
+    bench::timeAction<frmVersamenti>(
+        state, election, electionPicked,
+        [](DesktopSession& e, frmVersamenti& form) {
+            e.check(e.user().click(form.cmdAnteprima), "Ricerca");
+            if (!form.cmdVisualizza.enabled()) e.fail("election not found");
+        },
+        [&](DesktopSession&, frmVersamenti&) { return bench::RowsShown{employees}; });
 }
 
 void DesktopPaymentsList(benchmark::State& state) {
@@ -106,7 +113,8 @@ void DesktopPaymentsList(benchmark::State& state) {
             e.check(e.user().click(form.cmdVisualizza), "Visualizza");
             // Each document takes two lines of the list, a blank one after it.
             if (form.List1.listCount() < 2 * election.documents()) e.fail("list incomplete");
-        });
+        },
+        [](DesktopSession&, frmVersamenti& form) { return bench::RowsShown{bench::rowsOf(form.List1)}; });
 }
 
 // A new document after the election's: an IRAP payment order "in duplice copia autentica", its
@@ -142,11 +150,14 @@ void electionSizes(benchmark::internal::Benchmark* b) {
 }
 
 const bool goals = [] {
-    bench::goalMilliseconds("DesktopPaymentsSearch/2000/5000/iterations:3/repeats:5/manual_time", 10);
-    bench::goalMilliseconds("DesktopPaymentsSearch/20000/5000/iterations:3/repeats:5/manual_time", 50);
-    bench::goalMilliseconds("DesktopPaymentsList/20000/5000/iterations:3/repeats:5/manual_time", 50);
+    bench::listGoal("The payments form's \"Ricerca\", 2,000 employees, 5,000 documents",
+                    "DesktopPaymentsSearch/2000/5000/iterations:3/repeats:5/manual_time");
+    bench::listGoal("The payments form's \"Ricerca\", 20,000 employees, 5,000 documents",
+                    "DesktopPaymentsSearch/20000/5000/iterations:3/repeats:5/manual_time");
+    bench::listGoal("The payments form's \"Visualizza \", 5,000 documents",
+                    "DesktopPaymentsList/20000/5000/iterations:3/repeats:5/manual_time");
     bench::saveGoals("Payment document \"Salva\" (frmVersamenti), 5,000 documents",
-                     bench::clickRowName("DesktopPaymentDocumentSave/20000/5000"), 100);
+                     bench::clickRowName("DesktopPaymentDocumentSave/20000/5000"));
     return true;
 }();
 

@@ -2,9 +2,13 @@
 // desktop's real windows (drawn offscreen): "IMPEGNO" (the spending commitment, the report
 // definition that comes with the program) from the click on its button to the preview's first page
 // drawn, and from the click on the preview's "Salva PDF..." to the file written, the file dialog
-// answered at once. The preview's memory is in each row's peak resident size.
+// answered at once. The preview's memory is in each row's peak resident size. The preview is judged
+// against raw SQLite inserting the same rows (printout_rows_bench.cpp), the PDF against deflating
+// its own page content and writing the file (pdf_baseline.h), both in the same run.
 #include "bench/desktop_election.h"
+#include "bench/first_round.h"
 #include "bench/goals.h"
+#include "bench/pdf_baseline.h"
 #include "desktop/report_preview.h"
 #include "desktop/report_preview_pages.h"
 #include "printouts/forms/frm_tutte_stampe.h"
@@ -18,6 +22,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +78,7 @@ void DesktopCommitmentPdf(benchmark::State& state) {
     const auto form = [&]() -> frmTutteStampe& { return election.form<frmTutteStampe>(); };
     const std::filesystem::path pdf = election.root() / "impegno.pdf";
     QPushButton* save = nullptr;
+    std::vector<double> baselines;
     bench::timeRounds(
         state, bench::clickRowName("DesktopCommitmentPdf/" + std::to_string(state.range(0))), election, kRounds,
         [&] {
@@ -92,17 +98,25 @@ void DesktopCommitmentPdf(benchmark::State& state) {
             if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0) election.fail("no PDF written");
         },
         [&] {
+            std::string why;
+            if (!bench::firstRoundRoot() && std::filesystem::exists(pdf)) {
+                if (const auto baseline = bench::deflateAndWriteMilliseconds(pdf, why)) baselines.push_back(*baseline);
+                else election.fail(why);
+            }
             std::filesystem::remove(pdf);
             closePreviews(election);
             election.close(form());
         });
+    if (!baselines.empty()) state.counters[bench::kDeflateAndWriteCounter] = bench::medianOf(baselines);
 }
 
 const bool goals = [] {
     bench::clickGoal("Preview of a 20,000-row overtime printout, click to first page",
-                     bench::clickRowName("DesktopCommitmentPreview/20000"), 500);
-    bench::clickGoal("\"IMPEGNO\" to PDF, 20,000 rows, from the preview's \"Salva PDF...\" to the file",
-                     bench::clickRowName("DesktopCommitmentPdf/20000"), 500);
+                     bench::clickRowName("DesktopCommitmentPreview/20000"),
+                     {"OvertimeRowsFillRawSqlite/Impegno/20000/iterations:1/manual_time", {}}, 1.5);
+    const std::string pdf = bench::clickRowName("DesktopCommitmentPdf/20000");
+    bench::clickGoal("\"IMPEGNO\" to PDF, 20,000 rows, from the preview's \"Salva PDF...\" to the file", pdf,
+                     {pdf, bench::kDeflateAndWriteCounter}, bench::kPdfFactor);
     return true;
 }();
 

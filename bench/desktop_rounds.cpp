@@ -3,8 +3,10 @@
 #include "bench/file_writes.h"
 #include "bench/first_round.h"
 #include "bench/goals.h"
+#include "bench/one_pass.h"
 #include "bench/resident_memory.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,21 +52,43 @@ struct SaveCalls {
     }
 };
 
-// The one round of a process started for it, told to the benchmark that started it.
+// The CPU the whole process has spent, its worker threads included.
+double processCpuMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The largest peak of an action measured so far in this run: an action that reaches it measures
+// what it leaves once idle.
+double largestPeakSoFar = 0;
+
+// The one round of a process started for it, told to the benchmark that started it; then, when
+// asked, the memory held after a while idle. A fresh program asked for that only idles.
 void timeFirstRound(benchmark::State& state, DesktopSession& session, const std::function<void()>& prepare,
                     const std::function<void()>& action, const std::function<void()>& after) {
     for (auto _ : state) {
-        prepare();
-        DesktopSession::settle();
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        DesktopSession::settle();
-        const auto stop = std::chrono::steady_clock::now();
-        after();
-        if (!session.problem().empty()) return state.SkipWithError(session.problem().c_str());
-        const double milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
-        tellFirstRound(milliseconds, processPeakResidentMegabytes());
-        state.SetIterationTime(milliseconds / 1000);
+        if (!idleFresh()) {
+            prepare();
+            DesktopSession::settle();
+            const double cpuStart = processCpuMilliseconds();
+            const auto start = std::chrono::steady_clock::now();
+            action();
+            DesktopSession::settle();
+            const auto stop = std::chrono::steady_clock::now();
+            const double cpu = processCpuMilliseconds() - cpuStart;
+            after();
+            if (!session.problem().empty()) return state.SkipWithError(session.problem().c_str());
+            const double milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
+            tellFirstRound(milliseconds, cpu, processPeakResidentMegabytes());
+            state.SetIterationTime(milliseconds / 1000);
+        } else {
+            state.SetIterationTime(0.001);
+        }
+        if (const int seconds = idleSecondsAfterRound()) {
+            session.idleFor(seconds);
+            tellIdle(residentMegabytes());
+        }
     }
 }
 
@@ -78,7 +102,7 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
     std::optional<FileSnapshot> before;
     if (save) before.emplace(savedFolders);
     for (auto _ : state) {
-        std::vector<double> times, floors, changed;
+        std::vector<double> times, floors, plainWrites, cpus, passes, changed;
         std::vector<SaveCalls> calls;
         double peak = 0;
         for (int round = 0; round < rounds && session.problem().empty(); ++round) {
@@ -90,10 +114,12 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
             // From the memory the program holds as the clerk clicks: the bench's own rounds around
             // the action (its snapshots, the restore) are not the program's.
             resetPeakResident();
+            const double cpuStart = processCpuMilliseconds();
             const auto start = std::chrono::steady_clock::now();
             action();
             DesktopSession::settle();
             const auto stop = std::chrono::steady_clock::now();
+            cpus.push_back(processCpuMilliseconds() - cpuStart);
             peak = std::max(peak, peakResidentMegabytes());
             const WriteCounts counts = save ? stopCountingWrites() : WriteCounts{};
             times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
@@ -102,9 +128,12 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
                 const FileChanges changes = prepared->changes();
                 changed.push_back(static_cast<double>(changes.bytes) / 1024);
                 calls.push_back(SaveCalls::of(counts, changes, session.root() / ".journal"));
-                floors.push_back(prepared->restore(changes) * 1000);
+                passes.push_back(onePassMilliseconds(*prepared, changes));
+                const FileSnapshot::FloorTimes floor = prepared->floor(changes);
+                floors.push_back(floor.floorSeconds * 1000);
+                plainWrites.push_back(floor.plainSeconds * 1000);
                 prepared.reset();
-                before->restore(before->changes());
+                before->putBack(before->changes());
             }
         }
         if (!session.problem().empty()) {
@@ -115,20 +144,37 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
         // The files as before the first round, for each program started for its first round.
         std::string why;
         const auto firstRounds = firstRoundsInPrograms(benchmark, session.root(), kFirstRounds, [&] {
-            if (save) before->restore(before->changes());
+            if (save) before->putBack(before->changes());
         }, why);
         if (!firstRounds) return state.SkipWithError(why.c_str());
-        std::vector<double> firstTimes;
+        std::vector<double> firstTimes, firstCpus;
         for (const FirstRound& first : *firstRounds) {
             firstTimes.push_back(first.milliseconds);
+            firstCpus.push_back(first.cpuMilliseconds);
             peak = std::max(peak, first.peakMegabytes);
         }
         state.counters[kFirstRoundCounter] = slowestOf(firstTimes);
         state.counters[kPeakResidentCounter] = peak;
+        state.counters[kCpuCounter] = medianOf(cpus);
+        state.counters[kFirstRoundCpuCounter] = slowestOf(firstCpus);
+        if (peak >= largestPeakSoFar) {
+            largestPeakSoFar = peak;
+            const auto idle = idleMemoryInPrograms(benchmark, session.root(), kIdleSeconds, [&] {
+                if (save) before->putBack(before->changes());
+            }, why);
+            if (!idle) return state.SkipWithError(why.c_str());
+            state.counters[kIdleAfterCounter] = idle->afterAction;
+            state.counters[kFreshIdleCounter] = idle->fresh;
+        }
         if (save) {
             const SaveCalls& nearest = *std::max_element(
                 calls.begin(), calls.end(), [](const SaveCalls& a, const SaveCalls& b) { return a.nearness() < b.nearness(); });
-            state.counters[kFloorCounter] = medianOf(floors);
+            state.counters[kFloorCounters.floor] = medianOf(floors);
+            state.counters[kFloorCounters.plainWrite] = medianOf(plainWrites);
+            state.counters[kFloorCounters.fastestFloor] = *std::min_element(floors.begin(), floors.end());
+            state.counters[kFloorCounters.fastestPlainWrite] = *std::min_element(plainWrites.begin(), plainWrites.end());
+            state.counters[kFloorCounters.slowestPlainWrite] = slowestOf(plainWrites);
+            state.counters[kOnePassCounter] = medianOf(passes);
             state.counters[kChangedCounter] = medianOf(changed);
             state.counters[kWriteCallsCounter] = nearest.writeCalls;
             state.counters[kWrittenCounter] = nearest.writtenKB;
@@ -142,8 +188,10 @@ void timeRounds(benchmark::State& state, const std::string& benchmark, DesktopSe
     }
 }
 
-bool saveGoals(const std::string& row, const std::string& benchmark, double firstRoundLimit, double limit) {
-    clickGoal(row, benchmark, std::min(limit, firstRoundLimit), {benchmark, kFloorCounter}, firstRoundLimit);
+bool saveGoals(const std::string& row, const std::string& benchmark) {
+    saveAgainstFloor(row, {benchmark, {}}, benchmark, kSaveFactor, kSaveAllowance);
+    saveAgainstFloor(row + ", first round in a program started for it (slowest of five)",
+                     {benchmark, kFirstRoundCounter}, benchmark, kFirstRoundFactor, kFirstRoundAllowance);
     goal(row + ": write calls on its busiest file", {benchmark, kWriteCallsCounter}, kWriteCallsAFile, GoalUnit::Calls);
     goal(row + ": bytes written against pages dirtied + journal", {benchmark, kWrittenCounter},
          {benchmark, kPageBoundCounter}, 1.0, GoalUnit::Kilobytes);
@@ -151,6 +199,17 @@ bool saveGoals(const std::string& row, const std::string& benchmark, double firs
          {benchmark, kJournalBoundCounter}, 1.0, GoalUnit::Kilobytes);
     return goal(row + ": flushes against files changed + journal", {benchmark, kFlushesCounter},
                 {benchmark, kFlushBoundCounter}, 1.0, GoalUnit::Calls);
+}
+
+bool cpuGoals(const std::string& row, const std::string& benchmark) {
+    goal(row + ": CPU against one pass over its bytes", {benchmark, kCpuCounter}, {benchmark, kOnePassCounter},
+         kCpuFactor);
+    return goal(row + ": CPU of its first round in a program started for it (slowest of five)",
+                {benchmark, kFirstRoundCpuCounter}, {benchmark, kOnePassCounter}, kCpuFactor);
+}
+
+bool listGoal(const std::string& row, const std::string& benchmark) {
+    return goal(row, {benchmark, {}}, {benchmark, kPlainViewCounter}, kListFactor);
 }
 
 void clickRow(benchmark::internal::Benchmark* b) {

@@ -165,16 +165,16 @@ void DesktopRevisionSalvaLastEmployee(benchmark::State& state) {
 
 const bool goals = [] {
     const auto name = rowName;
-    bench::saveGoals("Deleting the first of 20,000 employees (frmElimina)", name("DesktopDeletionFirstEmployee"), 150);
-    bench::saveGoals("Deleting the last of 20,000 employees (frmElimina)", name("DesktopDeletionLastEmployee"), 150);
-    bench::saveGoals("\"Attiva\" with a changed employee count", name("DesktopAttivaChangedCount"), 100);
+    bench::saveGoals("Deleting the first of 20,000 employees (frmElimina)", name("DesktopDeletionFirstEmployee"));
+    bench::cpuGoals("Deleting the first of 20,000 employees (frmElimina)", name("DesktopDeletionFirstEmployee"));
+    bench::saveGoals("Deleting the last of 20,000 employees (frmElimina)", name("DesktopDeletionLastEmployee"));
+    bench::saveGoals("\"Attiva\" with a changed employee count", name("DesktopAttivaChangedCount"));
     bench::saveGoals("\"Attiva\" with a changed employee count, few bytes changed",
-                     name("DesktopAttivaChangedCountFewEntered"), 50);
-    bench::saveGoals("Date change save (frmModDate)", name("DesktopDateChangeSave"), 100);
-    bench::saveGoals("Revision \"Salva \" of employee 1, with a statement", name("DesktopRevisionSalvaFirstEmployee"),
-                     100);
+                     name("DesktopAttivaChangedCountFewEntered"));
+    bench::saveGoals("Date change save (frmModDate)", name("DesktopDateChangeSave"));
+    bench::saveGoals("Revision \"Salva \" of employee 1, with a statement", name("DesktopRevisionSalvaFirstEmployee"));
     bench::saveGoals("Revision \"Salva \" of the last employee, with a statement",
-                     name("DesktopRevisionSalvaLastEmployee"), 100);
+                     name("DesktopRevisionSalvaLastEmployee"));
     return true;
 }();
 

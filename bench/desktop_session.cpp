@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -40,6 +41,14 @@ DesktopSession::~DesktopSession() {
 void DesktopSession::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+void DesktopSession::idleFor(int seconds) {
+    boxWatch_.stop();
+    QEventLoop idle;
+    QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    boxWatch_.start(0);
 }
 
 void DesktopSession::pickItem(ui::ComboBox& combo, const std::string& text) {

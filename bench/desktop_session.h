@@ -49,6 +49,9 @@ public:
 
     // The windows redraw what the action changed, as the event loop does once the action is over.
     static void settle();
+    // The event loop runs for `seconds` with nothing to do, as between two of the person's actions;
+    // no box is watched for meanwhile.
+    void idleFor(int seconds);
 
     void pickItem(ui::ComboBox& combo, const std::string& text);
 

@@ -105,10 +105,9 @@ void DesktopAdjustment(benchmark::State& state) {
 
 const bool goals = [] {
     const auto name = rowName;
-    bench::saveGoals("Statement entry \"Salva\" (frmInsRend), 20,000 employees", name("DesktopStatementEntrySave"), 100);
-    bench::saveGoals("Statement revision \"Salva\" (frmModRend), 20,000 employees", name("DesktopStatementRevisionSave"),
-                     100);
-    bench::saveGoals("\"Elabora conguaglio\", 20,000 employees", name("DesktopAdjustment"), 100);
+    bench::saveGoals("Statement entry \"Salva\" (frmInsRend), 20,000 employees", name("DesktopStatementEntrySave"));
+    bench::saveGoals("Statement revision \"Salva\" (frmModRend), 20,000 employees", name("DesktopStatementRevisionSave"));
+    bench::saveGoals("\"Elabora conguaglio\", 20,000 employees", name("DesktopAdjustment"));
     return true;
 }();
 

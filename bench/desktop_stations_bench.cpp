@@ -9,6 +9,7 @@
 #include "bench/first_round.h"
 #include "bench/goals.h"
 #include "bench/large_election.h"
+#include "bench/pdf_baseline.h"
 #include "core/record_file.h"
 #include "core/records/station_kind.h"
 #include "core/records/station_member_record.h"
@@ -25,6 +26,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,8 +105,16 @@ private:
     int stations_;
 };
 
+// The search shows one station of the many it goes through: its plain view holds those, a row for
+// each member and substitute of every station.
 void DesktopStationSearch(benchmark::State& state) {
     StationsElection election(static_cast<int>(state.range(0)));
+    bench::PlainRows people;
+    for (int station = 1; station <= election.stations(); ++station) {
+        for (int number = 1; number <= kMembers; ++number)
+            people.push_back({"MEMBRO " + std::to_string(station) + "-" + std::to_string(number)});
+        people.push_back({"SOSTITUTO " + std::to_string(station)});
+    }
     bench::timeAction<frmModSeggi>(
         state, election,
         [&election](DesktopSession& e, frmModSeggi& form) {
@@ -116,7 +126,8 @@ void DesktopStationSearch(benchmark::State& state) {
         [](DesktopSession& e, frmModSeggi& form) {
             e.check(e.user().click(form.cmdRicerca), "Ricerca");
             if (form.MSFlexGrid1.rows() != 1 + kMembers + 1) e.fail("station incomplete");
-        });
+        },
+        [&](DesktopSession&, frmModSeggi&) { return bench::RowsShown{people}; });
 }
 
 // The revision of the middle station: "Attiva modifiche", "aggiungi componente", the new
@@ -151,9 +162,23 @@ void DesktopStationMemberInsertion(benchmark::State& state) {
         [&] { election.close(form()); }, {election.folder(), election.root() / "Params"});
 }
 
+// The document written, with no printer, to a PDF file in "Stampe": judged against its own page
+// content deflated and the file written (pdf_baseline.h), each file removed after its round.
 void DesktopAllStationsList(benchmark::State& state) {
     StationsElection election(static_cast<int>(state.range(0)));
     const auto form = [&]() -> printouts::frmTutteStampe& { return election.form<printouts::frmTutteStampe>(); };
+    std::vector<double> baselines;
+    const auto measureAndRemovePdfs = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(election.root() / "Stampe")) {
+            if (entry.path().extension() != ".pdf") continue;
+            std::string why;
+            if (!bench::firstRoundRoot()) {
+                if (const auto baseline = bench::deflateAndWriteMilliseconds(entry.path(), why)) baselines.push_back(*baseline);
+                else election.fail(why);
+            }
+            std::filesystem::remove(entry.path());
+        }
+    };
     bench::timeRounds(
         state, bench::clickRowName("DesktopAllStationsList/" + std::to_string(state.range(0))), election, 3,
         [&] {
@@ -167,16 +192,23 @@ void DesktopAllStationsList(benchmark::State& state) {
             election.expectBox();   // where the document went
             election.check(election.user().click(form().cmdTSeggi), "Stampa tutti i seggi");
         },
-        [&] { election.close(form()); });
+        [&] {
+            election.close(form());
+            measureAndRemovePdfs();
+        });
+    if (!baselines.empty()) state.counters[bench::kDeflateAndWriteCounter] = bench::medianOf(baselines);
 }
 
 const bool goals = [] {
     bench::saveGoals("Station member added in frmModSeggi, 1,000 stations",
-                     bench::clickRowName("DesktopStationMemberInsertion/1000"), 100);
-    bench::clickGoal("All-stations member list, 1,000 stations", bench::clickRowName("DesktopAllStationsList/1000"),
-                     2000);
-    bench::goalMilliseconds("DesktopStationSearch/100/iterations:3/repeats:5/manual_time", 10);
-    bench::goalMilliseconds("DesktopStationSearch/1000/iterations:3/repeats:5/manual_time", 50);
+                     bench::clickRowName("DesktopStationMemberInsertion/1000"));
+    const std::string list = bench::clickRowName("DesktopAllStationsList/1000");
+    bench::clickGoal("All-stations member list to PDF, 1,000 stations", list, {list, bench::kDeflateAndWriteCounter},
+                     bench::kPdfFactor);
+    bench::listGoal("The station revision form's \"Ricerca\", 100 stations",
+                    "DesktopStationSearch/100/iterations:3/repeats:5/manual_time");
+    bench::listGoal("The station revision form's \"Ricerca\", 1,000 stations",
+                    "DesktopStationSearch/1000/iterations:3/repeats:5/manual_time");
     return true;
 }();
 

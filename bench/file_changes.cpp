@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -19,14 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs of equal bytes shorter than this between two changes are put back with them (the floor
-// writes each file's changed stretch in one call anyway); they are not counted as changed.
+// Runs of equal bytes shorter than this between two changes are joined into one run (the floor
+// writes the pages that hold them anyway); they are not counted as changed.
 constexpr std::uint64_t kJoinedGap = 16;
-
-std::string readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> filesUnder(const std::vector<fs::path>& folders) {
     std::vector<fs::path> files;
@@ -95,24 +89,40 @@ std::vector<ChangedRun> differingRuns(const fs::path& before, std::uint64_t befo
     return runs;
 }
 
-// A file mapped whole for reading, its pages in place, unmapped when it goes.
-struct MappedFile {
-    const char* bytes = nullptr;
+// Memory of the process's own, in place before the clock starts and handed back to the system when
+// it goes: not from the heap, so that the memory the program takes for its next action, measured
+// in the same process, does not include what the restore left there.
+struct AnonymousBytes {
+    char* bytes = nullptr;
     std::size_t length = 0;
-    MappedFile(const fs::path& file, std::uint64_t size) : length(static_cast<std::size_t>(size)) {
+    explicit AnonymousBytes(std::size_t size) : length(size) {
         if (length == 0) return;
-        const OpenFile open(file);
-        void* mapped = open.fd < 0 ? MAP_FAILED
-                                   : ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, open.fd, 0);
-        if (mapped == MAP_FAILED) throw std::runtime_error("the snapshot could not read its copy of " + file.string());
-        bytes = static_cast<const char*>(mapped);
+        void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (mapped == MAP_FAILED) throw std::runtime_error("the snapshot found no memory for its restore");
+        bytes = static_cast<char*>(mapped);
     }
-    ~MappedFile() {
-        if (bytes) ::munmap(const_cast<char*>(bytes), length);
+    ~AnonymousBytes() {
+        if (bytes) ::munmap(bytes, length);
     }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
+    AnonymousBytes(const AnonymousBytes&) = delete;
+    AnonymousBytes& operator=(const AnonymousBytes&) = delete;
 };
+
+// The stretches of whole pages that hold a changed byte, within the first `length` bytes of a file.
+std::vector<ChangedRun> pagesHolding(const std::vector<ChangedRun>& runs, std::uint64_t length) {
+    const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<ChangedRun> pages;
+    for (const ChangedRun& run : runs) {
+        const std::uint64_t from = run.offset / page * page;
+        const std::uint64_t to = std::min(length, (run.offset + run.length + page - 1) / page * page);
+        if (from >= to) continue;
+        if (!pages.empty() && from <= pages.back().offset + pages.back().length)
+            pages.back().length = std::max(pages.back().offset + pages.back().length, to) - pages.back().offset;
+        else
+            pages.push_back({from, to - from});
+    }
+    return pages;
+}
 
 void check(bool done, const fs::path& file) {
     if (!done) throw std::runtime_error("the snapshot could not restore " + file.string());
@@ -150,13 +160,14 @@ FileSnapshot::FileSnapshot(std::vector<fs::path> folders) : folders_(std::move(f
         copy.length = fs::file_size(copy.path);
         copied_.emplace(file, std::move(copy));
     }
-    // Beside the data, on the same disk.
+    // Beside the data, on the same disk, outside the folders watched; it goes with the data root.
     journal_ = folders_.front().parent_path() / ("borv-bench-journal-" + std::to_string(::getpid()));
 }
 
 FileSnapshot::~FileSnapshot() {
+    // The floor's journal stays for the next snapshot's floor, as the program's own journal file
+    // stays from save to save: a journal made anew each round would cost the floor a file's making.
     std::error_code ignored;
-    fs::remove(journal_, ignored);
     fs::remove_all(copies_, ignored);
 }
 
@@ -185,7 +196,98 @@ FileChanges FileSnapshot::changes() const {
     return changes;
 }
 
-double FileSnapshot::restore(const FileChanges& changes) const {
+namespace {
+
+// One file's part of a floor or of a putting back: its stretches of pages, their bytes side by side
+// in memory (read before any clock starts), and the length it is set to where that changes; or the
+// file removed.
+struct FileWrite {
+    fs::path file;
+    std::vector<ChangedRun> stretches;
+    std::unique_ptr<AnonymousBytes> bytes;
+    std::optional<std::uint64_t> length;
+    bool remove = false;
+
+    // The stretches' bytes read from `from` (none: zeros).
+    FileWrite(fs::path target, std::vector<ChangedRun> pages, const fs::path& from, std::optional<std::uint64_t> newLength)
+        : file(std::move(target)), stretches(std::move(pages)), length(newLength) {
+        std::uint64_t total = 0;
+        for (const ChangedRun& stretch : stretches) total += stretch.length;
+        bytes = std::make_unique<AnonymousBytes>(static_cast<std::size_t>(total));
+        if (from.empty()) return;
+        const OpenFile in(from);
+        check(in.fd >= 0, file);
+        char* at = bytes->bytes;
+        for (const ChangedRun& stretch : stretches) {
+            check(readAt(in.fd, at, stretch.length, stretch.offset) == stretch.length, file);
+            at += stretch.length;
+        }
+    }
+    static FileWrite removal(fs::path target) {
+        FileWrite gone(std::move(target), {}, fs::path(), std::nullopt);
+        gone.remove = true;
+        return gone;
+    }
+
+    // The stretches written to `fd`, one call each.
+    void writeTo(int fd) const {
+        const char* at = bytes->bytes;
+        for (const ChangedRun& stretch : stretches) {
+            check(::pwrite(fd, at, stretch.length, static_cast<off_t>(stretch.offset)) ==
+                      static_cast<ssize_t>(stretch.length),
+                  file);
+            at += stretch.length;
+        }
+    }
+};
+
+// The floor's calls, in the order a safe save makes them: the first file (the journal, where there
+// is one) written and flushed before any other is touched; then every other file opened (made if
+// need be), its stretches written and its length set where it changes, or removed; then each of
+// those flushed once, so that one commit of the file system's own journal can carry every length.
+void writeWithFloorCalls(const std::vector<FileWrite>& writes, bool firstIsJournal) {
+    const auto writeOne = [](const FileWrite& write) -> std::unique_ptr<OpenFile> {
+        if (write.remove) {
+            check(::unlink(write.file.c_str()) == 0, write.file);
+            return nullptr;
+        }
+        auto out = std::make_unique<OpenFile>(write.file, O_WRONLY | O_CREAT);
+        check(out->fd >= 0, write.file);
+        write.writeTo(out->fd);
+        if (write.length) check(::ftruncate(out->fd, static_cast<off_t>(*write.length)) == 0, write.file);
+        return out;
+    };
+    std::size_t first = 0;
+    if (firstIsJournal && !writes.empty()) {
+        const auto journal = writeOne(writes.front());
+        check(::fdatasync(journal->fd) == 0, writes.front().file);
+        first = 1;
+    }
+    std::vector<std::pair<std::unique_ptr<OpenFile>, const FileWrite*>> open;
+    for (std::size_t i = first; i < writes.size(); ++i)
+        if (auto out = writeOne(writes[i])) open.emplace_back(std::move(out), &writes[i]);
+    for (const auto& [out, write] : open) check(::fdatasync(out->fd) == 0, write->file);
+}
+
+}  // namespace
+
+void FileSnapshot::putBack(const FileChanges& changes) const {
+    std::vector<FileWrite> writes;
+    for (const auto& [file, runs] : changes.runs) {
+        const Copy& copy = copied_.at(file);
+        const std::uint64_t now = changes.lengthAfter.at(file);
+        writes.emplace_back(file, pagesHolding(runs, copy.length), copy.path,
+                            now != copy.length ? std::optional<std::uint64_t>(copy.length) : std::nullopt);
+    }
+    for (const fs::path& file : changes.removed) {
+        const Copy& copy = copied_.at(file);
+        writes.emplace_back(file, std::vector<ChangedRun>{{0, copy.length}}, copy.path, copy.length);
+    }
+    for (const fs::path& file : changes.added) writes.push_back(FileWrite::removal(file));
+    writeWithFloorCalls(writes, false);
+}
+
+FileSnapshot::FloorTimes FileSnapshot::floor(const FileChanges& changes, const std::function<void()>& insideFloor) const {
     // What a journal must keep: the old bytes of every run, and of every file removed.
     std::uint64_t oldBytes = 0;
     for (const auto& [file, runs] : changes.runs) {
@@ -194,43 +296,52 @@ double FileSnapshot::restore(const FileChanges& changes) const {
             oldBytes += std::min(run.offset + run.length, length) - std::min<std::uint64_t>(run.offset, length);
     }
     for (const fs::path& file : changes.removed) oldBytes += copied_.at(file).length;
-    const std::string journal(oldBytes, '\0');
-    std::vector<std::pair<fs::path, std::string>> added;
-    for (const fs::path& file : changes.added) added.emplace_back(file, readWhole(file));
-    // The old bytes in memory before the clock starts, as a save has them.
-    std::map<fs::path, MappedFile> old;
-    for (const auto& [file, runs] : changes.runs) old.try_emplace(file, copied_.at(file).path, copied_.at(file).length);
-    for (const fs::path& file : changes.removed) old.try_emplace(file, copied_.at(file).path, copied_.at(file).length);
-
-    const auto start = std::chrono::steady_clock::now();
-    // `bytes` from `from` to `to` in one write, the file's length set (unless none), one flush.
-    const auto writeAndFlush = [](const fs::path& file, std::string_view bytes, std::uint64_t from, std::uint64_t to,
-                                  std::optional<std::uint64_t> length) {
-        const OpenFile out(file, O_WRONLY | O_CREAT);
-        check(out.fd >= 0, file);
-        to = std::min<std::uint64_t>(to, bytes.size());   // a tail the save added goes with the length
-        if (from < to) check(::pwrite(out.fd, bytes.data() + from, to - from, static_cast<off_t>(from)) ==
-                                 static_cast<ssize_t>(to - from),
-                             file);
-        if (length) check(::ftruncate(out.fd, static_cast<off_t>(*length)) == 0, file);
-        check(::fdatasync(out.fd) == 0, file);
-    };
+    // The save's new bytes in memory, read from the files as it left them; the journal's, zeros.
     // The journal file stays from round to round, as the program's own does.
-    writeAndFlush(journal_, journal, 0, journal.size(), std::nullopt);
+    std::vector<FileWrite> writes;
+    writes.emplace_back(journal_, std::vector<ChangedRun>{{0, oldBytes}}, fs::path(), std::nullopt);
     for (const auto& [file, runs] : changes.runs) {
-        const MappedFile& before = old.at(file);
-        writeAndFlush(file, {before.bytes, before.length}, runs.front().offset, runs.back().offset + runs.back().length,
-                      before.length);
+        const std::uint64_t now = changes.lengthAfter.at(file);
+        writes.emplace_back(file, pagesHolding(runs, now), file,
+                            now != copied_.at(file).length ? std::optional<std::uint64_t>(now) : std::nullopt);
     }
-    for (const fs::path& file : changes.removed) {
-        const MappedFile& before = old.at(file);
-        writeAndFlush(file, {before.bytes, before.length}, 0, before.length, before.length);
+    // A file the save made costs the floor its one write and flush too.
+    for (const fs::path& file : changes.added) {
+        const std::uint64_t length = fs::file_size(file);
+        writes.emplace_back(file, std::vector<ChangedRun>{{0, length}}, file, length);
     }
-    // A file the save made costs the floor its one write and flush too; then it goes.
-    for (const auto& [file, bytes] : added) writeAndFlush(file, bytes, 0, bytes.size(), bytes.size());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const fs::path& file : changes.added) fs::remove(file);
-    return seconds;
+    for (const fs::path& file : changes.removed) writes.push_back(FileWrite::removal(file));
+
+    // The plain write: the files as before the save, each open before the clock starts.
+    putBack(changes);
+    std::vector<std::unique_ptr<OpenFile>> open;
+    for (const FileWrite& write : writes) {
+        open.push_back(write.remove ? nullptr : std::make_unique<OpenFile>(write.file, O_WRONLY | O_CREAT));
+        if (open.back()) check(open.back()->fd >= 0, write.file);
+    }
+    const auto plainStart = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (writes[i].remove) {
+            check(::unlink(writes[i].file.c_str()) == 0, writes[i].file);
+            continue;
+        }
+        writes[i].writeTo(open[i]->fd);
+        if (writes[i].length) check(::ftruncate(open[i]->fd, static_cast<off_t>(*writes[i].length)) == 0, writes[i].file);
+    }
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (open[i]) check(::fdatasync(open[i]->fd) == 0, writes[i].file);
+    const auto plainEnd = std::chrono::steady_clock::now();
+    open.clear();
+
+    // The floor, from the same files.
+    putBack(changes);
+    const auto start = std::chrono::steady_clock::now();
+    if (insideFloor) insideFloor();
+    writeWithFloorCalls(writes, true);
+    const auto floorEnd = std::chrono::steady_clock::now();
+    putBack(changes);
+    return {std::chrono::duration<double>(floorEnd - start).count(),
+            std::chrono::duration<double>(plainEnd - plainStart).count()};
 }
 
 }  // namespace bench

@@ -1,10 +1,16 @@
 #pragma once
 // What a save changed on disk, and the floor a safe save of it cannot go below. A snapshot holds
-// the files under some folders; afterwards it tells the bytes that differ, file by file, and puts
-// them back as they were with that floor's own calls: one write of each file's changed stretch
-// (from its first changed byte to its last, the whole of a file it made), one flush a file, and one
-// write and flush of a journal of the old bytes that differ. That restore, timed, is the floor a
-// save is compared with, and it makes the next round start from the same files.
+// the files under some folders; afterwards it tells the bytes that differ, file by file. Its floor
+// puts the files back as they were (not timed) and makes the same changes again, in the save's own
+// direction, with that floor's own calls, timed: one write and flush of a journal of the old bytes
+// that differ, then the pages that differ written once (the whole of a file it made), each file set
+// to its new length where the save changed it, and one flush a file, after all of them so that the
+// file system's own journal commits the lengths once; then it puts the files back again,
+// so that the next round starts from the same files. Before it, from the same files, it times a
+// plain write of the same bytes to the same places, each file set to the same length, from memory
+// at hand, on files open before the clock starts, every file flushed once after all are written:
+// what the floor stands for, so that a floor grown slower than its work (a copy, a mapping, a call
+// too many) is caught, not taken as a limit.
 //
 // The copies a snapshot holds lie in a folder of its own (in shared memory where the system has
 // it, so that they give the disk nothing to write back), not in the process's memory:
@@ -12,6 +18,7 @@
 // megabytes of the bench's own would be counted as the program's.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,9 +58,20 @@ public:
     // The files as they stand now against the snapshot.
     FileChanges changes() const;
 
-    // Puts `changes` back as the snapshot holds them, with the floor's calls; returns the seconds
-    // it took.
-    double restore(const FileChanges& changes) const;
+    struct FloorTimes {
+        double floorSeconds = 0;   // the floor's calls
+        double plainSeconds = 0;   // the plain write and flush of the same bytes, from the same files
+    };
+    // The floor of `changes`, the files as the save left them, and its plain write, timed; the files
+    // are as the snapshot holds them after. `insideFloor`, when given, runs within the floor's clock
+    // (a floor made slow on purpose).
+    FloorTimes floor(const FileChanges& changes, const std::function<void()>& insideFloor = {}) const;
+
+    // Puts `changes` back as the snapshot holds them (not timed).
+    void putBack(const FileChanges& changes) const;
+
+    // Where the snapshot keeps its copy of `file` as it found it.
+    const std::filesystem::path& copyOf(const std::filesystem::path& file) const { return copied_.at(file).path; }
 
 private:
     // A file as the snapshot found it.

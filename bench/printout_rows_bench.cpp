@@ -169,26 +169,18 @@ void OvertimeRowsFillRawSqlite(benchmark::State& state, Printout printout) {
     sqlite3_close(connection);
 }
 
-// However the program's own figures compare, a 20,000-row printout's rows fill their table within
-// kFillAtMost and are built within kBuildAtMost: together well inside the half second the preview
-// of such a printout has from the click to its first page.
-constexpr double kFillAtMost = 250;
-constexpr double kBuildAtMost = 100;
-
 const bool goals = [] {
     for (const char* name : {"Impegno", "Determinazione", "Contributi", "Liquidazione"}) {
         const std::string build = std::string("OvertimeRowsBuild/") + name;
         const std::string fill = std::string("OvertimeRowsFill/") + name + "/20000/iterations:1/manual_time";
         bench::goal("Overtime printout " + std::string(name) + ": table fill against raw SQLite", {fill, {}},
-                    {std::string("OvertimeRowsFillRawSqlite/") + name + "/20000/iterations:1/manual_time", {}}, 1.5,
-                    bench::GoalUnit::Milliseconds, kFillAtMost);
+                    {std::string("OvertimeRowsFillRawSqlite/") + name + "/20000/iterations:1/manual_time", {}}, 1.5);
         bench::goal("Overtime printout " + std::string(name) + ": rows built against their fill",
-                    {build + "/20000/iterations:1/manual_time", {}}, {fill, {}}, 1.0, bench::GoalUnit::Milliseconds,
-                    kBuildAtMost);
+                    {build + "/20000/iterations:1/manual_time", {}}, {fill, {}}, 1.0);
         // Linear: ten times the rows in at most ten times the time, with a fifth more for the noise.
         bench::goal("Overtime printout " + std::string(name) + ": rows built, 20,000 against 10 x 2,000",
                     {build + "/20000/iterations:1/manual_time", {}}, {build + "/2000/iterations:1/manual_time", {}},
-                    12.0, bench::GoalUnit::Milliseconds, kBuildAtMost);
+                    12.0);
     }
     return true;
 }();

@@ -3,6 +3,7 @@
 // engine alone: the clerk's "IMPEGNO" to PDF is judged in desktop_printouts_bench.cpp.
 #include "bench/data_root.h"
 #include "bench/goals.h"
+#include "bench/pdf_baseline.h"
 #include "bench/qt_application.h"
 #include "desktop/desktop_report_engine.h"
 #include "platform/db/binding.h"
@@ -70,11 +71,18 @@ void ReportToPdf(benchmark::State& state) {
         if (!engine.run()) state.SkipWithError(engine.lastError().c_str());
     state.counters["pdf_kB"] = static_cast<double>(QFile(pdf).size()) / 1024;
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::string why;
+    if (const auto baseline = bench::deflateAndWriteMilliseconds(root.path() / "componenti.pdf", why))
+        state.counters["deflate_and_write_ms"] = *baseline;
+    else
+        state.SkipWithError(why.c_str());
 }
 
 }  // namespace
 
 // Judged on the median of five rounds.
 BENCHMARK(ReportToPdf)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+// Against its own page content deflated and the file written (pdf_baseline.h), in the same run.
 const bool goals = bench::goal("Station members to PDF, 20,000 rows (library call)",
-                               {"ReportToPdf/20000/iterations:3/repeats:5", {}}, 1000);
+                               {"ReportToPdf/20000/iterations:3/repeats:5", {}},
+                               {"ReportToPdf/20000/iterations:3/repeats:5", "deflate_and_write_ms"}, 1.2);

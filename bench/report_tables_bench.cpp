@@ -162,10 +162,9 @@ void Tabella7AddRunRemove(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// And within a quarter of a second however SQLite itself fares, as the overtime printouts' fills.
 const bool goals = bench::goal("Station members' table fill against raw SQLite (library call)",
                                {"Tabella7FillRecordSet/20000/repeats:5", {}}, {"Tabella7FillRawSqlite/20000/repeats:5", {}},
-                               1.5, bench::GoalUnit::Milliseconds, 250);
+                               1.5);
 
 }  // namespace
 

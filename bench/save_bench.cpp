@@ -1,9 +1,9 @@
 // "Salva " of the revision form on an election of 20,000 employees, as one save through the
 // journal: for employee 1 the change of the paid hours moves the hours-used counter of every later
 // record; for the last employee it changes one record. Each is judged against the floor of what it
-// changed: one write of the file's changed stretch, one flush, and a journal of the bytes that
-// differ written once and flushed (see file_changes.h), timed in the same round as the restore that
-// undoes the save, so that both find the disk in the same state.
+// changed: the pages that differ written once, one flush, and a journal of the bytes that differ
+// written once and flushed (see file_changes.h), timed in the same round on the same files, and
+// checked against a plain write of the same bytes.
 #include "bench/file_changes.h"
 #include "bench/goals.h"
 #include "core/file_numbers.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,13 +70,14 @@ void repeated(benchmark::internal::Benchmark* b) {
     b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
 
-// Rounds of the save of `employee`, each followed by the restore that undoes it: the benchmark's
-// time is the saves', "floor_ms" the restores' (means of the rounds).
+// Rounds of the save of `employee`, each followed by its floor, which leaves the files as they were
+// before it: the benchmark's time is the saves', "floor_ms" the floors' and "plain_write_ms" the
+// plain writes of the same bytes (medians of the rounds), with their fastest rounds.
 void RevisionSalva(benchmark::State& state, bool first) {
     LargeRevisedElection election(state.range(0));
     const std::int16_t employee = first ? 1 : static_cast<std::int16_t>(election.employees());
     const bench::FileSnapshot snapshot({election.folder()});
-    double restores = 0;
+    std::vector<double> floors, plainWrites;
     for (auto _ : state) {
         election.revise(employee);
         state.PauseTiming();
@@ -84,10 +86,17 @@ void RevisionSalva(benchmark::State& state, bool first) {
             state.SkipWithError("the save changed nothing");
             break;
         }
-        restores += snapshot.restore(changes);
+        const bench::FileSnapshot::FloorTimes floor = snapshot.floor(changes);
+        floors.push_back(floor.floorSeconds * 1000);
+        plainWrites.push_back(floor.plainSeconds * 1000);
         state.ResumeTiming();
     }
-    state.counters["floor_ms"] = restores * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    if (floors.empty()) return;
+    state.counters[bench::kFloorCounters.floor] = bench::medianOf(floors);
+    state.counters[bench::kFloorCounters.plainWrite] = bench::medianOf(plainWrites);
+    state.counters[bench::kFloorCounters.fastestFloor] = *std::min_element(floors.begin(), floors.end());
+    state.counters[bench::kFloorCounters.fastestPlainWrite] = *std::min_element(plainWrites.begin(), plainWrites.end());
+    state.counters[bench::kFloorCounters.slowestPlainWrite] = bench::slowestOf(plainWrites);
 }
 
 void RevisionSalvaFirstEmployee(benchmark::State& state) { RevisionSalva(state, true); }
@@ -98,7 +107,7 @@ BENCHMARK(RevisionSalvaLastEmployee)->Arg(20000)->Apply(repeated);
 
 const bool goals = [] {
     const auto againstChanges = [](const char* row, const std::string& benchmark) {
-        bench::goal(row, {benchmark, {}}, {benchmark, "floor_ms"}, 2.0);
+        bench::saveAgainstFloor(row, {benchmark, {}}, benchmark, bench::kSaveFactor, bench::kSaveAllowance);
     };
     againstChanges("Revision save of employee 1 (library call, no form)", "RevisionSalvaFirstEmployee/20000/repeats:5");
     againstChanges("Revision save of the last employee (library call, no form)", "RevisionSalvaLastEmployee/20000/repeats:5");

@@ -1,14 +1,16 @@
-# One library per folder: every .cpp below the folder except tests and benchmarks.
+# One library per folder: every .cpp below the folder except tests, benchmarks and the main() of a
+# program of its own (main.cpp, or NAME_main.cpp beside the library's sources).
 #   borv_library(NAME borv_core DEPS ... [EXCLUDE subfolder ...])
 function(borv_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_bench\\.cpp$|/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_bench\\.cpp$|/main\\.cpp$|_main\\.cpp$")
   foreach(folder ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
   endforeach()
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
+    set_property(GLOBAL APPEND PROPERTY BORV_LIBRARIES ${ARG_NAME})
     set(scope PUBLIC)
   else()
     add_library(${ARG_NAME} INTERFACE)   # a folder of headers only

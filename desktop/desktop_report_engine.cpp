@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace desktop {
@@ -37,7 +38,8 @@ report::RunFields currentRunFields() {
 }  // namespace
 
 struct DesktopReportEngine::PaperDocument {
-    PageBuffersKept kept;   // first, so that it goes once the document has ended
+    // First, so that it goes once the document has ended; only while Qt's own writer draws it.
+    std::optional<PageBuffersKept> kept;
     PrintOutput output;
     QPainter painter;
     // A document whose printer writes a PDF file is written straight into the file instead.
@@ -169,6 +171,7 @@ bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const st
     }
     if (!paper_->painter.isActive()) {
         pages.preparePrinter(*paper_->output.printer);
+        paper_->kept.emplace();
         if (!paper_->painter.begin(paper_->output.printer.get())) {
             paper_.reset();
             lastError_ = "Impossibile stampare il report " + reportFileName();

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTimer>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -34,7 +33,17 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
 }
 
 namespace {
+
 int documentsBeingDrawn = 0;   // the GUI thread's only: every document is drawn there
+
+#if defined(__GLIBC__)
+// The C library's own starting values of the two settings a document changes. It has no call that
+// reads them back, and none that turns on again the adjustment it makes of them by itself once a
+// program has set them: these are the nearest to what the process had before.
+constexpr int kLibraryMmapThreshold = 128 * 1024;
+constexpr int kLibraryTrimThreshold = 128 * 1024;
+#endif
+
 }  // namespace
 
 PageBuffersKept::PageBuffersKept() {
@@ -49,24 +58,15 @@ PageBuffersKept::~PageBuffersKept() {
     if (--documentsBeingDrawn > 0) return;
 #if defined(__GLIBC__)
     malloc_trim(0);
+    mallopt(M_MMAP_THRESHOLD, kLibraryMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kLibraryTrimThreshold);
 #endif
 }
 
-void giveBackFreeMemorySoon() {
-    constexpr int kIdleMilliseconds = 10000;
-    // One timer for the process, started again by every call: the memory goes back once.
-    static QTimer* const timer = [] {
-        auto* t = new QTimer;
-        t->setSingleShot(true);
-        t->setInterval(kIdleMilliseconds);
-        QObject::connect(t, &QTimer::timeout, [] {
+void giveBackFreeMemory() {
 #if defined(__GLIBC__)
-            malloc_trim(0);
+    malloc_trim(0);
 #endif
-        });
-        return t;
-    }();
-    timer->start();
 }
 
 PrintOutput defaultPrinterOrPdf(const std::filesystem::path& stampeDir, const QString& documentName) {

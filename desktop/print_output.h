@@ -20,11 +20,10 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& file);
 
 // Qt's PDF writer, which also feeds the printers, takes and gives back two buffers of 10 MB for
 // every page it writes. The C library's defaults hand such memory back to the system at once and
-// map it again for the next page, which costs more than drawing the page. Once a document is
-// drawn, the process keeps such memory for reuse (up to 64 MB), which the library's own
-// adjustment would also come to; when the last document being drawn ends, what it left is handed
-// back at once, so that the actions after a printout do not carry its memory. Giving the
-// defaults back instead would make every large block of the later actions a fresh mapping.
+// map it again for the next page, which costs more than drawing the page. While a document is
+// drawn through that writer, the process keeps such memory for reuse (up to 64 MB); when the last
+// such document ends, what it left is handed back at once and the library's settings are put back,
+// so that the actions after a printout neither carry its memory nor keep its settings.
 class PageBuffersKept {
 public:
     PageBuffersKept();
@@ -33,12 +32,10 @@ public:
     PageBuffersKept& operator=(const PageBuffersKept&) = delete;
 };
 
-// Hands the memory the process no longer uses back to the system ten seconds after the last call,
-// between two of the person's actions: after a long report's pages are gone, so that they do not
-// stay on the process's account, yet the printout opened right after finds it still there. Memory handed
-// back costs a fault for each of its pages when it is used again, which for the rows of a long
-// printout takes longer than building them.
-void giveBackFreeMemorySoon();
+// Hands the memory the process no longer uses back to the system now: at the end of an action
+// that freed much of it (a long report's preview closed), so that the program does not go on
+// holding it while idle.
+void giveBackFreeMemory();
 
 // The default printer; with none configured, a new PDF file in `stampeDir` named after
 // `documentName` and the time, never overwriting an earlier one.

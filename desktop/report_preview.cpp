@@ -105,11 +105,10 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPagePainter> pages, con
 }
 
 ReportPreview::~ReportPreview() {
-    // The pages of a long report take much memory; a little while after the window is gone, the
-    // system gets it back.
+    // The pages of a long report take much memory: the system gets it back as the window goes.
     delete view_;
     pages_.reset();
-    giveBackFreeMemorySoon();
+    giveBackFreeMemory();
 }
 
 int ReportPreview::pageCount() const { return pages_->pageCount(); }

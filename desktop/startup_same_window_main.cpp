@@ -1,18 +1,20 @@
-// What Qt alone costs to start with the window the program shows at start: the same menu bar and
-// the same two lines of text, in the same style and font, linked to the same libraries, and none
-// of the program's own code. The start-up script times it beside the program and the bare window,
-// so that its figures say how much of the start is Qt drawing this window and how much the
-// program adds.
+// What Qt alone costs to start with the window the program shows at start: the same menu bar with
+// every menu and item, the same two lines of text, in the same style and font, linked to the same
+// libraries, and none of the program's own code. The start-up script judges the program's start
+// against it, so that its ratio says how much the program adds to Qt drawing this window.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+
+#include <initializer_list>
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
@@ -27,8 +29,22 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
 
     QMainWindow window;
-    for (const char* menu : {"&File", "&Straordinario", "S&eggi", "&Rendiconto"})
-        window.menuBar()->addMenu(QString::fromUtf8(menu));
+    QMenuBar* bar = window.menuBar();
+    const auto items = [](QMenu* menu, std::initializer_list<const char*> captions) {
+        for (const char* caption : captions) menu->addAction(QString::fromUtf8(caption));
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    items(file->addMenu(QStringLiteral("Tariffe")), {"Compenso Straordinario", "Componenti Seggi"});
+    items(file, {"Inserimento Ente", "Versione", "Cancella Elezione", "Cancella dipendenti", "Modifica date periodi",
+                 "Contributi e Ritenute", "Stampe", "Esci"});
+    items(bar->addMenu(QStringLiteral("&Straordinario")), {"Autorizzazione", "Liquidazione"});
+    QMenu* stations = bar->addMenu(QStringLiteral("S&eggi"));
+    for (const char* kind : {"Normali", "Speciali"}) {
+        QMenu* of = stations->addMenu(QString::fromUtf8(kind));
+        items(of->addMenu(QStringLiteral("Inserimento")), {"1\u00b0Turno"});
+        items(of->addMenu(QStringLiteral("Modifica")), {"1\u00b0Turno"});
+    }
+    items(bar->addMenu(QStringLiteral("&Rendiconto")), {"Inserimento", "Modifica"});
     auto* face = new QWidget;
     window.setCentralWidget(face);
     (new QLabel(QStringLiteral("Gestione dei Rendiconti Elettorali"), face))->move(235, 35);
