@@ -50,10 +50,8 @@ SaveCommit::SaveCommit(StagedSave& save) : save_(save) {
 std::error_code SaveCommit::run() {
     if (buildJournal() || changing_.empty()) return save_.error_;
     if (changedUnderneath()) return save_.error_;
-    makeStretchesAhead();
     const bool journalled = !writeJournal();
     const std::error_code written = journalled ? writeFiles() : std::error_code();
-    stretchesAhead_.clear();
     if (!journalled) return save_.error_;
     if (written) return undo(written);
     if (std::error_code error = wipeJournal()) return error;

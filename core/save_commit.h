@@ -7,12 +7,9 @@
 #include "core/save_journal_file.h"
 #include "core/save_steps.h"
 #include "core/staged_file.h"
-#include "core/stretches_ahead.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -64,9 +61,6 @@ private:
     std::error_code writeFile(File& f);
     std::error_code writeStaged(File& f, std::uint64_t& onDisk);
     std::error_code writeStream(File& f, std::uint64_t& onDisk);
-    static std::error_code makeStretches(const File& f, const StretchRoom& room,
-                                         const StretchMade& made);
-    void makeStretchesAhead();
     std::error_code wipeJournal();
     std::error_code undo(std::error_code error);
 
@@ -78,9 +72,6 @@ private:
     std::vector<ConstBytes> journalPieces_;
     std::vector<std::uint8_t> completionMark_;
     OpenFile journalFile_{-1};
-    // The long streamed files' stretches, made while the journal is written
-    // (save_joined_writes.cpp).
-    std::map<const File*, std::unique_ptr<StretchesAhead>> stretchesAhead_;
 };
 
 }  // namespace core

@@ -1,4 +1,3 @@
-#include "core/byte_copy.h"
 #include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/save_commit.h"
@@ -12,14 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace core {
-namespace {
-
-// The most one write call of the commit hands the disk, about: the changes of a save that moves a
-// counter in every record go in a few calls a file, each no larger than this.
-constexpr std::size_t kRunBytes = 1 << 20;
-
-}  // namespace
-
 // Hands `write(offset, data, size)` what the commit writes, in the order of the file: the
 // ranges that changed among the bytes kept on disk, and every byte past them. A range in the same
 // page as the one handed before it, or in the page right after that one, is handed with the
@@ -134,125 +125,25 @@ std::error_code SaveCommit::writeStaged(File& f, std::uint64_t& onDisk) {
     return error;
 }
 
-// A streamed file's new content, a stretch of kRunBytes at a time: the stretch read from the disk
-// (not written yet), the new bytes of its extents put in, and the changes noted to be written as the
-// staged pages' are, those in one page or the next together with the bytes between, a change alone
-// in its pages alone. It only reads the file, and may run on a thread of its own.
-std::error_code SaveCommit::makeStretches(const File& f, const StretchRoom& room, const StretchMade& made) {
-    const File::Stream& stream = *f.stream;
-    std::error_code error;
-    Stretch* stretch = nullptr;
-    std::uint64_t stretchEnd = 0;
-    std::uint64_t from = 0, to = 0;  // the changes not noted yet, joined
-    const std::uint8_t* newBytes = stream.newBytes.data();
-    const auto noteJoined = [&] {
-        if (from != to) stretch->runs.emplace_back(from, to);
-        from = to = 0;
-    };
-    const auto change = [&](std::uint64_t at, std::size_t size) {
-        while (!error && size > 0) {
-            if (!stretch || at >= stretchEnd) {
-                if (stretch) {
-                    noteJoined();
-                    made(*stretch);
-                }
-                stretch = room();
-                if (!stretch) {
-                    error = std::make_error_code(std::errc::operation_canceled);
-                    return;
-                }
-                stretch->runs.clear();
-                stretch->start = at / kPage * kPage;
-                stretchEnd = std::min(stretch->start + kRunBytes, f.keptOnDisk);
-                error = f.readDisk(stretch->bytes, static_cast<std::size_t>(stretchEnd - stretch->start), stretch->start);
-                if (error) return;
-            }
-            const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, stretchEnd - at));
-            copyBytes(stretch->bytes + (at - stretch->start), newBytes, here);
-            newBytes += here;
-            if (from != to && at / kPage > (to - 1) / kPage + 1) noteJoined();
-            if (from == to) from = at;
-            to = at + here;
-            at += here;
-            size -= here;
-        }
-    };
-    // Mostly a change of a few bytes inside the stretch read, in the page of the change before it
-    // or the next: put in place and joined to it, as change() would.
-    const auto changeNear = [&](std::uint64_t at, ConstBytes old) {
-        const std::size_t size = old.size();
-        if (!error && from != to && at + size <= stretchEnd && at / kPage <= (to - 1) / kPage + 1) {
-            copyBytes(stretch->bytes + (at - stretch->start), newBytes, size);
-            newBytes += size;
-            to = at + size;
-            return;
-        }
-        change(at, size);
-    };
-    if (!journal::forEachEncodedExtent(stream.journalled, stream.extents.count(), changeNear))
-        return std::make_error_code(std::errc::invalid_argument);
-    if (!error && stretch) {
-        noteJoined();
-        made(*stretch);
-    }
-    return error;
-}
-
-// A streamed file: its stretches written as they are made, here or on the file's own thread
-// (stretches_ahead.h), then what the stream gave past the file's old end.
+// A streamed file: its new content where it changed, in the calls its changes were noted into
+// (StreamRuns), then what the stream gave past the file's old end.
 std::error_code SaveCommit::writeStream(File& f, std::uint64_t& onDisk) {
+    File::Stream& stream = *f.stream;
     std::error_code error;
-    const auto write = [&](const Stretch& stretch) {
-        if (error) return;
-        for (const auto& [from, to] : stretch.runs) {
-            error = step(SaveStep::FileWrite, f.path);
-            if (!error) error = writeAt(f.fd, stretch.bytes + (from - stretch.start), static_cast<std::size_t>(to - from), from);
-            if (!error && to - from >= kRunBytes / 2) startWriteback(f.fd, from, to - from);
-            if (error) return;
-            onDisk = std::max(onDisk, to);
-        }
-    };
-    std::error_code making;
-    if (const auto ahead = stretchesAhead_.find(&f); ahead != stretchesAhead_.end()) {
-        while (Stretch* stretch = ahead->second->next(making)) {
-            write(*stretch);
-            ahead->second->written(stretch);
-            if (error) break;
-        }
-    } else {
-        std::vector<std::uint8_t>& buffer = save_.buffer_;
-        if (buffer.size() < kRunBytes) buffer.resize(kRunBytes);
-        Stretch stretch;
-        stretch.bytes = buffer.data();
-        making = makeStretches(f, [&]() { return error ? nullptr : &stretch; }, write);
+    for (const auto& [from, to] : stream.runs.ranges()) {
+        error = step(SaveStep::FileWrite, f.path);
+        if (!error) error = writeAt(f.fd, stream.content.data() + from, static_cast<std::size_t>(to - from), from);
+        // The disk starts on a long run while the next is handed over; the flush waits for all.
+        if (!error && to - from >= kRunBytes / 2) startWriteback(f.fd, from, to - from);
+        if (error) return error;
+        onDisk = std::max(onDisk, to);
     }
-    if (!error) error = making;
-    const File::Stream& stream = *f.stream;
-    if (!error && !stream.tail.empty()) {
+    if (!stream.tail.empty()) {
         error = step(SaveStep::FileWrite, f.path);
         if (!error) error = writeAt(f.fd, stream.tail.data(), stream.tail.size(), f.keptOnDisk);
         onDisk = std::max<std::uint64_t>(onDisk, f.keptOnDisk + stream.tail.size());
     }
     return error;
-}
-
-// The streamed files longer than a stretch made on threads of their own from now on, while the
-// journal is written and flushed.
-void SaveCommit::makeStretchesAhead() {
-    // Stretches a file's thread makes ahead of the writes: enough that the journal's flush finds
-    // most of each file made (an employee deletion rewrites files of up to 6 MB), 4 MiB a file.
-    constexpr std::size_t kRoomsAhead = 4;
-    for (File* f : changing_) {
-        if (!f->stream || f->stream->extents.count() == 0 || f->keptOnDisk <= kRunBytes) continue;
-        try {
-            stretchesAhead_.emplace(
-                f, std::make_unique<StretchesAhead>(
-                       [f](const StretchRoom& room, const StretchMade& made) { return makeStretches(*f, room, made); },
-                       kRoomsAhead, kRunBytes));
-        } catch (const std::exception&) {
-            // No thread or room to be had: the file's stretches are made as it is written.
-        }
-    }
 }
 
 }  // namespace core

@@ -93,11 +93,11 @@ public:
     // rewritten whole costs no copy of either.
     std::error_code replace(const std::filesystem::path& file, LargeBuffer&& content);
 
-    // A file rewritten whole from its start through buffers of a fixed size, its pages never held:
+    // A file rewritten whole from its start, piece after piece, its old pages never held:
     // beginStream(), then streamPiece() with the new content piece after piece, then endStream()
-    // once there is no more. Each piece is compared with what the file holds there and only what
-    // differs is kept, its old bytes as the journal holds them and its new bytes for the commit;
-    // what lies past the file's old end is kept whole. Only for a file that exists and that this
+    // once there is no more. Each piece is kept for the commit and compared with what the file
+    // holds there: the old bytes of what differs are kept as the journal holds them, and where
+    // it differs is noted for the writes. What lies past the file's old end is kept whole. Only for a file that exists and that this
     // save has staged nothing in: otherwise nothing, and the file is rewritten through replace().
     // The file's length as it stands, when it is streamed. Within the save nothing else reads or
     // writes a streamed file (the save fails).
@@ -163,9 +163,9 @@ private:
     const File* find(const std::filesystem::path& file) const;
     // The file of a stream begun and not ended, or nothing: the save then fails.
     File* openStream(const std::filesystem::path& file);
-    // A piece of the stream of `file` starting at `at`, worked through (see the .cpp); `old` for
-    // the bytes the file holds there where `held` does not give them.
-    static std::error_code workPiece(File& file, ConstBytes piece, ConstBytes held, std::uint64_t at,
+    // A piece of `size` bytes of the stream of `file` at `at`, in its content already, worked
+    // through (see the .cpp); `old` for the bytes the file holds there where `held` does not give them.
+    static std::error_code workPiece(File& file, ConstBytes held, std::uint64_t at, std::size_t size,
                                      std::vector<std::uint8_t>& old);
     // A file being streamed takes nothing but its stream: the save fails.
     bool refusedAsStreamed(const File* staged, const std::filesystem::path& file);
@@ -179,7 +179,7 @@ private:
     };
     mutable std::array<Found, 8> recentlyFound_;
     mutable std::size_t nextFound_ = 0;
-    // What a streamed piece is compared with, and what the commit writes a streamed file through.
+    // What a streamed piece is compared with where the file is not read already.
     std::vector<std::uint8_t> buffer_;
     std::error_code error_;
     std::filesystem::path failedFile_;

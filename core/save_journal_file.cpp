@@ -303,21 +303,15 @@ void Fingerprint::addFollowingAndFold(ConstBytes bytes) {
     if (following_.size() >= kGathered) fold();
 }
 
-void Fingerprint::add(ConstBytes bytes) {
+void Fingerprint::addAndFold(ConstBytes bytes) {
     if (!following_.empty()) fold();
     if (bytes.size() >= kGathered) {
         fold();
         value_ = mix(value_, checksum(bytes.data(), bytes.size()));
         return;
     }
-    const std::size_t at = gathered_.size();
-    gathered_.resize(at + bytes.size());
-    std::uint8_t* out = gathered_.data() + at;
-    if (bytes.size() <= 8)
-        for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = bytes[i];
-    else
-        std::memcpy(out, bytes.data(), bytes.size());
-    if (gathered_.size() >= kGathered) fold();
+    if (gathered_.capacity() == 0) gathered_.reserve(2 * kGathered);
+    add(bytes);
 }
 
 std::uint64_t Fingerprint::value() {

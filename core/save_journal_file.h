@@ -51,7 +51,14 @@ namespace core::journal {
 // written and when it is checked. Small pieces (a counter a record) are checksummed together.
 class Fingerprint {
 public:
-    void add(ConstBytes bytes);
+    void add(ConstBytes bytes) {
+        // Mostly a change of a few bytes: copied in after those gathered, with room for it.
+        if (!following_.empty() || bytes.size() >= kGathered || gathered_.capacity() == 0) return addAndFold(bytes);
+        const std::size_t at = gathered_.size();
+        gathered_.resize(at + bytes.size());
+        copyBytes(gathered_.data() + at, bytes.data(), bytes.size());
+        if (gathered_.size() >= kGathered) fold();
+    }
     // The same as add() for pieces that lie one right after another in one buffer, which must stay
     // where it is until value(): they are gathered where they lie, not copied. Pieces added so are
     // added before any added otherwise.
@@ -69,11 +76,13 @@ private:
     // Bytes are checksummed this many at a time, at least.
     static constexpr std::size_t kGathered = 1 << 16;
 
+    void addAndFold(ConstBytes bytes);
     void addFollowingAndFold(ConstBytes bytes);
     void fold();
 
     std::uint64_t value_ = 0x6A09E667F3BCC908ULL;
-    std::vector<std::uint8_t> gathered_;
+    // Room for less than kGathered bytes and one piece shorter than that, never grown.
+    LargeBuffer gathered_;
     ConstBytes following_;  // the pieces gathered where they lie
 };
 
@@ -226,6 +235,7 @@ public:
         if (historyHeld_ < kHistory) ++historyHeld_;
         ++count_;
         lastOffset_ = offset;
+        if (!mayRepeat()) return;
         for (std::size_t k = 1; k <= kGroup && 3 * k <= historyHeld_; ++k)
             if (repeats(k)) return startRun(k);
     }
@@ -252,6 +262,19 @@ private:
     };
     // The extent written `back` extents before the last (0: the last).
     const Written& written(std::size_t back) const { return history_[(historyEnd_ - 1 - back) % kHistory]; }
+    // Whether the last extents may be three groups of some size at one stride: what repeats()
+    // looks at first, for every size at once and with no branch, since most extents follow none.
+    bool mayRepeat() const {
+        const Written& last = written(0);
+        bool may = false;
+        for (std::size_t k = 1; k <= kGroup; ++k) {
+            const Written& before = written(k);
+            const Written& first = written(2 * k);
+            may |= (3 * k <= historyHeld_) & (before.size == last.size) & (first.size == last.size) &
+                   (last.offset - before.offset == before.offset - first.offset);
+        }
+        return may;
+    }
     // Whether the last 3k extents are three times one group of k at one stride.
     bool repeats(std::size_t k) const {
         const Written& last = written(0);

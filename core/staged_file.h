@@ -134,6 +134,57 @@ void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t
     if (open) changed(from, end);
 }
 
+// The most one write call of the commit hands the disk, about: the changes of a save that moves a
+// counter in every record go in a few calls a file, each no larger than this.
+inline constexpr std::size_t kRunBytes = 1 << 20;
+
+// The write calls of a file rewritten as a stream, noted as its changes are found, in the order of
+// the file: a change in the page of the change before it, or in the page right after, is written
+// with the bytes between them, as the staged pages' changes are (StagedSave::File::forEachWrite);
+// a change alone in its pages alone. A call reaches no further than kRunBytes from the page its
+// stretch of the file starts in, a stretch starting at the first change past the one before.
+class StreamRuns {
+public:
+    // A change of `size` bytes at `at`, after every change noted before it.
+    void note(std::uint64_t at, std::size_t size) {
+        // Mostly a few bytes in the page of the change before or the next: joined to it.
+        if (from_ != to_ && at + size <= stretchEnd_ && at / kPage <= (to_ - 1) / kPage + 1) {
+            to_ = at + size;
+            return;
+        }
+        noteApart(at, size);
+    }
+    // What to write, each [from, to) in the order of the file; no change is noted after.
+    const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges() {
+        close();
+        return ranges_;
+    }
+
+private:
+    void close() {
+        if (from_ != to_) ranges_.emplace_back(from_, to_);
+        from_ = to_ = 0;
+    }
+    void noteApart(std::uint64_t at, std::size_t size) {
+        while (size > 0) {
+            if (stretchEnd_ == 0 || at >= stretchEnd_) {
+                close();
+                stretchEnd_ = at / kPage * kPage + kRunBytes;
+            }
+            const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, stretchEnd_ - at));
+            if (from_ != to_ && at / kPage > (to_ - 1) / kPage + 1) close();
+            if (from_ == to_) from_ = at;
+            to_ = at + here;
+            at += here;
+            size -= here;
+        }
+    }
+
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges_;
+    std::uint64_t from_ = 0, to_ = 0;  // the changes not noted yet, joined
+    std::uint64_t stretchEnd_ = 0;     // where the stretch of the last change ends
+};
+
 // The buffers of streamed files are kept from one save to the next: their pages stay in place, so
 // that a save streaming about as much again touches no new memory, which costs far more than the
 // bytes written into it. One holding room for at least `capacity` bytes, empty.
@@ -183,19 +234,21 @@ struct StagedSave::File {
         }
     };
 
-    // A file rewritten as a stream (StagedSave::beginStream): it keeps no page. What differs from
-    // what it held is kept as the journal holds it, with the new bytes of each extent beside it in
-    // the same order; what the stream gives past the file's old end is kept whole.
+    // A file rewritten as a stream (StagedSave::beginStream): it keeps no page. Its new content is
+    // kept as the stream gives it, up to the file's old end, with what differs from what it held
+    // there as the journal holds it and the write calls that put it in; what the stream gives past
+    // the file's old end is kept apart, whole.
     struct Stream {
         LargeBuffer journalled;
         journal::LargeExtentEncoder extents{journalled};
-        LargeBuffer newBytes;
+        LargeBuffer content;  // as long as the file was, filled as the stream goes
         LargeBuffer tail;
         journal::Fingerprint fingerprint;  // of the new bytes of the extents, in their order
+        StreamRuns runs;
         std::uint64_t given = 0;           // how much of the new content the stream has given
         bool ended = false;
-        // For a long file, what works its pieces through (the fields above but `given` are its
-        // own until it is done).
+        // For a long file, what compares its pieces and journals them (the extents, the
+        // fingerprint and the runs are its own until it is done).
         std::unique_ptr<StreamWorker> worker;
     };
 
@@ -214,7 +267,7 @@ struct StagedSave::File {
         if (stream) stream->worker.reset();   // done with the stream's buffers and the file
         if (fd >= 0) ::close(fd);
         if (stream)
-            for (LargeBuffer* buffer : {&stream->journalled, &stream->newBytes, &stream->tail})
+            for (LargeBuffer* buffer : {&stream->journalled, &stream->content, &stream->tail})
                 keepSpareBuffer(std::move(*buffer));
     }
     void reopen(int other, bool forWriting) {

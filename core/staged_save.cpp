@@ -397,18 +397,18 @@ std::optional<std::uint64_t> StagedSave::beginStream(const fs::path& file) {
     staged->forgetPages();
     staged->stream = std::make_unique<File::Stream>();
     // Room for what can differ, taken only as it is used (see large_buffer.h): a change of every
-    // byte journals each with little more than itself. The new bytes must not move once written
-    // (they are fingerprinted where they lie), and cannot be more than the file held.
+    // byte journals each with little more than itself. The new content is as long as the file at
+    // most where it is compared with it, and never moves: a long file's thread reads it there.
     const auto length = static_cast<std::size_t>(staged->originalLength);
     staged->stream->journalled = spareBuffer(2 * length + kPage);
-    staged->stream->newBytes = spareBuffer(length + kPage);
+    staged->stream->content = spareBuffer(length);
+    staged->stream->content.resize(length);
     if (length >= kWorkedApartFrom) {
         try {
             staged->stream->worker = std::make_unique<StreamWorker>(
-                [file = staged, old = std::vector<std::uint8_t>()](const std::vector<std::uint8_t>& piece,
-                                                                   const std::vector<std::uint8_t>& held,
-                                                                   std::uint64_t at) mutable {
-                    return workPiece(*file, piece, held, at, old);
+                [file = staged, old = std::vector<std::uint8_t>()](const std::vector<std::uint8_t>& held, std::uint64_t at,
+                                                                   std::size_t size) mutable {
+                    return workPiece(*file, held, at, size, old);
                 });
         } catch (const std::system_error&) {
             // No thread to be had: the save's own thread works the pieces through.
@@ -424,37 +424,24 @@ StagedSave::File* StagedSave::openStream(const fs::path& file) {
     return nullptr;
 }
 
-// A piece of a stream's new content, starting at `at`: what differs from the bytes the file holds
-// there (`held` where the caller has them, else read into `old`) is journalled, and what lies past
-// the file's old end kept whole.
-std::error_code StagedSave::workPiece(File& file, ConstBytes piece, ConstBytes held, std::uint64_t at,
+// A piece of `size` bytes of a stream's new content at `at`, inside what the file held and put in
+// the stream's content: what differs from the bytes the file holds there (`held` where the caller
+// has them, else read into `old`) is journalled, fingerprinted and noted for the writes.
+std::error_code StagedSave::workPiece(File& file, ConstBytes held, std::uint64_t at, std::size_t size,
                                      std::vector<std::uint8_t>& old) {
     File::Stream& stream = *file.stream;
-    const std::size_t compared =
-        at < file.originalLength ? static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), file.originalLength - at)) : 0;
-    if (compared > 0) {
-        const std::uint8_t* before = held.data();
-        if (held.size() < compared) {
-            if (old.size() < compared) old.resize(compared);
-            before = old.data();
-            if (std::error_code error = file.readDisk(old.data(), compared, at)) return error;
-        }
-        // The new bytes of the changes go after those kept, within the room reserved: they stay
-        // where they are, and are fingerprinted there. The buffer takes the most the piece can
-        // change, then keeps what did.
-        const std::size_t kept = stream.newBytes.size();
-        stream.newBytes.resize(kept + compared);
-        std::uint8_t* const first = stream.newBytes.data() + kept;
-        std::uint8_t* next = first;
-        forEachDifference(before, piece.data(), compared, [&](std::size_t from, std::size_t to) {
-            stream.extents.extent(at + from, ConstBytes(before + from, to - from));
-            copyBytes(next, piece.data() + from, to - from);
-            stream.fingerprint.addFollowing(ConstBytes(next, to - from));
-            next += to - from;
-        });
-        stream.newBytes.resize(kept + static_cast<std::size_t>(next - first));
+    const std::uint8_t* now = stream.content.data() + at;
+    const std::uint8_t* before = held.data();
+    if (held.size() < size) {
+        if (old.size() < size) old.resize(size);
+        before = old.data();
+        if (std::error_code error = file.readDisk(old.data(), size, at)) return error;
     }
-    stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
+    forEachDifference(before, now, size, [&](std::size_t from, std::size_t to) {
+        stream.extents.extent(at + from, ConstBytes(before + from, to - from));
+        stream.fingerprint.add(ConstBytes(now + from, to - from));
+        stream.runs.note(at + from, to - from);
+    });
     return {};
 }
 
@@ -463,10 +450,18 @@ std::error_code StagedSave::streamPiece(const fs::path& file, std::vector<std::u
         File::Stream& stream = *staged->stream;
         const std::uint64_t at = stream.given;
         stream.given += piece.size();
-        if (stream.worker)
-            stream.worker->hand(piece, held, at);
-        else if (std::error_code error = workPiece(*staged, piece, held, at, buffer_))
-            fail(error, file);
+        // What lies inside the file's old end is compared with it; what lies past it is kept whole.
+        const std::size_t compared =
+            at < staged->originalLength ? static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), staged->originalLength - at)) : 0;
+        stream.tail.insert(stream.tail.end(), piece.begin() + static_cast<std::ptrdiff_t>(compared), piece.end());
+        if (compared > 0) {
+            std::memcpy(stream.content.data() + at, piece.data(), compared);
+            held = held.size() >= compared ? held.first(compared) : ConstBytes();
+            if (stream.worker)
+                stream.worker->hand(held, at, compared);
+            else if (std::error_code error = workPiece(*staged, held, at, compared, buffer_))
+                fail(error, file);
+        }
     }
     piece.clear();
     return error_;

@@ -30,27 +30,19 @@ StreamWorker::~StreamWorker() {
     thread_.join();
 }
 
-void StreamWorker::hand(std::vector<std::uint8_t>& piece, std::span<const std::uint8_t> held, std::uint64_t at) {
+void StreamWorker::hand(std::span<const std::uint8_t> held, std::uint64_t at, std::size_t size) {
     std::unique_lock lock(mutex_);
     workDone_.wait(lock, [this] { return waiting_.size() < kMostWaiting || ending_; });
-    if (error_ || ending_) {
-        piece.clear();
-        return;
-    }
+    if (error_ || ending_) return;
     Job job;
     if (!spare_.empty()) {
         job = std::move(spare_.back());
         spare_.pop_back();
-    } else {
-        job.piece.reserve(piece.capacity());
     }
-    // Copied rather than swapped: the caller builds the next piece in the room it already has in
-    // its cache, not in room this thread read last, and the copy goes in one stretch.
-    job.piece.assign(piece.begin(), piece.end());
     job.held.assign(held.begin(), held.end());
     job.at = at;
+    job.size = size;
     waiting_.push_back(std::move(job));
-    piece.clear();
     const bool wake = wakingNeeded(waiting_.size() >= kWakeAt);
     lock.unlock();
     if (wake) workHanded_.notify_one();
@@ -86,7 +78,7 @@ void StreamWorker::run() {
         workDone_.notify_all();   // room for another piece
         std::error_code error;
         try {
-            error = work_(job.piece, job.held, job.at);
+            error = work_(job.held, job.at, job.size);
         } catch (const std::bad_alloc&) {
             // Fails the save, which is told: left to this thread it would end the program.
             error = std::make_error_code(std::errc::not_enough_memory);

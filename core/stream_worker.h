@@ -18,10 +18,10 @@ namespace core {
 
 class StreamWorker {
 public:
-    // `work(piece, held, at)`: what the stream does with the piece of new content starting at `at`,
-    // `held` what the file holds there where the caller had it read already (else empty).
-    using Work = std::function<std::error_code(const std::vector<std::uint8_t>& piece,
-                                               const std::vector<std::uint8_t>& held, std::uint64_t at)>;
+    // `work(held, at, size)`: what the stream does with its piece of `size` bytes of new content
+    // starting at `at`, which the caller put where the work finds it before handing it; `held` what
+    // the file holds there where the caller had it read already (else empty).
+    using Work = std::function<std::error_code(const std::vector<std::uint8_t>& held, std::uint64_t at, std::size_t size)>;
 
     explicit StreamWorker(Work work);
     // Waits for the piece being worked, drops the rest.
@@ -29,18 +29,18 @@ public:
     StreamWorker(const StreamWorker&) = delete;
     StreamWorker& operator=(const StreamWorker&) = delete;
 
-    // Takes a copy of the piece (left empty, its room kept) to work through after those handed
-    // before it, with a copy of `held`. Waits while a few are still waiting.
-    void hand(std::vector<std::uint8_t>& piece, std::span<const std::uint8_t> held, std::uint64_t at);
+    // Takes the piece at `at` to work through after those handed before it, with a copy of `held`.
+    // Waits while a few are still waiting.
+    void hand(std::span<const std::uint8_t> held, std::uint64_t at, std::size_t size);
     // Waits for every piece handed: the first failure of the work, if any (the pieces after it are
     // not worked through).
     std::error_code finish();
 
 private:
     struct Job {
-        std::vector<std::uint8_t> piece;
         std::vector<std::uint8_t> held;
         std::uint64_t at = 0;
+        std::size_t size = 0;
     };
     void run();
     // Whether the thread, asleep for pieces, is to be woken now that `enoughWaiting`; if so it is
@@ -52,7 +52,7 @@ private:
     std::condition_variable workHanded_;  // the thread waits on it for pieces
     std::condition_variable workDone_;    // the caller waits on it for room, or for the end
     std::deque<Job> waiting_;
-    std::vector<Job> spare_;  // jobs worked through, the room of their buffers kept
+    std::vector<Job> spare_;  // jobs worked through, the room of their copies kept
     bool working_ = false;
     bool asleep_ = false;  // the thread waits for pieces and has not been woken yet
     bool ending_ = false;

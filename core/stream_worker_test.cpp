@@ -14,22 +14,17 @@ std::vector<std::uint8_t> pieceOf(std::uint64_t at) { return std::vector<std::ui
 
 }  // namespace
 
-// Pieces are worked through whole with what the file held there, one after another in the order
-// handed, and the caller's piece comes back empty for the next.
+// Pieces are worked through with what the file held there, one after another in the order
+// handed.
 TEST(StreamWorkerTest, WorksThroughEveryPieceInTheOrderHanded) {
     std::vector<std::uint64_t> worked;
     bool intact = true;
-    core::StreamWorker worker([&](const std::vector<std::uint8_t>& piece, const std::vector<std::uint8_t>& held, std::uint64_t at) {
+    core::StreamWorker worker([&](const std::vector<std::uint8_t>& held, std::uint64_t at, std::size_t size) {
         worked.push_back(at);
-        intact = intact && piece == pieceOf(at) && held == pieceOf(at + 100);
+        intact = intact && size == 1000 && held == pieceOf(at + 100);
         return std::error_code();
     });
-    std::vector<std::uint8_t> piece;
-    for (std::uint64_t at = 0; at < 50; ++at) {
-        piece = pieceOf(at);
-        worker.hand(piece, pieceOf(at + 100), at);
-        EXPECT_TRUE(piece.empty());
-    }
+    for (std::uint64_t at = 0; at < 50; ++at) worker.hand(pieceOf(at + 100), at, 1000);
     EXPECT_FALSE(worker.finish());
     ASSERT_EQ(worked.size(), 50u);
     for (std::uint64_t at = 0; at < 50; ++at) EXPECT_EQ(worked[at], at);
@@ -42,15 +37,13 @@ TEST(StreamWorkerTest, FinishWorksThroughHoweverFewPiecesWait) {
     for (const bool pausing : {false, true}) {
         for (std::uint64_t count = 0; count <= 6; ++count) {
             std::atomic<std::uint64_t> worked = 0;
-            core::StreamWorker worker([&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, std::uint64_t) {
+            core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t, std::size_t) {
                 ++worked;
                 return std::error_code();
             });
-            std::vector<std::uint8_t> piece;
             for (std::uint64_t at = 0; at < count; ++at) {
                 if (pausing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                piece = pieceOf(at);
-                worker.hand(piece, {}, at);
+                worker.hand({}, at, 1000);
             }
             EXPECT_FALSE(worker.finish());
             EXPECT_EQ(worked.load(), count) << count << " pieces" << (pausing ? ", handed apart" : "");
@@ -62,15 +55,11 @@ TEST(StreamWorkerTest, FinishWorksThroughHoweverFewPiecesWait) {
 // more never waits on a worker that stopped.
 TEST(StreamWorkerTest, AFailureStopsTheWorkAndIsTold) {
     std::vector<std::uint64_t> worked;
-    core::StreamWorker worker([&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, std::uint64_t at) {
+    core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t at, std::size_t) {
         worked.push_back(at);
         return at == 5 ? std::make_error_code(std::errc::io_error) : std::error_code();
     });
-    std::vector<std::uint8_t> piece;
-    for (std::uint64_t at = 0; at < 40; ++at) {
-        piece = pieceOf(at);
-        worker.hand(piece, {}, at);
-    }
+    for (std::uint64_t at = 0; at < 40; ++at) worker.hand({}, at, 1000);
     EXPECT_EQ(worker.finish(), std::make_error_code(std::errc::io_error));
     ASSERT_FALSE(worked.empty());
     EXPECT_EQ(worked.back(), 5u);
@@ -81,16 +70,12 @@ TEST(StreamWorkerTest, AFailureStopsTheWorkAndIsTold) {
 TEST(StreamWorkerTest, DroppedWithPiecesWaitingItEndsAfterThePieceItIsOn) {
     std::atomic<int> worked = 0;
     {
-        core::StreamWorker worker([&](const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, std::uint64_t) {
+        core::StreamWorker worker([&](const std::vector<std::uint8_t>&, std::uint64_t, std::size_t) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             ++worked;
             return std::error_code();
         });
-        std::vector<std::uint8_t> piece;
-        for (std::uint64_t at = 0; at < 4; ++at) {
-            piece = pieceOf(at);
-            worker.hand(piece, {}, at);
-        }
+        for (std::uint64_t at = 0; at < 4; ++at) worker.hand({}, at, 1000);
     }
     EXPECT_LT(worked.load(), 4);
 }
