@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace core {
 namespace {
@@ -109,21 +111,23 @@ const ChangedCategory& changedCategory() {
 }  // namespace
 
 FileStamp stampOf(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return {};
-    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    struct statx st {};
+    if (::statx(AT_FDCWD, file.c_str(), AT_STATX_SYNC_AS_STAT, STATX_INO | STATX_SIZE | STATX_BTIME, &st) != 0)
+        return {};
+    const std::uint64_t birth =
+        (st.stx_mask & STATX_BTIME) ? static_cast<std::uint64_t>(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec : 0;
+    return {true, makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, birth, st.stx_size};
 }
 
 bool asRead(const FileStamp& read, const FileStamp& now) {
-    if (!read.exists) return !now.exists || now.length == 0;
-    return now.exists && now.device == read.device && now.inode == read.inode && now.length == read.length &&
-           now.modified == read.modified;
+    if (!read.exists) return true;
+    // An inode number freed is soon given again: where both births are known they tell the two apart.
+    return now.exists && now.device == read.device && now.inode == read.inode &&
+           (read.birth == 0 || now.birth == 0 || now.birth == read.birth);
 }
 
 bool removedSince(const FileStamp& read, const FileStamp& now) {
-    return read.exists && (!now.exists || (now.length == 0 && (now.inode != read.inode || now.device != read.device)));
+    return read.exists && (!now.exists || (now.length == 0 && !asRead(read, now)));
 }
 
 // One change of `key`: its count moves, and so do the notes of every form whose handler stands

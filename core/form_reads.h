@@ -16,10 +16,10 @@
 //   - a save's commit refuses, storing nothing, when the form whose handler runs read a file that
 //     has changed since, other than by its own hand. The form says so as any failed save, and
 //     the runtime then forgets what the form read and runs its one reload;
-//   - a change made outside the program (a file or a folder removed, replaced, cut, lengthened or
-//     written by hand) moves no count: each file is also kept as first read, which file it was,
-//     its length and the time of its last change, and a file no longer so is changed by another
-//     hand too. A file read missing and found empty is the same: the program's own searches make a
+//   - a file or a folder removed or replaced by hand, outside the program, moves no count: each
+//     file is also kept as first read, which file stood there, and a file gone since or another
+//     file in its place is changed by another hand too (what is written into a file in place is
+//     for the damage checks of the record layer, not this). A file read missing and found empty is the same: the program's own searches make a
 //     missing file empty, as a fresh open of the form does.
 //
 // Counting changes to the whole file, rather than comparing a record's bytes, also refuses a save
@@ -36,18 +36,18 @@
 
 namespace core {
 
-// Which file stands at a path as read: nothing there, or its device, inode, length and the time
-// of its last change.
+// Which file stands at a path as read: nothing there, or its device, inode and birth time (0 where
+// the file system keeps none), and its length.
 struct FileStamp {
     bool exists = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::uint64_t birth = 0;  // in nanoseconds
     std::uint64_t length = 0;
-    std::int64_t modified = 0;  // in nanoseconds
 };
 FileStamp stampOf(const std::filesystem::path& file);
-// Whether the file now at the path (`now`) is the one first read (`read`), as it was: a file read
-// missing is also found as read when it is there now, empty.
+// Whether the file now at the path (`now`) is the one first read (`read`): a file read missing is
+// found as read whatever stands there now.
 bool asRead(const FileStamp& read, const FileStamp& now);
 // Whether the file read (`read`) has gone since: nothing stands there now, or a new empty file
 // does (made by an open since, as a search makes a missing file).

@@ -93,10 +93,9 @@ TEST_F(FormReadsTest, AChangeElsewhereRefusesTheSaveAndStoresNothing) {
         {"another form's save of a file not read", byOtherForm("Rendi.tvd"), ""},
         {"the control file removed by hand", [this] { fs::remove(folder() / "Meirin.tvd"); },
          "Il file Elezioni/E/Meirin.tvd \u00e8 stato rimosso in un'altra finestra."},
-        {"the employees cut by hand", [this] { fs::resize_file(folder() / "Straord.tvd", 8); },
-         "Il file Elezioni/E/Straord.tvd \u00e8 stato modificato in un'altra finestra."},
-        {"the employees lengthened by hand", [this] { fs::resize_file(folder() / "Straord.tvd", 16); },
-         "Il file Elezioni/E/Straord.tvd \u00e8 stato modificato in un'altra finestra."},
+        // Bytes written into a file in place are the record layer's to judge (a part of a record
+        // told and set aside), not a change of which file stands there.
+        {"the employees cut by hand", [this] { fs::resize_file(folder() / "Straord.tvd", 8); }, ""},
         {"the control file replaced by hand by another as long", replacedByHand("Meirin.tvd", "ZZZZ"),
          "Il file Elezioni/E/Meirin.tvd \u00e8 stato modificato in un'altra finestra."},
         {"the folder removed by hand", [this] { fs::remove_all(folder()); },

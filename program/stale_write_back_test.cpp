@@ -7,7 +7,7 @@
 // whose load the person gives up and does again after the other window's change stores its save;
 // and a click that reads afresh all it stores, done again after the change, stores what it stores
 // in a form opened again, and leaves the form's next save unrefused.
-// A file a form read, removed or cut by hand outside the program, or its folder removed, is seen
+// A file a form read, removed or replaced by hand outside the program, or its folder removed, is seen
 // at the save as another window's change is.
 #include "program/data_root_snapshot_test_support.h"
 #include "program/program_forms.h"
@@ -351,6 +351,26 @@ std::string boxesFrom(harness::Session& session, std::size_t first) {
     return texts;
 }
 
+// A save played after a change: the data root before and after it, what it told, whether it ran
+// to its end.
+struct SaveAfterChange {
+    Snapshot between;
+    Snapshot stored;
+    std::string boxes;
+    bool done = false;
+};
+
+SaveAfterChange playSave(fuzz::StatementPlayer& run, const std::string& save) {
+    SaveAfterChange saved;
+    saved.between = snapshotOf(run.session().dataRoot());
+    const std::size_t told = run.session().messageBoxes.shown().size();
+    EXPECT_EQ(run.play(save), "");
+    saved.done = run.notDone().empty();
+    saved.stored = snapshotOf(run.session().dataRoot());
+    saved.boxes = boxesFrom(run.session(), told);
+    return saved;
+}
+
 class StaleWriteBackTest : public ::testing::Test {
 protected:
     StaleWriteBackTest() {
@@ -423,12 +443,11 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(setUp) + first.load + other.load + other.save), "");
         ASSERT_EQ(run.notDone(), "") << "the walks cannot be walked one within the other";
-        const Snapshot between = snapshotOf(run.session().dataRoot());
-        const std::size_t told = run.session().messageBoxes.shown().size();
-        ASSERT_EQ(run.play(first.save), "");
-        const bool saveDone = run.notDone().empty();
-        const Snapshot stored = snapshotOf(run.session().dataRoot());
-        const std::string boxes = boxesFrom(run.session(), told);
+        const SaveAfterChange saved = playSave(run, first.save);
+        const Snapshot& between = saved.between;
+        const Snapshot& stored = saved.stored;
+        const std::string& boxes = saved.boxes;
+        const bool saveDone = saved.done;
 
         const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
         const bool storedNothing = filesStored(stored, between).empty();
@@ -444,9 +463,9 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
     }
 }
 
-// What is done by hand, outside the program, to a file a form read: the file is removed, cut to
-// half its length, or its folder is removed with all it holds.
-enum class ByHand { FileRemoved, FileCut, FolderRemoved };
+// What is done by hand, outside the program, to a file a form read: the file is removed, or
+// replaced by a copy of itself, or its folder is removed with all it holds.
+enum class ByHand { FileRemoved, FileReplaced, FolderRemoved };
 
 struct ChangeByHand {
     ByHand kind;
@@ -455,7 +474,7 @@ struct ChangeByHand {
     std::string name() const {
         switch (kind) {
         case ByHand::FileRemoved: return file + " removed by hand";
-        case ByHand::FileCut: return file + " cut to half by hand";
+        case ByHand::FileReplaced: return file + " replaced by a copy by hand";
         case ByHand::FolderRemoved: return std::filesystem::path(file).parent_path().generic_string() + " removed by hand";
         }
         return file;
@@ -465,14 +484,19 @@ struct ChangeByHand {
         const std::filesystem::path path = root / file;
         switch (kind) {
         case ByHand::FileRemoved: std::filesystem::remove(path); break;
-        case ByHand::FileCut: std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); break;
+        case ByHand::FileReplaced: {
+            const std::filesystem::path copy = path.string() + ".copia";
+            std::filesystem::copy_file(path, copy);
+            std::filesystem::rename(copy, path);
+            break;
+        }
         case ByHand::FolderRemoved: std::filesystem::remove_all(path.parent_path()); break;
         }
     }
 };
 
 // The changes by hand to the files the walk's save writes (which it read first): each file removed
-// and cut, and each folder removed once. A save that only makes files (an adjustment computed from
+// and replaced, and each folder removed once. A save that only makes files (an adjustment computed from
 // the election's files) read those beside them instead.
 std::vector<ChangeByHand> changesByHand(const Snapshot& loaded, const Snapshot& saved) {
     std::set<std::string> read;
@@ -494,7 +518,7 @@ std::vector<ChangeByHand> changesByHand(const Snapshot& loaded, const Snapshot& 
     std::set<std::string> folders;
     for (const std::string& name : read) {
         changes.push_back({ByHand::FileRemoved, name});
-        if (loaded.at(name).size() > 1) changes.push_back({ByHand::FileCut, name});
+        changes.push_back({ByHand::FileReplaced, name});
         if (folders.insert(std::filesystem::path(name).parent_path().generic_string()).second)
             changes.push_back({ByHand::FolderRemoved, name});
     }
@@ -519,7 +543,7 @@ std::string diskFailuresBeyond(const std::string& boxes, const std::string& fres
 
 class ChangedByHand : public StaleWriteBackTest, public ::testing::WithParamInterface<std::size_t> {};
 
-// The form loaded, then a file it read was removed or cut by hand, or its folder removed, outside
+// The form loaded, then a file it read was removed or replaced by hand, or its folder removed, outside
 // the program: no window of the program counted that change, yet the save sees it, as it sees
 // another window's. It refuses, storing nothing beyond what a form opened now loads, or stores
 // exactly what the same save stores in a form opened after the change; never a file or a folder
@@ -544,12 +568,11 @@ TEST_P(ChangedByHand, RefusesOrStoresWhatAFreshLoadWould) {
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(first.setUp) + first.load), "");
         change.applyTo(run.session().dataRoot());
-        const Snapshot between = snapshotOf(run.session().dataRoot());
-        const std::size_t told = run.session().messageBoxes.shown().size();
-        ASSERT_EQ(run.play(first.save), "");
-        const bool saveDone = run.notDone().empty();
-        const Snapshot stored = snapshotOf(run.session().dataRoot());
-        const std::string boxes = boxesFrom(run.session(), told);
+        const SaveAfterChange saved = playSave(run, first.save);
+        const Snapshot& between = saved.between;
+        const Snapshot& stored = saved.stored;
+        const std::string& boxes = saved.boxes;
+        const bool saveDone = saved.done;
 
         const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
         if (refused || !saveDone || filesStored(stored, between).empty()) {

@@ -158,11 +158,8 @@ bool onlyMainWindowShown(const ui::Application& app) {
 
 constexpr int kSetUpSlack = 12;
 
-// A statement that writes the data root from outside the program (docs/scenarios.md, Set-up).
-bool isSetUpStatement(const std::string& statement) {
-    const std::string verb = statement.substr(0, statement.find(' '));
-    return verb == "file" || verb == "poke" || verb == "copy-data" || verb == "table";
-}
+// A statement that writes the data root from outside the program.
+bool isSetUpStatement(const std::string& statement) { return writesFromOutside(statement.substr(0, statement.find(' '))); }
 
 // Plays statements against one start of the program, each written to the scenario first,
 // watched while it runs, and looked at for what it reached.

@@ -9,10 +9,6 @@
 namespace fuzz {
 namespace {
 
-bool isDataStatement(const std::string& keyword) {
-    return keyword == "file" || keyword == "poke" || keyword == "copy-data" || keyword == "table";
-}
-
 // The type and date of each "Elezioni/TYPE/DATE/..." path of a statement.
 void collectElections(const std::vector<harness::Token>& tokens, std::vector<Election>& elections) {
     for (const auto& token : tokens) {
@@ -44,6 +40,10 @@ void collectWords(const std::vector<harness::Token>& tokens, std::set<std::strin
 
 }  // namespace
 
+bool writesFromOutside(const std::string& keyword) {
+    return keyword == "file" || keyword == "poke" || keyword == "remove" || keyword == "copy-data" || keyword == "table";
+}
+
 LibraryScenario readScenario(std::istream& in, std::string name) {
     LibraryScenario scenario;
     scenario.name = std::move(name);
@@ -65,7 +65,7 @@ LibraryScenario readScenario(std::istream& in, std::string name) {
         }
         if (tokens->size() >= 2 && !(*tokens)[1].quoted && keyword != "answer" && keyword != "clock")
             lastForm = (*tokens)[1].text.substr(0, (*tokens)[1].text.find('.'));
-        if (inSetUp && isDataStatement(keyword)) {
+        if (inSetUp && writesFromOutside(keyword)) {
             scenario.setUp.push_back(line);
             continue;
         }

@@ -30,6 +30,10 @@ struct LibraryScenario {
     std::vector<ExpectedMessage> messages;
 };
 
+// Whether a statement's keyword writes the data root from outside the program (docs/scenarios.md,
+// Set-up): files written, poked or removed by hand, data copied, report rows added.
+bool writesFromOutside(const std::string& keyword);
+
 // One scenario's statements, read from `in`.
 LibraryScenario readScenario(std::istream& in, std::string name);
 
