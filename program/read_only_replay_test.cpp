@@ -7,6 +7,7 @@
 // writable program shows as well, never a system error that read-only mode alone brought.
 #include "program/program_forms.h"
 #include "testing/fuzz/save_signs.h"
+#include "testing/fuzz/scenario_library.h"
 #include "testing/scenario/report_data_hooks.h"
 #include "testing/scenario/scenario_runner.h"
 
@@ -83,7 +84,6 @@ std::string firstDifference(const std::map<std::string, std::string>& before,
     return {};
 }
 
-const std::set<std::string> kSetUpStatements = {"file", "poke", "copy-data", "table"};
 
 std::string keywordOf(const std::string& statement) {
     std::istringstream words(statement);
@@ -128,7 +128,7 @@ std::string readOnlyPlay(const Scenario& scenario) {
                               [](const std::string& line) { return keywordOf(line) == "read-only"; });
     for (const std::string& line : scenario.lines) {
         const std::string keyword = keywordOf(line);
-        if (!placed && !keyword.empty() && keyword[0] != '#' && !kSetUpStatements.contains(keyword) && keyword != "answer") {
+        if (!placed && !keyword.empty() && keyword[0] != '#' && !fuzz::writesFromOutside(keyword) && keyword != "answer") {
             play << "read-only\n";
             placed = true;
         }
@@ -205,7 +205,7 @@ Play play(const std::string& scenario, const std::string& name, bool readOnly) {
             const std::string keyword = keywordOf(source);
             if (!watching && keyword != "read-only") return;
             // A set-up statement changes the disk as the scenario means to: the watch starts again after it.
-            if (!watching || kSetUpStatements.contains(keyword)) {
+            if (!watching || fuzz::writesFromOutside(keyword)) {
                 before = treeOf(session.dataRoot());
                 stamped = stampsOf(session.dataRoot());
                 watching = true;

@@ -443,11 +443,7 @@ TEST_P(StaleWriteBackPairs, RefusesOrStoresWhatAFreshLoadWould) {
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(setUp) + first.load + other.load + other.save), "");
         ASSERT_EQ(run.notDone(), "") << "the walks cannot be walked one within the other";
-        const SaveAfterChange saved = playSave(run, first.save);
-        const Snapshot& between = saved.between;
-        const Snapshot& stored = saved.stored;
-        const std::string& boxes = saved.boxes;
-        const bool saveDone = saved.done;
+        const auto [between, stored, boxes, saveDone] = playSave(run, first.save);
 
         const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
         const bool storedNothing = filesStored(stored, between).empty();
@@ -481,16 +477,17 @@ struct ChangeByHand {
     }
 
     void applyTo(const std::filesystem::path& root) const {
+        // In a form opened afresh the file may not be there yet: nothing to do by hand then.
         const std::filesystem::path path = root / file;
+        std::error_code missing;
         switch (kind) {
-        case ByHand::FileRemoved: std::filesystem::remove(path); break;
+        case ByHand::FileRemoved: std::filesystem::remove(path, missing); break;
         case ByHand::FileReplaced: {
             const std::filesystem::path copy = path.string() + ".copia";
-            std::filesystem::copy_file(path, copy);
-            std::filesystem::rename(copy, path);
+            if (std::filesystem::copy_file(path, copy, missing)) std::filesystem::rename(copy, path, missing);
             break;
         }
-        case ByHand::FolderRemoved: std::filesystem::remove_all(path.parent_path()); break;
+        case ByHand::FolderRemoved: std::filesystem::remove_all(path.parent_path(), missing); break;
         }
     }
 };
@@ -568,11 +565,7 @@ TEST_P(ChangedByHand, RefusesOrStoresWhatAFreshLoadWould) {
         fuzz::StatementPlayer run(env);
         ASSERT_EQ(run.play(electionSetUp(first.setUp) + first.load), "");
         change.applyTo(run.session().dataRoot());
-        const SaveAfterChange saved = playSave(run, first.save);
-        const Snapshot& between = saved.between;
-        const Snapshot& stored = saved.stored;
-        const std::string& boxes = saved.boxes;
-        const bool saveDone = saved.done;
+        const auto [between, stored, boxes, saveDone] = playSave(run, first.save);
 
         const bool refused = boxes.find(kChangedElsewhere) != std::string::npos;
         if (refused || !saveDone || filesStored(stored, between).empty()) {
