@@ -1,5 +1,6 @@
 #include "core/form_reads.h"
 
+#include "core/incomplete_files.h"
 #include "core/numbered_file.h"
 #include "core/paths.h"
 
@@ -78,10 +79,6 @@ Refusal& lastRefusal() {
 std::string refusalOf(const Refusal& refusal) {
     const std::filesystem::path& file = refusal.file;
     std::error_code ignored;
-    const auto shown = [&](const std::filesystem::path& path) {
-        const std::filesystem::path relative = std::filesystem::relative(path, dataRoot(), ignored);
-        return (relative.empty() || *relative.begin() == ".." ? path : relative).generic_string();
-    };
     const std::filesystem::path root = keyOf(dataRoot());
     if (const auto election = electionOf(file.string(), root);
         election && !std::filesystem::exists(root / kElezioniFolder / election->first / election->second, ignored))
@@ -89,11 +86,11 @@ std::string refusalOf(const Refusal& refusal) {
                " \u00e8 stata cancellata in un'altra finestra.";
     std::string happened;
     if (!std::filesystem::exists(file.parent_path(), ignored))
-        happened = "La cartella " + shown(file.parent_path()) + " \u00e8 stata rimossa in un'altra finestra.";
+        happened = "La cartella " + shownFilePath(file.parent_path()) + " \u00e8 stata rimossa in un'altra finestra.";
     else if (refusal.removed || !std::filesystem::exists(file, ignored))
-        happened = "Il file " + shown(file) + " \u00e8 stato rimosso in un'altra finestra.";
+        happened = "Il file " + shownFilePath(file) + " \u00e8 stato rimosso in un'altra finestra.";
     else
-        happened = "Il file " + shown(file) + " \u00e8 stato modificato in un'altra finestra.";
+        happened = "Il file " + shownFilePath(file) + " \u00e8 stato modificato in un'altra finestra.";
     return happened + " I dati sono stati caricati di nuovo.";
 }
 

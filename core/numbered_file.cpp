@@ -11,13 +11,9 @@
 namespace core {
 
 std::string describeFailure(const std::filesystem::path& path, const std::error_code& error) {
-    std::error_code ignored;
-    const std::filesystem::path shown = std::filesystem::relative(path, dataRoot(), ignored);
-    const bool below = !shown.empty() && *shown.begin() != "..";
-    const std::string file = (below ? shown : path).generic_string();
     // Not a failure of the disk: the refusal tells what happened to the file the form read.
     if (isChangedInAnotherWindow(error)) return error.message();
-    return file + " (" + error.message() + ")";
+    return shownFilePath(path) + " (" + error.message() + ")";
 }
 
 std::string describeFailure(const RecordFile& file) { return describeFailure(file.path(), file.error()); }
