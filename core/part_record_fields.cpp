@@ -17,7 +17,7 @@ std::size_t wholeFieldBytes(std::span<const FieldName> fields, std::size_t part)
 std::vector<std::string> missingFieldNames(std::span<const FieldName> fields, std::size_t part) {
     std::vector<std::string> missing;
     for (const FieldName& field : fields)
-        if (field.offset + field.width > part &&
+        if (field.offset + field.width > part && !field.name.empty() &&
             std::find(missing.begin(), missing.end(), field.name) == missing.end())
             missing.emplace_back(field.name);
     return missing;

@@ -42,7 +42,8 @@ struct HeldRecord {
 };
 
 // What the fields of a record of `size` bytes lose when only `part` bytes of it are there: the
-// bytes of the fields lying wholly in them, and the names of the others.
+// bytes of the fields lying wholly in them, and the names of the others (a field no form shows
+// has an empty name and is never listed).
 std::size_t wholeFieldBytes(std::span<const FieldName> fields, std::size_t part);
 std::vector<std::string> missingFieldNames(std::span<const FieldName> fields, std::size_t part);
 

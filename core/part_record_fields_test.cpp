@@ -119,10 +119,12 @@ TEST_F(PartRecordFieldsTest, ATariffTableCutShortNamesTheCategoriesItLacks) {
     EXPECT_FALSE(held.holds(Table::rows[9].day));
     EXPECT_EQ(read.get(Table::rows[8].day), table.get(Table::rows[8].day));
     EXPECT_EQ(read.get(Table::rows[9].day), core::Currency());
-    ASSERT_EQ(held.missing.size(), core::kTariffRows - 9);
+    // The five legacy rows no page shows are not named: the person could not find them.
+    ASSERT_EQ(held.missing.size(), core::kTariffRows - 9 - 5);
     EXPECT_EQ(held.missing.front(), "C1");
-    EXPECT_EQ(held.missing[1], "G    B6");
+    EXPECT_EQ(held.missing[1], "B4");
     EXPECT_EQ(held.missing.back(), "A5");
+    for (const std::string& name : held.missing) EXPECT_EQ(name.find(' '), std::string::npos) << name;
 }
 
 // A save reading back record 1 of a file of one record cut short keeps the fields the part holds

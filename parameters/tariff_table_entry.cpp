@@ -6,10 +6,25 @@
 
 namespace parameters {
 
+namespace {
+
+// The rows as the page lays them out, top to bottom: the shown ones, then the hidden legacy ones.
+constexpr std::array<std::size_t, core::kTariffRows> pageOrder() {
+    std::array<std::size_t, core::kTariffRows> order{};
+    std::size_t at = 0;
+    for (std::size_t row : core::kShownTariffRowOrder) order[at++] = row;
+    for (std::size_t row = 0; row < core::kTariffRows; ++row)
+        if (core::kTariffRowSpecs[row].legacy) order[at++] = row;
+    return order;
+}
+constexpr std::array<std::size_t, core::kTariffRows> kPageOrder = pageOrder();
+
+}  // namespace
+
 TariffTableEntry tableFromPage(const TariffCaptions& captions, const TariffBoxTexts& boxes, std::string_view marker) {
     core::EmployeeTariffTable table;
     const std::string_view trimmedMarker = core::trimBlanks(marker);
-    for (std::size_t i = 0; i < core::kTariffRows; ++i) {
+    for (const std::size_t i : kPageOrder) {
         const core::TariffRow& row = core::EmployeeTariffTable::rows[i];
         table.set(row.caption, captions[i]);
         table.set(row.marker, trimmedMarker);

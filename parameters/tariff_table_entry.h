@@ -23,7 +23,7 @@ struct BadTariffBox {
 
 struct TariffTableEntry {
     std::optional<core::EmployeeTariffTable> table;  // complete, or nothing at all
-    std::optional<BadTariffBox> bad;                 // the first box, in table order, that stopped it
+    std::optional<BadTariffBox> bad;                 // the first box, as the page lays them out, that stopped it
 };
 
 // Every row gets its label's caption as it stands, the same marker (blanks around it dropped)

@@ -56,26 +56,33 @@ TEST(TariffTableEntryTest, MarkerWithoutBlanksInEveryRow) {
     for (const auto& row : core::EmployeeTariffTable::rows) EXPECT_EQ(core::trimTrailingBlanks(entry.table->get(row.marker)), "\\");
 }
 
-TEST(TariffTableEntryTest, FirstBoxThatIsNotAnAmountStopsTheWholeTable) {
-    const struct {
+TEST(TariffTableEntryTest, FirstBoxThatIsNotAnAmountAsThePageShowsThemStopsTheWholeTable) {
+    struct Box {
         std::size_t row;
         std::size_t kind;
         const char* text;
+    };
+    // Two bad boxes; the one reported is the first the person meets on the page, top to bottom
+    // (D7, D6, D5, … A1, as the rows are shown) and left to right, whatever the table's order.
+    const struct {
+        Box first;
+        Box later;
     } cases[] = {
-        {2, 0, ""},        // D7, a shown box left empty
-        {6, 2, "12a"},     // C4
-        {31, 1, "abc"},    // A5, the last row
-        {27, 0, "x"},      // a legacy box is read like the others when it holds text
+        {{2, 0, ""}, {31, 2, ""}},       // D7, the top row, before A5
+        {{23, 1, "12a"}, {15, 0, ""}},   // D6 before B3, which the table stores first
+        {{6, 0, "x"}, {6, 2, "abc"}},    // C4: Day before Nf in one row
+        {{21, 2, "1,2,3"}, {27, 0, "x"}}, // A1, the bottom shown row, before a hidden legacy box
+        {{27, 0, "x"}, {27, 1, "y"}},    // a legacy box is read like the others when it holds text
     };
     for (const auto& c : cases) {
         TariffBoxTexts boxes = typedPage();
-        boxes[c.row][c.kind] = c.text;
-        boxes[31][2] = "";  // a later bad box: the first in table order is reported
+        boxes[c.later.row][c.later.kind] = c.later.text;
+        boxes[c.first.row][c.first.kind] = c.first.text;
         const auto entry = parameters::tableFromPage(fixedCaptions(), boxes, "/");
-        EXPECT_FALSE(entry.table) << c.text;
+        EXPECT_FALSE(entry.table) << c.first.row;
         ASSERT_TRUE(entry.bad);
-        EXPECT_EQ(entry.bad->row, c.row) << c.text;
-        EXPECT_EQ(entry.bad->kind, parameters::kHourKinds[c.kind]) << c.text;
+        EXPECT_EQ(entry.bad->row, c.first.row) << c.first.row;
+        EXPECT_EQ(entry.bad->kind, parameters::kHourKinds[c.first.kind]) << c.first.row;
     }
     EXPECT_EQ(parameters::badTariffMessage({2, HourKind::Day}, "D7"),
               "Importo non valido: compenso orario feriale diurno della categoria D7");

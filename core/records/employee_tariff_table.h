@@ -76,13 +76,12 @@ constexpr std::array<TariffRow, kTariffRows> tariffRowsFrom(const std::array<Tar
     return rows;
 }
 
-// Every field of the table named by its row's category (leading blanks dropped), for telling which
-// rows a table cut short lacks.
+// Every field of the table named by its row's category, for telling which rows a table cut short
+// lacks. The legacy rows go unnamed: no page shows them, so the person could not find them.
 constexpr std::array<FieldName, 5 * kTariffRows> tariffFieldNames(const std::array<TariffRow, kTariffRows>& rows) {
     std::array<FieldName, 5 * kTariffRows> names{};
     for (std::size_t i = 0; i < kTariffRows; ++i) {
-        std::string_view category = kTariffRowSpecs[i].caption;
-        while (!category.empty() && category.front() == ' ') category.remove_prefix(1);
+        const std::string_view category = kTariffRowSpecs[i].legacy ? std::string_view{} : kTariffRowSpecs[i].caption;
         const TariffRow& r = rows[i];
         names[5 * i] = named(category, r.caption);
         names[5 * i + 1] = named(category, r.marker);
