@@ -57,8 +57,7 @@ PoolsElection searchPoolsElection(const std::optional<core::ElectionFolder>& ele
     search.outcome = PoolsElection::Outcome::Unreadable;
     core::RecordFile control =
         core::RecordFile::open(election->path(), kControlFile, core::OvertimeControlRecord::kSize);
-    if (control.isOpen()) search.held = core::readHeldRecord(control, search.control);
-    if (!control.isOpen() || search.held.state == core::HeldRecord::State::Failed) {
+    if (!control.isOpen() || core::readHeldRecord(control, search.control).state == core::HeldRecord::State::Failed) {
         search.failure = core::describeFailure(control);
         return search;
     }

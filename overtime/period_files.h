@@ -50,9 +50,8 @@ struct PoolsElection {
     };
     Outcome outcome = Outcome::Missing;
     std::string failure;
+    // Record 1 of "Meirin.tvd": zeros while the file holds none, or holds it only in part.
     core::OvertimeControlRecord control;
-    // What the file holds of the record: a field a part lacks is not known, never 0.
-    core::HeldRecord held;
 };
 PoolsElection searchPoolsElection(const std::optional<core::ElectionFolder>& election);
 // The refusal of a search that found no election to work on.

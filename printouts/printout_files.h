@@ -91,8 +91,9 @@ HeldFields<Record> readHeldOrFail(core::RecordFile& file, bool* stored = nullptr
     case core::HeldRecord::State::Whole: return HeldFields<Record>(record);
     // A part is no record, and no figure of it is printed: a printout that needs a field of the
     // file is not made, and names it (a file that holds nothing gives zeros).
-    case core::HeldRecord::State::None: return file.holdsOnlyAPart() ? HeldFields<Record>(record, 0, file.path()) : HeldFields<Record>(record);
-    case core::HeldRecord::State::Part: return HeldFields<Record>(record, read.held, file.path());
+    case core::HeldRecord::State::None:
+    case core::HeldRecord::State::Part:   // readHeldRecord gives a part as None
+        return file.holdsOnlyAPart() ? HeldFields<Record>(record, 0, file.path()) : HeldFields<Record>(record);
     case core::HeldRecord::State::Failed: break;
     }
     throw PrintoutFailure(core::cannotReadMessage(read.failure, "").text);

@@ -17,19 +17,13 @@ struct OvertimeCost {
     // Gross pay, contribution and IRAP of employees 1 to the smaller of the declared employees and
     // the employee records, plus INAIL.
     core::Currency total;
-    core::OvertimeControlRecord control;  // record 1 of the control file, zeros when empty
-    std::size_t controlHeld = core::OvertimeControlRecord::kSize;  // its bytes held whole (a part's fewer)
+    // Record 1 of the control file: zeros when it holds none, or holds it only in part.
+    core::OvertimeControlRecord control;
     // The employee or the control file could not be opened or read; nothing else is given then.
     std::optional<core::Message> failure;
-    // The employee file ends before the employees it declares, or the control file's part lacks
-    // an amount the election's overtime takes: the total misses something, and is no total.
+    // The employee file ends before the employees it declares: the total misses something, and
+    // is no total.
     std::optional<core::Message> incomplete;
-
-    // An amount of the control record; none when the control file's part lacks it.
-    std::optional<core::Currency> controlAmount(core::CurrencyField field) const {
-        if (core::endOf(field) > controlHeld) return std::nullopt;
-        return control.get(field);
-    }
 };
 
 // The employee file is left open under number 3, the control file under number 4.

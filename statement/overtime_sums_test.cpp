@@ -135,7 +135,7 @@ TEST_F(OvertimeCostTest, AControlRecordCutShortCountsAsNone) {
             const bool held = cut == Control::kSize;
             EXPECT_EQ(cost.total, held ? cy(221.68) : cy(211.68));
             for (const core::CurrencyField field : {Control::inail, Control::InailPrimo, Control::InailSecondo})
-                EXPECT_EQ(cost.controlAmount(field), held ? whole.get(field) : core::Currency());
+                EXPECT_EQ(cost.control.get(field), held ? whole.get(field) : core::Currency());
         }
     }
 }

@@ -64,7 +64,7 @@ void frmElimina::cmdRicerca_Click() {
     const std::optional<SearchedElection> found = searchElection();
     if (!found) return;
     const core::ElectionFolder& election = found->election;
-    showStoredPools(found->pools, found->held);
+    showStoredPools(found->pools);
     core::RecordFile employees =
         core::RecordFile::open(election.path(), employeeFileName(election.date()), EmployeeOvertimeRecord::kSize);
     // The whole employees: a record held only in part is none, and leaves the file only when a
@@ -156,19 +156,16 @@ void frmElimina::txtDipendente_Change() {
 
     core::RecordFile control = core::RecordFile::open(searched_->path(), kControlFile, OvertimeControlRecord::kSize);
     OvertimeControlRecord pools;
-    const core::HeldRecord held = core::readHeldRecord(control, pools);
-    if (held.state != core::HeldRecord::State::Failed) {
+    if (core::readHeldRecord(control, pools).state != core::HeldRecord::State::Failed) {
         if (valueOf(txtNumDipD) == kFiveEmployees) {
             for (int k = 1; k <= lastPeriod; ++k) Monte(k);
         } else {
             // The pool loses one employee's share, the stored average limit; the limit stays. A
-            // control record held only in part is none: no pool is made of what its part holds.
+            // control record held only in part is none (zeros): no pool is made of what its part holds.
             for (std::size_t k = 0; k < static_cast<std::size_t>(lastPeriod); ++k) {
-                const auto average = OvertimeControlRecord::medio[k];
-                const auto pool = OvertimeControlRecord::mensile[k];
-                const std::int16_t medio = pools.get(average);
+                const std::int16_t medio = pools.get(OvertimeControlRecord::medio[k]);
                 txtIndiD[k].setText(plain(medio));
-                txtMensD[k].setText(plain(held.lacks(average) || held.lacks(pool) ? 0 : pools.get(pool) - medio));
+                txtMensD[k].setText(plain(pools.get(OvertimeControlRecord::mensile[k]) - medio));
             }
         }
         for (int k = 1; k <= lastPeriod; ++k) UtiliD(k);

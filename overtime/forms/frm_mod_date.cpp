@@ -102,7 +102,7 @@ void frmModDate::cmdRicerca_Click() {
         core::RecordFile::open(election.path(), employeeFileName(election.date()), EmployeeOvertimeRecord::kSize);
     if (!employees.isOpen()) return refuseSearch(core::cannotReadMessage(core::describeFailure(employees), "Errore"));
     searched_ = election;
-    showStoredPools(found->pools, found->held);
+    showStoredPools(found->pools);
 
     // The count of the last whole record: a record held only in part is none.
     EmployeeOvertimeRecord record;

@@ -94,7 +94,7 @@ std::optional<PoolsMaintenanceForm::SearchedElection> PoolsMaintenanceForm::sear
         refuseSearch(poolsSearchRefusal(search));
         return std::nullopt;
     }
-    return SearchedElection{*election, search.control, search.held};
+    return SearchedElection{*election, search.control};
 }
 
 bool PoolsMaintenanceForm::changedSinceSearch(std::string_view notDone, std::string_view title) {
@@ -119,14 +119,10 @@ void PoolsMaintenanceForm::refuseSearch(const core::Message& message) {
     txtDataEle.setFocus();
 }
 
-void PoolsMaintenanceForm::showStoredPools(const OvertimeControlRecord& pools, const core::HeldRecord& held) {
-    const auto shown = [&](core::Int16Field field) {
-        return held.lacks(field) ? std::string() : plain(pools.get(field));
-    };
+void PoolsMaintenanceForm::showStoredPools(const OvertimeControlRecord& pools) {
     for (std::size_t k = 0; k < 5; ++k) {
-        poolUnknown_[k] = held.lacks(OvertimeControlRecord::mensile[k]);
-        (*current_.average)[k].setText(shown(OvertimeControlRecord::medio[k]));
-        (*current_.pool)[k].setText(shown(OvertimeControlRecord::mensile[k]));
+        (*current_.average)[k].setText(plain(pools.get(OvertimeControlRecord::medio[k])));
+        (*current_.pool)[k].setText(plain(pools.get(OvertimeControlRecord::mensile[k])));
     }
 }
 
@@ -139,7 +135,6 @@ void PoolsMaintenanceForm::showHoursUsed(const PoolColumns& columns, int period,
 
 void PoolsMaintenanceForm::residue(const PoolColumns& columns, int period) {
     const std::size_t k = static_cast<std::size_t>(period - 1);
-    if (columns.pool == current_.pool && poolUnknown_[k]) return (*columns.residue)[k].setText("");
     (*columns.residue)[k].setText(plain(valueOf((*columns.pool)[k]) - valueOf((*columns.used)[k])));
 }
 
@@ -155,7 +150,6 @@ void PoolsMaintenanceForm::unlockSearch() {
     cmdRiavvia.setEnabled(false);
     cmdRicerca.setEnabled(true);
     searched_.reset();
-    poolUnknown_ = {};
     Combo1.setEnabled(true);
     txtDataEle.setEnabled(true);
     Combo1.setText("");

@@ -72,7 +72,6 @@ protected:
     struct SearchedElection {
         core::ElectionFolder election;
         core::OvertimeControlRecord pools;
-        core::HeldRecord held;
     };
 
     // `extraPeriods`: which of periods 4 and 5 the election of a type and date has, as the form
@@ -97,8 +96,7 @@ protected:
     // A search refused: told, and the date emptied for another.
     void refuseSearch(const core::Message& message);
     // The stored individual limit and pool of each period.
-    // A limit or pool the record held in part lacks is shown empty, and so is its residue.
-    void showStoredPools(const core::OvertimeControlRecord& pools, const core::HeldRecord& held);
+    void showStoredPools(const core::OvertimeControlRecord& pools);
     // Hours used of a period of the searched election (leaving out record `leaveOut` when given),
     // and the residue with them.
     void showHoursUsed(const PoolColumns& columns, int period, std::optional<std::int64_t> leaveOut = std::nullopt);
@@ -115,8 +113,6 @@ protected:
     std::optional<core::ElectionFolder> searched_;
     // The files of the election the search read.
     PoolColumns current_;
-    // The periods whose stored pool the searched record lacks: their residue is not known.
-    std::array<bool, 5> poolUnknown_{};
 
 private:
     void txtDataEle_LostFocus();

@@ -271,19 +271,9 @@ bool frmInsRend::straordinari() {
     if (t == "Politiche_Regionali") {
         if (!straordinari2() || !Straordinari4()) return false;
         using Control = core::OvertimeControlRecord;
-        const auto inailFirst = cost.controlAmount(Control::InailPrimo);
-        const auto inailSecond = cost.controlAmount(Control::InailSecondo);
-        // A share whose INAIL the control file's part lacks has no amount (the overtime is left
-        // empty and the items locked, as told).
-        if (!inailFirst || !inailSecond) {
-            txtCarico.setText("");
-            txtCarico2.setText("");
-            txtCarico.setEnabled(false);
-            return true;
-        }
         try {
-            txtCarico.setText(amountText(amountOf(txtCarico) + *inailFirst));
-            txtCarico2.setText(amountText(amountOf(txtCarico2) + *inailSecond));
+            txtCarico.setText(amountText(amountOf(txtCarico) + cost.control.get(Control::InailPrimo)));
+            txtCarico2.setText(amountText(amountOf(txtCarico2) + cost.control.get(Control::InailSecondo)));
             txtCarico.setEnabled(false);
             // An overtime left empty has nothing to take the shares from.
             if (!cost.incomplete) {

@@ -171,21 +171,9 @@ void frmModRend::cmdRicerca_Click() {
         tell(amountsTooLargeMessage());
         return;
     }
-    // An overtime whose control record's part lacks an INAIL amount is no overtime: it and the
-    // shares taken from it stay empty, and the statement cannot be revised until the file is whole.
     // An employee file short of the employees declared (an authorisation under way) is revised as
-    // ever, with the overtime of the employees stored. (A whole statement of "Politiche_Regionali"
-    // shows its overtime as stored.)
-    const bool overtimeIncomplete = data.overtime.incomplete.has_value() &&
-        data.overtime.controlHeld < core::OvertimeControlRecord::kSize &&
-        !(t == "Politiche_Regionali" && data.held.state != core::HeldRecord::State::Part);
-    if (overtimeIncomplete) {
-        txtStraordinario.setText("");
-        if (t == "Politiche_Comunali" || t == "Politiche_Regionali") {
-            txtCarico.setText("");
-            txtCarico2.setText("");
-        }
-    }
+    // ever, with the overtime of the employees stored; a control record held only in part adds no
+    // INAIL (overtime_sums.h).
     txtSpeciali.setText(amountText(data.speciali));
 
     statement_ = data.statement;
@@ -209,7 +197,6 @@ void frmModRend::cmdRicerca_Click() {
             }
     if (data.held.state == core::HeldRecord::State::Part)
         tell(core::incompleteFileMessage(data.statementFile, kStatementTitle));
-    if (overtimeIncomplete) tell(*data.overtime.incomplete);
     // The amount of the five-sixths election is that of its items, each reduced on its own.
     txtTotale_Change();
 
@@ -233,7 +220,6 @@ void frmModRend::cmdRicerca_Click() {
     }
     election_ = *folder;
     load.loaded();
-    if (overtimeIncomplete) return;   // searched again once the file is whole
     Check1.setEnabled(true);
     cmdRicerca.setEnabled(false);
 }
