@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -437,11 +438,13 @@ std::error_code StagedSave::workPiece(File& file, ConstBytes held, std::uint64_t
         before = old.data();
         if (std::error_code error = file.readDisk(old.data(), size, at)) return error;
     }
-    forEachDifference(before, now, size, [&](std::size_t from, std::size_t to) {
-        stream.extents.extent(at + from, ConstBytes(before + from, to - from));
-        stream.fingerprint.add(ConstBytes(now + from, to - from));
-        stream.runs.note(at + from, to - from);
-    });
+    // Found first, then journalled, fingerprinted and noted each in one go: a piece of a file that
+    // moves by a record differs in thousands of small stretches.
+    if (stream.differing.size() < mostDifferingStretches(size)) stream.differing.resize(mostDifferingStretches(size));
+    const std::span differing(stream.differing.data(), differingStretches(before, now, size, stream.differing.data()));
+    stream.extents.extentsOf(at, before, differing);
+    stream.fingerprint.addEach(now, differing);
+    for (const auto& [from, to] : differing) stream.runs.note(at + from, to - from);
     return {};
 }
 
