@@ -4,6 +4,7 @@
 #include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "core/spare_save_memory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +30,8 @@ std::vector<LargeBuffer>& spareBuffers() {
     thread_local std::vector<LargeBuffer> spares;
     return spares;
 }
+
+thread_local std::uint64_t buffersKept = 0;
 
 // Files from this long are compared and journalled on a thread of their own.
 constexpr std::uint64_t kWorkedApartFrom = std::uint64_t{1} << 20;
@@ -58,10 +61,21 @@ void keepSpareBuffer(LargeBuffer&& buffer) {
     buffer.clear();
     std::vector<LargeBuffer>& spares = spareBuffers();
     spares.push_back(std::move(buffer));
+    ++buffersKept;
     if (spares.size() > kMostSpareBuffers)
         spares.erase(std::min_element(spares.begin(), spares.end(),
                                       [](const LargeBuffer& a, const LargeBuffer& b) { return a.capacity() < b.capacity(); }));
 }
+
+std::uint64_t spareSaveMemoryKept() { return buffersKept; }
+
+std::size_t spareSaveMemoryHeld() {
+    std::size_t held = 0;
+    for (const LargeBuffer& buffer : spareBuffers()) held += buffer.capacity();
+    return held;
+}
+
+void releaseSpareSaveMemory() { std::vector<LargeBuffer>().swap(spareBuffers()); }
 
 StagedSave::StagedSave() = default;
 StagedSave::~StagedSave() = default;
