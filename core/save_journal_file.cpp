@@ -310,7 +310,7 @@ void Fingerprint::addAndFold(ConstBytes bytes) {
         value_ = mix(value_, checksum(bytes.data(), bytes.size()));
         return;
     }
-    if (gathered_.capacity() == 0) gathered_.reserve(2 * kGathered);
+    if (gathered_.empty()) gathered_.resize(2 * kGathered);
     add(bytes);
 }
 
@@ -324,9 +324,9 @@ void Fingerprint::fold() {
         value_ = mix(value_, checksum(following_.data(), following_.size()));
         following_ = ConstBytes(following_.data() + following_.size(), 0);
     }
-    if (gathered_.empty()) return;
-    value_ = mix(value_, checksum(gathered_.data(), gathered_.size()));
-    gathered_.clear();
+    if (gatheredSize_ == 0) return;
+    value_ = mix(value_, checksum(gathered_.data(), gatheredSize_));
+    gatheredSize_ = 0;
 }
 
 std::uint64_t checksum(const std::uint8_t* data, std::size_t size) {
@@ -477,8 +477,9 @@ void ExtentEncoderOf<Buffer>::flush() {
         length += putVarint(head + length, group_[m].offset);
         length += putVarint(head + length, group_[m].size);
     }
-    out_->insert(out_->end(), head, head + length);
-    out_->insert(out_->end(), runBytes_.begin(), runBytes_.end());
+    std::uint8_t* to = grownBy(*out_, length + runBytes_.size());
+    copyBytes(to, head, length);
+    std::memcpy(to + length, runBytes_.data(), runBytes_.size());
     ++count_;
     lastOffset_ = runFirst_ + (runCount_ - 1) * runStride_ + group_[groupSize_ - 1].offset;
     const std::uint64_t partStart = runFirst_ + runCount_ * runStride_;

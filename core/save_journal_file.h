@@ -33,6 +33,7 @@
 #include "core/record_bytes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -53,11 +54,15 @@ class Fingerprint {
 public:
     void add(ConstBytes bytes) {
         // Mostly a change of a few bytes: copied in after those gathered, with room for it.
-        if (!following_.empty() || bytes.size() >= kGathered || gathered_.capacity() == 0) return addAndFold(bytes);
-        const std::size_t at = gathered_.size();
-        gathered_.resize(at + bytes.size());
-        copyBytes(gathered_.data() + at, bytes.data(), bytes.size());
-        if (gathered_.size() >= kGathered) fold();
+        if (!following_.empty() || bytes.size() >= kGathered || gathered_.empty()) return addAndFold(bytes);
+        copyBytes(gathered_.data() + gatheredSize_, bytes.data(), bytes.size());
+        gatheredSize_ += bytes.size();
+        if (gatheredSize_ >= kGathered) fold();
+    }
+    // The same as add() for each [from, to) of `spans` in `base`, in order.
+    template <class Spans>
+    void addEach(const std::uint8_t* base, const Spans& spans) {
+        for (const auto& [from, to] : spans) add(ConstBytes(base + from, to - from));
     }
     // The same as add() for pieces that lie one right after another in one buffer, which must stay
     // where it is until value(): they are gathered where they lie, not copied. Pieces added so are
@@ -81,8 +86,10 @@ private:
     void fold();
 
     std::uint64_t value_ = 0x6A09E667F3BCC908ULL;
-    // Room for less than kGathered bytes and one piece shorter than that, never grown.
+    // Room for less than kGathered bytes and one piece shorter than that, never grown; the first
+    // `gatheredSize_` bytes are gathered.
     LargeBuffer gathered_;
+    std::size_t gatheredSize_ = 0;
     ConstBytes following_;  // the pieces gathered where they lie
 };
 
@@ -209,7 +216,7 @@ public:
         if (size == 0) return;
         if (runCount_ > 0) {
             if (offset == runNext_ && size == group_[member_].size) {
-                runBytes_.insert(runBytes_.end(), oldBytes.begin(), oldBytes.end());
+                copyBytes(grownBy(runBytes_, size), oldBytes.data(), size);
                 runLast_ = offset;
                 if (++member_ == groupSize_) {
                     member_ = 0;
@@ -223,21 +230,35 @@ public:
         std::uint8_t head[20];
         std::size_t length = putVarint(head, offset - (count_ == 0 ? 0 : lastOffset_));
         length += putVarint(head + length, size);
-        Buffer& out = *out_;
-        const std::size_t at = out.size();
-        if (out.capacity() - at < length + size) out.reserve(std::max(2 * out.capacity(), at + length + size));
+        const std::size_t at = out_->size();
         // Mostly a few bytes: grown once and copied in, not inserted piece by piece.
-        out.resize(at + length + size);
-        copyBytes(out.data() + at, head, length);
-        copyBytes(out.data() + at + length, oldBytes.data(), size);
-        Written& written = history_[(historyEnd_++) % kHistory];
-        written = {offset, size, at, at + length, count_, lastOffset_};
+        std::uint8_t* to = grownBy(*out_, length + size);
+        copyBytes(to, head, length);
+        copyBytes(to + length, oldBytes.data(), size);
+        history_[(historyEnd_++) % kHistory] = {offset, size, at, at + length, count_, lastOffset_};
         if (historyHeld_ < kHistory) ++historyHeld_;
+        const std::size_t k = groupRepeated(streaks_, historyHeld_, offset, size, lastOffset_);
         ++count_;
         lastOffset_ = offset;
-        if (!mayRepeat()) return;
-        for (std::size_t k = 1; k <= kGroup && 3 * k <= historyHeld_; ++k)
-            if (repeats(k)) return startRun(k);
+        if (k != 0) startRun(k);
+    }
+    // The same as extent() for each [from, to) of `spans` in `old`, which holds the file's old
+    // bytes from `base`: a stretch of a file compared at once (a piece of a stream). The buffer is
+    // grown once for them all, by room it does not fill first (a LargeBuffer).
+    template <class Spans>
+    void extentsOf(std::uint64_t base, const std::uint8_t* old, const Spans& spans) {
+        std::size_t most = 0;  // room for the extents not written yet, at most
+        for (const auto& [from, to] : spans) most += kMostHead + (to - from);
+        for (std::size_t i = 0; i < std::size(spans);) {
+            if (runCount_ == 0) {
+                i = writeApart(base, old, spans, i, most);
+                continue;
+            }
+            // A run goes on, or mostly ends at once: one extent at a time until it does.
+            const auto& [from, to] = spans[i++];
+            most -= kMostHead + (to - from);
+            extent(base + from, ConstBytes(old + from, to - from));
+        }
     }
     // Writes out the run being gathered; extents may follow.
     void flush();
@@ -248,6 +269,50 @@ public:
     void follow(std::uint32_t count, std::uint64_t lastOffset);
 
 private:
+    // The most an extent's head takes: two varints.
+    static constexpr std::size_t kMostHead = 20;
+
+    // Writes the extents of `spans` from the `first` on, each apart, until one of them makes the
+    // last ones a run (which it starts) or they end; where the next one to write is. `most` is
+    // the room the extents from the `first` on take at most, and goes down by those written. What
+    // the writing changes is kept in locals meanwhile, the bytes written being free to lie anywhere.
+    template <class Spans>
+    std::size_t writeApart(std::uint64_t base, const std::uint8_t* old, const Spans& spans, std::size_t first,
+                           std::size_t& most) {
+        Buffer& out = *out_;
+        std::size_t used = out.size();
+        std::uint8_t* const data = grownBy(out, most) - used;
+        std::uint32_t count = count_;
+        std::uint64_t last = lastOffset_;
+        std::size_t end = historyEnd_, held = historyHeld_;
+        Streaks streaks = streaks_;
+        std::size_t repeated = 0, i = first;
+        while (i < std::size(spans) && repeated == 0) {
+            const auto& [from, to] = spans[i++];
+            const std::size_t size = to - from;
+            most -= kMostHead + size;
+            if (size == 0) continue;
+            const std::uint64_t offset = base + from;
+            std::uint8_t* const at = data + used;
+            std::size_t length = putVarint(at, offset - (count == 0 ? 0 : last));
+            length += putVarint(at + length, size);
+            copyBytes(at + length, old + from, size);
+            history_[end++ % kHistory] = {offset, size, used, used + length, count, last};
+            used += length + size;
+            if (held < kHistory) ++held;
+            repeated = groupRepeated(streaks, held, offset, size, last);
+            ++count;
+            last = offset;
+        }
+        out.resize(used);
+        count_ = count;
+        lastOffset_ = last;
+        historyEnd_ = end;
+        historyHeld_ = held;
+        streaks_ = streaks;
+        if (repeated != 0) startRun(repeated);
+        return i;
+    }
     // Three groups of the largest size, rounded up to a power of two so that it is walked by a mask.
     static constexpr std::size_t kHistory = std::bit_ceil(3 * kGroup);
     // An extent written as it came: where and its size, where its encoding and its old bytes start
@@ -262,30 +327,62 @@ private:
     };
     // The extent written `back` extents before the last (0: the last).
     const Written& written(std::size_t back) const { return history_[(historyEnd_ - 1 - back) % kHistory]; }
-    // Whether the last extents may be three groups of some size at one stride: what repeats()
-    // looks at first, for every size at once and with no branch, since most extents follow none.
-    bool mayRepeat() const {
-        const Written& last = written(0);
-        bool may = false;
+    // What tells, extent after extent, when the last ones make three groups of some size k at one
+    // stride: for each k, how many extents in a row repeat the one k before them, of its size and
+    // lying as far after the extent before them as it did (so that all of them lie one stride after
+    // the extent k before). With the sizes and those distances of the last kGroup extents.
+    struct Streaks {
+        std::uint64_t lengths = 0;  // in 16-bit lanes, k = 1 lowest; never above 2k
+        std::size_t size[kGroup] = {};
+        std::uint64_t step[kGroup] = {};
+        std::size_t next = 0;  // where the next extent's size and step go, modulo kGroup
+    };
+    // Notes the extent just written (at `offset`, of `size`, after one at `previous`; `held` extents
+    // written since the last run, it among them; an extent counts only against one of those): the
+    // smallest k for which 2k extents in a row now repeat the one k before them, the last 3k being
+    // three groups of k at one stride, or 0. With no branch, and the counts of all the k in one
+    // word, since whether an extent repeats another follows no pattern the processor could guess.
+    static std::size_t groupRepeated(Streaks& streaks, std::size_t held, std::uint64_t offset, std::size_t size,
+                                     std::uint64_t previous) {
+        // The 16-bit lanes of the bits of a k-bit mask, all ones for each bit set.
+        static constexpr auto kLanes = [] {
+            std::array<std::uint64_t, 1 << kGroup> lanes{};
+            for (std::size_t bits = 0; bits < lanes.size(); ++bits)
+                for (std::size_t k = 0; k < kGroup; ++k)
+                    if (bits >> k & 1) lanes[bits] |= std::uint64_t{0xFFFF} << (16 * k);
+            return lanes;
+        }();
+        static_assert(kGroup == 4, "the counts take the four 16-bit lanes of a word");
+        constexpr std::uint64_t kOnes = 0x0001000100010001ULL;
+        constexpr std::uint64_t kTops = 0x8000800080008000ULL;
+        // Added to the counts, lane k reaches its top bit once it counts 2k.
+        constexpr std::uint64_t kReached = [] {
+            std::uint64_t reached = 0;
+            for (std::size_t k = 1; k <= kGroup; ++k) reached |= (0x8000 - 2 * std::uint64_t{k}) << (16 * (k - 1));
+            return reached;
+        }();
+        const std::uint64_t step = offset - previous;
+        unsigned same = 0, along = 0;
         for (std::size_t k = 1; k <= kGroup; ++k) {
-            const Written& before = written(k);
-            const Written& first = written(2 * k);
-            may |= (3 * k <= historyHeld_) & (before.size == last.size) & (first.size == last.size) &
-                   (last.offset - before.offset == before.offset - first.offset);
+            const std::size_t back = (streaks.next - k) % kGroup;
+            same |= static_cast<unsigned>(streaks.size[back] == size) << (k - 1);
+            along |= static_cast<unsigned>(streaks.step[back] == step) << (k - 1);
         }
-        return may;
+        same &= (1u << std::min(held - 1, kGroup)) - 1;  // the extent k before is held
+        streaks.size[streaks.next % kGroup] = size;
+        streaks.step[streaks.next % kGroup] = step;
+        ++streaks.next;
+        streaks.lengths = ((streaks.lengths & kLanes[along]) + kOnes) & kLanes[same];
+        const std::uint64_t reached = (streaks.lengths + kReached) & kTops;
+        return reached == 0 ? 0 : static_cast<std::size_t>(std::countr_zero(reached)) / 16 + 1;
     }
-    // Whether the last 3k extents are three times one group of k at one stride.
-    bool repeats(std::size_t k) const {
-        const Written& last = written(0);
-        const Written& before = written(k);
-        if (last.size != before.size || last.size != written(2 * k).size) return false;
-        const std::uint64_t stride = last.offset - before.offset;
-        if (before.offset - written(2 * k).offset != stride) return false;
-        for (std::size_t back = 1; back < 2 * k; ++back)
-            if (written(back).size != written(back + k).size || written(back).offset - written(back + k).offset != stride)
-                return false;
-        return true;   // in the order of the file, each group ends before the next starts
+    // Room for `more` bytes at the end of `bytes`, grown by doubling.
+    template <class Bytes>
+    static std::uint8_t* grownBy(Bytes& bytes, std::size_t more) {
+        const std::size_t at = bytes.size();
+        if (bytes.capacity() - at < more) bytes.reserve(std::max(2 * bytes.capacity(), at + more));
+        bytes.resize(at + more);
+        return bytes.data() + at;
     }
     // The last 3k extents written are three groups of a run: taken back out of the buffer into it.
     void startRun(std::size_t k);
@@ -294,6 +391,7 @@ private:
     Written history_[kHistory];
     std::size_t historyEnd_ = 0;   // extents written since the start, modulo nothing
     std::size_t historyHeld_ = 0;  // of them, those written since the last run, at most kHistory
+    Streaks streaks_;
     struct Member {
         std::uint64_t offset = 0;  // from the group's start
         std::size_t size = 0;

@@ -100,28 +100,17 @@ inline std::uint64_t differingBytes64(const std::uint8_t* a, const std::uint8_t*
 #endif
 }
 
-// Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
-// than `gap` are one. Bytes are compared 64 at a time; where some differ, each stretch is found
-// from their bits.
-template <typename Changed>
-void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed,
-                       std::size_t gap = kMergeGap) {
-    std::size_t from = 0, end = 0;
-    bool open = false;
+// Calls `run(from, to)` for each run of bytes where `a` and `b` differ, in order: bytes are compared
+// 64 at a time, and where some differ each run is found from their bits. A run going on past 64
+// bytes is handed as one run for each 64 it lies in.
+template <typename Run>
+void forEachDifferingRun(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Run&& run) {
     const auto differing = [&](std::size_t base, std::uint64_t mask) {
         while (mask != 0) {
             const int first = std::countr_zero(mask);
             const int last = first + std::countr_zero(~(mask >> first));  // one past, at most 64
             mask = last >= 64 ? 0 : mask & (~std::uint64_t{0} << last);
-            const std::size_t at = base + static_cast<std::size_t>(first);
-            if (open && at - end < gap) {
-                end = base + static_cast<std::size_t>(last);
-                continue;
-            }
-            if (open) changed(from, end);
-            from = at;
-            end = base + static_cast<std::size_t>(last);
-            open = true;
+            run(base + static_cast<std::size_t>(first), base + static_cast<std::size_t>(last));
         }
     };
     std::size_t base = 0;
@@ -131,7 +120,52 @@ void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t
     for (std::size_t i = base; i < size; ++i)
         if (a[i] != b[i]) mask |= std::uint64_t{1} << (i - base);
     differing(base, mask);
+}
+
+// Calls `changed(from, to)` for each stretch where `a` and `b` differ, in order; stretches closer
+// than `gap` are one.
+template <typename Changed>
+void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, Changed&& changed,
+                       std::size_t gap = kMergeGap) {
+    std::size_t from = 0, end = 0;
+    bool open = false;
+    forEachDifferingRun(a, b, size, [&](std::size_t at, std::size_t stop) {
+        if (open && at - end < gap) {
+            end = stop;
+            return;
+        }
+        if (open) changed(from, end);
+        from = at;
+        end = stop;
+        open = true;
+    });
     if (open) changed(from, end);
+}
+
+// The most stretches forEachDifference() finds in `size` bytes: each of at least one byte, at least
+// `gap` equal bytes apart.
+inline std::size_t mostDifferingStretches(std::size_t size, std::size_t gap = kMergeGap) {
+    return (size + gap) / (gap + 1) + 1;
+}
+
+// The stretches forEachDifference() finds, written in order to `out`, which has room for
+// mostDifferingStretches(size, gap); how many. Whether a run joins the stretch before it follows no
+// pattern the processor could guess: it is settled with no branch, each run written where the next
+// stretch goes and kept there only if it starts one.
+inline std::size_t differingStretches(const std::uint8_t* a, const std::uint8_t* b, std::size_t size,
+                                      std::pair<std::size_t, std::size_t>* out, std::size_t gap = kMergeGap) {
+    std::size_t count = 0, from = 0, end = 0;
+    bool open = false;
+    forEachDifferingRun(a, b, size, [&](std::size_t at, std::size_t stop) {
+        const bool apart = !open || at - end >= gap;
+        out[count] = {from, end};
+        count += apart & open;
+        from = apart ? at : from;
+        end = stop;
+        open = true;
+    });
+    if (open) out[count++] = {from, end};
+    return count;
 }
 
 // The most one write call of the commit hands the disk, about: the changes of a save that moves a
@@ -246,6 +280,8 @@ struct StagedSave::File {
         journal::Fingerprint fingerprint;  // of the new bytes of the extents, in their order
         StreamRuns runs;
         std::uint64_t given = 0;           // how much of the new content the stream has given
+        // Room for the stretches [from, to) of the piece being worked through that differ.
+        std::vector<std::pair<std::size_t, std::size_t>> differing;
         bool ended = false;
         // For a long file, what compares its pieces and journals them (the extents, the
         // fingerprint and the runs are its own until it is done).

@@ -28,11 +28,16 @@ Stretches byteByByte(const std::vector<std::uint8_t>& a, const std::vector<std::
     return found;
 }
 
-Stretches walked(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t gap) {
-    Stretches found;
-    forEachDifference(a.data(), b.data(), a.size(), [&](std::size_t from, std::size_t to) { found.emplace_back(from, to); },
+// The walk both ways: handing each stretch as it is found, and writing them all out at once.
+void expectWalksFind(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t gap) {
+    const Stretches expected = byteByByte(a, b, gap);
+    Stretches handed;
+    forEachDifference(a.data(), b.data(), a.size(), [&](std::size_t from, std::size_t to) { handed.emplace_back(from, to); },
                       gap);
-    return found;
+    EXPECT_EQ(handed, expected) << "handed";
+    Stretches written(mostDifferingStretches(a.size(), gap));
+    written.resize(differingStretches(a.data(), b.data(), a.size(), written.data(), gap));
+    EXPECT_EQ(written, expected) << "written";
 }
 
 TEST(DifferenceWalkTest, FindsTheStretchesAByteByByteComparisonFinds) {
@@ -55,6 +60,11 @@ TEST(DifferenceWalkTest, FindsTheStretchesAByteByByteComparisonFinds) {
         {"only the tail past the last whole step", 150, {140, 149}},
         {"shorter than one step", 40, {0, 3, 39}},
         {"gaps of one to four equal bytes", 100, {10, 12, 15, 19, 24}},
+        {"every other byte, the most stretches there can be", 131, [] {
+             std::vector<std::size_t> every;
+             for (std::size_t i = 0; i < 131; i += 2) every.push_back(i);
+             return every;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,7 +73,7 @@ TEST(DifferenceWalkTest, FindsTheStretchesAByteByByteComparisonFinds) {
         for (const std::size_t i : c.changed) b[i] ^= 0x80;   // a byte differing in its top bit only
         for (const std::size_t gap : {std::size_t{1}, kMergeGap, std::size_t{8}}) {
             SCOPED_TRACE(gap);
-            EXPECT_EQ(walked(a, b, gap), byteByByte(a, b, gap));
+            expectWalksFind(a, b, gap);
         }
     }
 }
@@ -83,7 +93,8 @@ TEST(DifferenceWalkTest, AgreesWithAByteByByteComparisonOverRandomAndMovedConten
             const std::size_t record = 1 + random() % 300;
             for (std::size_t i = 0; i < size; ++i) b[i] = i + record < size ? a[i + record] : 0;
         }
-        EXPECT_EQ(walked(a, b, kMergeGap), byteByByte(a, b, kMergeGap)) << "round " << round;
+        SCOPED_TRACE(round);
+        expectWalksFind(a, b, kMergeGap);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "core/disk_gate.h"
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "core/spare_save_memory.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -28,6 +30,8 @@ std::vector<LargeBuffer>& spareBuffers() {
     thread_local std::vector<LargeBuffer> spares;
     return spares;
 }
+
+thread_local std::uint64_t buffersKept = 0;
 
 // Files from this long are compared and journalled on a thread of their own.
 constexpr std::uint64_t kWorkedApartFrom = std::uint64_t{1} << 20;
@@ -57,10 +61,21 @@ void keepSpareBuffer(LargeBuffer&& buffer) {
     buffer.clear();
     std::vector<LargeBuffer>& spares = spareBuffers();
     spares.push_back(std::move(buffer));
+    ++buffersKept;
     if (spares.size() > kMostSpareBuffers)
         spares.erase(std::min_element(spares.begin(), spares.end(),
                                       [](const LargeBuffer& a, const LargeBuffer& b) { return a.capacity() < b.capacity(); }));
 }
+
+std::uint64_t spareSaveMemoryKept() { return buffersKept; }
+
+std::size_t spareSaveMemoryHeld() {
+    std::size_t held = 0;
+    for (const LargeBuffer& buffer : spareBuffers()) held += buffer.capacity();
+    return held;
+}
+
+void releaseSpareSaveMemory() { std::vector<LargeBuffer>().swap(spareBuffers()); }
 
 StagedSave::StagedSave() = default;
 StagedSave::~StagedSave() = default;
@@ -437,11 +452,13 @@ std::error_code StagedSave::workPiece(File& file, ConstBytes held, std::uint64_t
         before = old.data();
         if (std::error_code error = file.readDisk(old.data(), size, at)) return error;
     }
-    forEachDifference(before, now, size, [&](std::size_t from, std::size_t to) {
-        stream.extents.extent(at + from, ConstBytes(before + from, to - from));
-        stream.fingerprint.add(ConstBytes(now + from, to - from));
-        stream.runs.note(at + from, to - from);
-    });
+    // Found first, then journalled, fingerprinted and noted each in one go: a piece of a file that
+    // moves by a record differs in thousands of small stretches.
+    if (stream.differing.size() < mostDifferingStretches(size)) stream.differing.resize(mostDifferingStretches(size));
+    const std::span differing(stream.differing.data(), differingStretches(before, now, size, stream.differing.data()));
+    stream.extents.extentsOf(at, before, differing);
+    stream.fingerprint.addEach(now, differing);
+    for (const auto& [from, to] : differing) stream.runs.note(at + from, to - from);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "desktop/desktop_printer.h"
 #include "desktop/desktop_report_engine.h"
 #include "desktop/form_windows.h"
+#include "desktop/idle_memory_release.h"
 #include "desktop/input_router.h"
 #include "desktop/message_box_dialog.h"
 #include "platform/ui/application.h"
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<FormWindows> windows_;
     std::unique_ptr<InputRouter> router_;
     std::unique_ptr<ClockDriver> clock_;
+    IdleMemoryRelease memoryRelease_;
 };
 
 }  // namespace desktop

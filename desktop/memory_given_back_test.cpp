@@ -1,8 +1,12 @@
 // The memory a printout or a preview took goes back to the system as the action ends, and the C
-// library's settings a printout changes do not outlive it. The calls the library gets are watched:
-// this program takes the place of the two that hand memory back and change its settings, and
-// passes each on.
+// library's settings a printout changes do not outlive it; the memory a save keeps for the next one
+// goes back once the program stays idle. The calls the library gets are watched: this program
+// takes the place of the two that hand memory back and change its settings, and passes each on.
+#include "core/rewrite_and_swap.h"
+#include "core/spare_save_memory.h"
+#include "core/test_root.h"
 #include "desktop/desktop_report_engine.h"
+#include "desktop/idle_memory_release.h"
 #include "desktop/print_output.h"
 #include "desktop/report_data_root_fixture.h"
 #include "desktop/report_preview.h"
@@ -10,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -136,6 +142,36 @@ TEST_F(MemoryGivenBackByReports, ADocumentGatheredIntoTheProgramsOwnPdfChangesNo
     engine.finishPaper();
     EXPECT_TRUE(std::filesystem::exists(root_ / "prova.pdf"));
     EXPECT_EQ(settingsMade(), before);
+}
+
+// The program waiting for the person for `milliseconds`.
+void idleFor(int milliseconds) {
+    QEventLoop idle;
+    QTimer::singleShot(milliseconds, &idle, &QEventLoop::quit);
+    idle.exec();
+}
+
+// Saves one after another find the memory of the last in place, however long each takes; once no
+// save has come for the wait, while the program waits for the person, the memory goes back.
+TEST(MemoryGivenBack, TheMemoryASaveKeepsForTheNextGoesBackOnlyOnceTheProgramStaysIdleAfterIt) {
+    const core::testing::TestRoot root;
+    const core::SwapTarget seggi{root.path(), "Seggi.tvd", "RevSeggi.tvd", 128};
+    root.put("Seggi.tvd", std::string(2 << 20, 'S'));
+    const IdleMemoryRelease release(std::chrono::milliseconds(1000));
+    const int trimsBefore = trims();
+
+    ASSERT_FALSE(core::removeRecord(seggi, 1));
+    const std::size_t held = core::spareSaveMemoryHeld();
+    EXPECT_GT(held, std::size_t{2} << 20);
+    idleFor(600);
+    ASSERT_FALSE(core::removeRecord(seggi, 1));   // the wait starts over
+    idleFor(600);
+    EXPECT_EQ(core::spareSaveMemoryHeld(), held);
+    EXPECT_EQ(trims(), trimsBefore);
+
+    idleFor(2000);
+    EXPECT_EQ(core::spareSaveMemoryHeld(), 0u);
+    EXPECT_EQ(trims(), trimsBefore + 1);
 }
 
 }  // namespace
