@@ -7,7 +7,6 @@
 #include "platform/report/column_fit.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -116,8 +115,9 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
         for (std::size_t c = 0; c < columnCount; ++c) {
             const QString heading = toQString(source.columns[c].heading);
             // A heading may wrap at its blanks, never inside a word.
-            for (const QString& word : heading.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
-                needs[c] = std::max(needs[c], bold_.advance(word));
+            for (const QString& line : heading.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    needs[c] = std::max(needs[c], bold_.advance(word));
             section.headings.push_back(heading);
             section.alignments.push_back(source.columns[c].alignment);
         }
