@@ -22,19 +22,21 @@ constexpr int kInformation = 3;
 
 // A number of the page's content: a hundredth is far finer than any unit it is drawn in.
 void appendNumber(QByteArray& out, double value) {
+    // Written into a buffer of its own and added at once: a long report writes millions of them.
+    char text[32];
+    char* end = text;
     const long long hundredths = std::llround(value * 100);
     const long long whole = hundredths / 100;
-    long long part = std::llabs(hundredths % 100);
-    if (hundredths < 0 && whole == 0) out += '-';
-    char digits[24];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), whole);
-    out.append(digits, written.ptr - digits);
+    const long long part = std::llabs(hundredths % 100);
+    if (hundredths < 0 && whole == 0) *end++ = '-';
+    end = std::to_chars(end, std::end(text), whole).ptr;
     if (part != 0) {
-        out += '.';
-        out += char('0' + part / 10);
-        if (part % 10) out += char('0' + part % 10);
+        *end++ = '.';
+        *end++ = char('0' + part / 10);
+        if (part % 10) *end++ = char('0' + part % 10);
     }
-    out += ' ';
+    *end++ = ' ';
+    out.append(text, end - text);
 }
 
 QByteArray number(double value) {
@@ -160,14 +162,22 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
     content_ += "Tf\n";
     bool open = false;
     QPointF start, expected;
+    // The bytes of the string being set, added to the page when it ends.
+    std::string& shown = shownGlyphs_;
+    shown.clear();
+    const auto endString = [&] {
+        content_.append(shown.data(), static_cast<qsizetype>(shown.size()));
+        content_ += ") Tj\n";
+        shown.clear();
+    };
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const quint32 glyph = indexes[i];
         const QPointF at = positions[i];
-        pdfFont.use(glyph, characterOf(glyph));
+        if (pdfFont.wantsCharacter(glyph)) pdfFont.use(glyph, characterOf(glyph));
         // A glyph where the one before it ends goes on in the same string; within half a unit is
         // where it ends, as the glyphs were placed on whole units.
         if (!open || at.y() != expected.y() || std::abs(at.x() - expected.x()) > 0.5) {
-            if (open) content_ += ") Tj\n";
+            if (open) endString();
             if (i == 0) {
                 content_ += "1 0 0 -1 ";
                 appendNumber(content_, at.x());
@@ -183,19 +193,25 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
         }
         for (const char byte : {char(glyph >> 8), char(glyph & 0xFF)}) {
             switch (byte) {
-            case '(': case ')': case '\\': content_ += '\\'; content_ += byte; break;
-            case '\r': content_ += "\\r"; break;
-            case '\n': content_ += "\\n"; break;
-            default: content_ += byte;
+            case '(': case ')': case '\\': shown += '\\'; shown += byte; break;
+            case '\r': shown += "\\r"; break;
+            case '\n': shown += "\\n"; break;
+            default: shown += byte;
             }
         }
         expected = QPointF(at.x() + pdfFont.advanceUnits(glyph) * unitsToPage, at.y());
     }
-    content_ += ") Tj\nET\n";
+    endString();
+    content_ += "ET\n";
 }
 
-void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
-    if (text.isEmpty()) return;
+const ReportPdf::LaidOutLine& ReportPdf::laidOut(const QFont& font, const QString& text) {
+    QString key = font.key();
+    key += QChar(0);
+    key += text;
+    const auto known = laidOut_.find(key);
+    if (known != laidOut_.end()) return known->second;
+    LaidOutLine laid;
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -203,25 +219,40 @@ void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignm
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    if (!line.isValid()) return;
-    double x = rect.left();
-    if (alignment & Qt::AlignHCenter) x += (rect.width() - line.naturalTextWidth()) / 2;
-    else if (alignment & Qt::AlignRight) x += rect.width() - line.naturalTextWidth();
-    double y = rect.top();
-    if (alignment & Qt::AlignVCenter) y += (rect.height() - line.height()) / 2;
-    else if (alignment & Qt::AlignBottom) y += rect.height() - line.height();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        std::map<quint32, char32_t> characters;
-        for (const QChar c : text) {
-            const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-            if (glyph.size() == 1) characters.emplace(glyph.front(), c.unicode());
+    if (line.isValid()) {
+        laid.valid = true;
+        laid.width = line.naturalTextWidth();
+        laid.height = line.height();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            LaidOutLine::Run glyphs{run.rawFont(), run.glyphIndexes(), run.positions(), {}};
+            for (const QChar c : text) {
+                const QList<quint32> glyph = glyphs.font.glyphIndexesForString(QString(c));
+                if (glyph.size() == 1) glyphs.characters.emplace(glyph.front(), c.unicode());
+            }
+            laid.runs.push_back(std::move(glyphs));
         }
-        QList<QPointF> positions = run.positions();
+    }
+    return laidOut_.emplace(std::move(key), std::move(laid)).first->second;
+}
+
+void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
+    if (text.isEmpty()) return;
+    // The same texts come back page after page (the title, "Pagina 1 di 1" of a thousand short
+    // reports): each is laid out once.
+    const LaidOutLine& line = laidOut(font, text);
+    if (!line.valid) return;
+    double x = rect.left();
+    if (alignment & Qt::AlignHCenter) x += (rect.width() - line.width) / 2;
+    else if (alignment & Qt::AlignRight) x += rect.width() - line.width;
+    double y = rect.top();
+    if (alignment & Qt::AlignVCenter) y += (rect.height() - line.height) / 2;
+    else if (alignment & Qt::AlignBottom) y += rect.height() - line.height;
+    for (const LaidOutLine::Run& run : line.runs) {
+        QList<QPointF> positions = run.positions;
         for (QPointF& p : positions) p += QPointF(x, y);
-        glyphs(raw, run.glyphIndexes(), positions, [&](quint32 g) {
-            const auto found = characters.find(g);
-            return found == characters.end() ? char32_t{0} : found->second;
+        glyphs(run.font, run.indexes, positions, [&](quint32 g) {
+            const auto found = run.characters.find(g);
+            return found == run.characters.end() ? char32_t{0} : found->second;
         });
     }
 }
