@@ -21,7 +21,7 @@ constexpr int kCatalog = 1;
 constexpr int kInformation = 3;
 
 // A number of the page's content: a hundredth is far finer than any unit it is drawn in.
-void appendNumber(QByteArray& out, double value) {
+void appendNumber(std::string& out, double value) {
     // Written into a buffer of its own and added at once: a long report writes millions of them.
     char text[32];
     char* end = text;
@@ -36,14 +36,14 @@ void appendNumber(QByteArray& out, double value) {
         if (part % 10) *end++ = char('0' + part % 10);
     }
     *end++ = ' ';
-    out.append(text, end - text);
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 QByteArray number(double value) {
-    QByteArray out;
+    std::string out;
     appendNumber(out, value);
-    out.chop(1);
-    return out;
+    out.pop_back();
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 // A text of the document's own (its title) as a PDF string: UTF-16 with its byte order mark.
@@ -157,19 +157,13 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
     if (std::find(pageFonts_.begin(), pageFonts_.end(), &pdfFont) == pageFonts_.end()) pageFonts_.push_back(&pdfFont);
     const double size = font.pixelSize();
     const double unitsToPage = size / pdfFont.unitsPerEm();
-    content_ += "0 g\nBT /F" + QByteArray::number(fontNames_[&pdfFont]) + ' ';
+    content_ += "0 g\nBT /F";
+    content_ += std::to_string(fontNames_[&pdfFont]);
+    content_ += ' ';
     appendNumber(content_, size);
     content_ += "Tf\n";
     bool open = false;
     QPointF start, expected;
-    // The bytes of the string being set, added to the page when it ends.
-    std::string& shown = shownGlyphs_;
-    shown.clear();
-    const auto endString = [&] {
-        content_.append(shown.data(), static_cast<qsizetype>(shown.size()));
-        content_ += ") Tj\n";
-        shown.clear();
-    };
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const quint32 glyph = indexes[i];
         const QPointF at = positions[i];
@@ -177,7 +171,7 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
         // A glyph where the one before it ends goes on in the same string; within half a unit is
         // where it ends, as the glyphs were placed on whole units.
         if (!open || at.y() != expected.y() || std::abs(at.x() - expected.x()) > 0.5) {
-            if (open) endString();
+            if (open) content_ += ") Tj\n";
             if (i == 0) {
                 content_ += "1 0 0 -1 ";
                 appendNumber(content_, at.x());
@@ -193,16 +187,15 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
         }
         for (const char byte : {char(glyph >> 8), char(glyph & 0xFF)}) {
             switch (byte) {
-            case '(': case ')': case '\\': shown += '\\'; shown += byte; break;
-            case '\r': shown += "\\r"; break;
-            case '\n': shown += "\\n"; break;
-            default: shown += byte;
+            case '(': case ')': case '\\': content_ += '\\'; content_ += byte; break;
+            case '\r': content_ += "\\r"; break;
+            case '\n': content_ += "\\n"; break;
+            default: content_ += byte;
             }
         }
         expected = QPointF(at.x() + pdfFont.advanceUnits(glyph) * unitsToPage, at.y());
     }
-    endString();
-    content_ += "ET\n";
+    content_ += ") Tj\nET\n";
 }
 
 const ReportPdf::LaidOutLine& ReportPdf::laidOut(const QFont& font, const QString& text) {
@@ -273,8 +266,8 @@ void ReportPdf::endPage() {
     // into the file in their own order, a few at most waiting.
     auto compressed = std::make_shared<std::promise<QByteArray>>();
     pending.stream = compressed->get_future();
-    QThreadPool::globalInstance()->start([compressed, content = std::exchange(content_, QByteArray())] {
-        compressed->set_value(compressedStream(content));
+    QThreadPool::globalInstance()->start([compressed, content = std::exchange(content_, std::string())] {
+        compressed->set_value(compressedStream(QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()))));
     });
     pending_.push_back(std::move(pending));
     if (pending_.size() > static_cast<std::size_t>(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())))

@@ -96,8 +96,7 @@ private:
     int pagesObject_ = 0;
     std::map<QString, std::unique_ptr<PdfFont>> fonts_;   // by family and style
     std::map<const PdfFont*, int> fontNames_;            // their resource names on the pages
-    QByteArray content_;             // the page being drawn
-    std::string shownGlyphs_;        // the string of glyphs being set on it
+    std::string content_;            // the page being drawn
     std::deque<PendingPage> pending_;   // pages ended and not yet written, oldest first
     std::vector<const PdfFont*> pageFonts_;
     std::map<QString, LaidOutLine> laidOut_;   // by font and text
