@@ -11,7 +11,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kShownSteps = 50;
+constexpr int kShownSteps = 20;
 constexpr qint64 kShowAtLeastEveryMs = 100;
 
 QString countText(const QString& what, int done, int count) {
@@ -40,7 +40,7 @@ void ReportProgressDialog::begin(const std::string& what, int count) {
 
 bool ReportProgressDialog::advance(int done) {
     if (!dialog_) return true;
-    // A step is shown when the run has gone a fiftieth further, or a tenth of a second has passed,
+    // A step is shown when the run has gone a twentieth further, or a tenth of a second has passed,
     // since the step shown last, and the last step always: a short run shows every step, and the
     // thousand quick steps of a long one are not each repainted, which would take longer than the
     // work. The cancel button is answered where a step is shown.
