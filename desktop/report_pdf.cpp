@@ -25,6 +25,13 @@ void appendNumber(std::string& out, double value) {
     // Written into a buffer of its own and added at once: a long report writes millions of them.
     char text[32];
     char* end = text;
+    // Most are whole units (the glyphs stand on them): those are written straight.
+    if (value == std::trunc(value) && std::abs(value) < 1e15) {
+        end = std::to_chars(end, std::end(text), static_cast<long long>(value)).ptr;
+        *end++ = ' ';
+        out.append(text, static_cast<std::size_t>(end - text));
+        return;
+    }
     const long long hundredths = std::llround(value * 100);
     const long long whole = hundredths / 100;
     const long long part = std::llabs(hundredths % 100);
