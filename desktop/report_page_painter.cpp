@@ -79,14 +79,14 @@ const QStringList& headingLines(const ReportGlyphs& bold, const QString& heading
 // The title as a page shows it: cut short with an ellipsis where it is wider than the page. The
 // reports of a split run share their title: the last one is kept.
 QString titleShown(const QFont& font, const QString& title, double width) {
-    static QString lastTitle, lastFont, lastShown;
+    static QString lastTitle, lastShown;
+    static QFont* const lastFont = new QFont;   // kept for the process, as the glyph tables are
     static double lastWidth = -1;
-    const QString fontKey = font.key();
-    if (title != lastTitle || width != lastWidth || fontKey != lastFont) {
+    if (title != lastTitle || width != lastWidth || font != *lastFont) {
         lastShown = QFontMetricsF(font).elidedText(title, Qt::ElideRight, width);
         lastTitle = title;
         lastWidth = width;
-        lastFont = fontKey;
+        *lastFont = font;
     }
     return lastShown;
 }

@@ -206,9 +206,7 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
 }
 
 const ReportPdf::LaidOutLine& ReportPdf::laidOut(const QFont& font, const QString& text) {
-    QString key = font.key();
-    key += QChar(0);
-    key += text;
+    std::pair<QFont, QString> key{font, text};
     const auto known = laidOut_.find(key);
     if (known != laidOut_.end()) return known->second;
     LaidOutLine laid;

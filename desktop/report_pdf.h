@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -99,7 +100,7 @@ private:
     std::string content_;            // the page being drawn
     std::deque<PendingPage> pending_;   // pages ended and not yet written, oldest first
     std::vector<const PdfFont*> pageFonts_;
-    std::map<QString, LaidOutLine> laidOut_;   // by font and text
+    std::map<std::pair<QFont, QString>, LaidOutLine> laidOut_;
     QSizeF paper_;
     double unitsPerInch_ = 72;
 };
