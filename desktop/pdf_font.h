@@ -27,7 +27,12 @@ public:
     void use(quint32 glyph, char32_t character) {
         auto [at, added] = used_.try_emplace(glyph, character);
         if (!added && at->second == 0) at->second = character;
+        if (glyph >= withCharacter_.size()) withCharacter_.resize(glyph + 1, false);
+        if (at->second != 0) withCharacter_[glyph] = true;
     }
+    // Whether use() would still learn something of the glyph: it is not used yet, or its
+    // character is not known. Asked for every glyph of a long report, it is a look-up in a table.
+    bool wantsCharacter(quint32 glyph) const { return glyph >= withCharacter_.size() || !withCharacter_[glyph]; }
     // A glyph's advance in font units, and the units to an em.
     double advanceUnits(quint32 glyph) const;
     int unitsPerEm() const { return unitsPerEm_; }
@@ -47,6 +52,7 @@ private:
     int horizontalMetrics_ = 0;
     QByteArray head_, hhea_, hmtx_, loca_, glyf_, maxp_;
     std::map<quint32, char32_t> used_;
+    std::vector<bool> withCharacter_;   // by glyph: used, its character known
 };
 
 }  // namespace desktop

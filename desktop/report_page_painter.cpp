@@ -7,12 +7,13 @@
 #include "platform/report/column_fit.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace desktop {
 
@@ -64,6 +65,32 @@ const ReportGlyphs& keptGlyphs(double points, bool bold) {
     return bold ? *boldBody : *body;
 }
 
+// A column heading broken into the lines that fit `width`. The thousand reports of the member
+// lists of all stations have the same headings in the same widths: each is broken once and kept,
+// a few hundred at most.
+const QStringList& headingLines(const ReportGlyphs& bold, const QString& heading, double width) {
+    static std::map<std::pair<QString, double>, QStringList> kept;
+    if (kept.size() > 256) kept.clear();
+    auto [at, added] = kept.try_emplace({heading, width});
+    if (added) at->second = bold.wrap(heading, width);
+    return at->second;
+}
+
+// The title as a page shows it: cut short with an ellipsis where it is wider than the page. The
+// reports of a split run share their title: the last one is kept.
+QString titleShown(const QFont& font, const QString& title, double width) {
+    static QString lastTitle, lastShown;
+    static QFont* const lastFont = new QFont;   // kept for the process, as the glyph tables are
+    static double lastWidth = -1;
+    if (title != lastTitle || width != lastWidth || font != *lastFont) {
+        lastShown = QFontMetricsF(font).elidedText(title, Qt::ElideRight, width);
+        lastTitle = title;
+        lastWidth = width;
+        *lastFont = font;
+    }
+    return lastShown;
+}
+
 // A cell as it prints: without the white space around it, as QString::trimmed() takes it off.
 void trimInPlace(std::string& cell) {
     const auto isAsciiSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -101,6 +128,7 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
     const report::PageFrame frame = report::a4Frame(orientation_);
     width_ = dots(frame.printableWidth());
     height_ = dots(frame.printableHeight());
+    titleShown_ = titleShown(titleFont_, title_, width_);
     for (const auto& line : content.heading) heading_.emplace_back(toQString(line.left), toQString(line.right));
 
     bodyTop_ = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap +
@@ -116,8 +144,9 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
         for (std::size_t c = 0; c < columnCount; ++c) {
             const QString heading = toQString(source.columns[c].heading);
             // A heading may wrap at its blanks, never inside a word.
-            for (const QString& word : heading.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
-                needs[c] = std::max(needs[c], bold_.advance(word));
+            for (const QString& line : heading.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    needs[c] = std::max(needs[c], bold_.advance(word));
             section.headings.push_back(heading);
             section.alignments.push_back(source.columns[c].alignment);
         }
@@ -150,15 +179,16 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
         section.tableWidth = std::min(tableWidth, width_);
         section.tableLeft = (width_ - section.tableWidth) / 2;   // a narrower table sits in the middle
         double left = section.tableLeft;
-        int headingLines = 1;
+        int headingLineCount = 1;
         bool anyTooNarrow = false;
         for (std::size_t c = 0; c < columnCount; ++c) {
             section.lefts.push_back(left);
             left += section.widths[c];
-            headingLines = std::max(headingLines, static_cast<int>(bold_.wrap(section.headings[c], section.widths[c] - 2 * kPadX).size()));
+            section.headingLines.push_back(headingLines(bold_, section.headings[c], section.widths[c] - 2 * kPadX));
+            headingLineCount = std::max(headingLineCount, static_cast<int>(section.headingLines.back().size()));
             anyTooNarrow = anyTooNarrow || needs[c] > section.widths[c] + 0.01;
         }
-        section.headingRowHeight = source.columnHeadings ? headingLines * bold_.lineSpacing() + 2 * kPadY : 0;
+        section.headingRowHeight = source.columnHeadings ? headingLineCount * bold_.lineSpacing() + 2 * kPadY : 0;
 
         // Only where the page could not give a column its room does a value take more than one line.
         section.lineCounts.assign(section.cells.size(), 1);
@@ -319,7 +349,7 @@ void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) cons
     const QFontMetricsF title(titleFont_);
     const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
     painter.drawText(QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
-                     title.elidedText(title_, Qt::ElideRight, width_));
+                     titleShown_);
     painter.setFont(footerFont_);
     const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
     painter.drawText(QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
@@ -329,7 +359,6 @@ void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) cons
 void ReportPagePainter::writeTo(ReportPdf& pdf) const {
     const report::PageFrame frame = report::a4Frame(orientation_);
     const QFontMetricsF title(titleFont_);
-    const QString titleShown = title.elidedText(title_, Qt::ElideRight, width_);
     const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
     const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
     const auto glyphs = [&pdf](const ReportGlyphs& font, const ReportGlyphs::Batch& batch) {
@@ -348,7 +377,7 @@ void ReportPagePainter::writeTo(ReportPdf& pdf) const {
         glyphs(bold_, ink.bold);
         glyphs(group_, ink.group);
         pdf.text(titleFont_, QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
-                 titleShown);
+                 titleShown_);
         pdf.text(footerFont_, QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
                  toQString(report::pageNumberText(page + 1, pages_.size())));
         pdf.endPage();
@@ -371,7 +400,7 @@ double ReportPagePainter::addColumnHeadings(PageInk& ink, const Section& section
     ink.tableRules.emplace_back(row.bottomLeft(), row.bottomRight());
     for (std::size_t c = 0; c < section.widths.size(); ++c) {
         const double inner = section.widths[c] - 2 * kPadX;
-        const QStringList lines = bold_.wrap(section.headings[c], inner);
+        const QStringList& lines = section.headingLines[c];
         // The lines sit at the bottom of the heading row, over the column's values.
         double baseline = y + section.headingRowHeight - kPadY - lines.size() * bold_.lineSpacing() + bold_.ascent();
         for (const QString& text : lines) {

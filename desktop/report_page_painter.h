@@ -62,6 +62,7 @@ public:
 private:
     struct Section {
         std::vector<QString> headings;           // per column ("\n" between the two lines of a heading)
+        std::vector<QStringList> headingLines;   // per column, the heading's lines in its width
         std::vector<report::Alignment> alignments;
         std::vector<double> lefts, widths;       // per column, in dots
         double tableLeft = 0, tableWidth = 0;
@@ -91,6 +92,7 @@ private:
 
     report::Orientation orientation_;
     QString title_;
+    QString titleShown_;      // as it fits the page
     std::vector<std::pair<QString, QString>> heading_;
     std::vector<Section> sections_;
     std::vector<report::ReportPage> pages_;

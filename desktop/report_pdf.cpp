@@ -21,27 +21,36 @@ constexpr int kCatalog = 1;
 constexpr int kInformation = 3;
 
 // A number of the page's content: a hundredth is far finer than any unit it is drawn in.
-void appendNumber(QByteArray& out, double value) {
+void appendNumber(std::string& out, double value) {
+    // Written into a buffer of its own and added at once: a long report writes millions of them.
+    char text[32];
+    char* end = text;
+    // Most are whole units (the glyphs stand on them): those are written straight.
+    if (value == std::trunc(value) && std::abs(value) < 1e15) {
+        end = std::to_chars(end, std::end(text), static_cast<long long>(value)).ptr;
+        *end++ = ' ';
+        out.append(text, static_cast<std::size_t>(end - text));
+        return;
+    }
     const long long hundredths = std::llround(value * 100);
     const long long whole = hundredths / 100;
-    long long part = std::llabs(hundredths % 100);
-    if (hundredths < 0 && whole == 0) out += '-';
-    char digits[24];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), whole);
-    out.append(digits, written.ptr - digits);
+    const long long part = std::llabs(hundredths % 100);
+    if (hundredths < 0 && whole == 0) *end++ = '-';
+    end = std::to_chars(end, std::end(text), whole).ptr;
     if (part != 0) {
-        out += '.';
-        out += char('0' + part / 10);
-        if (part % 10) out += char('0' + part % 10);
+        *end++ = '.';
+        *end++ = char('0' + part / 10);
+        if (part % 10) *end++ = char('0' + part % 10);
     }
-    out += ' ';
+    *end++ = ' ';
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 QByteArray number(double value) {
-    QByteArray out;
+    std::string out;
     appendNumber(out, value);
-    out.chop(1);
-    return out;
+    out.pop_back();
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 // A text of the document's own (its title) as a PDF string: UTF-16 with its byte order mark.
@@ -155,7 +164,9 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
     if (std::find(pageFonts_.begin(), pageFonts_.end(), &pdfFont) == pageFonts_.end()) pageFonts_.push_back(&pdfFont);
     const double size = font.pixelSize();
     const double unitsToPage = size / pdfFont.unitsPerEm();
-    content_ += "0 g\nBT /F" + QByteArray::number(fontNames_[&pdfFont]) + ' ';
+    content_ += "0 g\nBT /F";
+    content_ += std::to_string(fontNames_[&pdfFont]);
+    content_ += ' ';
     appendNumber(content_, size);
     content_ += "Tf\n";
     bool open = false;
@@ -163,7 +174,7 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const quint32 glyph = indexes[i];
         const QPointF at = positions[i];
-        pdfFont.use(glyph, characterOf(glyph));
+        if (pdfFont.wantsCharacter(glyph)) pdfFont.use(glyph, characterOf(glyph));
         // A glyph where the one before it ends goes on in the same string; within half a unit is
         // where it ends, as the glyphs were placed on whole units.
         if (!open || at.y() != expected.y() || std::abs(at.x() - expected.x()) > 0.5) {
@@ -194,8 +205,11 @@ void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, cons
     content_ += ") Tj\nET\n";
 }
 
-void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
-    if (text.isEmpty()) return;
+const ReportPdf::LaidOutLine& ReportPdf::laidOut(const QFont& font, const QString& text) {
+    std::pair<QFont, QString> key{font, text};
+    const auto known = laidOut_.find(key);
+    if (known != laidOut_.end()) return known->second;
+    LaidOutLine laid;
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -203,25 +217,40 @@ void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignm
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    if (!line.isValid()) return;
-    double x = rect.left();
-    if (alignment & Qt::AlignHCenter) x += (rect.width() - line.naturalTextWidth()) / 2;
-    else if (alignment & Qt::AlignRight) x += rect.width() - line.naturalTextWidth();
-    double y = rect.top();
-    if (alignment & Qt::AlignVCenter) y += (rect.height() - line.height()) / 2;
-    else if (alignment & Qt::AlignBottom) y += rect.height() - line.height();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        std::map<quint32, char32_t> characters;
-        for (const QChar c : text) {
-            const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-            if (glyph.size() == 1) characters.emplace(glyph.front(), c.unicode());
+    if (line.isValid()) {
+        laid.valid = true;
+        laid.width = line.naturalTextWidth();
+        laid.height = line.height();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            LaidOutLine::Run glyphs{run.rawFont(), run.glyphIndexes(), run.positions(), {}};
+            for (const QChar c : text) {
+                const QList<quint32> glyph = glyphs.font.glyphIndexesForString(QString(c));
+                if (glyph.size() == 1) glyphs.characters.emplace(glyph.front(), c.unicode());
+            }
+            laid.runs.push_back(std::move(glyphs));
         }
-        QList<QPointF> positions = run.positions();
+    }
+    return laidOut_.emplace(std::move(key), std::move(laid)).first->second;
+}
+
+void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
+    if (text.isEmpty()) return;
+    // The same texts come back page after page (the title, "Pagina 1 di 1" of a thousand short
+    // reports): each is laid out once.
+    const LaidOutLine& line = laidOut(font, text);
+    if (!line.valid) return;
+    double x = rect.left();
+    if (alignment & Qt::AlignHCenter) x += (rect.width() - line.width) / 2;
+    else if (alignment & Qt::AlignRight) x += rect.width() - line.width;
+    double y = rect.top();
+    if (alignment & Qt::AlignVCenter) y += (rect.height() - line.height) / 2;
+    else if (alignment & Qt::AlignBottom) y += rect.height() - line.height;
+    for (const LaidOutLine::Run& run : line.runs) {
+        QList<QPointF> positions = run.positions;
         for (QPointF& p : positions) p += QPointF(x, y);
-        glyphs(raw, run.glyphIndexes(), positions, [&](quint32 g) {
-            const auto found = characters.find(g);
-            return found == characters.end() ? char32_t{0} : found->second;
+        glyphs(run.font, run.indexes, positions, [&](quint32 g) {
+            const auto found = run.characters.find(g);
+            return found == run.characters.end() ? char32_t{0} : found->second;
         });
     }
 }
@@ -242,8 +271,8 @@ void ReportPdf::endPage() {
     // into the file in their own order, a few at most waiting.
     auto compressed = std::make_shared<std::promise<QByteArray>>();
     pending.stream = compressed->get_future();
-    QThreadPool::globalInstance()->start([compressed, content = std::exchange(content_, QByteArray())] {
-        compressed->set_value(compressedStream(content));
+    QThreadPool::globalInstance()->start([compressed, content = std::exchange(content_, std::string())] {
+        compressed->set_value(compressedStream(QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()))));
     });
     pending_.push_back(std::move(pending));
     if (pending_.size() > static_cast<std::size_t>(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())))

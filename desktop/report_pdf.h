@@ -24,6 +24,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -58,6 +60,19 @@ public:
     bool finish();
 
 private:
+    // One line of text as QTextLayout sets it, its glyphs placed from its top left corner.
+    struct LaidOutLine {
+        struct Run {
+            QRawFont font;
+            QList<quint32> indexes;
+            QList<QPointF> positions;
+            std::map<quint32, char32_t> characters;   // the characters its glyphs show
+        };
+        bool valid = false;
+        double width = 0, height = 0;
+        std::vector<Run> runs;
+    };
+    const LaidOutLine& laidOut(const QFont& font, const QString& text);
     PdfFont& fontFor(const QRawFont& font);
     int newObject();
     void writeObject(int number, const QByteArray& content);
@@ -82,9 +97,10 @@ private:
     int pagesObject_ = 0;
     std::map<QString, std::unique_ptr<PdfFont>> fonts_;   // by family and style
     std::map<const PdfFont*, int> fontNames_;            // their resource names on the pages
-    QByteArray content_;             // the page being drawn
+    std::string content_;            // the page being drawn
     std::deque<PendingPage> pending_;   // pages ended and not yet written, oldest first
     std::vector<const PdfFont*> pageFonts_;
+    std::map<std::pair<QFont, QString>, LaidOutLine> laidOut_;
     QSizeF paper_;
     double unitsPerInch_ = 72;
 };

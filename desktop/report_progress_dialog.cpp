@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
+
+constexpr int kShownSteps = 20;
+constexpr qint64 kShowAtLeastEveryMs = 100;
 
 QString countText(const QString& what, int done, int count) {
     return QStringLiteral("%1: %2 di %3").arg(what).arg(done).arg(count);
@@ -29,10 +34,20 @@ void ReportProgressDialog::begin(const std::string& what, int count) {
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setValue(0);
+    nextShown_ = 1;
+    shownLast_.invalidate();
 }
 
 bool ReportProgressDialog::advance(int done) {
     if (!dialog_) return true;
+    // A step is shown when the run has gone a twentieth further, or a tenth of a second has passed,
+    // since the step shown last, and the last step always: a short run shows every step, and the
+    // thousand quick steps of a long one are not each repainted, which would take longer than the
+    // work. The cancel button is answered where a step is shown.
+    if (done < count_ && done < nextShown_ && shownLast_.isValid() && !shownLast_.hasExpired(kShowAtLeastEveryMs))
+        return !dialog_->wasCanceled();
+    nextShown_ = done + std::max(1, count_ / kShownSteps);
+    shownLast_.start();
     dialog_->setLabelText(countText(what_, done, count_));
     dialog_->setValue(done);   // a modal dialog's setValue also lets the cancel button be pressed
     QApplication::processEvents();

@@ -1,8 +1,9 @@
 #pragma once
 // The progress of a long printout on the desktop: a modal progress dialog with the count of what
-// is done ("Seggi stampati: 12 di 1000") and a cancel button, answered between one step and the next.
+// is done ("Seggi stampati: 12 di 1000") and a cancel button, answered between the steps it shows.
 #include "platform/report/run_progress.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,8 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
     QString what_;
     int count_ = 0;
+    int nextShown_ = 1;            // the step that is shown whatever the time
+    QElapsedTimer shownLast_;      // since the step shown last
 };
 
 }  // namespace desktop

@@ -4,10 +4,7 @@
 #include "platform/db/db_error.h"
 
 #include <algorithm>
-#include <array>
-#include <future>
 #include <limits>
-#include <system_error>
 
 namespace printout {
 
@@ -56,30 +53,14 @@ std::size_t fillStretch(std::vector<ReportRow>& stretch, std::size_t next, std::
 void PrintoutRun::addBuilt(db::RecordSet& table, std::size_t count,
                            const std::function<ReportRow(std::size_t)>& rowAt) {
     db::WriteBatch batch(table.database());
-    // The next stretch is built on a thread of its own while this one is stored; two stretches
-    // take turns, each row taking the place of the row two stretches before it.
-    std::array<std::vector<ReportRow>, 2> stretches;
-    for (std::vector<ReportRow>& stretch : stretches) stretch.reserve(std::min(count, kRowsPerStretch));
-    const auto build = [&](std::size_t turn, std::size_t from) {
-        return fillStretch(stretches[turn], from, count, rowAt);
-    };
-    // Where the system cannot start a thread, the stretch is built here, as it is taken.
-    const auto buildAhead = [&](std::size_t turn, std::size_t from) {
-        try {
-            return std::async(std::launch::async, build, turn, from);
-        } catch (const std::system_error&) {
-            return std::async(std::launch::deferred, build, turn, from);
-        }
-    };
-    std::size_t turn = 0;
-    // Declared after what it builds into: left early (a row not stored), it waits for its stretch.
-    std::future<std::size_t> ahead;
-    if (count > 0) ahead = buildAhead(turn, 0);
-    while (ahead.valid()) {
-        const std::size_t next = ahead.get();
-        const std::vector<ReportRow>& stretch = stretches[turn];
-        turn ^= 1;
-        if (next < count) ahead = buildAhead(turn, next);
+    // A stretch built, then stored, on this thread, each row taking the place of the row a stretch
+    // before it. Built on a thread of its own beside the storing, the rows came slower on a busy
+    // machine: the thread started late, and its rows took memory of its own rather than the memory
+    // the stretch before gave back.
+    std::vector<ReportRow> stretch;
+    stretch.reserve(std::min(count, kRowsPerStretch));
+    for (std::size_t next = 0; next < count;) {
+        next = fillStretch(stretch, next, count, rowAt);
         table.addRows(stretch, [&](std::int64_t rowid) { remember(table, rowid); });
     }
     batch.commit();

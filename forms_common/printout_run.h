@@ -64,8 +64,7 @@ public:
     void add(db::RecordSet& table, const ReportRow& row) { add(table, std::vector<ReportRow>{row}); }
     // Adds `count` rows, the i-th built by `rowAt(i)` only as its stretch goes into the table, all
     // in one write batch: a printout of many rows never holds them all at once. Throws as `add`,
-    // or what `rowAt` threw. `rowAt` runs on a thread of its own, beside the storing of the stretch
-    // before: it builds from what was read before and reads no file.
+    // or what `rowAt` threw.
     void addBuilt(db::RecordSet& table, std::size_t count, const std::function<ReportRow(std::size_t)>& rowAt);
 
     // Runs the report on the rows added, then removes them (or empties their tables, as the request

@@ -5,6 +5,8 @@
 #include "core/records/station_member_record.h"
 #include "core/records/substitute_record.h"
 
+#include <map>
+
 namespace printouts {
 namespace {
 
@@ -48,20 +50,49 @@ ReportRow personRow(const Record& record, std::string name, std::int16_t number)
     };
 }
 
-// The substitutes of `station`, read from the whole file in file order. `number` gives each its
-// CompoNum: nothing for the number it stores, else a running number from that value.
-void addSubstitutes(core::RecordFile& substitutes, int station, NameRule rule, std::optional<int> number,
-                    std::vector<ReportRow>& rows) {
-    if (!substitutes.holdsData()) return;
-    substitutes.forEachRecord(1, substitutes.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
-        Substitute record;
-        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
-        if (record.get(Substitute::SonoSeggio) != station) return result != core::ReadResult::PastEnd;
-        const std::int16_t compoNum = number ? static_cast<std::int16_t>((*number)++) : record.get(Substitute::CompoNum);
-        rows.push_back(personRow(record, componente(record, rule), compoNum));
-        return true;
-    });
-}
+// The substitutes file read once, in file order, so that the lists of a thousand stations do not
+// read it a thousand times. A station's substitutes are the records of its number up to the first
+// record past the file's end that is not of its number, as a walk of the file for that station
+// alone would find them.
+class StationSubstitutes {
+public:
+    explicit StationSubstitutes(core::RecordFile& substitutes) {
+        if (!substitutes.holdsData()) return;
+        substitutes.forEachRecord(1, substitutes.recordCount(), [&](std::int64_t, core::ConstBytes bytes, core::ReadResult result) {
+            Substitute record;
+            std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
+            const int station = record.get(Substitute::SonoSeggio);
+            if (result == core::ReadResult::PastEnd) pastEnd_.push_back({records_.size(), station});
+            byStation_[station].push_back(records_.size());
+            records_.push_back(record);
+            return true;
+        });
+    }
+
+    // Adds the substitutes of `station`. `number` gives each its CompoNum: nothing for the number
+    // it stores, else a running number from that value.
+    void add(int station, NameRule rule, std::optional<int> number, std::vector<ReportRow>& rows) const {
+        const auto found = byStation_.find(station);
+        if (found == byStation_.end()) return;
+        std::size_t end = records_.size();
+        for (const auto& [at, of] : pastEnd_)
+            if (of != station) {
+                end = at;
+                break;
+            }
+        for (const std::size_t at : found->second) {
+            if (at >= end) break;
+            const Substitute& record = records_[at];
+            const std::int16_t compoNum = number ? static_cast<std::int16_t>((*number)++) : record.get(Substitute::CompoNum);
+            rows.push_back(personRow(record, componente(record, rule), compoNum));
+        }
+    }
+
+private:
+    std::vector<Substitute> records_;
+    std::map<int, std::vector<std::size_t>> byStation_;   // where each station's records are
+    std::vector<std::pair<std::size_t, int>> pastEnd_;     // records past the end, with their station
+};
 
 Member readMember(core::RecordFile& members, std::int64_t n) {
     Member record;
@@ -117,7 +148,7 @@ std::vector<ReportRow> oneStationRows(core::RecordFile& members, core::RecordFil
         }
         return true;
     });
-    addSubstitutes(substitutes, listed, NameRule::FirstNameAsStored, std::nullopt, rows);
+    StationSubstitutes(substitutes).add(listed, NameRule::FirstNameAsStored, std::nullopt, rows);
     return rows;
 }
 
@@ -125,6 +156,7 @@ std::vector<StationList> allStationLists(core::StationKind kind, core::RecordFil
                                          core::RecordFile& substitutes) {
     const bool normal = kind == core::StationKind::Normal;
     const NameRule rule = normal ? NameRule::FirstNameAsStored : NameRule::SurnameAlone;
+    const StationSubstitutes stationSubstitutes(substitutes);
     std::vector<StationList> lists;
     const std::int64_t passes = members.recordCount();
     std::int64_t i = 1;
@@ -150,7 +182,7 @@ std::vector<StationList> allStationLists(core::StationKind kind, core::RecordFil
             }
         }
         // The station is complete: its substitutes after its members, numbered on.
-        addSubstitutes(substitutes, listed, rule, normal ? m : 7, rows);
+        stationSubstitutes.add(listed, rule, normal ? m : 7, rows);
         lists.push_back({listed, std::move(rows)});
         rows.clear();
         ++s;
