@@ -157,19 +157,20 @@ TEST(MemoryGivenBack, TheMemoryASaveKeepsForTheNextGoesBackOnlyOnceTheProgramSta
     const core::testing::TestRoot root;
     const core::SwapTarget seggi{root.path(), "Seggi.tvd", "RevSeggi.tvd", 128};
     root.put("Seggi.tvd", std::string(2 << 20, 'S'));
-    const IdleMemoryRelease release(std::chrono::milliseconds(1000));
+    // A wait well beyond the pauses below, so that a slow save on a busy machine cannot outlast it.
+    const IdleMemoryRelease release(std::chrono::milliseconds(2500));
     const int trimsBefore = trims();
 
     ASSERT_FALSE(core::removeRecord(seggi, 1));
     const std::size_t held = core::spareSaveMemoryHeld();
     EXPECT_GT(held, std::size_t{2} << 20);
-    idleFor(600);
+    idleFor(1500);
     ASSERT_FALSE(core::removeRecord(seggi, 1));   // the wait starts over
-    idleFor(600);
+    idleFor(1500);
     EXPECT_EQ(core::spareSaveMemoryHeld(), held);
     EXPECT_EQ(trims(), trimsBefore);
 
-    idleFor(2000);
+    idleFor(3500);
     EXPECT_EQ(core::spareSaveMemoryHeld(), 0u);
     EXPECT_EQ(trims(), trimsBefore + 1);
 }
