@@ -78,7 +78,7 @@ bool DesktopReportEngine::run() {
         openPreview(pages, title, stampe);
         return true;
     }
-    if (gather_) return printGathered(*pages, stampe, title);
+    if (gather_) return printGathered(pages, stampe, title);
     PrintOutput output = chooseOutput_(stampe, title);
     pages->preparePrinter(*output.printer);
     if (!pages->draw(*output.printer)) {
@@ -115,7 +115,7 @@ bool DesktopReportEngine::runSplit(const std::filesystem::path& root, const std:
     for (std::size_t i = 0; i < contents.size() && printed; ++i) {
         auto pages = std::make_shared<const ReportPagePainter>(std::move(contents[i]));
         if (destination() == report::Destination::Window) openPreview(std::move(pages), title, stampe);
-        else printed = printGathered(*pages, stampe, title);
+        else printed = printGathered(pages, stampe, title);
         if (printed && shown && !shown->advance(static_cast<int>(i + 1))) cancelled = true;
         if (cancelled) break;
     }
@@ -148,8 +148,9 @@ void DesktopReportEngine::abandonPaper() {
     if (!paper->output.pdfFile.isEmpty()) QFile::remove(paper->output.pdfFile);
 }
 
-bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const std::filesystem::path& stampe,
-                                        const QString& title) {
+bool DesktopReportEngine::printGathered(const std::shared_ptr<const ReportPagePainter>& painter,
+                                        const std::filesystem::path& stampe, const QString& title) {
+    const ReportPagePainter& pages = *painter;
     if (!paper_) {
         paper_ = std::make_unique<PaperDocument>();
         paper_->output = chooseOutput_(stampe, title);
@@ -166,7 +167,7 @@ bool DesktopReportEngine::printGathered(const ReportPagePainter& pages, const st
         }
     }
     if (paper_->pdf) {
-        pages.writeTo(*paper_->pdf);
+        ReportPagePainter::writeTo(painter, *paper_->pdf);
         return true;
     }
     if (!paper_->painter.isActive()) {

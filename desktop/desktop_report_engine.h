@@ -55,7 +55,8 @@ private:
     void abandonPaper();
     // Ends the gathered document once the person's action is over.
     void finishOnceIdle();
-    bool printGathered(const ReportPagePainter& pages, const std::filesystem::path& stampe, const QString& title);
+    bool printGathered(const std::shared_ptr<const ReportPagePainter>& pages, const std::filesystem::path& stampe,
+                       const QString& title);
 
     Notice notice_;
     OutputChooser chooseOutput_;

@@ -51,7 +51,7 @@ QByteArray hex4(quint32 v) { return QByteArray::number(v, 16).rightJustified(4, 
 
 }  // namespace
 
-PdfFont::PdfFont(const QRawFont& font, int objectNumber) : raw_(font), object_(objectNumber) {
+PdfFont::PdfFont(const QRawFont& font) : raw_(font) {
     head_ = raw_.fontTable("head");
     hhea_ = raw_.fontTable("hhea");
     hmtx_ = raw_.fontTable("hmtx");
@@ -62,6 +62,10 @@ PdfFont::PdfFont(const QRawFont& font, int objectNumber) : raw_(font), object_(o
     longOffsets_ = s16(head_, 50) != 0;
     glyphCount_ = static_cast<int>(u16(maxp_, 4));
     horizontalMetrics_ = static_cast<int>(u16(hhea_, 34));
+}
+
+void PdfFont::place(int objectNumber) {
+    object_ = objectNumber;
     // A subset's name: six capitals of its own, then the font's name without blanks.
     QByteArray tag;
     for (int n = objectNumber, i = 0; i < 6; ++i, n /= 26) tag += char('A' + n % 26);

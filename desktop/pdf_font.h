@@ -16,9 +16,12 @@ namespace desktop {
 
 class PdfFont {
 public:
-    // `objectNumber` is the number of the font's own object; the font takes the four after it too.
-    PdfFont(const QRawFont& font, int objectNumber);
+    explicit PdfFont(const QRawFont& font);
 
+    // The font goes into the document once a page shows it: `objectNumber` is then the number of its
+    // own object, and it takes the four after it too.
+    void place(int objectNumber);
+    bool placed() const { return object_ != 0; }
     int objectNumber() const { return object_; }
     static constexpr int kObjects = 5;
     bool valid() const { return unitsPerEm_ > 0 && !glyf_.isEmpty(); }
@@ -33,7 +36,7 @@ public:
     // Whether use() would still learn something of the glyph: it is not used yet, or its
     // character is not known. Asked for every glyph of a long report, it is a look-up in a table.
     bool wantsCharacter(quint32 glyph) const { return glyph >= withCharacter_.size() || !withCharacter_[glyph]; }
-    // A glyph's advance in font units, and the units to an em.
+    // A glyph's advance in font units, and the units to an em: read on any thread.
     double advanceUnits(quint32 glyph) const;
     int unitsPerEm() const { return unitsPerEm_; }
 

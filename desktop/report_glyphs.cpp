@@ -15,17 +15,17 @@ ReportGlyphs::ReportGlyphs(const QFont& font)
     const QFontMetricsF metrics(font);
     ascent_ = metrics.ascent();
     lineSpacing_ = metrics.lineSpacing();
-    // ASCII, which nearly every cell is, is looked up without asking whether it is known.
-    for (char16_t c = 0; c < 0x80; ++c) glyph(c);
+    // ASCII and Latin-1, which nearly every cell is, are ready from the start.
+    makeBlock(0);
 }
 
-const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
-    std::unique_ptr<Block>& block = blocks_[c >> 8];
-    if (!block) block = std::make_unique<Block>();
-    const std::size_t at = c & 0xFF;
-    Glyph& g = block->glyphs[at];
-    if (!block->known[at]) {
-        block->known[at] = true;
+const ReportGlyphs::Block& ReportGlyphs::makeBlock(unsigned high) const {
+    const std::lock_guard lock(making_);
+    if (const Block* made = blocks_[high].load(std::memory_order_acquire)) return *made;
+    auto block = std::make_unique<Block>();
+    for (unsigned low = 0; low < 256; ++low) {
+        const auto c = static_cast<char16_t>((high << 8) | low);
+        Glyph& g = block->glyphs[low];
         const QChar ch(c);
         int count = 1;
         if (raw_.glyphIndexesForChars(&ch, 1, &g.index, &count) && count == 1) {
@@ -33,9 +33,13 @@ const ReportGlyphs::Glyph& ReportGlyphs::glyph(char16_t c) const {
             QPointF advance;
             raw_.advancesForGlyphIndexes(&g.index, &advance, 1);
             g.advance = advance.x();
+        } else {
+            g = Glyph{};
         }
     }
-    return g;
+    const Block& made = *made_.emplace_back(std::move(block));
+    blocks_[high].store(&made, std::memory_order_release);
+    return made;
 }
 
 namespace {
@@ -76,7 +80,7 @@ double ReportGlyphs::advance(std::string_view utf8) const {
     for (const char c : utf8) {
         const auto code = static_cast<unsigned char>(c);
         if (code >= 0x80) return advanceOf(fromUtf8(utf8));
-        width += blocks_[0]->glyphs[code].advance;   // made, with ASCII in it, at the start
+        width += blocks_[0].load(std::memory_order_relaxed)->glyphs[code].advance;   // made at the start
     }
     return width;
 }
@@ -117,6 +121,7 @@ QStringList ReportGlyphs::wrap(const QString& text, double width) const {
 void ReportGlyphs::add(Batch& batch, const QString& text, QPointF origin) const { addText(batch, text, origin); }
 
 char32_t ReportGlyphs::characterOf(quint32 glyph) const {
+    const std::lock_guard lock(making_);
     const auto found = characters_.find(glyph);
     return found == characters_.end() ? char32_t{0} : found->second;
 }

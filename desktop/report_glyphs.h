@@ -4,6 +4,9 @@
 // costs a table look-up per character. Report texts are Latin (names, addresses, amounts), where a
 // glyph per character is what shaping would give; kerning is left out, alike when measuring and
 // when drawing, so what is measured is what is drawn.
+//
+// Once a text has been measured, adding it to a batch only reads the tables, so that pages can be
+// gathered on several threads at once while the one that measures goes on (report_pdf.h).
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -11,10 +14,12 @@
 #include <QStringList>
 
 #include <array>
-#include <bitset>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -54,13 +59,17 @@ private:
         quint32 index = 0;
         double advance = 0;
     };
-    // The glyphs of 256 UTF-16 codes that share their high byte, made when the first of them is met:
-    // a report in Latin letters needs one or two of these, never a table of every code.
+    // The glyphs of 256 UTF-16 codes that share their high byte, made whole when the first of them
+    // is met and never changed after: a report in Latin letters needs one or two of these, never a
+    // table of every code.
     struct Block {
         std::array<Glyph, 256> glyphs{};
-        std::bitset<256> known;
     };
-    const Glyph& glyph(char16_t c) const;
+    const Glyph& glyph(char16_t c) const {
+        const Block* block = blocks_[c >> 8].load(std::memory_order_acquire);
+        return (block ? *block : makeBlock(c >> 8)).glyphs[c & 0xFF];
+    }
+    const Block& makeBlock(unsigned high) const;
     // Over the UTF-16 codes of a QString or the bytes of ASCII text.
     template <class Text>
     double advanceOf(const Text& text) const;
@@ -70,8 +79,10 @@ private:
     QRawFont raw_;
     double ascent_ = 0;
     double lineSpacing_ = 0;
-    mutable std::array<std::unique_ptr<Block>, 256> blocks_;   // by the code's high byte
-    mutable std::unordered_map<quint32, char16_t> characters_;   // by glyph, as they come
+    mutable std::array<std::atomic<const Block*>, 256> blocks_{};   // by the code's high byte
+    mutable std::mutex making_;   // guards what follows, and the font while a block is made
+    mutable std::vector<std::unique_ptr<Block>> made_;
+    mutable std::unordered_map<quint32, char16_t> characters_;   // by glyph, the first code met
 };
 
 }  // namespace desktop

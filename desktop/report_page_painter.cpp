@@ -61,7 +61,9 @@ const ReportGlyphs& keptGlyphs(double points, bool bold) {
     static const ReportGlyphs* const body = new ReportGlyphs(pageFont(kBodyPoints, false));
     static const ReportGlyphs* const boldBody = new ReportGlyphs(pageFont(kBodyPoints, true));
     static const ReportGlyphs* const group = new ReportGlyphs(pageFont(kGroupPoints, true));
+    static const ReportGlyphs* const footer = new ReportGlyphs(pageFont(kFooterPoints, false));
     if (points == kGroupPoints) return *group;
+    if (points == kFooterPoints) return *footer;
     return bold ? *boldBody : *body;
 }
 
@@ -124,16 +126,26 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
       footerFont_(pageFont(kFooterPoints, false)),
       body_(keptGlyphs(kBodyPoints, false)),
       bold_(keptGlyphs(kBodyPoints, true)),
-      group_(keptGlyphs(kGroupPoints, true)) {
+      group_(keptGlyphs(kGroupPoints, true)),
+      footer_(keptGlyphs(kFooterPoints, false)) {
     const report::PageFrame frame = report::a4Frame(orientation_);
     width_ = dots(frame.printableWidth());
     height_ = dots(frame.printableHeight());
     titleShown_ = titleShown(titleFont_, title_, width_);
-    for (const auto& line : content.heading) heading_.emplace_back(toQString(line.left), toQString(line.right));
+    for (const auto& line : content.heading) {
+        heading_.emplace_back(toQString(line.left), toQString(line.right));
+        // Every text a page shows is measured here, so that gathering a page only reads the tables.
+        body_.advance(heading_.back().first);
+        body_.advance(heading_.back().second);
+    }
 
     bodyTop_ = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap +
                QFontMetricsF(titleFont_).lineSpacing() + kTitleGap;
-    const double bodyHeight = height_ - bodyTop_ - kFooterGap - QFontMetricsF(footerFont_).lineSpacing();
+    const QFontMetricsF footer(footerFont_);
+    const double bodyHeight = height_ - bodyTop_ - kFooterGap - footer.lineSpacing();
+    // Where a line of text centred in the page number's line stands.
+    footerBaseline_ = height_ - footer.lineSpacing() + (footer.lineSpacing() - footer.ascent() - footer.descent()) / 2 +
+                      footer.ascent();
 
     std::vector<report::MeasuredSection> measured;
     for (report::ReportSection& source : content.sections) {
@@ -157,7 +169,10 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
             const std::size_t columns = std::min(columnCount, cells.size());
             if (line.kind == report::LineKind::Row) {
                 for (std::size_t c = 0; c < columns; ++c) needs[c] = std::max(needs[c], body_.advance(cells[c]));
-            } else if (line.kind != report::LineKind::GroupHeading) {
+            } else if (line.kind == report::LineKind::GroupHeading) {
+                if (!cells.empty()) group_.advance(cells.front());   // measured only to be ready to draw
+            } else {
+                if (!cells.empty()) bold_.advance(cells.front());   // as above, where the label spans columns
                 // A total's label spans the columns before its first sum; a label in one column is measured there.
                 const std::size_t span = totalLabelSpan(section, columns);
                 for (std::size_t c = span == 1 ? 0 : span; c < columns; ++c)
@@ -301,8 +316,17 @@ void ReportPagePainter::drawPage(QPainter& painter, int page, double pixelsPerPo
     painter.restore();
 }
 
-ReportPagePainter::PageInk ReportPagePainter::inkOf(std::size_t page) const {
-    PageInk ink;
+void ReportPagePainter::PageInk::clear() {
+    for (ReportGlyphs::Batch* batch : {&body, &bold, &group, &footer}) {
+        batch->indexes.clear();
+        batch->positions.clear();
+    }
+    headingFills.clear();
+    for (std::vector<QLineF>* rules : {&rowRules, &groupRules, &tableRules, &grandRules}) rules->clear();
+}
+
+void ReportPagePainter::inkOf(std::size_t page, PageInk& ink) const {
+    ink.clear();
     double y = 0;
     for (const auto& [left, right] : heading_) {
         body_.add(ink.body, left, QPointF(0, y + body_.ascent()));
@@ -310,6 +334,9 @@ ReportPagePainter::PageInk ReportPagePainter::inkOf(std::size_t page) const {
         y += body_.lineSpacing();
     }
     y += kHeadingGap;
+
+    const std::string number = report::pageNumberText(page + 1, pages_.size());
+    footer_.add(ink.footer, number, QPointF((width_ - footer_.advance(number)) / 2, footerBaseline_));
 
     y = bodyTop_;
     for (const report::PageSpan& span : pages_[page].spans) {
@@ -324,11 +351,11 @@ ReportPagePainter::PageInk ReportPagePainter::inkOf(std::size_t page) const {
             y += lineHeight(section, line);
         }
     }
-    return ink;
 }
 
 void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) const {
-    PageInk ink = inkOf(page);
+    PageInk ink;
+    inkOf(page, ink);
     // Fills under rules under text; one stroke per kind of rule and one run of glyphs per font.
     for (const QRectF& fill : ink.headingFills) painter.fillRect(fill, kHeadingFill);
     const auto stroke = [&](const std::vector<QLineF>& lines, const QPen& pen) {
@@ -344,50 +371,52 @@ void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) cons
     body_.draw(painter, ink.body);
     bold_.draw(painter, ink.bold);
     group_.draw(painter, ink.group);
+    footer_.draw(painter, ink.footer);
 
     painter.setFont(titleFont_);
     const QFontMetricsF title(titleFont_);
     const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
     painter.drawText(QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
                      titleShown_);
-    painter.setFont(footerFont_);
-    const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
-    painter.drawText(QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                     toQString(report::pageNumberText(page + 1, pages_.size())));
 }
 
-void ReportPagePainter::writeTo(ReportPdf& pdf) const {
-    const report::PageFrame frame = report::a4Frame(orientation_);
-    const QFontMetricsF title(titleFont_);
-    const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
-    const double footerHeight = QFontMetricsF(footerFont_).lineSpacing();
-    const auto glyphs = [&pdf](const ReportGlyphs& font, const ReportGlyphs::Batch& batch) {
-        pdf.glyphs(font.rawFont(), batch.indexes, batch.positions, [&font](quint32 g) { return font.characterOf(g); });
+void ReportPagePainter::writeTo(const std::shared_ptr<const ReportPagePainter>& pages, ReportPdf& pdf) {
+    const ReportPagePainter& p = *pages;
+    const report::PageFrame frame = report::a4Frame(p.orientation_);
+    const QFontMetricsF title(p.titleFont_);
+    const double titleTop = static_cast<double>(p.heading_.size()) * p.body_.lineSpacing() + kHeadingGap;
+    const auto source = [&pdf](const ReportGlyphs& glyphs) {
+        return pdf.font(&glyphs, glyphs.rawFont(), [&glyphs](quint32 g) { return glyphs.characterOf(g); });
     };
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        const PageInk ink = inkOf(page);
-        pdf.beginPage(QSizeF(frame.paperWidth, frame.paperHeight), frame.margin, kDotsPerInch);
-        // In the order and the pens the painter draws them in.
-        for (const QRectF& fill : ink.headingFills) pdf.fillRect(fill, kHeadingFill);
-        pdf.strokeLines(ink.rowRules, kRowRule, dots(0.3));
-        pdf.strokeLines(ink.groupRules, Qt::black, dots(0.4));
-        pdf.strokeLines(ink.tableRules, Qt::black, dots(0.6));
-        pdf.strokeLines(ink.grandRules, Qt::black, dots(1.0));
-        glyphs(body_, ink.body);
-        glyphs(bold_, ink.bold);
-        glyphs(group_, ink.group);
-        pdf.text(titleFont_, QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
-                 titleShown_);
-        pdf.text(footerFont_, QRectF(0, height_ - footerHeight, width_, footerHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                 toQString(report::pageNumberText(page + 1, pages_.size())));
-        pdf.endPage();
+    const PdfPageFont body = source(p.body_), bold = source(p.bold_), group = source(p.group_),
+                      footer = source(p.footer_);
+    const PdfPlacedText titleText = pdf.placedText(p.titleFont_, QRectF(0, titleTop, p.width_, title.lineSpacing()),
+                                                   Qt::AlignHCenter | Qt::AlignVCenter, p.titleShown_);
+    for (std::size_t page = 0; page < p.pages_.size(); ++page) {
+        pdf.addPage(QSizeF(frame.paperWidth, frame.paperHeight), frame.margin, kDotsPerInch,
+                    [pages, page, body, bold, group, footer, titleText](PdfPageContent& content) {
+                        thread_local PageInk ink;
+                        pages->inkOf(page, ink);
+                        // In the order and the pens the painter draws them in.
+                        for (const QRectF& fill : ink.headingFills) content.fillRect(fill, kHeadingFill);
+                        content.strokeLines(ink.rowRules, kRowRule, dots(0.3));
+                        content.strokeLines(ink.groupRules, Qt::black, dots(0.4));
+                        content.strokeLines(ink.tableRules, Qt::black, dots(0.6));
+                        content.strokeLines(ink.grandRules, Qt::black, dots(1.0));
+                        content.glyphs(body, ink.body.indexes, ink.body.positions);
+                        content.glyphs(bold, ink.bold.indexes, ink.bold.positions);
+                        content.glyphs(group, ink.group.indexes, ink.group.positions);
+                        content.glyphs(footer, ink.footer.indexes, ink.footer.positions);
+                        content.text(titleText);
+                    });
     }
 }
 
 bool ReportPagePainter::writePdf(const QString& file, const QString& title) const {
     ReportPdf pdf(file, title);
     if (!pdf.isOpen()) return false;
-    writeTo(pdf);
+    // The document is finished before this returns: the pages need not be held.
+    writeTo(std::shared_ptr<const ReportPagePainter>(std::shared_ptr<const void>(), this), pdf);
     return pdf.finish();
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -47,8 +48,9 @@ public:
     // printer is at: several reports in one document, each starting on a page of its own.
     bool drawOn(QPainter& painter, QPrinter& printer) const;
 
-    // Writes every page into `pdf`, each on a page of its own.
-    void writeTo(ReportPdf& pdf) const;
+    // Adds every page of `pages` to `pdf`, each on a page of its own. The pages are drawn on the
+    // pool while `pdf` goes on (report_pdf.h), holding `pages` until they are.
+    static void writeTo(const std::shared_ptr<const ReportPagePainter>& pages, ReportPdf& pdf);
     // Writes the pages as a PDF file called `title`; false when it could not be written.
     bool writePdf(const QString& file, const QString& title) const;
 
@@ -75,17 +77,21 @@ private:
 
     // What a page shows, gathered before it is drawn.
     struct PageInk {
-        ReportGlyphs::Batch body, bold, group;
+        ReportGlyphs::Batch body, bold, group, footer;
         std::vector<QRectF> headingFills;
         std::vector<QLineF> rowRules, groupRules, tableRules, grandRules;
+        void clear();
     };
 
     // The columns a total's label spans before its first sum.
     static std::size_t totalLabelSpan(const Section& section, std::size_t columns);
     double lineHeight(const Section& section, std::size_t line) const;
     void drawPageInDots(QPainter& painter, std::size_t page) const;
-    // What a page shows, in dots from the printable area's top left corner.
-    PageInk inkOf(std::size_t page) const;
+    // What a page shows, in dots from the printable area's top left corner, into `ink` (emptied
+    // first, its room kept: a thread gathering page after page reuses it). It only reads the glyph
+    // tables, every text of the report having been measured when it was laid out, so pages are
+    // gathered on several threads at once.
+    void inkOf(std::size_t page, PageInk& ink) const;
     // Gather a table's column headings (returning where its lines start) and one of its lines.
     double addColumnHeadings(PageInk& ink, const Section& section, double y) const;
     void addLine(PageInk& ink, const Section& section, std::size_t line, double y, const QString& suffix = {}) const;
@@ -99,10 +105,12 @@ private:
     double width_ = 0;        // printable width, in dots
     double height_ = 0;       // printable height, in dots
     double bodyTop_ = 0;      // where the lines start, under the page heading
+    double footerBaseline_ = 0;   // the page number's, in the middle of the last line
     QFont bodyFont_, boldFont_, titleFont_, groupFont_, footerFont_;
     const ReportGlyphs& body_;   // the lines' texts, measured and drawn alike
     const ReportGlyphs& bold_;
     const ReportGlyphs& group_;
+    const ReportGlyphs& footer_;   // the page number, set as the lines are: hundreds of pages, each its own text
 };
 
 }  // namespace desktop

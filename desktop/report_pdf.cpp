@@ -7,11 +7,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <iterator>
-#include <memory>
+#include <exception>
 #include <utility>
 
 namespace desktop {
@@ -19,36 +16,13 @@ namespace {
 
 constexpr int kCatalog = 1;
 constexpr int kInformation = 3;
-
-// A number of the page's content: a hundredth is far finer than any unit it is drawn in.
-void appendNumber(std::string& out, double value) {
-    // Written into a buffer of its own and added at once: a long report writes millions of them.
-    char text[32];
-    char* end = text;
-    // Most are whole units (the glyphs stand on them): those are written straight.
-    if (value == std::trunc(value) && std::abs(value) < 1e15) {
-        end = std::to_chars(end, std::end(text), static_cast<long long>(value)).ptr;
-        *end++ = ' ';
-        out.append(text, static_cast<std::size_t>(end - text));
-        return;
-    }
-    const long long hundredths = std::llround(value * 100);
-    const long long whole = hundredths / 100;
-    const long long part = std::llabs(hundredths % 100);
-    if (hundredths < 0 && whole == 0) *end++ = '-';
-    end = std::to_chars(end, std::end(text), whole).ptr;
-    if (part != 0) {
-        *end++ = '.';
-        *end++ = char('0' + part / 10);
-        if (part % 10) *end++ = char('0' + part % 10);
-    }
-    *end++ = ' ';
-    out.append(text, static_cast<std::size_t>(end - text));
-}
+// Pages drawn by one task of the pool: enough that waking a thread costs little beside drawing
+// them, few enough that the threads share a report of a few pages.
+constexpr std::size_t kPagesPerTask = 4;
 
 QByteArray number(double value) {
     std::string out;
-    appendNumber(out, value);
+    appendPdfNumber(out, value);
     out.pop_back();
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
@@ -59,6 +33,8 @@ QByteArray textString(const QString& text) {
     for (const QChar c : text) out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
     return out + '>';
 }
+
+int poolThreads() { return std::max(1, QThreadPool::globalInstance()->maxThreadCount()); }
 
 }  // namespace
 
@@ -75,9 +51,11 @@ ReportPdf::ReportPdf(const QString& file, const QString& title) : file_(file), t
     written_ = head.size();
 }
 
-// A document not finished is dropped with the file being written; a page still being compressed
-// holds nothing of this writer, and what it makes is dropped too.
-ReportPdf::~ReportPdf() = default;
+// A document not finished is dropped with the file being written, once no page is being drawn.
+ReportPdf::~ReportPdf() {
+    for (PendingTask& task : pending_)
+        if (task.drawn.valid()) task.drawn.wait();
+}
 
 int ReportPdf::newObject() {
     offsets_.push_back(0);
@@ -94,122 +72,29 @@ void ReportPdf::writeObject(int number, const QByteArray& content) {
     written_ += object.size();
 }
 
-PdfFont& ReportPdf::fontFor(const QRawFont& font) {
+PdfFont& ReportPdf::pdfFontFor(const QRawFont& font, int& resource) {
     const QString key = font.familyName() + QLatin1Char('/') + font.styleName() + QLatin1Char('/') +
                         QString::number(static_cast<int>(font.weight()));
     auto found = fonts_.find(key);
-    if (found == fonts_.end()) {
-        const int first = newObject();
-        for (int i = 1; i < PdfFont::kObjects; ++i) newObject();
-        found = fonts_.emplace(key, std::make_unique<PdfFont>(font, first)).first;
-        fontNames_[found->second.get()] = static_cast<int>(fontNames_.size()) + 1;
-    }
-    return *found->second;
+    if (found == fonts_.end())
+        found = fonts_.emplace(key, std::pair(std::make_unique<PdfFont>(font), static_cast<int>(fonts_.size()) + 1)).first;
+    resource = found->second.second;
+    return *found->second.first;
 }
 
-void ReportPdf::beginPage(QSizeF paperPoints, double margin, double unitsPerInch) {
-    paper_ = paperPoints;
-    unitsPerInch_ = unitsPerInch;
-    pageFonts_.clear();
-    content_.clear();
-    content_.reserve(64 * 1024);
-    const double scale = 72 / unitsPerInch;
-    // The page's units from the printable area's top left corner, downwards.
-    content_ += "q ";
-    appendNumber(content_, scale);
-    content_ += "0 0 ";
-    appendNumber(content_, -scale);
-    appendNumber(content_, margin);
-    appendNumber(content_, paperPoints.height() - margin);
-    content_ += "cm\n";
-}
-
-void ReportPdf::colour(const QColor& color, bool stroking) {
-    appendNumber(content_, color.redF());
-    appendNumber(content_, color.greenF());
-    appendNumber(content_, color.blueF());
-    content_ += stroking ? "RG\n" : "rg\n";
-}
-
-void ReportPdf::fillRect(const QRectF& rect, const QColor& color) {
-    colour(color, false);
-    appendNumber(content_, rect.x());
-    appendNumber(content_, rect.y());
-    appendNumber(content_, rect.width());
-    appendNumber(content_, rect.height());
-    content_ += "re f\n";
-}
-
-void ReportPdf::strokeLines(const std::vector<QLineF>& lines, const QColor& color, double width) {
-    if (lines.empty()) return;
-    colour(color, true);
-    appendNumber(content_, width);
-    // Square ends, as a pen's by default.
-    content_ += "w 2 J\n";
-    for (const QLineF& line : lines) {
-        appendNumber(content_, line.x1());
-        appendNumber(content_, line.y1());
-        content_ += "m ";
-        appendNumber(content_, line.x2());
-        appendNumber(content_, line.y2());
-        content_ += "l\n";
-    }
-    content_ += "S\n";
-}
-
-void ReportPdf::glyphs(const QRawFont& font, const QList<quint32>& indexes, const QList<QPointF>& positions,
-                       const std::function<char32_t(quint32)>& characterOf) {
-    if (indexes.isEmpty()) return;
-    PdfFont& pdfFont = fontFor(font);
-    if (std::find(pageFonts_.begin(), pageFonts_.end(), &pdfFont) == pageFonts_.end()) pageFonts_.push_back(&pdfFont);
-    const double size = font.pixelSize();
-    const double unitsToPage = size / pdfFont.unitsPerEm();
-    content_ += "0 g\nBT /F";
-    content_ += std::to_string(fontNames_[&pdfFont]);
-    content_ += ' ';
-    appendNumber(content_, size);
-    content_ += "Tf\n";
-    bool open = false;
-    QPointF start, expected;
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        const quint32 glyph = indexes[i];
-        const QPointF at = positions[i];
-        if (pdfFont.wantsCharacter(glyph)) pdfFont.use(glyph, characterOf(glyph));
-        // A glyph where the one before it ends goes on in the same string; within half a unit is
-        // where it ends, as the glyphs were placed on whole units.
-        if (!open || at.y() != expected.y() || std::abs(at.x() - expected.x()) > 0.5) {
-            if (open) content_ += ") Tj\n";
-            if (i == 0) {
-                content_ += "1 0 0 -1 ";
-                appendNumber(content_, at.x());
-                appendNumber(content_, at.y());
-                content_ += "Tm (";
-            } else {
-                appendNumber(content_, at.x() - start.x());
-                appendNumber(content_, start.y() - at.y());
-                content_ += "Td (";
-            }
-            start = at;
-            open = true;
-        }
-        for (const char byte : {char(glyph >> 8), char(glyph & 0xFF)}) {
-            switch (byte) {
-            case '(': case ')': case '\\': content_ += '\\'; content_ += byte; break;
-            case '\r': content_ += "\\r"; break;
-            case '\n': content_ += "\\n"; break;
-            default: content_ += byte;
-            }
-        }
-        expected = QPointF(at.x() + pdfFont.advanceUnits(glyph) * unitsToPage, at.y());
-    }
-    content_ += ") Tj\nET\n";
+PdfPageFont ReportPdf::font(const void* owner, const QRawFont& font, std::function<char32_t(quint32)> characterOf) {
+    int resource = 0;
+    PdfFont& pdfFont = pdfFontFor(font, resource);
+    auto [at, added] = sourceOf_.try_emplace(owner, static_cast<int>(sources_.size()));
+    if (added) sources_.push_back({&pdfFont, std::move(characterOf)});
+    return {&pdfFont, resource, at->second, font.pixelSize()};
 }
 
 const ReportPdf::LaidOutLine& ReportPdf::laidOut(const QFont& font, const QString& text) {
     std::pair<QFont, QString> key{font, text};
     const auto known = laidOut_.find(key);
     if (known != laidOut_.end()) return known->second;
-    LaidOutLine laid;
+    LaidOutLine& laid = laidOut_.emplace(std::move(key), LaidOutLine{}).first->second;
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -217,80 +102,123 @@ const ReportPdf::LaidOutLine& ReportPdf::laidOut(const QFont& font, const QStrin
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    if (line.isValid()) {
-        laid.valid = true;
-        laid.width = line.naturalTextWidth();
-        laid.height = line.height();
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            LaidOutLine::Run glyphs{run.rawFont(), run.glyphIndexes(), run.positions(), {}};
-            for (const QChar c : text) {
-                const QList<quint32> glyph = glyphs.font.glyphIndexesForString(QString(c));
-                if (glyph.size() == 1) glyphs.characters.emplace(glyph.front(), c.unicode());
-            }
-            laid.runs.push_back(std::move(glyphs));
+    if (!line.isValid()) return laid;
+    laid.valid = true;
+    laid.width = line.naturalTextWidth();
+    laid.height = line.height();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    laid.runs.reserve(static_cast<std::size_t>(runs.size()));   // kept in place: the sources point into them
+    for (const QGlyphRun& glyphRun : runs) {
+        LaidOutLine::Run& run = laid.runs.emplace_back();
+        run.indexes = glyphRun.glyphIndexes();
+        run.positions = glyphRun.positions();
+        const QRawFont raw = glyphRun.rawFont();
+        for (const QChar c : text) {
+            const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+            if (glyph.size() == 1) run.characters.emplace(glyph.front(), c.unicode());
         }
+        run.font = this->font(&run, raw, [&characters = run.characters](quint32 g) {
+            const auto found = characters.find(g);
+            return found == characters.end() ? char32_t{0} : found->second;
+        });
     }
-    return laidOut_.emplace(std::move(key), std::move(laid)).first->second;
+    return laid;
 }
 
-void ReportPdf::text(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
-    if (text.isEmpty()) return;
+PdfPlacedText ReportPdf::placedText(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
+    if (text.isEmpty()) return {};
     // The same texts come back page after page (the title, "Pagina 1 di 1" of a thousand short
     // reports): each is laid out once.
     const LaidOutLine& line = laidOut(font, text);
-    if (!line.valid) return;
+    if (!line.valid) return {};
     double x = rect.left();
     if (alignment & Qt::AlignHCenter) x += (rect.width() - line.width) / 2;
     else if (alignment & Qt::AlignRight) x += rect.width() - line.width;
     double y = rect.top();
     if (alignment & Qt::AlignVCenter) y += (rect.height() - line.height) / 2;
     else if (alignment & Qt::AlignBottom) y += rect.height() - line.height;
-    for (const LaidOutLine::Run& run : line.runs) {
-        QList<QPointF> positions = run.positions;
-        for (QPointF& p : positions) p += QPointF(x, y);
-        glyphs(run.font, run.indexes, positions, [&](quint32 g) {
-            const auto found = run.characters.find(g);
-            return found == run.characters.end() ? char32_t{0} : found->second;
-        });
-    }
+    PdfPlacedText placed;
+    placed.at = QPointF(x, y);
+    for (const LaidOutLine::Run& run : line.runs) placed.runs.push_back({run.font, &run.indexes, &run.positions});
+    return placed;
 }
 
-void ReportPdf::endPage() {
-    content_ += "Q\n";
-    PendingPage pending;
-    pending.contents = newObject();
-    QByteArray fonts;
-    for (const PdfFont* font : pageFonts_)
-        fonts += "/F" + QByteArray::number(fontNames_[font]) + ' ' + QByteArray::number(font->objectNumber()) + " 0 R ";
-    pending.page = newObject();
-    pending.dictionary = "<< /Type /Page /Parent " + QByteArray::number(pagesObject_) + " 0 R /MediaBox [0 0 " +
-                         number(paper_.width()) + ' ' + number(paper_.height()) + "] /Resources << /Font << " + fonts +
-                         ">> >> /Contents " + QByteArray::number(pending.contents) + " 0 R >>";
-    pages_.push_back(pending.page);
-    // The page's content is compressed on the pool while the next pages are drawn; the pages go
-    // into the file in their own order, a few at most waiting.
-    auto compressed = std::make_shared<std::promise<QByteArray>>();
-    pending.stream = compressed->get_future();
-    QThreadPool::globalInstance()->start([compressed, content = std::exchange(content_, std::string())] {
-        compressed->set_value(compressedStream(QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()))));
+void ReportPdf::addPage(QSizeF paperPoints, double margin, double unitsPerInch, std::function<void(PdfPageContent&)> draw) {
+    PageToDraw page;
+    page.contents = newObject();
+    page.page = newObject();
+    pages_.push_back(page.page);
+    page.paper = paperPoints;
+    page.margin = margin;
+    page.unitsPerInch = unitsPerInch;
+    page.draw = std::move(draw);
+    gathering_.push_back(std::move(page));
+    if (gathering_.size() >= kPagesPerTask) startTask();
+}
+
+void ReportPdf::startTask() {
+    if (gathering_.empty()) return;
+    auto drawn = std::make_shared<std::promise<std::vector<DrawnPage>>>();
+    PendingTask task;
+    task.pages = std::make_shared<const std::vector<PageToDraw>>(std::exchange(gathering_, {}));
+    task.drawn = drawn->get_future();
+    QThreadPool::globalInstance()->start([drawn, pages = task.pages] {
+        try {
+            std::vector<DrawnPage> done;
+            done.reserve(pages->size());
+            for (const PageToDraw& page : *pages) {
+                PdfPageContent content(page.paper, page.margin, page.unitsPerInch);
+                page.draw(content);
+                const std::string data = content.finish();
+                done.push_back({compressedStream(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()))),
+                                content.uses()});
+            }
+            drawn->set_value(std::move(done));
+        } catch (...) {
+            drawn->set_exception(std::current_exception());
+        }
     });
-    pending_.push_back(std::move(pending));
-    if (pending_.size() > static_cast<std::size_t>(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())))
-        writeFirstPending();
+    pending_.push_back(std::move(task));
+    // A few tasks at most wait to be written, so that a long report never holds its pages whole.
+    if (pending_.size() > static_cast<std::size_t>(2 * poolThreads())) writeFirstPending();
 }
 
 void ReportPdf::writeFirstPending() {
-    PendingPage page = std::move(pending_.front());
+    PendingTask task = std::move(pending_.front());
     pending_.pop_front();
-    writeObject(page.contents, page.stream.get());
-    writeObject(page.page, page.dictionary);
+    const std::vector<DrawnPage> drawn = task.drawn.get();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const PageToDraw& page = (*task.pages)[i];
+        QByteArray fonts;
+        std::vector<const PdfFont*> listed;
+        for (const PdfPageContent::SourceUse& use : drawn[i].uses) {
+            PdfFont& font = *sources_[static_cast<std::size_t>(use.font.source)].font;
+            const auto& characterOf = sources_[static_cast<std::size_t>(use.font.source)].characterOf;
+            if (!font.placed()) {
+                font.place(newObject());
+                for (int n = 1; n < PdfFont::kObjects; ++n) newObject();
+            }
+            for (const quint32 glyph : use.glyphs)
+                if (font.wantsCharacter(glyph)) font.use(glyph, characterOf(glyph));
+            if (std::find(listed.begin(), listed.end(), &font) != listed.end()) continue;
+            listed.push_back(&font);
+            fonts += "/F" + QByteArray::number(use.font.resource) + ' ' + QByteArray::number(font.objectNumber()) + " 0 R ";
+        }
+        writeObject(page.contents, drawn[i].stream);
+        writeObject(page.page, "<< /Type /Page /Parent " + QByteArray::number(pagesObject_) + " 0 R /MediaBox [0 0 " +
+                                   number(page.paper.width()) + ' ' + number(page.paper.height()) +
+                                   "] /Resources << /Font << " + fonts + ">> >> /Contents " +
+                                   QByteArray::number(page.contents) + " 0 R >>");
+    }
 }
 
 bool ReportPdf::finish() {
+    startTask();
     while (!pending_.empty()) writeFirstPending();
-    for (const auto& [key, font] : fonts_) font->writeObjects([this](int number, const QByteArray& content) {
-        writeObject(number, content);
-    });
+    for (const auto& [key, font] : fonts_) {
+        if (!font.first->placed()) continue;   // no page showed it
+        font.first->writeObjects([this](int number, const QByteArray& content) { writeObject(number, content); });
+    }
     QByteArray kids;
     for (const int page : pages_) kids += QByteArray::number(page) + " 0 R ";
     writeObject(pagesObject_, "<< /Type /Pages /Kids [" + kids + "] /Count " +
