@@ -128,7 +128,56 @@ std::string AmountFormat::showText(std::string_view text) {
     return value ? layOut(*value, kAmountLayout) : std::string(text);
 }
 
+namespace {
+
+// An amount as the program writes one ("1.234,50", "-12,5", "300"), with at most two decimals and
+// fourteen whole digits: read straight, as it needs no rounding. Nothing for any other text, which
+// goes the long way; what this reads, the long way reads alike.
+std::optional<Currency> plainAmount(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const bool negative = text.front() == '-';
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    const std::size_t comma = std::min(text.find(','), text.size());
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view decimals = text.substr(std::min(comma + 1, text.size()));
+    if (whole.empty() || whole.front() == '.' || (comma < text.size() && (decimals.empty() || decimals.size() > 2)))
+        return std::nullopt;
+    std::int64_t units = 0;
+    int digits = 0;
+    for (const char c : whole) {
+        if (c == '.') continue;
+        if (c < '0' || c > '9' || ++digits > 14) return std::nullopt;
+        units = units * 10 + (c - '0');
+    }
+    if (whole.find('.') != std::string_view::npos) {
+        // A point only where it groups thousands, as the long way takes them.
+        std::size_t group = 0;
+        bool firstGroup = true;
+        for (const char c : whole) {
+            if (c != '.') { ++group; continue; }
+            if (group == 0 || group > 3 || (!firstGroup && group != 3)) return std::nullopt;
+            group = 0;
+            firstGroup = false;
+        }
+        if (group != 3) return std::nullopt;
+    }
+    std::int64_t hundredths = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char c = i < decimals.size() ? decimals[i] : '0';
+        if (c < '0' || c > '9') return std::nullopt;
+        hundredths = hundredths * 10 + (c - '0');
+    }
+    const std::int64_t raw = units * Currency::kScale + hundredths * (Currency::kScale / 100);
+    return Currency::fromRaw(negative ? -raw : raw);
+}
+
+}  // namespace
+
 std::optional<Currency> AmountFormat::readBack(std::string_view text) {
+    // Report tables hold their amounts as text: a printout of twenty thousand rows reads them all.
+    if (const auto plain = plainAmount(text)) return plain;
     const auto value = readAmountDecimal(text);
     if (!value) return std::nullopt;
     return Currency::fromDecimal(*value, Rounding::HalfAwayFromZero, kAmountLayout.decimals);

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,33 @@ TEST(AmountFormatTest, ReadsBackToTwoDecimalsAsThePatternShows) {
     for (const auto& c : cases) EXPECT_EQ(AmountFormat::readBack(c.text), cy(c.amount)) << c.text;
     for (const char* text : {"", "12a", "abc", "1.000.000.000.000.000,00"})
         EXPECT_FALSE(AmountFormat::readBack(text)) << '"' << text << '"';
+}
+
+// Every text of up to six marks from the ones an amount is written with, and the longest amounts:
+// read back as the general reader takes them to two decimals, or refused alike.
+TEST(AmountFormatTest, ReadsBackEveryShortTextAsTheGeneralReaderDoes) {
+    const auto general = [](std::string_view text) -> std::optional<Currency> {
+        const auto value = core::readAmountDecimal(text);
+        if (!value) return std::nullopt;
+        return Currency::fromDecimal(*value, core::Rounding::HalfAwayFromZero, 2);
+    };
+    std::vector<std::string> texts{"", "99.999.999.999.999,99", "999.999.999.999.999,99", "-12.345.678.901.234,5",
+                                   "12345678901234", "123456789012345", " \t1.234,50\t ", "1.234,5e2", "0,001"};
+    const std::string marks = "019.,- +";
+    for (std::size_t length = 1; length <= 6; ++length) {
+        std::vector<std::size_t> at(length, 0);
+        for (bool more = true; more;) {
+            std::string text;
+            for (const std::size_t i : at) text += marks[i];
+            texts.push_back(text);
+            more = false;
+            for (std::size_t i = 0; i < length && !more; ++i) {
+                if (++at[i] < marks.size()) more = true;
+                else at[i] = 0;
+            }
+        }
+    }
+    for (const std::string& text : texts) ASSERT_EQ(AmountFormat::readBack(text), general(text)) << '"' << text << '"';
 }
 
 TEST(AmountFormatTest, RoundsComputedAmountsToCents) {

@@ -310,8 +310,8 @@ std::vector<std::string> missingNames(const ReportDefinition& definition, db::Da
 std::string formatCell(ColumnFormat format, const db::Value& value) {
     if (format == ColumnFormat::Date) return core::formatDateText(db::valueText(value));
     // Fixed-width fields come with the blanks that fill them; a printed cell never shows them.
-    if (format == ColumnFormat::Text || db::isNull(value) || std::holds_alternative<std::string>(value))
-        return std::string(core::trimTrailingBlanks(db::valueText(value)));
+    if (const auto* text = std::get_if<std::string>(&value)) return std::string(core::trimTrailingBlanks(*text));
+    if (format == ColumnFormat::Text || db::isNull(value)) return std::string(core::trimTrailingBlanks(db::valueText(value)));
     if (const auto* amount = std::get_if<core::Currency>(&value)) {
         if (format == ColumnFormat::Amount) return core::AmountFormat::show(*amount);
         return core::formatNumber(*amount, format == ColumnFormat::Whole ? core::NumberPattern::Whole
