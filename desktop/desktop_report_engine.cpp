@@ -200,6 +200,8 @@ void DesktopReportEngine::finishPaper() {
     else
         paper->painter.end();
     printed = printed && paper->output.printer->printerState() != QPrinter::Error;
+    // The document is whole: what it took goes back, the threads that drew its pages included.
+    giveBackFreeMemory();
     if (!notice_) return;
     if (!printed) notice_(QStringLiteral("Impossibile stampare il documento"));
     else if (!paper->output.pdfFile.isEmpty()) notice_(savedAsPdfMessage(paper->output.pdfFile));

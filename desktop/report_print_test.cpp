@@ -232,6 +232,53 @@ TEST_F(ReportPrint, AReportOfManyPagesHasEveryPageAndEveryRowInItsPlace) {
     EXPECT_EQ(lastRow, kRows);
 }
 
+// A long report whose every kind of text (the page heading, the title, the column headings, the
+// group headings, the rows, the totals) holds letters of a script of its own: every page of the PDF
+// shows each text it carries, letters and all, as the text reads (the pages are drawn side by side,
+// and each letter's character is known to the reader of the file).
+TEST_F(ReportPrint, EveryKindOfTextShowsItsOwnLettersOnEveryPageOfALongReport) {
+    const auto utf8 = [](const QString& text) { return text.toStdString(); };
+    constexpr int kGroups = 24;
+    constexpr int kRowsPerGroup = 45;
+    report::ReportContent content;
+    content.title = utf8(QStringLiteral("Riepilogo \u0531\u0532"));                 // Armenian
+    content.heading = {{utf8(QStringLiteral("Comune di \u1E00\u1E01")), utf8(QStringLiteral("Anno \u2160"))}};
+    report::ReportSection section;
+    section.columns = {{utf8(QStringLiteral("Nome \u20B4")), report::Alignment::Left, 0.6},
+                       {"Importo", report::Alignment::Right, 0.4}};
+    for (int g = 0; g < kGroups; ++g) {
+        section.lines.push_back({report::LineKind::GroupHeading, {utf8(QStringLiteral("Gruppo \u03A9%1").arg(g))}, false});
+        for (int r = 0; r < kRowsPerGroup; ++r)
+            section.lines.push_back({report::LineKind::Row, {utf8(QStringLiteral("\u0166\u0127 %1-%2").arg(g).arg(r)), "1,00"}, false});
+        section.lines.push_back({report::LineKind::GroupTotal, {utf8(QStringLiteral("Totale \u0416")), "45,00"}, false});
+    }
+    section.lines.push_back({report::LineKind::GrandTotal, {utf8(QStringLiteral("Totale \u0462")), "1.080,00"}, false});
+    content.sections.push_back(section);
+    const ReportPagePainter painter(content);
+    const QString pdf = pdfIn("lettere.pdf");
+    ASSERT_TRUE(painter.writePdf(pdf, QStringLiteral("lettere")));
+
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_EQ(pages.size(), painter.pageCount());
+    ASSERT_GT(pages.size(), 8);
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        for (const QString& text : {QStringLiteral("Riepilogo \u0531\u0532"), QStringLiteral("Comune di \u1E00\u1E01"),
+                                    QStringLiteral("Anno \u2160"), QStringLiteral("Nome \u20B4"),
+                                    QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pages.size())})
+            EXPECT_TRUE(pages[p].contains(text)) << text.toStdString();
+    }
+    for (int g = 0; g < kGroups; ++g) {
+        EXPECT_TRUE(all.contains(QStringLiteral("Gruppo \u03A9%1").arg(g))) << g;
+        for (int r = 0; r < kRowsPerGroup; ++r)
+            EXPECT_TRUE(all.contains(QStringLiteral("\u0166\u0127 %1-%2").arg(g).arg(r))) << g << '-' << r;
+    }
+    EXPECT_EQ(all.count(QStringLiteral("Totale \u0416")), kGroups);
+    EXPECT_EQ(all.count(QStringLiteral("Totale \u0462")), 1);
+}
+
 // A PDF the disk cannot take whole (here the process may write no more than 64 KiB into a file) is
 // refused, and the folder is left as it was: the file that stood there before keeps its bytes, and
 // no part of the new one is left, under its name or another.
