@@ -67,6 +67,21 @@ const ReportGlyphs& keptGlyphs(double points, bool bold) {
     return bold ? *boldBody : *body;
 }
 
+// The title's and the page number's fonts with their measures, made once for the process: the
+// thousand reports of the member lists of all stations would each make them anew.
+struct TitleAndFooter {
+    QFont title = pageFont(kTitlePoints, true);
+    QFont footer = pageFont(kFooterPoints, false);
+    double titleSpacing = QFontMetricsF(title).lineSpacing();
+    double footerSpacing = QFontMetricsF(footer).lineSpacing();
+    double footerAscent = QFontMetricsF(footer).ascent();
+    double footerDescent = QFontMetricsF(footer).descent();
+};
+const TitleAndFooter& titleAndFooter() {
+    static const TitleAndFooter* const kept = new TitleAndFooter;
+    return *kept;
+}
+
 // A column heading broken into the lines that fit `width`. The thousand reports of the member
 // lists of all stations have the same headings in the same widths: each is broken once and kept,
 // a few hundred at most.
@@ -75,6 +90,20 @@ const QStringList& headingLines(const ReportGlyphs& bold, const QString& heading
     if (kept.size() > 256) kept.clear();
     auto [at, added] = kept.try_emplace({heading, width});
     if (added) at->second = bold.wrap(heading, width);
+    return at->second;
+}
+
+// The widest word of a column heading, which may wrap at its blanks, never inside a word. The
+// thousand reports of the member lists of all stations have the same headings: each is measured
+// once and kept, a few hundred at most.
+double widestWord(const ReportGlyphs& bold, const QString& heading) {
+    static std::map<QString, double> kept;
+    if (kept.size() > 256) kept.clear();
+    auto [at, added] = kept.try_emplace(heading, 0.0);
+    if (added)
+        for (const QString& line : heading.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                at->second = std::max(at->second, bold.advance(word));
     return at->second;
 }
 
@@ -119,11 +148,7 @@ std::size_t ReportPagePainter::totalLabelSpan(const Section& section, std::size_
 ReportPagePainter::ReportPagePainter(report::ReportContent content)
     : orientation_(content.orientation),
       title_(toQString(content.title)),
-      bodyFont_(pageFont(kBodyPoints, false)),
-      boldFont_(pageFont(kBodyPoints, true)),
-      titleFont_(pageFont(kTitlePoints, true)),
-      groupFont_(pageFont(kGroupPoints, true)),
-      footerFont_(pageFont(kFooterPoints, false)),
+      titleFont_(titleAndFooter().title),
       body_(keptGlyphs(kBodyPoints, false)),
       bold_(keptGlyphs(kBodyPoints, true)),
       group_(keptGlyphs(kGroupPoints, true)),
@@ -140,12 +165,12 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
     }
 
     bodyTop_ = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap +
-               QFontMetricsF(titleFont_).lineSpacing() + kTitleGap;
-    const QFontMetricsF footer(footerFont_);
-    const double bodyHeight = height_ - bodyTop_ - kFooterGap - footer.lineSpacing();
+               titleAndFooter().titleSpacing + kTitleGap;
+    const TitleAndFooter& footer = titleAndFooter();
+    const double bodyHeight = height_ - bodyTop_ - kFooterGap - footer.footerSpacing;
     // Where a line of text centred in the page number's line stands.
-    footerBaseline_ = height_ - footer.lineSpacing() + (footer.lineSpacing() - footer.ascent() - footer.descent()) / 2 +
-                      footer.ascent();
+    footerBaseline_ = height_ - footer.footerSpacing + (footer.footerSpacing - footer.footerAscent - footer.footerDescent) / 2 +
+                      footer.footerAscent;
 
     std::vector<report::MeasuredSection> measured;
     for (report::ReportSection& source : content.sections) {
@@ -155,10 +180,7 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
         std::vector<double> needs(columnCount, 0);   // each column's widest value, then with its padding
         for (std::size_t c = 0; c < columnCount; ++c) {
             const QString heading = toQString(source.columns[c].heading);
-            // A heading may wrap at its blanks, never inside a word.
-            for (const QString& line : heading.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    needs[c] = std::max(needs[c], bold_.advance(word));
+            needs[c] = widestWord(bold_, heading);
             section.headings.push_back(heading);
             section.alignments.push_back(source.columns[c].alignment);
         }
@@ -374,23 +396,23 @@ void ReportPagePainter::drawPageInDots(QPainter& painter, std::size_t page) cons
     footer_.draw(painter, ink.footer);
 
     painter.setFont(titleFont_);
-    const QFontMetricsF title(titleFont_);
+    const double titleSpacing = titleAndFooter().titleSpacing;
     const double titleTop = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap;
-    painter.drawText(QRectF(0, titleTop, width_, title.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
+    painter.drawText(QRectF(0, titleTop, width_, titleSpacing), Qt::AlignHCenter | Qt::AlignVCenter,
                      titleShown_);
 }
 
 void ReportPagePainter::writeTo(const std::shared_ptr<const ReportPagePainter>& pages, ReportPdf& pdf) {
     const ReportPagePainter& p = *pages;
     const report::PageFrame frame = report::a4Frame(p.orientation_);
-    const QFontMetricsF title(p.titleFont_);
+    const double titleSpacing = titleAndFooter().titleSpacing;
     const double titleTop = static_cast<double>(p.heading_.size()) * p.body_.lineSpacing() + kHeadingGap;
     const auto source = [&pdf](const ReportGlyphs& glyphs) {
         return pdf.font(&glyphs, glyphs.rawFont(), [&glyphs](quint32 g) { return glyphs.characterOf(g); });
     };
     const PdfPageFont body = source(p.body_), bold = source(p.bold_), group = source(p.group_),
                       footer = source(p.footer_);
-    const PdfPlacedText titleText = pdf.placedText(p.titleFont_, QRectF(0, titleTop, p.width_, title.lineSpacing()),
+    const PdfPlacedText titleText = pdf.placedText(p.titleFont_, QRectF(0, titleTop, p.width_, titleSpacing),
                                                    Qt::AlignHCenter | Qt::AlignVCenter, p.titleShown_);
     for (std::size_t page = 0; page < p.pages_.size(); ++page) {
         pdf.addPage(QSizeF(frame.paperWidth, frame.paperHeight), frame.margin, kDotsPerInch,

@@ -106,7 +106,7 @@ private:
     double height_ = 0;       // printable height, in dots
     double bodyTop_ = 0;      // where the lines start, under the page heading
     double footerBaseline_ = 0;   // the page number's, in the middle of the last line
-    QFont bodyFont_, boldFont_, titleFont_, groupFont_, footerFont_;
+    QFont titleFont_;
     const ReportGlyphs& body_;   // the lines' texts, measured and drawn alike
     const ReportGlyphs& bold_;
     const ReportGlyphs& group_;

@@ -109,6 +109,7 @@ RowReader databaseRows(db::Database& database) {
 
 // A stored value as the column prints it: by its name when the column gives it one.
 std::string shownValue(const ReportColumn& column, std::string cell) {
+    if (column.names.empty()) return cell;   // most columns: a long report asks for every cell
     const std::string_view value = core::trimBlanks(cell);
     for (const auto& [stored, name] : column.names)
         if (stored == value) return name;
