@@ -69,7 +69,7 @@ double percentOf(core::Currency amount, core::Currency rate) {
 
 }  // namespace
 
-std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election, ExtraPeriods periods) {
+ElectionEmployees readEmployees(const core::ElectionFolder& election, ExtraPeriods periods) {
     core::RecordFile employees = openOrFail(election.path(), election.date() + ".tvd", Employee::kSize);
     std::optional<core::RecordFile> fourth, fifth;
     if (periods.fourth) fourth = openOrFail(election.path(), "Quartum.tvd", Extra::kSize);
@@ -77,7 +77,7 @@ std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election
 
     const int declared = readOrFail<Employee>(employees, 1).get(Employee::Dipendenti);
     const std::int64_t count = std::max<std::int64_t>(0, std::min<std::int64_t>(declared, employees.recordCount()));
-    std::vector<EmployeeOvertime> found(static_cast<std::size_t>(count));
+    ElectionEmployees found(static_cast<std::size_t>(count));
     // Each file walked in large reads, every record as a read of its own would give it.
     const auto walk = [&](core::RecordFile& file, auto place) {
         bool failed = false;

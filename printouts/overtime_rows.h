@@ -4,6 +4,7 @@
 // (Tabella6) and the contribution rates (Tabella10). Read from the election's files here, so the
 // form only adds them and runs the report.
 #include "core/election_folder.h"
+#include "core/large_buffer.h"
 #include "core/records/contribution_rates.h"
 #include "core/records/employee_overtime_record.h"
 #include "core/records/extra_period_record.h"
@@ -32,9 +33,13 @@ struct EmployeeOvertime {
     std::optional<core::ExtraPeriodRecord> fifth;
 };
 
+// The employees of an election as the printouts hold them: some ten megabytes at twenty thousand,
+// filled once from end to end, in large pages where the system offers them (large_buffer.h).
+using ElectionEmployees = std::vector<EmployeeOvertime, core::LargeBufferAllocator<EmployeeOvertime>>;
+
 // The employees of the election: records 1 to the `Dipendenti` of record 1, no further than the
 // file's last whole record. A missing period-4 or period-5 record reads as zeros.
-std::vector<EmployeeOvertime> readEmployees(const core::ElectionFolder& election, ExtraPeriods periods);
+ElectionEmployees readEmployees(const core::ElectionFolder& election, ExtraPeriods periods);
 
 // The control record as a printout may use it: the fields it holds whole.
 using HeldControl = HeldFields<core::OvertimeControlRecord>;

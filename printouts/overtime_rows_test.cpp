@@ -66,7 +66,7 @@ protected:
 
 TEST_F(OvertimeRowsTest, TheCommitmentWorksOutTheAuthorisedHoursAtTheEmployeesTariffsAndRates) {
     store<Employee>("09-06-13.tvd", {employee(1, 3), employee(2, 3)});
-    const std::vector<EmployeeOvertime> employees = readEmployees(election, {});
+    const ElectionEmployees employees = readEmployees(election, {});
     ASSERT_EQ(employees.size(), 2u) << "three declared, two stored";
 
     const ReportRow row = commitmentRow(employees[0]);
@@ -111,7 +111,7 @@ TEST_F(OvertimeRowsTest, TheCommitmentsChargesAreRoundedFromTheComputedPercentag
         r.set(Employee::CompDf, cy(k.gross));
         r.set(Employee::AliCpStato, cy(k.employerRate));
         r.set(Employee::AliIrap, cy(k.irapRate));
-        const ReportRow row = commitmentRow(EmployeeOvertime{.employee = r});
+        const ReportRow row = commitmentRow(EmployeeOvertime{.employee = r, .fourth = std::nullopt, .fifth = std::nullopt});
         EXPECT_EQ(text(row, "CpStato"), k.employer) << k.gross << " at " << k.employerRate;
         EXPECT_EQ(text(row, "Irap"), k.irap) << k.gross << " at " << k.irapRate;
         EXPECT_EQ(text(row, "TotaleSpesa"), k.total) << k.gross;
@@ -126,7 +126,7 @@ TEST_F(OvertimeRowsTest, AnOfferedFourthPeriodAddsItsHoursAndAMissingRecordReads
     fourth.set(Extra::A4Fer, 5);
     store<Extra>("Quartum.tvd", {fourth});
 
-    const std::vector<EmployeeOvertime> employees = readEmployees(election, {.fourth = true});
+    const ElectionEmployees employees = readEmployees(election, {.fourth = true});
     ASSERT_EQ(employees.size(), 2u);
     const ReportRow first = commitmentRow(employees[0]);
     EXPECT_EQ(text(first, "QuartusDal"), "01-06-13");
@@ -179,7 +179,7 @@ TEST_F(OvertimeRowsTest, NoCutOfTheControlRecordBuildsARow) {
     whole.set(C::datainps, "01-07-13");
     whole.set(C::InailSecondo, cy("6"));
     store("Meirin.tvd", {whole});
-    const std::vector<EmployeeOvertime> employees{{employee(1, 1), std::nullopt, std::nullopt}};
+    const ElectionEmployees employees{{employee(1, 1), std::nullopt, std::nullopt}};
     const auto describe = [](const ReportRow& row) {
         std::string out;
         for (const auto& [name, value] : row) out += name + "=" + db::valueText(value) + ";";

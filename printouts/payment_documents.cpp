@@ -23,7 +23,7 @@ bool cancelled(std::string_view date) { return core::trimTrailingBlanks(date) ==
 
 }  // namespace
 
-CurrentTotals currentTotals(const std::vector<EmployeeOvertime>& employees, const HeldControl& control) {
+CurrentTotals currentTotals(const ElectionEmployees& employees, const HeldControl& control) {
     CurrentTotals totals;
     for (const EmployeeOvertime& e : employees) {
         totals.employeeContribution += e.employee.get(Employee::CpDip);

@@ -25,7 +25,7 @@ struct CurrentTotals {
     core::Currency irpef;                  // "Irpef": the control record's
     core::Currency inail;                  // "Inail": the control record's
 };
-CurrentTotals currentTotals(const std::vector<EmployeeOvertime>& employees, const HeldControl& control);
+CurrentTotals currentTotals(const ElectionEmployees& employees, const HeldControl& control);
 
 // The current amount of a kind ("Mother" as stored); none for "Inps" and any other kind, whose
 // documents keep what they hold.

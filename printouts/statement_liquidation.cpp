@@ -52,7 +52,7 @@ ReportRow liquidationRow(const EmployeeOvertime& employee, bool sixths) {
     return row;
 }
 
-ReportRow liquidationTotals(const std::vector<EmployeeOvertime>& employees, const HeldControl& control,
+ReportRow liquidationTotals(const ElectionEmployees& employees, const HeldControl& control,
                             bool sixths) {
     Currency employerSum, irapSum;
     for (const EmployeeOvertime& e : employees) {

@@ -16,7 +16,7 @@ bool sharedInSixths(std::string_view type, std::string_view date);
 // the employer charges on the pay of periods 1 and 2.
 ReportRow liquidationRow(const EmployeeOvertime& employee, bool sixths);
 // The election's totals (Tabella4), the charges summed over `employees` and split the same way.
-ReportRow liquidationTotals(const std::vector<EmployeeOvertime>& employees, const HeldControl& control,
+ReportRow liquidationTotals(const ElectionEmployees& employees, const HeldControl& control,
                             bool sixths);
 
 // The report of the liquidation by statement, by the election's type and its periods 4 and 5.

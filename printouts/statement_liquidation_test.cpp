@@ -38,7 +38,7 @@ TEST(StatementLiquidation, ChargesOnThePayOfPeriodsOneAndTwoAndTheGrossInHalvesO
     C control;
     control.set(C::inail, cy("60"));
     control.set(C::InailPrimo, cy("4"));
-    const std::vector<EmployeeOvertime> employees = {employee("600", "400", "100"), employee("0.05", "200", "20")};
+    const ElectionEmployees employees = {employee("600", "400", "100"), employee("0.05", "200", "20")};
 
     const struct {
         bool sixths;

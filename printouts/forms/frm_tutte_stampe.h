@@ -152,7 +152,7 @@ private:
     // beforehand or, for `people`, built by `rowOf` as they go into the table.
     struct OvertimeRows {
         std::vector<ReportRow> employees;
-        std::vector<EmployeeOvertime> people;
+        ElectionEmployees people;
         std::function<ReportRow(const EmployeeOvertime&)> rowOf;
         ReportRow totals;
         std::optional<ReportRow> period = fixedPeriodRow();

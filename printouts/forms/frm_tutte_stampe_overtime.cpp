@@ -131,7 +131,7 @@ void frmTutteStampe::cmdContributi_Click() {
     OvertimeRows rows;
     try {
         rows.people = readEmployees(*election_, {});
-        const std::vector<EmployeeOvertime>& employees = rows.people;
+        const ElectionEmployees& employees = rows.people;
         const HeldControl control = readControlTotals(*election_);
         // Everything read before anything is stored: a file found short stores nothing.
         const CurrentTotals totals = currentTotals(employees, control);
