@@ -164,13 +164,12 @@ ReportPagePainter::ReportPagePainter(report::ReportContent content)
         body_.advance(heading_.back().second);
     }
 
-    bodyTop_ = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap +
-               titleAndFooter().titleSpacing + kTitleGap;
-    const TitleAndFooter& footer = titleAndFooter();
-    const double bodyHeight = height_ - bodyTop_ - kFooterGap - footer.footerSpacing;
+    const TitleAndFooter& kept = titleAndFooter();
+    bodyTop_ = static_cast<double>(heading_.size()) * body_.lineSpacing() + kHeadingGap + kept.titleSpacing + kTitleGap;
+    const double bodyHeight = height_ - bodyTop_ - kFooterGap - kept.footerSpacing;
     // Where a line of text centred in the page number's line stands.
-    footerBaseline_ = height_ - footer.footerSpacing + (footer.footerSpacing - footer.footerAscent - footer.footerDescent) / 2 +
-                      footer.footerAscent;
+    footerBaseline_ =
+        height_ - kept.footerSpacing + (kept.footerSpacing - kept.footerAscent - kept.footerDescent) / 2 + kept.footerAscent;
 
     std::vector<report::MeasuredSection> measured;
     for (report::ReportSection& source : content.sections) {
