@@ -8,7 +8,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
 
 namespace bench {
 
@@ -19,7 +24,20 @@ DesktopSession::DesktopSession(const std::filesystem::path& existingRoot) : root
 void DesktopSession::prepare() {
     ensureQtApplication();
     if (const QString problem = desktop::prepareDataRoot(root()); !problem.isEmpty()) problem_ = problem.toStdString();
-    std::ofstream(root() / "Params" / "Ente.dat") << "ROMA" << std::string(56, ' ');   // the main window asks for none
+    // The main window asks for none. Two programs may be preparing one root at once (the action's
+    // and a fresh one, for the idle memory): the name is written only where it is not there yet,
+    // whole beside the file and then put in its place, so that the other's main window never
+    // reads the file emptied.
+    const std::filesystem::path file = root() / "Params" / "Ente.dat";
+    const std::string name = "ROMA" + std::string(56, ' ');
+    std::ifstream in(file, std::ios::binary);
+    const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (held == name) return;
+    const std::filesystem::path beside = file.string() + "." + std::to_string(::getpid());
+    std::ofstream(beside, std::ios::binary) << name;
+    std::error_code failed;
+    std::filesystem::rename(beside, file, failed);
+    if (failed) problem_ = "the institution's name could not be written: " + failed.message();
 }
 
 void DesktopSession::start() {
