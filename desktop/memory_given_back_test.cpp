@@ -128,7 +128,7 @@ TEST_F(MemoryGivenBackByReports, APreviewClosedHandsItsMemoryBackAtOnce) {
     EXPECT_EQ(trims(), trimsBefore + 1);
 }
 
-TEST_F(MemoryGivenBackByReports, ADocumentGatheredIntoTheProgramsOwnPdfChangesNoSettingOfTheLibrary) {
+TEST_F(MemoryGivenBackByReports, ADocumentGatheredIntoTheProgramsOwnPdfChangesNoSettingAndGivesItsMemoryBackOnceWhole) {
     const QString pdf = QString::fromStdString((root_ / "prova.pdf").string());
     DesktopReportEngine engine([](const QString&) {},
                                [pdf](const std::filesystem::path&, const QString&) {
@@ -138,10 +138,13 @@ TEST_F(MemoryGivenBackByReports, ADocumentGatheredIntoTheProgramsOwnPdfChangesNo
     engine.setReportFileName("vuota.rpt");
     engine.setDestination(report::Destination::Printer);
     const int before = settingsMade();
+    const int trimsBefore = trims();
     ASSERT_TRUE(engine.run()) << engine.lastError();
+    EXPECT_EQ(trims(), trimsBefore);   // more runs may still join the document
     engine.finishPaper();
     EXPECT_TRUE(std::filesystem::exists(root_ / "prova.pdf"));
     EXPECT_EQ(settingsMade(), before);
+    EXPECT_EQ(trims(), trimsBefore + 1);
 }
 
 // The program waiting for the person for `milliseconds`.

@@ -162,7 +162,9 @@ void ReportPdf::startTask() {
     PendingTask task;
     task.pages = std::make_shared<const std::vector<PageToDraw>>(std::exchange(gathering_, {}));
     task.drawn = drawn->get_future();
-    QThreadPool::globalInstance()->start([drawn, pages = task.pages] {
+    QThreadPool::globalInstance()->start([drawn, pages = task.pages]() mutable {
+        // The drawers hold the reports they draw: let go before the pages are handed over, so
+        // that the last of them goes on the thread that added them, once it writes the pages.
         try {
             std::vector<DrawnPage> done;
             done.reserve(pages->size());
@@ -173,8 +175,10 @@ void ReportPdf::startTask() {
                 done.push_back({compressedStream(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()))),
                                 content.uses()});
             }
+            pages.reset();
             drawn->set_value(std::move(done));
         } catch (...) {
+            pages.reset();
             drawn->set_exception(std::current_exception());
         }
     });
